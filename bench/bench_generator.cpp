@@ -1,0 +1,92 @@
+// Times the code text for lists of realistic records against a memcpy of the same number of
+// bytes, the floor for any routine that writes that much text.
+
+#include "codetext.h"
+#include "propertylist.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+TPropertyList realisticList(int records)
+{
+    static const char* const types[] = {"Int", "String", "Boolean", "Double", "List", "EditText"};
+    TPropertyList list;
+    for (int i = 0; i < records; ++i) {
+        TProperty& p = list.append();
+        p.Description = "CustomerAddressLine" + std::to_string(i);
+        p.AType = types[i % 6];
+        p.DefaultValue = i % 3 == 0 ? "" : "\"unknown\"";
+        p.Help = {"gets/sets the customer's address line", "shown on the invoice header"};
+        p.ARead = i % 5 != 4;
+        p.AWrite = i % 7 != 6;
+        p.ATest = i % 2 == 0;
+        p.APrefix = "m_";
+    }
+    return list;
+}
+
+// As the window calls it: a new text each time, in memory that the system must hand out anew.
+void BM_GenerateCode(benchmark::State& state)
+{
+    const TPropertyList list = realisticList(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = generateCodeText(list);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+// The same number of bytes copied into a new buffer each time.
+void BM_Memcpy(benchmark::State& state)
+{
+    const std::size_t bytes = generateCodeText(realisticList(static_cast<int>(state.range(0)))).size();
+    const std::vector<char> source(bytes, 'x');
+    for (auto _ : state) {
+        std::string destination;
+        destination.resize(bytes);
+        std::memcpy(destination.data(), source.data(), bytes);
+        benchmark::DoNotOptimize(destination.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+// Both again with their storage kept between runs: the writing alone, without page faults.
+void BM_GenerateCodeWarm(benchmark::State& state)
+{
+    const TPropertyList list = realisticList(static_cast<int>(state.range(0)));
+    std::string text;
+    for (auto _ : state) {
+        generateCodeText(list, text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_MemcpyWarm(benchmark::State& state)
+{
+    const std::size_t bytes = generateCodeText(realisticList(static_cast<int>(state.range(0)))).size();
+    const std::vector<char> source(bytes, 'x');
+    std::string destination(bytes, '\0');
+    for (auto _ : state) {
+        std::memcpy(destination.data(), source.data(), bytes);
+        benchmark::DoNotOptimize(destination.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+} // namespace
+
+BENCHMARK(BM_GenerateCode)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_Memcpy)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_GenerateCodeWarm)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_MemcpyWarm)->Arg(10)->Arg(1000)->Arg(100000);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need. Quick when they
+# are all present: apt-get runs only when something is missing.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+    # a real X server for the window-system tests and screenshots
+    xvfb xauth openbox xdotool xclip x11-utils imagemagick
+    # the window's font, the icon tools and the check of the Windows resources
+    fonts-wine icoutils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
