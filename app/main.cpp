@@ -1,0 +1,35 @@
+#include "application.h"
+#include "tform1.h"
+
+#include <QIcon>
+
+namespace {
+
+// A Wayland session lets no client keep its window on top; XWayland does. Unless the user
+// chose a platform, prefer it where it is there.
+void preferXcbUnderWayland()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/propwright-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    preferXcbUnderWayland();
+    TApplication app(argc, argv);
+    app.setWindowIcon(applicationIcon());
+    TForm1 Form1;
+    Form1.show();
+    return app.exec();
+}

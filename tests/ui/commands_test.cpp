@@ -1,0 +1,560 @@
+// The commands that build the list and take the code away, driven through the real widgets.
+
+#include "formtesting.h"
+
+#include "clipboard.h"
+#include "codetext.h"
+#include "errorbox.h"
+#include "propertylist.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+namespace {
+
+struct Inputs
+{
+    QString name, type, defaultValue, help;
+    bool read = true, write = true;
+    QString prefix = "m_";
+    bool test = true;
+};
+
+// A clipboard that fails as one held by another program does, leaving what it held.
+class BusyClipboard : public ClipboardWriter
+{
+public:
+    void setText(const QString&) override
+    {
+        throw ClipboardError("Cannot open clipboard: Access is denied.");
+    }
+};
+
+QStringList rowTexts(const TForm1& form, int row)
+{
+    QTreeWidgetItem* item = control<QTreeWidget>(form, "lvProperties")->topLevelItem(row);
+    QStringList texts;
+    for (int c = 0; c < 6; ++c)
+        texts << item->text(c);
+    return texts;
+}
+
+QStringList rowNames(const TForm1& form)
+{
+    auto* list = control<QTreeWidget>(form, "lvProperties");
+    QStringList names;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        names << list->topLevelItem(i)->text(0);
+    return names;
+}
+
+QString codeOfProperties()
+{
+    return QString::fromStdString(generateCodeText(Properties, "\n"));
+}
+
+} // namespace
+
+class CommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init();
+    void cleanup();
+
+    void createAtStartAndAfterNewProperty_data();
+    void createAtStartAndAfterNewProperty();
+    void createTwiceGivesTwoEqualRows();
+    void createCopiesInputsExactly_data();
+    void createCopiesInputsExactly();
+    void helpBoxLines_data();
+    void helpBoxLines();
+    void readAndWriteOff();
+    void newPropertyKeepsPrefixAndTest();
+    void editMiddleRowThenCreate();
+    void editKeepsPrefixAndTestOfTheProperty();
+    void delete__data();
+    void delete_();
+    void editAndDeleteWithoutASelectedRow();
+    void eraseAllKeepsThePane();
+    void eraseAllOnAnEmptyList();
+    void copy_data();
+    void copy();
+    void copyWhenTheClipboardIsBusy();
+    void popupMenu_data();
+    void popupMenu();
+    void editThenCreateRoundTrip();
+
+private:
+    void setInputs(const Inputs& in);
+    void create(const Inputs& in);
+    void selectRow(int row);
+    void trigger(const char* action);
+
+    std::unique_ptr<TForm1> form;
+    QStringList errors;
+};
+
+void CommandsTest::init()
+{
+    errors.clear();
+    ErrorBox::setPresenterForTesting(
+        [this](const QString& caption, const QString& message) { errors << caption + ": " + message; });
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(*form));
+}
+
+void CommandsTest::cleanup()
+{
+    form.reset();
+    Clipboard::setWriterForTesting(nullptr);
+    ErrorBox::setPresenterForTesting({});
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
+void CommandsTest::setInputs(const Inputs& in)
+{
+    control<QLineEdit>(*form, "txtPropertyName")->setText(in.name);
+    control<QComboBox>(*form, "cboType")->setEditText(in.type);
+    control<QLineEdit>(*form, "txtDefaultValue")->setText(in.defaultValue);
+    control<QPlainTextEdit>(*form, "txtHelp")->setPlainText(in.help);
+    control<QCheckBox>(*form, "chkRead")->setChecked(in.read);
+    control<QCheckBox>(*form, "chkWrite")->setChecked(in.write);
+    control<QLineEdit>(*form, "txtPrefix")->setText(in.prefix);
+    control<QCheckBox>(*form, "chkTest")->setChecked(in.test);
+}
+
+void CommandsTest::create(const Inputs& in)
+{
+    setInputs(in);
+    click(*form, "cmdCreate");
+}
+
+void CommandsTest::selectRow(int row)
+{
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(row)});
+}
+
+void CommandsTest::trigger(const char* action)
+{
+    form->findChild<QAction*>(action)->trigger();
+}
+
+void CommandsTest::createAtStartAndAfterNewProperty_data()
+{
+    QTest::addColumn<bool>("newPropertyFirst");
+    QTest::addColumn<QString>("helpCell");
+    QTest::newRow("at start") << false << "gets/sets\r\n";
+    QTest::newRow("after New Property") << true << "gets/sets";
+}
+
+void CommandsTest::createAtStartAndAfterNewProperty()
+{
+    QFETCH(bool, newPropertyFirst);
+    QFETCH(QString, helpCell);
+    if (newPropertyFirst)
+        click(*form, "cmdNewProperty");
+    click(*form, "cmdCreate");
+
+    QCOMPARE(rowTexts(*form, 0), QStringList({"", "type", "", "true", "true", helpCell}));
+    QCOMPARE(Properties.count(), 1u);
+    QCOMPARE(Properties.at(0).Help, std::vector<std::string>{"gets/sets"});
+    QCOMPARE(paneText(*form), QString("Private m_ As type\n"
+                                      "'gets/sets\n"
+                                      "Sub get As type\n"
+                                      "\tReturn m_\n"
+                                      "End Sub\n"
+                                      "\n"
+                                      "'gets/sets\n"
+                                      "Sub set(value As type)\n"
+                                      "\tIf m_<>value Then 'lets see if its changed\n"
+                                      "\t\tm_ = value\n"
+                                      "\tEnd If\n"
+                                      "End Sub\n"));
+    // The new row is not selected, and the inputs keep their values.
+    QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
+    QCOMPARE(control<QComboBox>(*form, "cboType")->currentText(), QString("type"));
+}
+
+void CommandsTest::createTwiceGivesTwoEqualRows()
+{
+    create({"Count", "Int", "0", "n", true, true});
+    click(*form, "cmdCreate");
+    QCOMPARE(rowTexts(*form, 0), rowTexts(*form, 1));
+    QCOMPARE(Properties.count(), 2u);
+    QCOMPARE(Properties.at(0), Properties.at(1));
+    QCOMPARE(paneText(*form), QString("Private m_Count As Int=0\n"
+                                      "Private m_Count As Int=0\n"
+                                      "'n\nSub getCount As Int\n\tReturn m_Count\nEnd Sub\n\n"
+                                      "'n\nSub setCount(value As Int)\n"
+                                      "\tIf m_Count<>value Then 'lets see if its changed\n"
+                                      "\t\tm_Count = value\n\tEnd If\nEnd Sub\n"
+                                      "'n\nSub getCount As Int\n\tReturn m_Count\nEnd Sub\n\n"
+                                      "'n\nSub setCount(value As Int)\n"
+                                      "\tIf m_Count<>value Then 'lets see if its changed\n"
+                                      "\t\tm_Count = value\n\tEnd If\nEnd Sub\n"));
+}
+
+void CommandsTest::createCopiesInputsExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("defaultValue");
+    QTest::addColumn<QString>("prefix");
+
+    QTest::newRow("empty texts") << "" << "" << "" << "";
+    QTest::newRow("spaces and quotes") << "  a b " << "List Of \"x\"" << "\"Hello\"" << " ";
+    QTest::newRow("emoji") << "Smile\U0001F600" << "\U0001F4E6Box" << "\"\U0001F600\"" << "\U0001F511_";
+    QTest::newRow("right to left") << "\u05E9\u05DC\u05D5\u05DD" << "\u0646\u0635" << "\u0661"
+                                   << "\u05DE_";
+    QTest::newRow("tabs") << "a\tb" << "T\t" << "\t" << "\t";
+    QTest::newRow("a megabyte name") << QString(1 << 20, 'n') << "Int" << "0" << "m_";
+}
+
+void CommandsTest::createCopiesInputsExactly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, defaultValue);
+    QFETCH(QString, prefix);
+
+    // Set directly: typing a megabyte key by key would only slow the test.
+    control<QLineEdit>(*form, "txtPropertyName")->setText(name);
+    control<QComboBox>(*form, "cboType")->setEditText(type);
+    control<QLineEdit>(*form, "txtDefaultValue")->setText(defaultValue);
+    control<QLineEdit>(*form, "txtPrefix")->setText(prefix);
+    click(*form, "cmdCreate");
+
+    QCOMPARE(Properties.count(), 1u);
+    const TProperty& p = Properties.at(0);
+    QCOMPARE(QString::fromStdString(p.Description), name);
+    QCOMPARE(QString::fromStdString(p.AType), type);
+    QCOMPARE(QString::fromStdString(p.DefaultValue), defaultValue);
+    QCOMPARE(QString::fromStdString(p.APrefix), prefix);
+    QCOMPARE(rowTexts(*form, 0).mid(0, 3), QStringList({name, type, defaultValue}));
+    const QString declaration = "Private " + prefix + name + " As " + type +
+                                (defaultValue.isEmpty() ? "" : "=" + defaultValue);
+    QCOMPARE(paneText(*form).section('\n', 0, 0), declaration);
+}
+
+void CommandsTest::helpBoxLines_data()
+{
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("code");
+
+    const QString getter = "Sub getN As T\n\tReturn m_N\nEnd Sub\n\n";
+    QTest::newRow("emptied") << "" << "" << QStringList() << "Private m_N As T\n" + getter;
+    QTest::newRow("two lines") << "a\nb" << "a\r\nb" << QStringList({"a", "b"})
+                               << "Private m_N As T\n'a\n'b\n" + getter;
+    QTest::newRow("two breaks at the end") << "x\n\n" << "x\r\n\r\n" << QStringList({"x", ""})
+                                           << "Private m_N As T\n'x\n'\n" + getter;
+    QTest::newRow("a long line kept whole") << QString(5000, 'h') << QString(5000, 'h')
+                                            << QStringList({QString(5000, 'h')})
+                                            << "Private m_N As T\n'" + QString(5000, 'h') + "\n" + getter;
+}
+
+void CommandsTest::helpBoxLines()
+{
+    QFETCH(QString, help);
+    QFETCH(QString, cell);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, code);
+
+    create({"N", "T", "", help, true, false});
+    QCOMPARE(rowTexts(*form, 0)[5], cell);
+    std::vector<std::string> expected;
+    for (const QString& line : lines)
+        expected.push_back(line.toStdString());
+    QCOMPARE(Properties.at(0).Help, expected);
+    QCOMPARE(paneText(*form), code);
+}
+
+void CommandsTest::readAndWriteOff()
+{
+    create({"Flag", "Boolean", "", "h", false, false});
+    QCOMPARE(rowTexts(*form, 0), QStringList({"Flag", "Boolean", "", "false", "false", "h"}));
+    QCOMPARE(paneText(*form), QString("Private m_Flag As Boolean\n\n"));
+}
+
+void CommandsTest::newPropertyKeepsPrefixAndTest()
+{
+    setInputs({"Name", "String", "\"x\"", "help\nmore", false, false, "p_", false});
+    click(*form, "cmdNewProperty");
+    QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), QString());
+    QCOMPARE(control<QComboBox>(*form, "cboType")->currentText(), QString("type"));
+    QCOMPARE(control<QLineEdit>(*form, "txtDefaultValue")->text(), QString());
+    QCOMPARE(control<QPlainTextEdit>(*form, "txtHelp")->toPlainText(), QString("gets/sets"));
+    QVERIFY(control<QCheckBox>(*form, "chkRead")->isChecked());
+    QVERIFY(control<QCheckBox>(*form, "chkWrite")->isChecked());
+    QCOMPARE(control<QLineEdit>(*form, "txtPrefix")->text(), QString("p_"));
+    QVERIFY(!control<QCheckBox>(*form, "chkTest")->isChecked());
+    QCOMPARE(Properties.count(), 0u);
+}
+
+void CommandsTest::editMiddleRowThenCreate()
+{
+    create({"A", "Int", "1", "a", true, true});
+    create({"B", "String", "\"b\"", "b1\nb2", true, false, "q_", false});
+    create({"C", "Double", "", "", false, true});
+    const TProperty b = Properties.at(1);
+    const QStringList bRow = rowTexts(*form, 1);
+
+    selectRow(1);
+    trigger("mnuEdit");
+
+    // The inputs hold B; the list and the code hold A and C.
+    QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), QString("B"));
+    QCOMPARE(control<QComboBox>(*form, "cboType")->currentText(), QString("String"));
+    QCOMPARE(control<QLineEdit>(*form, "txtDefaultValue")->text(), QString("\"b\""));
+    QCOMPARE(control<QPlainTextEdit>(*form, "txtHelp")->toPlainText(), QString("b1\nb2\n"));
+    QVERIFY(control<QCheckBox>(*form, "chkRead")->isChecked());
+    QVERIFY(!control<QCheckBox>(*form, "chkWrite")->isChecked());
+    QCOMPARE(control<QLineEdit>(*form, "txtPrefix")->text(), QString("q_"));
+    QVERIFY(!control<QCheckBox>(*form, "chkTest")->isChecked());
+    QCOMPARE(rowNames(*form), QStringList({"A", "C"}));
+    QCOMPARE(Properties.count(), 2u);
+    QCOMPARE(paneText(*form), codeOfProperties());
+    QVERIFY(!paneText(*form).contains("getB"));
+    QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
+
+    // Create puts B back, unchanged, at the end; its help cell now ends with a line break.
+    click(*form, "cmdCreate");
+    QCOMPARE(rowNames(*form), QStringList({"A", "C", "B"}));
+    QCOMPARE(Properties.at(2), b);
+    QCOMPARE(rowTexts(*form, 2), bRow.mid(0, 5) << "b1\r\nb2\r\n");
+    QCOMPARE(paneText(*form), codeOfProperties());
+}
+
+void CommandsTest::editKeepsPrefixAndTestOfTheProperty()
+{
+    create({"P", "Int", "", "", true, true, "p_", false});
+    setInputs({"Other", "Int", "", "", true, true, "m_", true});
+    selectRow(0);
+    trigger("mnuEdit");
+    QCOMPARE(control<QLineEdit>(*form, "txtPrefix")->text(), QString("p_"));
+    QVERIFY(!control<QCheckBox>(*form, "chkTest")->isChecked());
+    click(*form, "cmdNewProperty");
+    QCOMPARE(control<QLineEdit>(*form, "txtPrefix")->text(), QString("p_"));
+    QVERIFY(!control<QCheckBox>(*form, "chkTest")->isChecked());
+}
+
+void CommandsTest::delete__data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::newRow("last of three") << 3 << 2 << QStringList({"P0", "P1"});
+    QTest::newRow("first of three") << 3 << 0 << QStringList({"P1", "P2"});
+    QTest::newRow("the only one") << 1 << 0 << QStringList();
+}
+
+void CommandsTest::delete_()
+{
+    QFETCH(int, count);
+    QFETCH(int, row);
+    QFETCH(QStringList, remaining);
+    for (int i = 0; i < count; ++i)
+        create({QString("P%1").arg(i), "Int", QString::number(i), QString("h%1").arg(i), true, true});
+    std::vector<TProperty> kept;
+    for (int i = 0; i < count; ++i)
+        if (i != row)
+            kept.push_back(Properties.at(static_cast<std::size_t>(i)));
+
+    selectRow(row);
+    trigger("mnuDelete");
+
+    QCOMPARE(rowNames(*form), remaining);
+    QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), kept);
+    QCOMPARE(paneText(*form), codeOfProperties());
+    if (remaining.isEmpty())
+        QCOMPARE(paneText(*form), QString());
+    QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
+}
+
+void CommandsTest::editAndDeleteWithoutASelectedRow()
+{
+    create({"A", "Int", "", "", true, true});
+    create({"B", "Int", "", "", true, true});
+    setInputs({"typed", "T", "", "", true, true});
+    const QString pane = paneText(*form);
+    trigger("mnuEdit");
+    trigger("mnuDelete");
+    QCOMPARE(rowNames(*form), QStringList({"A", "B"}));
+    QCOMPARE(Properties.count(), 2u);
+    QCOMPARE(paneText(*form), pane);
+    QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), QString("typed"));
+}
+
+void CommandsTest::eraseAllKeepsThePane()
+{
+    create({"A", "Int", "", "", true, true});
+    create({"B", "Int", "", "", true, true});
+    const QString pane = paneText(*form);
+    click(*form, "cmdEraseAll");
+    QCOMPARE(rowNames(*form), QStringList());
+    QCOMPARE(Properties.count(), 0u);
+    QCOMPARE(paneText(*form), pane);
+    click(*form, "cmdCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(pane).replace("\n", "\r\n"));
+    // The next Create rebuilds the pane from the empty list.
+    create({"C", "Int", "", "", false, false});
+    QCOMPARE(paneText(*form), QString("Private m_C As Int\n\n"));
+}
+
+void CommandsTest::eraseAllOnAnEmptyList()
+{
+    control<QPlainTextEdit>(*form, "txtCode")->setPlainText("typed by hand");
+    click(*form, "cmdEraseAll");
+    QCOMPARE(rowNames(*form), QStringList());
+    QCOMPARE(Properties.count(), 0u);
+    QCOMPARE(paneText(*form), QString("typed by hand"));
+}
+
+void CommandsTest::copy_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("empty pane") << "" << "";
+    QTest::newRow("generated lines get CR LF") << "Private m_A As Int\n\n" << "Private m_A As Int\r\n\r\n";
+    QTest::newRow("typed text too") << "x\ty\nz" << "x\ty\r\nz";
+    QTest::newRow("non-breaking space kept") << "a\u00A0b" << "a\u00A0b";
+}
+
+void CommandsTest::copy()
+{
+    QFETCH(QString, pane);
+    QFETCH(QString, clipboard);
+    QGuiApplication::clipboard()->setText("held before");
+    auto* code = control<QPlainTextEdit>(*form, "txtCode");
+    code->setPlainText(pane);
+    code->selectAll(); // the selection plays no part
+    click(*form, "cmdCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    // A second Copy replaces the first.
+    code->setPlainText("second");
+    click(*form, "cmdCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("second"));
+}
+
+void CommandsTest::copyWhenTheClipboardIsBusy()
+{
+    create({"A", "Int", "", "", true, true});
+    const QString pane = paneText(*form);
+    QGuiApplication::clipboard()->setText("held before");
+    BusyClipboard busy;
+    Clipboard::setWriterForTesting(&busy);
+
+    click(*form, "cmdCopy");
+
+    QCOMPARE(errors, QStringList({QCoreApplication::applicationName() +
+                                  ": Cannot open clipboard: Access is denied."}));
+    errors.clear();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("held before"));
+    QCOMPARE(paneText(*form), pane);
+    QCOMPARE(Properties.count(), 1u);
+    // The program goes on: the next command works.
+    Clipboard::setWriterForTesting(nullptr);
+    click(*form, "cmdCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(pane).replace("\n", "\r\n"));
+}
+
+void CommandsTest::popupMenu_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("rowSelected");
+    QTest::newRow("right-click on a row") << "row" << true;
+    QTest::newRow("right-click below the rows") << "empty" << false;
+    QTest::newRow("right-click on the header") << "header" << false;
+    QTest::newRow("menu key on a selected row") << "key" << true;
+    QTest::newRow("menu key without a selection") << "key" << false;
+}
+
+void CommandsTest::popupMenu()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, rowSelected);
+    create({"A", "Int", "", "", true, true});
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    auto* menu = form->findChild<QMenu*>("PopupMenu1");
+    QVERIFY(menu && !menu->isVisible());
+    if (where == "key" && rowSelected)
+        selectRow(0);
+
+    QWindow* window = form->windowHandle();
+    const auto rightClickAt = [&](QWidget* w, QPoint p) {
+        QTest::mouseClick(window, Qt::RightButton, {}, w->mapTo(form.get(), p));
+    };
+    if (where == "row") {
+        rightClickAt(list->viewport(), list->visualItemRect(list->topLevelItem(0)).center());
+    } else if (where == "empty") {
+        rightClickAt(list->viewport(), QPoint(10, list->viewport()->height() - 5));
+    } else if (where == "header") {
+        rightClickAt(list->header(), QPoint(10, list->header()->height() / 2));
+    } else {
+        list->setFocus();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(list, &event);
+    }
+
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions()[0]->text(), QString("Edit"));
+    QCOMPARE(menu->actions()[1]->text(), QString("Delete"));
+    QCOMPARE(list->selectedItems().size(), rowSelected ? 1 : 0);
+    QCOMPARE(menu->actions()[0]->isEnabled(), rowSelected);
+    QCOMPARE(menu->actions()[1]->isEnabled(), rowSelected);
+    menu->hide();
+}
+
+void CommandsTest::editThenCreateRoundTrip()
+{
+    QRandomGenerator random(20261215);
+    const auto word = [&](int maxLength) {
+        QString s;
+        const int length = random.bounded(maxLength + 1);
+        for (int i = 0; i < length; ++i)
+            s += QChar(random.bounded(2) ? random.bounded(0x20, 0x7f) : random.bounded(0xa0, 0x2000));
+        return s;
+    };
+    const int count = 12;
+    for (int i = 0; i < count; ++i) {
+        QStringList help;
+        for (int h = random.bounded(4); h > 0; --h)
+            help << word(12);
+        Inputs in{word(10), word(8), word(6), help.join('\n') + (random.bounded(2) ? "\n" : ""),
+                  random.bounded(2) == 1, random.bounded(2) == 1, word(3), random.bounded(2) == 1};
+        setInputs(in);
+        click(*form, "cmdCreate");
+    }
+    const std::vector<TProperty> before(Properties.begin(), Properties.end());
+    const QString code = paneText(*form);
+
+    // Each property in turn is taken out and put back: it goes to the end, so after one
+    // round the list is in its first order again.
+    for (int i = 0; i < count; ++i) {
+        selectRow(0);
+        trigger("mnuEdit");
+        click(*form, "cmdCreate");
+        QCOMPARE(Properties.at(Properties.count() - 1), before[static_cast<std::size_t>(i)]);
+    }
+    QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), before);
+    QCOMPARE(paneText(*form), code);
+    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), count);
+}
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"

@@ -1,0 +1,262 @@
+// Stay on top, and the roll up to the caption bar and down again.
+
+#include "formtesting.h"
+
+#include <QCheckBox>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
+
+class RollTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init();
+    void cleanup() { form.reset(); }
+
+    void rollSteps_data();
+    void rollSteps();
+    void rollWithTheRealTimer();
+    void timerSetUp();
+    void doubleClickDuringARoll_data();
+    void doubleClickDuringARoll();
+    void otherHitTestsPassThrough_data();
+    void otherHitTestsPassThrough();
+    void resizeBetweenTicks_data();
+    void resizeBetweenTicks();
+    void windowSystemKeepsTheWindowTall();
+    void topMost();
+
+private:
+    QTimer* timer() const { return control<QTimer>(*form, "Timer1"); }
+    void setClientHeight(int h) { form->resize(form->width(), frameHeight() + h); }
+    int frameHeight() const { return form->height() - form->clientArea()->height(); }
+    // Ticks by hand until the roll ends; returns the client height after each tick.
+    QList<int> tickToEnd();
+
+    std::unique_ptr<TForm1> form;
+};
+
+void RollTest::init()
+{
+    form = std::make_unique<TForm1>();
+    form->setMetricsForTesting(FrameMetrics{10, 0, 0}); // a roll-up limit of 10
+    QVERIFY(showActive(*form));
+}
+
+QList<int> RollTest::tickToEnd()
+{
+    QList<int> heights;
+    while (timer()->isActive() && heights.size() < 1000) {
+        form->Timer1Timer();
+        heights << form->clientArea()->height();
+    }
+    return heights;
+}
+
+static QList<int> range(int from, int to, int step)
+{
+    QList<int> r;
+    for (int h = from; step > 0 ? h <= to : h >= to; h += step)
+        r << h;
+    return r;
+}
+
+void RollTest::rollSteps_data()
+{
+    QTest::addColumn<int>("startHeight");  // the client height before the roll-up
+    QTest::addColumn<int>("rolledHeight"); // a height the user gives the rolled-up window, or 0
+    QTest::addColumn<QList<int>>("up");    // client height after each tick of the roll-up
+    QTest::addColumn<QList<int>>("down");
+
+    // The last tick of each roll only ends it, so it repeats the height.
+    QTest::newRow("from 375") << 375 << 0 << range(365, 5, -10) + QList<int>{5}
+                              << range(15, 375, 10) + QList<int>{375};
+    QTest::newRow("resized to 402 first") << 402 << 0 << range(392, 2, -10) + QList<int>{2}
+                                          << range(12, 382, 10) + QList<int>{382};
+    QTest::newRow("already at the limit") << 10 << 0 << QList<int>{10}
+                                          << range(20, 380, 10) + QList<int>{380};
+    QTest::newRow("enlarged while rolled up") << 375 << 400 << range(365, 5, -10) + QList<int>{5}
+                                              << QList<int>{400};
+}
+
+void RollTest::rollSteps()
+{
+    QFETCH(int, startHeight);
+    QFETCH(int, rolledHeight);
+    QFETCH(QList<int>, up);
+    QFETCH(QList<int>, down);
+
+    setClientHeight(startHeight);
+    const QRect before = form->geometry();
+    QSignalSpy finished(form.get(), &TForm1::rollFinished);
+
+    QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+    QVERIFY(timer()->isActive());
+    QCOMPARE(tickToEnd(), up);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.takeFirst().at(0).toBool(), true);
+    // Only the bottom edge moved.
+    QCOMPARE(form->geometry().topLeft(), before.topLeft());
+    QCOMPARE(form->width(), before.width());
+
+    if (rolledHeight)
+        setClientHeight(rolledHeight);
+    QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+    QCOMPARE(tickToEnd(), down);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.takeFirst().at(0).toBool(), false);
+    QCOMPARE(form->geometry().topLeft(), before.topLeft());
+}
+
+void RollTest::rollWithTheRealTimer()
+{
+    QSignalSpy finished(form.get(), &TForm1::rollFinished);
+    QList<int> heights;
+    connect(timer(), &QTimer::timeout, this, [&] { heights << form->clientArea()->height(); });
+
+    form->WMNCLButtonDblClk(HitTest::Caption);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(form->clientArea()->height(), 5);
+    QCOMPARE(heights, range(365, 5, -10) + QList<int>{5});
+    QVERIFY(!timer()->isActive());
+
+    heights.clear();
+    form->WMNCLButtonDblClk(HitTest::Caption);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(form->clientArea()->height(), 375);
+    QCOMPARE(heights.size(), 38);
+    // The layout holds again once the window is back down.
+    QCOMPARE(control(*form, "txtCode")->geometry(), QRect(0, 167, 726, 208));
+}
+
+void RollTest::timerSetUp()
+{
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(timer()->interval(), 5);
+    QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
+}
+
+void RollTest::doubleClickDuringARoll_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::newRow("rolling up") << false;
+    QTest::newRow("rolling down") << true;
+}
+
+void RollTest::doubleClickDuringARoll()
+{
+    QFETCH(bool, down);
+    if (down) {
+        form->WMNCLButtonDblClk(HitTest::Caption);
+        tickToEnd();
+    }
+    form->WMNCLButtonDblClk(HitTest::Caption);
+    form->Timer1Timer();
+    form->Timer1Timer();
+    const int h = form->clientArea()->height();
+    QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption)); // neither reverses nor restarts
+    QVERIFY(timer()->isActive());
+    form->Timer1Timer();
+    QCOMPARE(form->clientArea()->height(), down ? h + 10 : h - 10);
+    const QList<int> rest = tickToEnd();
+    QCOMPARE(rest.last(), down ? 375 : 5);
+}
+
+void RollTest::otherHitTestsPassThrough_data()
+{
+    QTest::addColumn<int>("hitTest");
+    QTest::newRow("icon") << int(HitTest::SysMenu);
+    QTest::newRow("client") << int(HitTest::Client);
+    QTest::newRow("left border") << int(HitTest::Left);
+    QTest::newRow("bottom border") << int(HitTest::Bottom);
+    QTest::newRow("minimise button") << int(HitTest::MinButton);
+    QTest::newRow("maximise button") << int(HitTest::MaxButton);
+    QTest::newRow("close button") << int(HitTest::Close);
+}
+
+void RollTest::otherHitTestsPassThrough()
+{
+    QFETCH(int, hitTest);
+    const QRect before = form->geometry();
+    QVERIFY(!form->WMNCLButtonDblClk(hitTest));
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(form->geometry(), before);
+}
+
+void RollTest::resizeBetweenTicks_data()
+{
+    QTest::addColumn<int>("resizedTo");
+    QTest::addColumn<int>("nextHeight");
+    // After the ticks 365 and 355: a late notice of the roll's own 365 is an echo...
+    QTest::newRow("echo of an earlier step") << 365 << 345;
+    // ...while any other height is the user's resize, and the roll goes on from there.
+    QTest::newRow("user made it smaller") << 300 << 290;
+    QTest::newRow("user made it larger") << 390 << 380;
+}
+
+void RollTest::resizeBetweenTicks()
+{
+    QFETCH(int, resizedTo);
+    QFETCH(int, nextHeight);
+    form->WMNCLButtonDblClk(HitTest::Caption);
+    form->Timer1Timer();
+    form->Timer1Timer();
+    QCOMPARE(form->clientArea()->height(), 355);
+    setClientHeight(resizedTo);
+    form->Timer1Timer();
+    QCOMPARE(form->clientArea()->height(), nextHeight);
+}
+
+void RollTest::windowSystemKeepsTheWindowTall()
+{
+    // A limit below what the window can reach: the roll-up ends where the window stops.
+    form->setMetricsForTesting(FrameMetrics{-20, 0, 0});
+    QSignalSpy finished(form.get(), &TForm1::rollFinished);
+    form->WMNCLButtonDblClk(HitTest::Caption);
+    const QList<int> heights = tickToEnd();
+    QVERIFY(heights.size() < 1000);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(form->clientArea()->height(), heights.last());
+    QVERIFY(heights.last() > -20);
+    // And the window rolls down again.
+    form->WMNCLButtonDblClk(HitTest::Caption);
+    QVERIFY(tickToEnd().last() >= 375);
+}
+
+void RollTest::topMost()
+{
+    auto* box = control<QCheckBox>(*form, "chkTopMost");
+    const QRect before = form->geometry();
+    const WId id = form->winId();
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(form->winId(), id);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->geometry(), before);
+
+    // Switched while rolled up, it changes nothing of the roll.
+    form->WMNCLButtonDblClk(HitTest::Caption);
+    tickToEnd();
+    const QRect rolled = form->geometry();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(form->winId(), id);
+    QCOMPARE(form->geometry(), rolled);
+    QVERIFY(!timer()->isActive());
+
+    // The keyboard works it too; focus stays where it is.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+QTEST_MAIN(RollTest)
+#include "roll_test.moc"

@@ -1,0 +1,357 @@
+// The window as it starts: its controls, captions, cue texts, tab order, layout and the type
+// box's completion.
+
+#include "formtesting.h"
+#include "propertylist.h"
+#include "propertylistview.h"
+
+#include "cuelineedit.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init();
+    void cleanup();
+
+    void startState_data();
+    void startState();
+    void windowDescription();
+    void focusStartsOnCopy();
+    void tabOrderWalksTheControls();
+    void cueTextShowsOnlyWhenEmptyAndUnfocused_data();
+    void cueTextShowsOnlyWhenEmptyAndUnfocused();
+    void typeBoxItems();
+    void completion_data();
+    void completion();
+    void tabInCodePaneTypesATab();
+    void enterInHelpBoxStartsALine();
+    void layoutFollowsTheWindow();
+    void columnsShareTheWidth();
+    void rolledUpLayoutRecovers();
+    void destroyEmptiesProperties();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void StartupTest::init()
+{
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(*form));
+}
+
+void StartupTest::cleanup()
+{
+    form.reset();
+}
+
+void StartupTest::startState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("checked"); // -1: not a check box
+
+    QTest::newRow("prefix") << "txtPrefix" << "m_" << -1;
+    QTest::newRow("name") << "txtPropertyName" << "" << -1;
+    QTest::newRow("default") << "txtDefaultValue" << "" << -1;
+    QTest::newRow("type") << "cboType" << "type" << -1;
+    QTest::newRow("help") << "txtHelp" << "gets/sets\n" << -1;
+    QTest::newRow("code") << "txtCode" << "" << -1;
+    QTest::newRow("label") << "Label1" << "Prefix:" << -1;
+    QTest::newRow("top most") << "chkTopMost" << "Top Most" << 0;
+    QTest::newRow("test changed") << "chkTest" << "Test Changed" << 1;
+    QTest::newRow("read") << "chkRead" << "Read" << 1;
+    QTest::newRow("write") << "chkWrite" << "Write" << 1;
+    QTest::newRow("new property") << "cmdNewProperty" << "New Property" << -1;
+    QTest::newRow("create") << "cmdCreate" << "Create" << -1;
+    QTest::newRow("erase all") << "cmdEraseAll" << "Erase All" << -1;
+    QTest::newRow("copy") << "cmdCopy" << "Copy" << -1;
+}
+
+void StartupTest::startState()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, checked);
+
+    QWidget* w = control(*form, name.toLatin1().constData());
+    QVERIFY(w->isVisible());
+    QString actual;
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        actual = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        actual = combo->currentText();
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+        actual = box->toPlainText();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        actual = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        actual = label->text();
+    QCOMPARE(actual, text);
+    if (checked >= 0)
+        QCOMPARE(qobject_cast<QCheckBox*>(w)->isChecked(), checked == 1);
+}
+
+void StartupTest::windowDescription()
+{
+    QCOMPARE(form->windowTitle(), QString("Propwright (dbl click title to roll up/down)"));
+    QCOMPARE(form->clientArea()->size(), QSize(726, 375));
+    QCOMPARE(form->font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(form->font()).family(), QString("Tahoma"));
+    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 0);
+    QCOMPARE(Properties.count(), 0u);
+
+    // The window sits in the middle of the screen.
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY(qAbs(form->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
+
+    // No caption is clipped by its control.
+    for (const char* name : {"chkTopMost", "chkTest", "chkRead", "chkWrite"}) {
+        auto* box = control<QCheckBox>(*form, name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= contents.width(), name);
+    }
+    for (const char* name : {"cmdNewProperty", "cmdCreate", "cmdEraseAll", "cmdCopy", "Label1"}) {
+        QWidget* w = control(*form, name);
+        QVERIFY2(w->sizeHint().width() <= w->width(), name);
+    }
+
+    // A screen reader announces each input by what it is.
+    const std::pair<const char*, const char*> names[] = {
+        {"txtPropertyName", "property name"}, {"cboType", "type"}, {"txtDefaultValue", "default"},
+        {"txtHelp", "help"}, {"txtPrefix", "prefix"}, {"txtCode", "Generated code"}};
+    for (const auto& [control_, accessible] : names)
+        QCOMPARE(control(*form, control_)->accessibleName(), QString(accessible));
+}
+
+void StartupTest::focusStartsOnCopy()
+{
+    QCOMPARE(QApplication::focusWidget(), control(*form, "cmdCopy"));
+}
+
+void StartupTest::tabOrderWalksTheControls()
+{
+    const char* order[] = {"cmdCopy",        "txtCode",      "txtPropertyName", "cmdCreate",
+                           "chkRead",        "chkWrite",     "cboType",         "txtHelp",
+                           "cmdNewProperty", "lvProperties", "chkTopMost",      "txtDefaultValue",
+                           "cmdEraseAll",    "txtPrefix",    "chkTest",         "cmdCopy"};
+    QCOMPARE(QApplication::focusWidget(), control(*form, order[0]));
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        // The code pane takes Tab as a character, so leave it with Ctrl+Tab as a user would.
+        const bool inPane = focused == control(*form, "txtCode");
+        QTest::keyClick(focused, Qt::Key_Tab, inPane ? Qt::ControlModifier : Qt::NoModifier);
+        QWidget* expected = control(*form, order[i]);
+        QWidget* now = QApplication::focusWidget();
+        // The type box's focus sits in its line edit.
+        if (now && now->parentWidget() == expected && qobject_cast<QComboBox*>(expected))
+            now = expected;
+        QVERIFY2(now == expected, qPrintable(QString("step %1: expected %2, focus on %3")
+                                                  .arg(i)
+                                                  .arg(order[i], now ? now->objectName() : "nothing")));
+    }
+    // Shift+Tab goes back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), control(*form, "chkTest"));
+}
+
+void StartupTest::cueTextShowsOnlyWhenEmptyAndUnfocused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cue");
+    QTest::newRow("name") << "txtPropertyName" << "property name";
+    QTest::newRow("default") << "txtDefaultValue" << "default (add quotes for string)";
+    QTest::newRow("prefix") << "txtPrefix" << "prefix";
+}
+
+void StartupTest::cueTextShowsOnlyWhenEmptyAndUnfocused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cue);
+    auto* box = control<CueLineEdit>(*form, name.toLatin1().constData());
+    QCOMPARE(box->cueText(), cue);
+
+    typeInto(box, QString()); // empty and focused: no cue
+    QCOMPARE(box->text(), QString());
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->placeholderText(), QString());
+
+    control(*form, "cmdCopy")->setFocus(); // empty and unfocused: the cue, in grey
+    QCOMPARE(box->placeholderText(), cue);
+    QCOMPARE(box->text(), QString());
+    QVERIFY(box->palette().color(QPalette::PlaceholderText) != box->palette().color(QPalette::Text));
+}
+
+void StartupTest::typeBoxItems()
+{
+    auto* box = control<QComboBox>(*form, "cboType");
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    QCOMPARE(items, QStringList({"Int", "String", "Boolean", "Double", "Object", "Activity", "List",
+                                 "View", "Lable", "EditText", "Panel", "Spinner", "ScrollView",
+                                 "HorizontalScrolView", "HttpJob", "ProgressBar", "RadioButton",
+                                 "Button", "SeekBar", "WebView", "TabHost", "ImageView",
+                                 "CheckBox"}));
+    QCOMPARE(box->maxVisibleItems(), 8);
+    QVERIFY(box->isEditable());
+}
+
+void StartupTest::completion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("finish"); // "", "enter" or "leave"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("s completes String") << "s" << "" << "string" << "tring";
+    QTest::newRow("sp completes Spinner") << "sp" << "" << "spinner" << "inner";
+    QTest::newRow("h completes HorizontalScrolView") << "h" << "" << "horizontalScrolView"
+                                                      << "orizontalScrolView";
+    QTest::newRow("ht completes HttpJob") << "ht" << "" << "httpJob" << "tpJob";
+    QTest::newRow("x matches nothing") << "x" << "" << "x" << "";
+    QTest::newRow("STR keeps the capitals") << "STR" << "" << "STRing" << "ing";
+    QTest::newRow("whole item typed") << "int" << "" << "int" << "";
+    QTest::newRow("Enter after s keeps the capitals") << "s" << "enter" << "string" << "";
+    QTest::newRow("leaving after s keeps the capitals") << "s" << "leave" << "string" << "";
+    QTest::newRow("leaving after STR keeps the capitals") << "STR" << "leave" << "STRing" << "";
+    QTest::newRow("backspace removes the completion") << "s\b" << "" << "s" << "";
+}
+
+void StartupTest::completion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, finish);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+
+    auto* box = control<QComboBox>(*form, "cboType");
+    QLineEdit* edit = box->lineEdit();
+    typeInto(edit, QString());
+    for (const QChar c : typed) {
+        if (c == '\b')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(c));
+    }
+    if (finish == "enter")
+        QTest::keyClick(edit, Qt::Key_Return);
+    else if (finish == "leave")
+        control(*form, "cmdCopy")->setFocus();
+
+    QCOMPARE(box->currentText(), text);
+    QCOMPARE(edit->selectedText(), selected);
+    QCOMPARE(box->count(), 23); // typed text never becomes an item
+}
+
+void StartupTest::tabInCodePaneTypesATab()
+{
+    auto* pane = control<QPlainTextEdit>(*form, "txtCode");
+    pane->setFocus();
+    QTest::keyClicks(pane, "a");
+    QTest::keyClick(pane, Qt::Key_Tab);
+    QTest::keyClicks(pane, "b");
+    QCOMPARE(pane->toPlainText(), QString("a\tb"));
+    QCOMPARE(QApplication::focusWidget(), pane);
+    QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+void StartupTest::enterInHelpBoxStartsALine()
+{
+    auto* help = control<QPlainTextEdit>(*form, "txtHelp");
+    typeInto(help, "one");
+    QTest::keyClick(help, Qt::Key_Return);
+    QTest::keyClicks(help, "two");
+    QCOMPARE(help->toPlainText(), QString("one\ntwo"));
+    QCOMPARE(help->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void StartupTest::layoutFollowsTheWindow()
+{
+    QWidget* list = control(*form, "lvProperties");
+    QWidget* pane = control(*form, "txtCode");
+    QCOMPARE(list->geometry(), QRect(357, 0, 369, 167));
+    QCOMPARE(pane->geometry(), QRect(0, 167, 726, 208));
+    const QRect create = control(*form, "cmdCreate")->geometry();
+
+    form->resize(form->width() + 100, form->height() + 100);
+    QCOMPARE(form->clientArea()->size(), QSize(826, 475));
+    QCOMPARE(list->geometry(), QRect(357, 0, 469, 167));
+    QCOMPARE(pane->geometry(), QRect(0, 167, 826, 308));
+    QCOMPARE(control(*form, "cmdCreate")->geometry(), create);
+}
+
+void StartupTest::columnsShareTheWidth()
+{
+    auto* list = control<PropertyListView>(*form, "lvProperties");
+    const QStringList headers = {"Name", "Type", "Default", "Read", "Write", "Help"};
+    QCOMPARE(list->columnCount(), 6);
+    for (int c = 0; c < 6; ++c)
+        QCOMPARE(list->headerItem()->text(c), headers[c]);
+
+    const auto widths = [&] {
+        QList<int> w;
+        for (int c = 0; c < 6; ++c)
+            w << list->header()->sectionSize(c);
+        return w;
+    };
+    const QList<int> before = widths();
+    const int client = list->viewport()->width();
+    QCOMPARE(before[2], 48);
+    const int each = (client - 48) / 5;
+    QCOMPARE(before, QList<int>({each + (client - 48) % 5, each, 48, each, each, each}));
+
+    form->resize(form->width() + 100, form->height());
+    const QList<int> after = widths();
+    QCOMPARE(after[2], 48);
+    for (int c : {1, 3, 4, 5})
+        QCOMPARE(after[c], before[c] + 20);
+    int sum = 0;
+    for (int w : after)
+        sum += w;
+    QCOMPARE(sum, list->viewport()->width());
+
+    // A header click sorts nothing.
+    QVERIFY(!list->header()->sectionsClickable());
+    QVERIFY(!list->isSortingEnabled());
+}
+
+void StartupTest::rolledUpLayoutRecovers()
+{
+    const int frameHeight = form->height() - form->clientArea()->height();
+    form->resize(form->width(), frameHeight + 40);
+    QCOMPARE(control(*form, "txtCode")->height(), 0);
+    form->resize(form->width(), frameHeight + 375);
+    QCOMPARE(control(*form, "txtCode")->geometry(), QRect(0, 167, 726, 208));
+    QCOMPARE(control(*form, "lvProperties")->geometry(), QRect(357, 0, 369, 167));
+}
+
+void StartupTest::destroyEmptiesProperties()
+{
+    click(*form, "cmdCreate");
+    QCOMPARE(Properties.count(), 1u);
+    form.reset();
+    QCOMPARE(Properties.count(), 0u);
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

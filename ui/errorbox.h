@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// The application's standard answer to an error that ends a handler: a message box with an
+// error icon and an OK button, captioned with the application's name, after which the
+// program goes on.
+namespace ErrorBox {
+
+void show(const QString& message);
+
+// Runs a handler; an exception that leaves it is shown in the error box.
+template <typename Handler>
+void guard(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        show(QString::fromUtf8(e.what()));
+    } catch (...) {
+        show(QStringLiteral("Unknown error"));
+    }
+}
+
+// Lets a test see and answer the box instead of a modal dialog. Receives the caption and the
+// message; an empty function puts the real box back.
+using Presenter = std::function<void(const QString& caption, const QString& message)>;
+void setPresenterForTesting(Presenter presenter);
+
+} // namespace ErrorBox

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMargins>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// Hit-test codes of the non-client area, as the window system numbers them.
+namespace HitTest {
+enum : int {
+    Nowhere = 0,
+    Client = 1,
+    Caption = 2,
+    SysMenu = 3,
+    MinButton = 8,
+    MaxButton = 9,
+    Left = 10,
+    Right = 11,
+    Top = 12,
+    TopLeft = 13,
+    TopRight = 14,
+    Bottom = 15,
+    BottomLeft = 16,
+    BottomRight = 17,
+    Close = 20,
+};
+} // namespace HitTest
+
+// The figures from which the roll-up limit is computed, as the system's metrics give them.
+struct FrameMetrics
+{
+    int cyMin = 0;      // smallest height of a window
+    int cyCaption = 0;  // height of a caption bar
+    int cyDlgFrame = 0; // thickness of a dialog frame border
+};
+
+// The window's caption and frame: the system's own where the window system tells the program
+// of caption double-clicks (Windows), a frameless window with a drawn caption bar elsewhere.
+// Chosen once by createWindowFrame(). The frame keeps the client widget filling the client
+// area whenever the window changes size; the window itself has no layout, so that nothing
+// imposes a minimum height on it.
+class WindowFrame
+{
+public:
+    // Answers a double-click on the non-client area with its hit-test code; returns true when
+    // it handled the click, false to let the frame's default handling run.
+    using DoubleClickHandler = std::function<bool(int hitTest)>;
+
+    virtual ~WindowFrame() = default;
+
+    virtual FrameMetrics metrics() const = 0;
+    // The room the frame takes inside the top-level widget around the client area, as things
+    // stand now (a drawn caption bar and borders; nothing where the system draws the frame).
+    // The window's size is the client's size grown by these margins.
+    virtual QMargins clientMargins() const = 0;
+    virtual void setDoubleClickHandler(DoubleClickHandler handler) = 0;
+};
+
+// Makes window a framed top-level window around client (a child of window).
+std::unique_ptr<WindowFrame> createWindowFrame(QWidget* window, QWidget* client);

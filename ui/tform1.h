@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/windowframe.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace Ui {
+class TForm1;
+}
+
+// The program's one window: the property inputs, the list of created properties and the
+// code pane, the commands that edit the list and copy the code, and the window's own
+// behaviours (stay on top, roll up to the caption bar and down again).
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The client area: everything inside the frame and below the caption bar.
+    QWidget* clientArea() const { return m_client; }
+    int clientHeight() const;
+
+    // A caption double-click as the window system reports it, with its hit-test code.
+    // Returns true when the window handled it; otherwise the default handling runs.
+    bool WMNCLButtonDblClk(int hitTest);
+
+    // Replaces the system's metrics from which the roll-up limit is computed.
+    void setMetricsForTesting(std::optional<FrameMetrics> metrics);
+
+signals:
+    // A roll up or down has ended; contracted tells which.
+    void rollFinished(bool contracted);
+
+public slots:
+    // Event handlers, named after the control and event they answer.
+    void cmdCopyClick();
+    void chkTopMostClick();
+    void cmdCreateClick();
+    void mnuEditClick();
+    void mnuDeleteClick();
+    void cmdNewPropertyClick();
+    void Timer1Timer();
+    void cmdEraseAllClick();
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void GenerateCode();
+
+    void loadDescription();
+    void connectHandlers();
+    void layoutClient();
+    void showPropertyMenu(QWidget* source, const QPoint& pos);
+    void revealCodeOfLastProperty();
+    int selectedRow() const;
+
+    // The roll's own resizes.
+    FrameMetrics metrics() const;
+    int rollClientHeight() const;
+    void setClientHeight(int height);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QWidget* m_client = nullptr;
+    std::unique_ptr<WindowFrame> m_frame;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* mnuEdit = nullptr;
+    QAction* mnuDelete = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    qint32 FOldClientHeight = 0;
+    bool FContracted = false;
+    bool m_placed = false;
+
+    // Heights that the running roll has set; a resize notice that the window system sends
+    // late carries one of these and is an echo of the roll, not a resize by the user.
+    QList<int> m_rollHeights;
+    std::optional<FrameMetrics> m_testMetrics;
+};

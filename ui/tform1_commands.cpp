@@ -1,0 +1,98 @@
+// The commands that build the list of properties and take the code away. They keep the list
+// view and Properties in step: row i shows record i.
+
+#include "tform1.h"
+#include "ui_tform1.h"
+
+#include "boxtext.h"
+#include "clipboard.h"
+#include "propertylist.h"
+#include "textlines.h"
+
+#include <QAction>
+
+namespace {
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+void TForm1::cmdCreateClick()
+{
+    const QString name = ui->txtPropertyName->text();
+    const QString type = ui->cboType->currentText();
+    const QString defaultValue = ui->txtDefaultValue->text();
+    const QString help = boxText(ui->txtHelp);
+
+    // The row shows the help box's whole text, line breaks included; the record keeps its lines.
+    auto* row = new QTreeWidgetItem(QStringList{name, type, defaultValue,
+                                                boolText(ui->chkRead->isChecked()),
+                                                boolText(ui->chkWrite->isChecked()), help});
+    ui->lvProperties->addTopLevelItem(row);
+
+    TProperty& p = Properties.append();
+    p.Description = toStdString(name);
+    p.ARead = ui->chkRead->isChecked();
+    p.AWrite = ui->chkWrite->isChecked();
+    p.AType = toStdString(type);
+    p.ATest = ui->chkTest->isChecked();
+    p.APrefix = toStdString(ui->txtPrefix->text());
+    p.DefaultValue = toStdString(defaultValue);
+    p.Help = splitLines(toStdString(help));
+
+    GenerateCode();
+    revealCodeOfLastProperty();
+}
+
+void TForm1::cmdNewPropertyClick()
+{
+    // The prefix and Test Changed carry over to the next property.
+    ui->txtPropertyName->clear();
+    ui->chkRead->setChecked(true);
+    ui->chkWrite->setChecked(true);
+    ui->cboType->setEditText(QStringLiteral("type"));
+    ui->txtDefaultValue->clear();
+    ui->txtHelp->setPlainText(QStringLiteral("gets/sets"));
+}
+
+void TForm1::cmdEraseAllClick()
+{
+    // The code pane keeps the erased properties' code until the next rebuild.
+    ui->lvProperties->clear();
+    Properties.clear();
+}
+
+void TForm1::mnuEditClick()
+{
+    const int k = selectedRow();
+    if (k < 0)
+        return;
+    ui->txtPropertyName->setText(ui->lvProperties->topLevelItem(k)->text(0));
+    const TProperty& p = Properties.at(static_cast<std::size_t>(k));
+    ui->cboType->setEditText(toQString(p.AType));
+    ui->chkRead->setChecked(p.ARead);
+    ui->chkWrite->setChecked(p.AWrite);
+    ui->txtDefaultValue->setText(toQString(p.DefaultValue));
+    setBoxLines(ui->txtHelp, p.Help);
+    ui->txtPrefix->setText(toQString(p.APrefix));
+    ui->chkTest->setChecked(p.ATest);
+    // The property leaves the list; Create puts it back.
+    mnuDeleteClick();
+}
+
+void TForm1::mnuDeleteClick()
+{
+    const int k = selectedRow();
+    if (k < 0)
+        return;
+    Properties.removeAt(static_cast<std::size_t>(k));
+    delete ui->lvProperties->takeTopLevelItem(k);
+    ui->lvProperties->clearSelection();
+    GenerateCode();
+}
+
+void TForm1::cmdCopyClick()
+{
+    Clipboard::setText(boxText(ui->txtCode));
+}

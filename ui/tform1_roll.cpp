@@ -1,0 +1,85 @@
+// The window's own behaviours: staying on top of other windows, and rolling up to the
+// caption bar and down again on a caption double-click.
+
+#include "tform1.h"
+#include "ui_tform1.h"
+
+#include <QTimer>
+#include <QWindow>
+
+void TForm1::chkTopMostClick()
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, ui->chkTopMost->isChecked());
+    if (flags == windowFlags())
+        return;
+    // Through the native window's flags: QWidget::setWindowFlags would hide and re-create the
+    // native window. The widget is then told the flags it now has.
+    if (QWindow* window = windowHandle()) {
+        window->setFlags(flags);
+        overrideWindowFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+bool TForm1::WMNCLButtonDblClk(int hitTest)
+{
+    if (hitTest != HitTest::Caption)
+        return false;
+    // A double-click during a roll changes nothing: the timer runs on, the direction stays.
+    if (!Timer1->isActive()) {
+        m_rollHeights.clear();
+        Timer1->start();
+    }
+    return true;
+}
+
+void TForm1::Timer1Timer()
+{
+    const FrameMetrics m = metrics();
+    const int limit = m.cyMin - m.cyCaption - 2 * m.cyDlgFrame;
+    const int h = rollClientHeight();
+
+    // Rolled up, the roll goes down towards the height the window was created with;
+    // otherwise up towards the limit. The test comes before the step.
+    const bool goingDown = FContracted;
+    if (goingDown ? h < FOldClientHeight : h > limit) {
+        setClientHeight(goingDown ? h + 10 : h - 10);
+        // Where the window system keeps the window from reaching its target, the roll would
+        // never end: a step that leaves the height as it was ends it as if it had got there.
+        if (clientHeight() != h)
+            return;
+    }
+    FContracted = !FContracted;
+    Timer1->stop();
+    emit rollFinished(FContracted);
+}
+
+FrameMetrics TForm1::metrics() const
+{
+    return m_testMetrics ? *m_testMetrics : m_frame->metrics();
+}
+
+void TForm1::setMetricsForTesting(std::optional<FrameMetrics> metrics)
+{
+    m_testMetrics = metrics;
+}
+
+int TForm1::rollClientHeight() const
+{
+    // Under X11 the window manager's notices of earlier steps can arrive after a later step
+    // was set, and report a height the roll has already left. Such an echo is taken as the
+    // height last set; any other height (the user resized the window) is taken as it is.
+    const int h = clientHeight();
+    if (!m_rollHeights.isEmpty() && h != m_rollHeights.last() && m_rollHeights.contains(h))
+        return m_rollHeights.last();
+    return h;
+}
+
+void TForm1::setClientHeight(int height)
+{
+    // Only the bottom edge moves; the window's minimum height may refuse the last few pixels.
+    resize(width(), this->height() - clientHeight() + height);
+    m_rollHeights.append(clientHeight());
+}
