@@ -76,6 +76,7 @@ private slots:
     void createTwiceGivesTwoEqualRows();
     void createCopiesInputsExactly_data();
     void createCopiesInputsExactly();
+    void pastedLineBreaksInAOneLineBox();
     void helpBoxLines_data();
     void helpBoxLines();
     void readAndWriteOff();
@@ -247,6 +248,20 @@ void CommandsTest::createCopiesInputsExactly()
     const QString declaration = "Private " + prefix + name + " As " + type +
                                 (defaultValue.isEmpty() ? "" : "=" + defaultValue);
     QCOMPARE(paneText(*form).section('\n', 0, 0), declaration);
+}
+
+void CommandsTest::pastedLineBreaksInAOneLineBox()
+{
+    QGuiApplication::clipboard()->setText("first\r\nsecond\nthird");
+    auto* box = control<QLineEdit>(*form, "txtPropertyName");
+    typeInto(box, QString());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const QString pasted = box->text();
+    QVERIFY(pasted.startsWith("first"));
+    QVERIFY(pasted.endsWith("third"));
+    click(*form, "cmdCreate");
+    QCOMPARE(QString::fromStdString(Properties.at(0).Description), pasted);
+    QCOMPARE(rowTexts(*form, 0)[0], pasted);
 }
 
 void CommandsTest::helpBoxLines_data()
