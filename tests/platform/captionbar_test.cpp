@@ -1,0 +1,301 @@
+// The drawn caption bar: its buttons, the system menu, the title, moving the window, and the
+// keyboard focus that never lands on it.
+
+#include "framedwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QSignalSpy>
+
+namespace {
+QMenu* systemMenu(const FramedWindow& w)
+{
+    return w.window.findChild<QMenu*>(QStringLiteral("systemMenu"));
+}
+
+QPoint captionPoint(const FramedWindow& w)
+{
+    return w.inWindow(w.bar, QPoint(w.bar->minimizeButton()->x() - 10, w.bar->height() / 2));
+}
+
+bool maximize(FramedWindow& w)
+{
+    w.window.showMaximized();
+    return QTest::qWaitFor([&] { return w.window.isMaximized(); });
+}
+} // namespace
+
+class TestCaptionBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("startMaximized");
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::addColumn<bool>("visible");
+
+        QTest::newRow("minimise") << "minimizeButton" << false << Qt::WindowMinimized << true;
+        QTest::newRow("maximise") << "maximizeButton" << false << Qt::WindowMaximized << true;
+        QTest::newRow("restore") << "maximizeButton" << true << Qt::WindowNoState << true;
+        QTest::newRow("close") << "closeButton" << false << Qt::WindowNoState << false;
+    }
+
+    void buttons()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, startMaximized);
+        QFETCH(Qt::WindowState, state);
+        QFETCH(bool, visible);
+        FramedWindow w;
+        QVERIFY(w.show());
+        if (startMaximized)
+            QVERIFY(maximize(w));
+        auto* target = w.bar->findChild<QAbstractButton*>(button);
+        QVERIFY(target);
+
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, w.inWindow(target));
+
+        QTRY_COMPARE(w.window.isVisible(), visible);
+        if (visible)
+            QTRY_COMPARE(w.window.windowState() & ~Qt::WindowActive, Qt::WindowStates(state));
+        // The maximise button offers what a click on it would do.
+        QCOMPARE(w.bar->maximizeButton()->toolTip(), state == Qt::WindowMaximized
+                                                         ? QStringLiteral("Restore Down")
+                                                         : QStringLiteral("Maximize"));
+    }
+
+    void systemMenuOnRightClick_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("restoreEnabled");
+        QTest::addColumn<bool>("maximizeEnabled");
+
+        QTest::newRow("normal") << false << false << true;
+        QTest::newRow("maximised") << true << true << false;
+    }
+
+    void systemMenuOnRightClick()
+    {
+        QFETCH(bool, maximized);
+        QFETCH(bool, restoreEnabled);
+        QFETCH(bool, maximizeEnabled);
+        FramedWindow w;
+        QVERIFY(w.show());
+        if (maximized)
+            QVERIFY(maximize(w));
+        QMenu* menu = systemMenu(w);
+        QVERIFY(menu);
+        const QPoint at = captionPoint(w);
+
+        QTest::mouseClick(w.handle(), Qt::RightButton, {}, at);
+
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), w.handle()->mapToGlobal(at));
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 5);
+        QCOMPARE(actions[0]->objectName(), QStringLiteral("restoreAction"));
+        QCOMPARE(actions[0]->isEnabled(), restoreEnabled);
+        QCOMPARE(actions[1]->objectName(), QStringLiteral("minimizeAction"));
+        QVERIFY(actions[1]->isEnabled());
+        QCOMPARE(actions[2]->objectName(), QStringLiteral("maximizeAction"));
+        QCOMPARE(actions[2]->isEnabled(), maximizeEnabled);
+        QVERIFY(actions[3]->isSeparator());
+        QCOMPARE(actions[4]->objectName(), QStringLiteral("closeAction"));
+        QVERIFY(actions[4]->isEnabled());
+        menu->hide();
+    }
+
+    void systemMenuOnIconClick()
+    {
+        FramedWindow w;
+        QVERIFY(w.show());
+        QMenu* menu = systemMenu(w);
+        const QPoint icon = w.inWindow(w.bar, w.bar->iconRect().center());
+
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, icon);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), w.bar->mapToGlobal(QPoint(0, w.bar->height())));
+        QVERIFY(w.window.isVisible()); // a single click does not close
+
+        // Clicked again, later than a double-click, the icon closes the menu and leaves it closed.
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, icon);
+        QTRY_VERIFY(!menu->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(!menu->isVisible());
+        QVERIFY(w.window.isVisible());
+    }
+
+    void systemMenuActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("startMaximized");
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::addColumn<bool>("visible");
+
+        QTest::newRow("restore") << "restoreAction" << true << Qt::WindowNoState << true;
+        QTest::newRow("minimise") << "minimizeAction" << false << Qt::WindowMinimized << true;
+        QTest::newRow("maximise") << "maximizeAction" << false << Qt::WindowMaximized << true;
+        QTest::newRow("close") << "closeAction" << false << Qt::WindowNoState << false;
+    }
+
+    void systemMenuActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, startMaximized);
+        QFETCH(Qt::WindowState, state);
+        QFETCH(bool, visible);
+        FramedWindow w;
+        QVERIFY(w.show());
+        if (startMaximized)
+            QVERIFY(maximize(w));
+        auto* entry = w.drawn->systemMenu()->findChild<QAction*>(action);
+        QVERIFY(entry);
+        QVERIFY(entry->isEnabled());
+
+        entry->trigger();
+
+        QTRY_COMPARE(w.window.isVisible(), visible);
+        if (visible)
+            QTRY_COMPARE(w.window.windowState() & ~Qt::WindowActive, Qt::WindowStates(state));
+    }
+
+    void altF4Closes()
+    {
+        FramedWindow w;
+        QVERIFY(w.showActive());
+        w.first->setFocus();
+        QTest::keyClick(w.first, Qt::Key_F4, Qt::AltModifier);
+        QTRY_VERIFY(!w.window.isVisible());
+    }
+
+    void focusNeverLandsOnTheBar()
+    {
+        FramedWindow w;
+        QVERIFY(w.showActive());
+        w.first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w.first);
+
+        // Tab and Backtab go round the client's line edits only.
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QWidget* expected = QApplication::focusWidget();
+            for (int i = 0; i < 5; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                expected = expected == w.first ? w.second : w.first;
+                QCOMPARE(QApplication::focusWidget(), expected);
+            }
+        }
+
+        // Clicks on the bar and its buttons leave the focus where it was.
+        QWidget* before = QApplication::focusWidget();
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, captionPoint(w));
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, w.inWindow(w.bar->maximizeButton()));
+        QTRY_VERIFY(w.window.isMaximized());
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, w.inWindow(w.bar->maximizeButton()));
+        QTRY_VERIFY(!w.window.isMaximized());
+        QCOMPARE(QApplication::focusWidget(), before);
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("width");     // 0: the window's minimum width and a little more
+        QTest::addColumn<QString>("shown"); // empty: elided
+
+        const QString longTitle = QStringLiteral("Property code for the class module Customer");
+        QTest::newRow("wide") << longTitle << false << 800 << longTitle;
+        QTest::newRow("narrow") << longTitle << false << 0 << QString();
+        QTest::newRow("modified marker, modified") << "Class1[*]" << true << 800 << "Class1*";
+        QTest::newRow("modified marker, saved") << "Class1[*]" << false << 800 << "Class1";
+    }
+
+    void title()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, modified);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        FramedWindow w;
+        QVERIFY(w.show());
+        w.window.setWindowTitle(title);
+        w.window.setWindowModified(modified);
+        w.window.resize(width ? width : w.window.minimumWidth() + 60, w.window.height());
+
+        const QString drawn = w.bar->elidedTitle();
+        QVERIFY(QFontMetrics(w.bar->titleFont()).horizontalAdvance(drawn) <=
+                w.bar->titleRect().width());
+        if (!shown.isEmpty()) {
+            QCOMPARE(drawn, shown);
+        } else {
+            QVERIFY2(drawn.endsWith(QChar(0x2026)), qPrintable(drawn));
+            QVERIFY(drawn.size() > 1);
+            QVERIFY(title.startsWith(drawn.chopped(1)));
+        }
+        // The title never runs under the buttons.
+        QVERIFY(w.bar->titleRect().right() < w.bar->minimizeButton()->x());
+    }
+
+    void dragPastTheStartDistanceMovesTheWindow()
+    {
+        FramedWindow w;
+        QVERIFY(w.show());
+        QSignalSpy moves(w.bar, &CaptionBar::moveRequested);
+        const QPoint start = captionPoint(w);
+        const int distance = QApplication::startDragDistance();
+
+        QTest::mousePress(w.handle(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(w.handle(), start + QPoint(distance - 1, 0));
+        QCOMPARE(moves.count(), 0);
+        QTest::mouseMove(w.handle(), start + QPoint(distance, 1));
+        QCOMPARE(moves.count(), 1);
+        QTest::mouseMove(w.handle(), start + QPoint(distance + 5, 2));
+        QCOMPARE(moves.count(), 1); // one move per press
+        QTest::mouseRelease(w.handle(), Qt::LeftButton, {}, start + QPoint(distance + 5, 2));
+    }
+
+    void clickWithoutMotionMovesNothing()
+    {
+        FramedWindow w;
+        QVERIFY(w.show());
+        QSignalSpy moves(w.bar, &CaptionBar::moveRequested);
+        const QPoint start = captionPoint(w);
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, start);
+        // Motion after the release, without a button held, does not start a move either.
+        QTest::mouseMove(w.handle(), start + QPoint(30, 0));
+        QCOMPARE(moves.count(), 0);
+        QCOMPARE(w.window.pos(), QPoint(30, 30));
+    }
+
+    void activeAndInactiveLook()
+    {
+        FramedWindow w;
+        QVERIFY(w.showActive());
+        const QPoint onBar = w.inWindow(w.bar, QPoint(w.bar->minimizeButton()->x() - 3, 3));
+        const QPoint onBorder(1, w.window.height() / 2);
+        const QRgb active = w.bar->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        QImage image = w.window.grab().toImage();
+        QCOMPARE(image.pixel(onBar), active);
+        QCOMPARE(image.pixel(onBorder), active);
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!w.window.isActiveWindow());
+        const QRgb inactive = w.bar->backgroundColor().rgb();
+        QVERIFY(inactive != active);
+        image = w.window.grab().toImage();
+        QCOMPARE(image.pixel(onBar), inactive);
+        QCOMPARE(image.pixel(onBorder), inactive);
+    }
+};
+
+QTEST_MAIN(TestCaptionBar)
+#include "captionbar_test.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/captionbar.h"
+#include "platform/drawnframe.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+// A top-level window around a client with two line edits, framed as the program frames its
+// window: the window is sized around the client from the frame's margins, then shown.
+struct FramedWindow
+{
+    static constexpr QSize ClientSize{320, 200};
+
+    QWidget window;
+    QWidget* client = new QWidget(&window);
+    QLineEdit* first = new QLineEdit(client);
+    QLineEdit* second = new QLineEdit(client);
+    std::unique_ptr<WindowFrame> frame;
+    DrawnFrame* drawn = nullptr;
+    CaptionBar* bar = nullptr;
+
+    FramedWindow()
+    {
+        window.setWindowTitle(QStringLiteral("Framed window"));
+        first->setGeometry(10, 10, 150, 22);
+        second->setGeometry(10, 40, 150, 22);
+        client->resize(ClientSize);
+        frame = createWindowFrame(&window, client);
+        drawn = dynamic_cast<DrawnFrame*>(frame.get());
+        bar = window.findChild<CaptionBar*>();
+        window.resize(client->size().grownBy(frame->clientMargins()));
+    }
+
+    bool show()
+    {
+        window.move(30, 30);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    bool showActive()
+    {
+        if (!show())
+            return false;
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    QWindow* handle() const { return window.windowHandle(); }
+
+    // A point of a child widget in the window's coordinates, for the window-level mouse events
+    // that go through the same routing as the window system's.
+    QPoint inWindow(const QWidget* widget, QPoint pos) const { return widget->mapTo(&window, pos); }
+    QPoint inWindow(const QWidget* widget) const
+    {
+        return inWindow(widget, widget->rect().center());
+    }
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "windowframe.h"
+
+#include <QObject>
+#include <QPointer>
+
+class CaptionBar;
+class QAction;
+class QMenu;
+class QMouseEvent;
+
+// The frame of a frameless top-level window: a drawn caption bar across the top, thin borders
+// that resize the window through the window system, and the system menu. The caption bar says
+// what the user asked for; the frame decides and acts, and asks the double-click handler first.
+class DrawnFrame : public QObject, public WindowFrame
+{
+    Q_OBJECT
+
+public:
+    // Thickness of the borders of a window that is neither maximised nor full screen.
+    static constexpr int Border = 4;
+
+    DrawnFrame(QWidget* window, QWidget* client);
+    ~DrawnFrame() override;
+
+    FrameMetrics metrics() const override;
+    QMargins clientMargins() const override;
+    void setDoubleClickHandler(DoubleClickHandler handler) override;
+
+    CaptionBar* captionBar() const;
+    int captionHeight() const;
+    // The border as in effect: none while the window is maximised or full screen.
+    int borderWidth() const;
+    // The hit-test code of a point of the window, in the window's coordinates.
+    int hitTest(QPoint pos) const;
+    // The system menu, its entries enabled as the window's state allows.
+    QMenu* systemMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildSystemMenu();
+    void updateSystemMenu();
+    void showSystemMenu(QPoint globalPos);
+    bool systemMenuMouseEvent(QMouseEvent* event);
+    void layout();
+    QSize minimumWindowSize() const;
+    void paintBorder();
+    Qt::Edges edgesAt(QPoint pos) const;
+    void setEdgeCursor(Qt::Edges edges);
+    void doubleClicked(int hitTest);
+    void toggleMaximized();
+    void startMove();
+
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_client;
+    QPointer<CaptionBar> m_bar;
+    QPointer<QMenu> m_menu;
+    QAction* m_restore = nullptr;
+    QAction* m_maximize = nullptr;
+    DoubleClickHandler m_handler;
+    Qt::Edges m_cursorEdges;
+};
