@@ -9,7 +9,7 @@ packages=(
     # a real X server for the window-system tests and screenshots
     xvfb xauth openbox xdotool xclip x11-utils imagemagick
     # the window's font, the icon tools and the check of the Windows resources
-    fonts-wine icoutils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    fonts-wine icoutils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev g++-mingw-w64-x86-64
 )
 
 missing=()

@@ -3,7 +3,28 @@
 #include <QEvent>
 #include <QHeaderView>
 
+#include <QStyledItemDelegate>
+
 #include <algorithm>
+
+namespace {
+// A row is one line high; a cell's line breaks (the help text ends with one) are shown as a
+// return sign instead of pushing the text out of the row. The cell's text itself is unchanged.
+class OneLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        QString text = value.toString();
+        text.replace(QLatin1String("\r\n"), QStringLiteral(" \u21B5 "));
+        text.replace(QLatin1Char('\n'), QStringLiteral(" \u21B5 "));
+        text.replace(QLatin1Char('\r'), QStringLiteral(" \u21B5 "));
+        return text.trimmed();
+    }
+};
+} // namespace
 
 PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
 {
@@ -12,6 +33,7 @@ PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsMovable(false);
     header()->setContextMenuPolicy(Qt::CustomContextMenu);
     setSortingEnabled(false);
+    setItemDelegate(new OneLineDelegate(this));
 }
 
 void PropertyListView::fitColumns()

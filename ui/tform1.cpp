@@ -3,7 +3,6 @@
 
 #include "boxtext.h"
 #include "errorbox.h"
-#include "inlinecompletionedit.h"
 #include "propertylist.h"
 #include "windowfont.h"
 
@@ -53,16 +52,15 @@ void TForm1::loadDescription()
     m_client->installEventFilter(this);
     ui->txtCode->installEventFilter(this);
 
-    // The type box completes with a line edit of its own (see InlineCompletionEdit); the
-    // combo box's completer would replace the typed capitals with the item's.
-    auto* typeEdit = new InlineCompletionEdit(ui->cboType);
-    typeEdit->setAccessibleName(ui->cboType->accessibleName());
-    ui->cboType->setLineEdit(typeEdit);
-    ui->cboType->setCompleter(nullptr);
-    typeEdit->setCandidates(ui->cboType->model());
+    ui->cboType->lineEdit()->setAccessibleName(ui->cboType->accessibleName());
+    // Loading the items put the first one in the box; it starts with the text "type".
     ui->cboType->setEditText(QStringLiteral("type"));
 
     setBoxLines(ui->txtHelp, {"gets/sets"});
+    // Tab stops every eight average characters, as in the system's own multi-line boxes
+    // (Qt's default of 80 pixels sets the generated bodies far off).
+    for (QPlainTextEdit* box : {ui->txtHelp, ui->txtCode})
+        box->setTabStopDistance(8 * box->fontMetrics().averageCharWidth());
     ui->Label1->adjustSize(); // sized to its caption
     // The window's check boxes are laid out for Tahoma and a small indicator; a style with a
     // larger indicator, or a wider fallback font, gets the width it needs so no caption is cut.
@@ -82,6 +80,7 @@ void TForm1::loadDescription()
     m_frame = createWindowFrame(this, m_client);
     m_frame->setDoubleClickHandler([this](int hitTest) { return WMNCLButtonDblClk(hitTest); });
     resize(m_client->size().grownBy(m_frame->clientMargins()));
+    placeAtScreenCentre();
 
     // When the window first becomes active, the focus is on Copy.
     ui->cmdCopy->setFocus();
@@ -122,6 +121,13 @@ void TForm1::FormDestroy()
     Properties.clear();
 }
 
+void TForm1::placeAtScreenCentre()
+{
+    // Placed before the native window exists, so that it is created where it is shown.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
 int TForm1::clientHeight() const
 {
     return m_client->height();
@@ -149,19 +155,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    // Centred on the screen the first time it is shown, unless it starts maximised or
-    // minimised. The native window exists by now, so its frame is known.
-    if (!m_placed) {
-        m_placed = true;
-        const QScreen* screen = this->screen();
-        if (screen && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    }
-    QWidget::showEvent(event);
 }
 
 void TForm1::GenerateCode()

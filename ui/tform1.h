@@ -60,6 +60,7 @@ private:
     void loadDescription();
     void connectHandlers();
     void layoutClient();
+    void placeAtScreenCentre();
     void showPropertyMenu(QWidget* source, const QPoint& pos);
     void revealCodeOfLastProperty();
     int selectedRow() const;
@@ -70,7 +71,6 @@ private:
     void setClientHeight(int height);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
     std::unique_ptr<Ui::TForm1> ui;
     QWidget* m_client = nullptr;
@@ -82,7 +82,6 @@ private:
 
     qint32 FOldClientHeight = 0;
     bool FContracted = false;
-    bool m_placed = false;
 
     // Heights that the running roll has set; a resize notice that the window system sends
     // late carries one of these and is an echo of the roll, not a resize by the user.

@@ -165,9 +165,19 @@ void StartupTest::tabOrderWalksTheControls()
                                                   .arg(i)
                                                   .arg(order[i], now ? now->objectName() : "nothing")));
     }
-    // Shift+Tab goes back.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), control(*form, "chkTest"));
+    // Shift+Tab walks the same way back.
+    for (std::size_t i = std::size(order) - 1; i-- > 0;) {
+        QWidget* focused = QApplication::focusWidget();
+        const bool inPane = focused == control(*form, "txtCode");
+        QTest::keyClick(focused, Qt::Key_Backtab,
+                        inPane ? Qt::ShiftModifier | Qt::ControlModifier : Qt::ShiftModifier);
+        QWidget* expected = control(*form, order[i]);
+        QWidget* now = QApplication::focusWidget();
+        if (now && now->parentWidget() == expected && qobject_cast<QComboBox*>(expected))
+            now = expected;
+        QVERIFY2(now == expected, qPrintable(QString("back to %1: focus on %2")
+                                                  .arg(order[i], now ? now->objectName() : "nothing")));
+    }
 }
 
 void StartupTest::cueTextShowsOnlyWhenEmptyAndUnfocused_data()

@@ -1,0 +1,58 @@
+# Sourced by the window-system tests: a private X server with a window manager, and the
+# small helpers that drive and read it. Nothing here sleeps for a fixed time: every wait
+# polls for the state it needs, up to a limit.
+
+XSESSION_TMP=$(mktemp -d)
+
+xsession_stop() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$XSESSION_TMP"
+}
+trap xsession_stop EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 20 ms until it succeeds.
+wait_until() {
+    local limit=$1
+    shift
+    local deadline=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.02
+    done
+}
+
+xsession_start() {
+    # -displayfd picks a free display and tells its number once the server is ready.
+    mkfifo "$XSESSION_TMP/displayfd"
+    exec {fd}<>"$XSESSION_TMP/displayfd"
+    Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$XSESSION_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local display=""
+    read -r -t 30 display <&"$fd" || fail "Xvfb did not start: $(cat "$XSESSION_TMP/xvfb.log")"
+    export DISPLAY=":$display"
+    openbox >"$XSESSION_TMP/openbox.log" 2>&1 &
+    WM_PID=$!
+    # Openbox can take seconds to start the first time; the program must find it running.
+    wait_until 30 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "the window manager did not start"
+}
+
+# The outer geometry of window $1 as "x y width height", in root coordinates.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+window_height() { geometry "$1" | cut -d' ' -f4; }
+
+net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+
+has_state() { net_wm_state "$1" | grep -q "$2"; }
