@@ -9,6 +9,7 @@ xsession_stop() {
     [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
+    [ -n "${KEEP_XSESSION_LOGS:-}" ] && cat "$XSESSION_TMP/app.log" >&2
     rm -rf "$XSESSION_TMP"
 }
 trap xsession_stop EXIT
