@@ -27,8 +27,11 @@ NativeFrame::~NativeFrame()
 
 FrameMetrics NativeFrame::metrics() const
 {
-    return {GetSystemMetrics(SM_CYMIN), GetSystemMetrics(SM_CYCAPTION),
-            GetSystemMetrics(SM_CYDLGFRAME)};
+    // The system answers in device pixels; the roll compares with Qt's device-independent
+    // client height, so the figures are scaled the same way.
+    const qreal ratio = m_window->devicePixelRatioF();
+    const auto logical = [ratio](int metric) { return qRound(GetSystemMetrics(metric) / ratio); };
+    return {logical(SM_CYMIN), logical(SM_CYCAPTION), logical(SM_CYDLGFRAME)};
 }
 
 void NativeFrame::setDoubleClickHandler(DoubleClickHandler handler)
