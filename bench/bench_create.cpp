@@ -7,6 +7,7 @@
 // count stays N. The floor pane likewise holds the text of N properties before each timed call.
 // At the end a table gives the ratio of the medians.
 
+#include "application.h"
 #include "boxtext.h"
 #include "codetext.h"
 #include "propertylist.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -272,7 +272,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TApplication app(argc, argv); // the program's application object, as app/main.cpp makes it
 
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";

@@ -2,7 +2,8 @@
 // its peak memory, against a bare Qt window with as many plain widgets, in the same run.
 //
 // The harness runs itself again as a child process for each start, alternating the two kinds:
-//     bench_startup [--runs=N]          the table (N starts of each kind, default 15)
+//     bench_startup [--runs=N] [--cpu=N|-1]   the table: N starts of each kind (default 21),
+//                                             all on one CPU (default 0; -1: any)
 //     bench_startup --child=form|bare --t0=NS
 // The parent notes CLOCK_MONOTONIC just before spawning the child and passes it as --t0; the
 // child reports the time from there to its first painted frame (exec, dynamic linking, the
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -255,13 +257,27 @@ T median(std::vector<T> values)
 
 int runParent(int argc, char** argv)
 {
-    int runs = 15;
+    int runs = 21;
+    int cpu = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.rfind("--runs=", 0) == 0)
+        if (arg.rfind("--runs=", 0) == 0) {
             runs = std::max(1, std::atoi(argv[i] + 7));
-        else {
-            std::fprintf(stderr, "usage: %s [--runs=N]\n", argv[0]);
+        } else if (arg.rfind("--cpu=", 0) == 0) {
+            cpu = std::atoi(argv[i] + 6);
+        } else {
+            std::fprintf(stderr, "usage: %s [--runs=N] [--cpu=N|-1]\n", argv[0]);
+            return 2;
+        }
+    }
+    // On a shared machine a process runs at one of several paces, by the core it lands on;
+    // every child on the same core (inherited from here) keeps the kinds comparable.
+    if (cpu >= 0) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(cpu, &set);
+        if (sched_setaffinity(0, sizeof set, &set) != 0) {
+            std::fprintf(stderr, "cannot run on CPU %d\n", cpu);
             return 2;
         }
     }
@@ -287,9 +303,12 @@ int runParent(int argc, char** argv)
         return 1;
     }
 
+    // Alternating, and in the order A B B A A B …: a start that follows the other kind's
+    // more often than its own would otherwise carry that into its figures.
     std::vector<Sample> form, bare;
     for (int i = 0; i < runs; ++i) {
-        for (const char* kind : {"form", "bare"}) {
+        const bool formFirst = i % 2 == 0;
+        for (const char* kind : {formFirst ? "form" : "bare", formFirst ? "bare" : "form"}) {
             Sample s;
             if (!runChild(self, kind, s)) {
                 std::fprintf(stderr, "child run %s failed\n", kind);
@@ -313,9 +332,12 @@ int runParent(int argc, char** argv)
         std::printf("\n");
     };
 
-    std::printf("platform %s, %d alternating starts of each, medians\n", form.front().platform.c_str(), runs);
+    std::printf("platform %s, %d alternating starts of each, %s, medians\n", form.front().platform.c_str(), runs,
+                cpu >= 0 ? ("on CPU " + std::to_string(cpu)).c_str() : "on any CPU");
     std::printf("%-30s %11s %11s %9s\n", "", "Propwright", "bare", "ratio");
     row("first frame (ms since spawn)", [](const Sample& s) { return s.ms[FramePainted]; }, true);
+    // The same binary starts both kinds: up to main() their starts differ only by chance.
+    row("first frame (ms since main())", [](const Sample& s) { return s.ms[FramePainted] - s.ms[MainEntered]; }, true);
     row("peak RSS (MiB)", [](const Sample& s) { return static_cast<double>(s.rssKb) / 1024.0; }, true);
     std::printf("where the time goes (ms, median of each step):\n");
     for (int m = 0; m < MilestoneCount; ++m) {
