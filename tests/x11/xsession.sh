@@ -41,9 +41,10 @@ xsession_start() {
     export DISPLAY=":$display"
     openbox >"$XSESSION_TMP/openbox.log" 2>&1 &
     WM_PID=$!
-    # Openbox can take seconds to start the first time; the program must find it running.
-    wait_until 30 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-        fail "the window manager did not start"
+    # Openbox can take seconds to start, many on a loaded machine; the program must find it
+    # running.
+    wait_until 90 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "the window manager did not start: $(cat "$XSESSION_TMP/openbox.log")"
 }
 
 # The outer geometry of window $1 as "x y width height", in root coordinates.
