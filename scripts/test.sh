@@ -12,11 +12,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 echo "== Sanitizer build (ASan + UBSan)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROPWRIGHT_SANITIZE=ON \
-    -DPROPWRIGHT_BENCHMARKS=OFF >/dev/null
+    -DPROPWRIGHT_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize -j"$jobs" --timeout 600
+ctest --test-dir build-sanitize -j"$jobs" --timeout 600 --no-tests=error
 
 echo "== Release build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build -j"$jobs" --timeout 600
+ctest --test-dir build -j"$jobs" --timeout 600 --no-tests=error
