@@ -27,6 +27,7 @@ QIcon applicationIcon()
 int main(int argc, char* argv[])
 {
     preferXcbUnderWayland();
+    TApplication::preparePlatform();
     TApplication app(argc, argv);
     app.setWindowIcon(applicationIcon());
     TForm1 Form1;

@@ -120,6 +120,7 @@ int main(int argc, char** argv)
             rolls = std::max(1, std::atoi(argv[i] + 8));
     }
 
+    TApplication::preparePlatform();
     TApplication app(argc, argv);
     app.setWindowIcon(benchApplicationIcon()); // as the program starts; the caption bar draws it
     TForm1 form;

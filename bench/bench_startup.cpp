@@ -121,6 +121,7 @@ private:
 // As app/main.cpp starts the program.
 int runForm(int argc, char** argv)
 {
+    TApplication::preparePlatform();
     TApplication app(argc, argv);
     mark(AppBuilt);
     app.setWindowIcon(benchApplicationIcon());

@@ -11,5 +11,8 @@ class TApplication : public QApplication
 public:
     TApplication(int& argc, char** argv);
 
+    // Settings that must be made before the application object exists; main() calls it first.
+    static void preparePlatform();
+
     bool notify(QObject* receiver, QEvent* event) override;
 };
