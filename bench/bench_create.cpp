@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "boxtext.h"
+#include "formtesting.h"
 #include "codetext.h"
 #include "propertylist.h"
 #include "tform1.h"
@@ -32,15 +33,6 @@
 #include <vector>
 
 namespace {
-
-template <typename T = QWidget>
-T* control(const TForm1& form, const char* name)
-{
-    T* found = form.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control named %s", name);
-    return found;
-}
 
 // The inputs of the i-th property: names, types, defaults and help of the kinds people type.
 void fillInputs(const TForm1& form, int i)

@@ -34,22 +34,29 @@ class TestCaptionBar : public QObject
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
-    void buttons_data()
+    // The caption's buttons and the system menu's entries do the same things.
+    void windowCommands_data()
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("startMaximized");
         QTest::addColumn<Qt::WindowState>("state");
         QTest::addColumn<bool>("visible");
 
-        QTest::newRow("minimise") << "minimizeButton" << false << Qt::WindowMinimized << true;
-        QTest::newRow("maximise") << "maximizeButton" << false << Qt::WindowMaximized << true;
-        QTest::newRow("restore") << "maximizeButton" << true << Qt::WindowNoState << true;
-        QTest::newRow("close") << "closeButton" << false << Qt::WindowNoState << false;
+        QTest::newRow("minimise button") << false << "minimizeButton" << false << Qt::WindowMinimized << true;
+        QTest::newRow("maximise button") << false << "maximizeButton" << false << Qt::WindowMaximized << true;
+        QTest::newRow("restore button") << false << "maximizeButton" << true << Qt::WindowNoState << true;
+        QTest::newRow("close button") << false << "closeButton" << false << Qt::WindowNoState << false;
+        QTest::newRow("Restore entry") << true << "restoreAction" << true << Qt::WindowNoState << true;
+        QTest::newRow("Minimize entry") << true << "minimizeAction" << false << Qt::WindowMinimized << true;
+        QTest::newRow("Maximize entry") << true << "maximizeAction" << false << Qt::WindowMaximized << true;
+        QTest::newRow("Close entry") << true << "closeAction" << false << Qt::WindowNoState << false;
     }
 
-    void buttons()
+    void windowCommands()
     {
-        QFETCH(QString, button);
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, name);
         QFETCH(bool, startMaximized);
         QFETCH(Qt::WindowState, state);
         QFETCH(bool, visible);
@@ -57,18 +64,26 @@ private slots:
         QVERIFY(w.show());
         if (startMaximized)
             QVERIFY(maximize(w));
-        auto* target = w.bar->findChild<QAbstractButton*>(button);
-        QVERIFY(target);
 
-        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, w.inWindow(target));
+        if (fromMenu) {
+            auto* entry = w.drawn->systemMenu()->findChild<QAction*>(name);
+            QVERIFY(entry);
+            QVERIFY(entry->isEnabled());
+            entry->trigger();
+        } else {
+            auto* target = w.bar->findChild<QAbstractButton*>(name);
+            QVERIFY(target);
+            QTest::mouseClick(w.handle(), Qt::LeftButton, {}, w.inWindow(target));
+        }
 
         QTRY_COMPARE(w.window.isVisible(), visible);
         if (visible)
             QTRY_COMPARE(w.window.windowState() & ~Qt::WindowActive, Qt::WindowStates(state));
         // The maximise button offers what a click on it would do.
-        QCOMPARE(w.bar->maximizeButton()->toolTip(), state == Qt::WindowMaximized
-                                                         ? QStringLiteral("Restore Down")
-                                                         : QStringLiteral("Maximize"));
+        if (!fromMenu)
+            QCOMPARE(w.bar->maximizeButton()->toolTip(), state == Qt::WindowMaximized
+                                                             ? QStringLiteral("Restore Down")
+                                                             : QStringLiteral("Maximize"));
     }
 
     void systemMenuOnRightClick_data()
@@ -130,40 +145,6 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!menu->isVisible());
         QVERIFY(w.window.isVisible());
-    }
-
-    void systemMenuActions_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("startMaximized");
-        QTest::addColumn<Qt::WindowState>("state");
-        QTest::addColumn<bool>("visible");
-
-        QTest::newRow("restore") << "restoreAction" << true << Qt::WindowNoState << true;
-        QTest::newRow("minimise") << "minimizeAction" << false << Qt::WindowMinimized << true;
-        QTest::newRow("maximise") << "maximizeAction" << false << Qt::WindowMaximized << true;
-        QTest::newRow("close") << "closeAction" << false << Qt::WindowNoState << false;
-    }
-
-    void systemMenuActions()
-    {
-        QFETCH(QString, action);
-        QFETCH(bool, startMaximized);
-        QFETCH(Qt::WindowState, state);
-        QFETCH(bool, visible);
-        FramedWindow w;
-        QVERIFY(w.show());
-        if (startMaximized)
-            QVERIFY(maximize(w));
-        auto* entry = w.drawn->systemMenu()->findChild<QAction*>(action);
-        QVERIFY(entry);
-        QVERIFY(entry->isEnabled());
-
-        entry->trigger();
-
-        QTRY_COMPARE(w.window.isVisible(), visible);
-        if (visible)
-            QTRY_COMPARE(w.window.windowState() & ~Qt::WindowActive, Qt::WindowStates(state));
     }
 
     void altF4Closes()
