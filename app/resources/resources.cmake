@@ -3,6 +3,21 @@
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
+# Writes the Windows resource script with the version block filled from the project's version
+# (the file version is the project's version; the product version its release line, major and
+# minor) and sets out_var to its path.
+function(propwright_windows_rc out_var)
+    set(PROPWRIGHT_RESOURCES_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    set(PROPWRIGHT_FILE_VERSION
+        "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.${PROJECT_VERSION_TWEAK}")
+    set(PROPWRIGHT_PRODUCT_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+    string(REPLACE "." "," PROPWRIGHT_FILE_VERSION_LIST "${PROPWRIGHT_FILE_VERSION}")
+    string(REPLACE "." "," PROPWRIGHT_PRODUCT_VERSION_LIST "${PROPWRIGHT_PRODUCT_VERSION}")
+    set(rc ${PROJECT_BINARY_DIR}/app/resources/propwright.rc)
+    configure_file(${PROPWRIGHT_RESOURCES_DIR}/propwright.rc.in ${rc} @ONLY)
+    set(${out_var} ${rc} PARENT_SCOPE)
+endfunction()
+
 function(propwright_add_resources target)
     set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
 
@@ -11,7 +26,8 @@ function(propwright_add_resources target)
     target_sources(${target} PRIVATE ${qrc_sources})
 
     if(WIN32)
-        target_sources(${target} PRIVATE ${dir}/propwright.rc)
+        propwright_windows_rc(rc)
+        target_sources(${target} PRIVATE ${rc})
         if(MSVC)
             # The manifest comes from the .rc; the linker's own would collide with it.
             target_link_options(${target} PRIVATE /MANIFEST:NO)

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Checks the Windows resources without a Windows machine: compiles propwright.rc with the MinGW
-# resource compiler, decompiles the result and checks what the executable would carry (the icon
-# group, the manifest, the version block); then checks the .ico itself, image by image.
-# Usage: check_windows_resources.sh RESOURCES_DIR WORK_DIR PROJECT_VERSION
+# Checks the Windows resources without a Windows machine: compiles the resource script that the
+# build wrote (propwright.rc) with the MinGW resource compiler, decompiles the result and checks
+# what the executable carries (the icon group, the manifest, the version block); then checks the
+# .ico itself, image by image.
+# Usage: check_windows_resources.sh RC_FILE RESOURCES_DIR WORK_DIR PROJECT_VERSION
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-    echo "usage: $0 RESOURCES_DIR WORK_DIR PROJECT_VERSION" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: $0 RC_FILE RESOURCES_DIR WORK_DIR PROJECT_VERSION" >&2
     exit 2
 fi
-res_dir=$1
-work=$2
-project_version=$3
+rc_file=$1
+res_dir=$2
+work=$3
+project_version=$4
 
 failures=0
 fail() {
@@ -29,9 +31,9 @@ rm -rf "$work"
 mkdir -p "$work"
 
 # --- The compiled resources -------------------------------------------------------------------
-# Compiled from another directory, so the file names in the .rc must resolve next to the .rc.
-if ! (cd "$work" && "$windres" --preprocessor=cpp -i "$res_dir/propwright.rc" -O res -o propwright.res); then
-    echo "FAIL: $windres could not compile $res_dir/propwright.rc" >&2
+# Compiled from another directory, so the file names in the .rc must not depend on where it runs.
+if ! (cd "$work" && "$windres" --preprocessor=cpp -i "$rc_file" -O res -o propwright.res); then
+    echo "FAIL: $windres could not compile $rc_file" >&2
     exit 1
 fi
 "$windres" -i "$work/propwright.res" -O rc -o "$work/decompiled.rc"
@@ -73,7 +75,8 @@ else
         fail "the manifest resource differs from propwright.manifest (decoded copy: $work/manifest.out)"
 fi
 
-# The manifest's own content: common controls 6 and asInvoker, and no other settings.
+# The manifest's own content: common controls 6, asInvoker, per-monitor DPI awareness (which the
+# program has anyway: Qt asks for it at start), and no other settings.
 manifest=$res_dir/propwright.manifest
 flat=$(tr -s '[:space:]' ' ' <"$manifest")
 identity=$(grep -o '<assemblyIdentity [^>]*>' <<<"$flat" || true)
@@ -84,7 +87,11 @@ for attribute in 'type="win32"' 'name="Microsoft.Windows.Common-Controls"' 'vers
 done
 grep -qF '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' <<<"$flat" ||
     fail "the manifest does not request level asInvoker with uiAccess false"
-for unwanted in dpiAware dpiAwareness supportedOS compatibility windowsSettings longPathAware; do
+grep -qF '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>' <<<"$flat" ||
+    fail "the manifest does not declare per-monitor (v2) DPI awareness"
+grep -qF '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>' <<<"$flat" ||
+    fail "the manifest does not declare per-monitor DPI awareness for systems before v2"
+for unwanted in supportedOS compatibility longPathAware gdiScaling; do
     if grep -qi "$unwanted" "$manifest"; then
         fail "the manifest carries $unwanted, which it must not"
     fi
