@@ -123,9 +123,19 @@ void TForm1::FormDestroy()
 
 void TForm1::placeAtScreenCentre()
 {
-    // Placed before the native window exists, so that it is created where it is shown.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The window with its frame goes in the middle of the screen. Placed before it is shown,
+    // so that it is shown where it belongs.
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    QRect outer = outerGeometry();
+    outer.moveCenter(screen->availableGeometry().center());
+    setGeometry(outer.marginsRemoved(m_frame->systemFrameMargins()));
+}
+
+QRect TForm1::outerGeometry() const
+{
+    return geometry().marginsAdded(m_frame->systemFrameMargins());
 }
 
 int TForm1::clientHeight() const
@@ -155,6 +165,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // The native window can exist, and get messages, while the frame is still being made.
+    return (m_frame && m_frame->nativeEvent(eventType, message, result)) ||
+           QWidget::nativeEvent(eventType, message, result);
 }
 
 void TForm1::GenerateCode()

@@ -29,6 +29,8 @@ public:
     // The client area: everything inside the frame and below the caption bar.
     QWidget* clientArea() const { return m_client; }
     int clientHeight() const;
+    // The window's rectangle on the screen with the frame, as the window system has it.
+    QRect outerGeometry() const;
 
     // A caption double-click as the window system reports it, with its hit-test code.
     // Returns true when the window handled it; otherwise the default handling runs.
@@ -71,6 +73,7 @@ private:
     void setClientHeight(int height);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
     std::unique_ptr<Ui::TForm1> ui;
     QWidget* m_client = nullptr;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 void TForm1::chkTopMostClick()
 {
     Qt::WindowFlags flags = windowFlags();
@@ -80,6 +82,9 @@ int TForm1::rollClientHeight() const
 void TForm1::setClientHeight(int height)
 {
     // Only the bottom edge moves; the window's minimum height may refuse the last few pixels.
-    resize(width(), this->height() - clientHeight() + height);
+    // Where the system draws the frame, the top-level widget is the client area, and Qt hides
+    // a top-level widget asked for an empty size: one pixel asks the window system for as
+    // little, and its minimum window height gives what it allows, down to no client area.
+    resize(width(), std::max(1, this->height() - clientHeight() + height));
     m_rollHeights.append(clientHeight());
 }

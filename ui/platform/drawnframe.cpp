@@ -43,11 +43,6 @@ Qt::CursorShape edgesCursor(Qt::Edges edges)
 }
 } // namespace
 
-std::unique_ptr<WindowFrame> createWindowFrame(QWidget* window, QWidget* client)
-{
-    return std::make_unique<DrawnFrame>(window, client);
-}
-
 DrawnFrame::DrawnFrame(QWidget* window, QWidget* client)
     : m_window(window), m_client(client), m_bar(new CaptionBar(window))
 {

@@ -26,6 +26,7 @@ public:
 
     FrameMetrics metrics() const override;
     QMargins clientMargins() const override;
+    QMargins systemFrameMargins() const override { return {}; }
     void setDoubleClickHandler(DoubleClickHandler handler) override;
 
     CaptionBar* captionBar() const;

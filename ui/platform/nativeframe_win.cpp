@@ -1,37 +1,50 @@
 #include "nativeframe_win.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <QEvent>
 #include <QWidget>
 
 #include <windows.h>
-
-std::unique_ptr<WindowFrame> createWindowFrame(QWidget* window, QWidget* client)
-{
-    return std::make_unique<NativeFrame>(window, client);
-}
 
 NativeFrame::NativeFrame(QWidget* window, QWidget* client) : m_window(window), m_client(client)
 {
     // The client fills the window from its first resize on; until then it keeps its size, from
     // which the caller sizes the window.
     window->installEventFilter(this);
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    // The native window exists from here on, so that the system's frame around it is known
+    // before the window is first placed.
+    window->winId();
 }
 
 NativeFrame::~NativeFrame()
 {
-    QCoreApplication::instance()->removeNativeEventFilter(this);
     m_window->removeEventFilter(this);
 }
 
 FrameMetrics NativeFrame::metrics() const
 {
-    // The system answers in device pixels; the roll compares with Qt's device-independent
-    // client height, so the figures are scaled the same way.
+    // The figures for the resolution of the window's screen, in device pixels; the roll
+    // compares with Qt's device-independent client height, so they are scaled the same way.
+    const HWND hwnd = reinterpret_cast<HWND>(m_window->winId());
+    const UINT dpi = GetDpiForWindow(hwnd);
     const qreal ratio = m_window->devicePixelRatioF();
-    const auto logical = [ratio](int metric) { return qRound(GetSystemMetrics(metric) / ratio); };
+    const auto logical = [=](int metric) { return qRound(GetSystemMetricsForDpi(metric, dpi) / ratio); };
     return {logical(SM_CYMIN), logical(SM_CYCAPTION), logical(SM_CYDLGFRAME)};
+}
+
+QMargins NativeFrame::systemFrameMargins() const
+{
+    // The window's rectangle as the system has it, resize borders included (Qt's own figure
+    // leaves out the borders that Windows 10 draws invisible).
+    const HWND hwnd = reinterpret_cast<HWND>(m_window->winId());
+    RECT outer, client;
+    POINT origin{0, 0};
+    if (!GetWindowRect(hwnd, &outer) || !GetClientRect(hwnd, &client) || !ClientToScreen(hwnd, &origin))
+        return {};
+    const qreal ratio = m_window->devicePixelRatioF();
+    const auto logical = [ratio](LONG pixels) { return qRound(pixels / ratio); };
+    return {logical(origin.x - outer.left), logical(origin.y - outer.top),
+            logical(outer.right - origin.x - client.right), logical(outer.bottom - origin.y - client.bottom)};
 }
 
 void NativeFrame::setDoubleClickHandler(DoubleClickHandler handler)
@@ -39,20 +52,19 @@ void NativeFrame::setDoubleClickHandler(DoubleClickHandler handler)
     m_handler = std::move(handler);
 }
 
-bool NativeFrame::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result)
+bool NativeFrame::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-    if (eventType != "windows_generic_MSG")
+    if (eventType != "windows_generic_MSG" || !m_handler)
         return false;
     const MSG* msg = static_cast<const MSG*>(message);
-    if (msg->message != WM_NCLBUTTONDBLCLK || !m_handler)
+    if (msg->message != WM_NCLBUTTONDBLCLK)
         return false;
-    if (msg->hwnd != reinterpret_cast<HWND>(m_window->winId()))
-        return false;
-    // Handled, the message goes no further: the system's maximise on a caption double-click
-    // does not run. Otherwise it goes on unchanged to the default handling.
+    // Handled, the message goes no further, with the result 0: the system's maximise on a
+    // caption double-click does not run. Otherwise it goes on unchanged to the default handling.
     if (!m_handler(static_cast<int>(msg->wParam)))
         return false;
-    *result = 0;
+    if (result)
+        *result = 0;
     return true;
 }
 

@@ -2,12 +2,12 @@
 
 #include "windowframe.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QObject>
 
-// The system's own frame. The window system reports caption double-clicks as
-// WM_NCLBUTTONDBLCLK; those of this window go to the handler before the default handling.
-class NativeFrame : public QObject, public QAbstractNativeEventFilter, public WindowFrame
+// The system's own frame. The window system reports a caption double-click to the window as
+// WM_NCLBUTTONDBLCLK; the window's nativeEvent passes it here, to the handler, before the
+// system's default handling.
+class NativeFrame : public QObject, public WindowFrame
 {
 public:
     NativeFrame(QWidget* window, QWidget* client);
@@ -15,9 +15,9 @@ public:
 
     FrameMetrics metrics() const override;
     QMargins clientMargins() const override { return {}; }
+    QMargins systemFrameMargins() const override;
     void setDoubleClickHandler(DoubleClickHandler handler) override;
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

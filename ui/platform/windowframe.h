@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMargins>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
 
+class QByteArray;
 class QWidget;
 
 // Hit-test codes of the non-client area, as the window system numbers them.
@@ -55,7 +57,17 @@ public:
     // stand now (a drawn caption bar and borders; nothing where the system draws the frame).
     // The window's size is the client's size grown by these margins.
     virtual QMargins clientMargins() const = 0;
+    // The frame that the window system draws outside the top-level widget (none when the
+    // frame is drawn inside it). The window is centred with it.
+    virtual QMargins systemFrameMargins() const = 0;
     virtual void setDoubleClickHandler(DoubleClickHandler handler) = 0;
+    // A message of the window system for the top-level window (QWidget::nativeEvent), offered
+    // to the frame first. Returns true when the frame answered it, with the answer in result.
+    virtual bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+    {
+        (void)eventType, (void)message, (void)result;
+        return false;
+    }
 };
 
 // Makes window a framed top-level window around client (a child of window).
