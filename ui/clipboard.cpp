@@ -1,5 +1,7 @@
 #include "clipboard.h"
 
+#include "platform/clipboardfailure.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -14,6 +16,11 @@ public:
         if (!clipboard)
             throw ClipboardError("Cannot open clipboard: no clipboard is available");
         clipboard->setText(text, QClipboard::Clipboard);
+        // Qt only logs a warning when the system refuses the text (on Windows, while another
+        // program holds the clipboard open), and the clipboard keeps its old text: the text
+        // has landed only if the program now owns the clipboard or the clipboard holds it.
+        if (!clipboard->ownsClipboard() && clipboard->text(QClipboard::Clipboard) != text)
+            throw ClipboardError(("Cannot open clipboard: " + clipboardFailureReason()).toStdString());
     }
 };
 

@@ -1,0 +1,9 @@
+#include "clipboardfailure.h"
+
+#include <QString>
+
+QString clipboardFailureReason()
+{
+    // The window system reports no reason to the program.
+    return QStringLiteral("the window system did not take the text");
+}
