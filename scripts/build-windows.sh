@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Cross-builds propwright.exe for 64-bit Windows (Release) into build-windows/: one
+# self-contained GUI executable with its icon, manifest and version block.
+# Needs the Windows Qt kit: scripts/setup-windows.sh makes it. Further arguments go to CMake's
+# configure step (scripts/test-windows.sh adds -DBUILD_TESTING=ON).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export PROPWRIGHT_QT_MINGW=${PROPWRIGHT_QT_MINGW:-$HOME/.cache/propwright/qt6-mingw-6.4.2}
+if [ ! -f "$PROPWRIGHT_QT_MINGW/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+    echo "No Qt for Windows in $PROPWRIGHT_QT_MINGW: run scripts/setup-windows.sh first." >&2
+    exit 1
+fi
+
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DPROPWRIGHT_QT_MINGW="$PROPWRIGHT_QT_MINGW" \
+    -DBUILD_TESTING=OFF "$@" >/dev/null
+cmake --build build-windows --target propwright
+exe=build-windows/propwright.exe
+echo "Built $exe ($(du -h "$exe" | cut -f1)); it runs on Windows 10 and 11."
