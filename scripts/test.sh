@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite twice: a Release build,
-# and a build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs the whole suite: a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, a Release build, and, where the Qt kit for
+# Windows is present, the Windows build with its tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -20,3 +21,13 @@ echo "== Release build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --timeout 600 --no-tests=error
+
+echo "== Windows build (mingw-w64, tests under wine)"
+kit=${PROPWRIGHT_QT_MINGW:-$HOME/.cache/propwright/qt6-mingw-6.4.2}
+if [ -f "$kit/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+    export PROPWRIGHT_QT_MINGW=$kit
+    scripts/setup-windows.sh
+    scripts/test-windows.sh
+else
+    echo "Windows build and tests skipped: no Qt for Windows in $kit (scripts/setup-windows.sh builds it, about 40 minutes)."
+fi

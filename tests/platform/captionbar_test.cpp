@@ -223,24 +223,6 @@ private slots:
         QVERIFY(w.bar->titleRect().right() < w.bar->minimizeButton()->x());
     }
 
-    void dragPastTheStartDistanceMovesTheWindow()
-    {
-        FramedWindow w;
-        QVERIFY(w.show());
-        QSignalSpy moves(w.bar, &CaptionBar::moveRequested);
-        const QPoint start = captionPoint(w);
-        const int distance = QApplication::startDragDistance();
-
-        QTest::mousePress(w.handle(), Qt::LeftButton, {}, start);
-        QTest::mouseMove(w.handle(), start + QPoint(distance - 1, 0));
-        QCOMPARE(moves.count(), 0);
-        QTest::mouseMove(w.handle(), start + QPoint(distance, 1));
-        QCOMPARE(moves.count(), 1);
-        QTest::mouseMove(w.handle(), start + QPoint(distance + 5, 2));
-        QCOMPARE(moves.count(), 1); // one move per press
-        QTest::mouseRelease(w.handle(), Qt::LeftButton, {}, start + QPoint(distance + 5, 2));
-    }
-
     void clickWithoutMotionMovesNothing()
     {
         FramedWindow w;

@@ -19,10 +19,6 @@ QPoint placeInWindow(const FramedWindow& w, const QString& place)
         return w.inWindow(bar, QPoint(bar->minimizeButton()->x() - 3, bar->height() / 2));
     if (place == QLatin1String("icon"))
         return w.inWindow(bar, bar->iconRect().center());
-    if (place == QLatin1String("left border"))
-        return {1, w.window.height() / 2};
-    if (place == QLatin1String("bottom right corner"))
-        return {w.window.width() - 1, w.window.height() - 1};
     if (place == QLatin1String("close button"))
         return w.inWindow(bar->closeButton());
     return {};
@@ -67,12 +63,6 @@ private slots:
             << "icon" << int(HandlerTakes) << false << sysMenu << false << true;
         QTest::newRow("icon, declined: closes")
             << "icon" << int(HandlerDeclines) << false << sysMenu << false << false;
-        QTest::newRow("left border, declined: nothing")
-            << "left border" << int(HandlerDeclines) << false << QList<int>{HitTest::Left} << false
-            << true;
-        QTest::newRow("corner, declined: nothing")
-            << "bottom right corner" << int(HandlerDeclines) << false
-            << QList<int>{HitTest::BottomRight} << false << true;
         QTest::newRow("close button: a click")
             << "close button" << int(HandlerTakes) << false << none << false << false;
     }

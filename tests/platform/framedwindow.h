@@ -31,8 +31,10 @@ struct FramedWindow
         first->setGeometry(10, 10, 150, 22);
         second->setGeometry(10, 40, 150, 22);
         client->resize(ClientSize);
-        frame = createWindowFrame(&window, client);
-        drawn = dynamic_cast<DrawnFrame*>(frame.get());
+        // The drawn frame on every platform, also where the program gets the system's own.
+        auto drawnFrame = std::make_unique<DrawnFrame>(&window, client);
+        drawn = drawnFrame.get();
+        frame = std::move(drawnFrame);
         bar = window.findChild<CaptionBar*>();
         window.resize(client->size().grownBy(frame->clientMargins()));
     }

@@ -2,8 +2,6 @@
 
 #include "formtesting.h"
 
-#include "platform/captionbar.h"
-
 #include <QCheckBox>
 #include <QLocale>
 #include <QSignalSpy>
@@ -25,8 +23,6 @@ private slots:
     void timerSetUp();
     void doubleClickDuringARoll_data();
     void doubleClickDuringARoll();
-    void doubleClickOnTheDrawnCaption_data();
-    void doubleClickOnTheDrawnCaption();
     void otherHitTestsPassThrough_data();
     void otherHitTestsPassThrough();
     void resizeBetweenTicks_data();
@@ -168,29 +164,6 @@ void RollTest::doubleClickDuringARoll()
     QCOMPARE(form->clientArea()->height(), down ? h + 10 : h - 10);
     const QList<int> rest = tickToEnd();
     QCOMPARE(rest.last(), down ? 375 : 5);
-}
-
-void RollTest::doubleClickOnTheDrawnCaption_data()
-{
-    QTest::addColumn<QString>("where");
-    QTest::addColumn<bool>("rolls");
-    QTest::addColumn<bool>("staysOpen");
-    QTest::newRow("caption text") << "title" << true << true;
-    QTest::newRow("icon closes, as a system frame's does") << "icon" << false << false;
-}
-
-void RollTest::doubleClickOnTheDrawnCaption()
-{
-    QFETCH(QString, where);
-    QFETCH(bool, rolls);
-    QFETCH(bool, staysOpen);
-    auto* bar = form->findChild<CaptionBar*>();
-    QVERIFY(bar);
-    const QPoint at = where == "title" ? bar->titleRect().center() : bar->iconRect().center();
-    QTest::mouseDClick(bar, Qt::LeftButton, {}, at);
-    QCOMPARE(timer()->isActive(), rolls);
-    QVERIFY(!(form->windowState() & Qt::WindowMaximized));
-    QTRY_COMPARE(form->isVisible(), staysOpen);
 }
 
 void RollTest::otherHitTestsPassThrough_data()

@@ -114,8 +114,8 @@ void StartupTest::windowDescription()
 
     // The window sits in the middle of the screen.
     const QRect screen = form->screen()->availableGeometry();
-    QVERIFY(qAbs(form->frameGeometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
+    QVERIFY(qAbs(form->outerGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(form->outerGeometry().center().y() - screen.center().y()) <= 1);
 
     // No caption is clipped by its control.
     for (const char* name : {"chkTopMost", "chkTest", "chkRead", "chkWrite"}) {

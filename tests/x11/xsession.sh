@@ -30,15 +30,19 @@ wait_until() {
     done
 }
 
+# xsession_start [SCREEN_SIZE [no-wm]]: the X server, by default 1280x800, and the window
+# manager unless told otherwise.
 xsession_start() {
+    local screen=${1:-1280x800} wm=${2:-openbox}
     # -displayfd picks a free display and tells its number once the server is ready.
     mkfifo "$XSESSION_TMP/displayfd"
     exec {fd}<>"$XSESSION_TMP/displayfd"
-    Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$XSESSION_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "${screen}x24" -nolisten tcp >"$XSESSION_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local display=""
     read -r -t 30 display <&"$fd" || fail "Xvfb did not start: $(cat "$XSESSION_TMP/xvfb.log")"
     export DISPLAY=":$display"
+    [ "$wm" = no-wm ] && return 0
     openbox >"$XSESSION_TMP/openbox.log" 2>&1 &
     WM_PID=$!
     # Openbox can take seconds to start, many on a loaded machine; the program must find it

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Cross-builds propwright.exe and the test suite for Windows, then runs the suite under wine in
+# a private X server: the model and window tests, and the real program under wine's own window
+# management. Needs the Windows Qt kit (scripts/setup-windows.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build-windows.sh -DBUILD_TESTING=ON
+cmake --build build-windows
+# One test at a time: the window tests share one desktop, where only one window is active.
+tests/windows/wine-session.sh build-windows/wineprefix \
+    ctest --test-dir build-windows --timeout 600 --no-tests=error --output-on-failure

@@ -1,0 +1,45 @@
+// A double-click on the window's drawn caption bar, where the window system leaves the caption
+// to the program: the caption text rolls the window, the icon closes it as a system frame's does.
+
+#include "formtesting.h"
+
+#include "platform/captionbar.h"
+
+#include <QLocale>
+#include <QTimer>
+
+class DrawnCaptionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void doubleClick_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("rolls");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("caption text") << "title" << true << true;
+        QTest::newRow("icon closes, as a system frame's does") << "icon" << false << false;
+    }
+
+    void doubleClick()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, rolls);
+        QFETCH(bool, staysOpen);
+        TForm1 form;
+        QVERIFY(showActive(form));
+        auto* bar = form.findChild<CaptionBar*>();
+        QVERIFY(bar);
+        const QPoint at = where == "title" ? bar->titleRect().center() : bar->iconRect().center();
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, at);
+        QCOMPARE(control<QTimer>(form, "Timer1")->isActive(), rolls);
+        QVERIFY(!(form.windowState() & Qt::WindowMaximized));
+        QTRY_COMPARE(form.isVisible(), staysOpen);
+    }
+};
+
+QTEST_MAIN(DrawnCaptionTest)
+#include "drawncaption_test.moc"

@@ -1,0 +1,125 @@
+// A double-click on the window's caption as Windows reports it: WM_NCLBUTTONDBLCLK, posted to
+// the window's queue as the system posts it, through the message loop, the window's procedure
+// and the system's default handling.
+
+#include "formtesting.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <windows.h>
+
+namespace {
+HWND hwndOf(const TForm1& form)
+{
+    return reinterpret_cast<HWND>(form.winId());
+}
+
+int clientHeightOf(HWND hwnd)
+{
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return r.bottom - r.top;
+}
+
+void postDoubleClick(HWND hwnd, int hitTest)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    PostMessageW(hwnd, WM_NCLBUTTONDBLCLK, WPARAM(hitTest), MAKELPARAM(r.left + 40, r.top + 8));
+}
+
+// The roll-up limit from the system's metrics, at 96 dots per inch as under test.
+int rollUpLimit()
+{
+    return GetSystemMetrics(SM_CYMIN) - GetSystemMetrics(SM_CYCAPTION) - 2 * GetSystemMetrics(SM_CYDLGFRAME);
+}
+} // namespace
+
+class NativeCaptionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        QVERIFY(showActive(*form));
+    }
+    void cleanup() { form.reset(); }
+
+    void captionRollsUpAndDownAndTheWindowStaysShown()
+    {
+        const HWND hwnd = hwndOf(*form);
+        RECT before;
+        GetWindowRect(hwnd, &before);
+        const int created = clientHeightOf(hwnd);
+        QSignalSpy finished(form.get(), &TForm1::rollFinished);
+        // Every step leaves the window shown, down to an empty client area.
+        bool alwaysVisible = true;
+        connect(control<QTimer>(*form, "Timer1"), &QTimer::timeout, this,
+                [&] { alwaysVisible = alwaysVisible && IsWindowVisible(hwnd); });
+
+        postDoubleClick(hwnd, HTCAPTION);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.takeFirst().at(0).toBool(), true);
+        QVERIFY(alwaysVisible);
+        QVERIFY(IsWindowVisible(hwnd));
+        QVERIFY(!IsZoomed(hwnd));
+        const int rolled = clientHeightOf(hwnd);
+        QVERIFY2(rolled >= 0 && rolled <= std::max(0, rollUpLimit()),
+                 qPrintable(QStringLiteral("rolled up to %1, limit %2").arg(rolled).arg(rollUpLimit())));
+        RECT up;
+        GetWindowRect(hwnd, &up);
+        QCOMPARE(up.left, before.left);
+        QCOMPARE(up.top, before.top);
+        QCOMPARE(up.right, before.right);
+
+        postDoubleClick(hwnd, HTCAPTION);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.takeFirst().at(0).toBool(), false);
+        QVERIFY(alwaysVisible);
+        // Back down in steps of 10 from where the roll-up ended, to the first height at or
+        // above the created one.
+        const int down = clientHeightOf(hwnd);
+        QCOMPARE(down, rolled + (created - rolled + 9) / 10 * 10);
+        QCOMPARE(form->clientHeight(), down);
+    }
+
+    void otherHitTestsGetTheSystemsHandling_data()
+    {
+        QTest::addColumn<int>("hitTest");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("icon closes the window") << int(HTSYSMENU) << false;
+        QTest::newRow("left border does nothing") << int(HTLEFT) << true;
+        QTest::newRow("bottom border does nothing") << int(HTBOTTOM) << true;
+    }
+
+    void otherHitTestsGetTheSystemsHandling()
+    {
+        QFETCH(int, hitTest);
+        QFETCH(bool, staysOpen);
+        const HWND hwnd = hwndOf(*form);
+        RECT before;
+        GetWindowRect(hwnd, &before);
+        // Sent, not posted: when it returns, the system's default handling has run.
+        SendMessageW(hwnd, WM_NCLBUTTONDBLCLK, WPARAM(hitTest), MAKELPARAM(before.left + 1, before.top + 1));
+        QCoreApplication::processEvents();
+        QVERIFY(!control<QTimer>(*form, "Timer1")->isActive());
+        QTRY_COMPARE(form->isVisible(), staysOpen);
+        if (staysOpen) {
+            RECT after;
+            GetWindowRect(hwnd, &after);
+            QVERIFY(EqualRect(&before, &after));
+            QVERIFY(!IsZoomed(hwnd));
+        }
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+QTEST_MAIN(NativeCaptionTest)
+#include "nativecaption_test.moc"
