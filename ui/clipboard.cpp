@@ -1,6 +1,6 @@
 #include "clipboard.h"
 
-#include "platform/clipboardfailure.h"
+#include "platform/clipboardplatform.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,6 +21,7 @@ public:
         // has landed only if the program now owns the clipboard or the clipboard holds it.
         if (!clipboard->ownsClipboard() && clipboard->text(QClipboard::Clipboard) != text)
             throw ClipboardError(("Cannot open clipboard: " + clipboardFailureReason()).toStdString());
+        settleClipboard();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "formtesting.h"
 
 #include "clipboard.h"
+#include "clipboardtext.h"
 #include "codetext.h"
 #include "errorbox.h"
 #include "propertylist.h"
@@ -424,7 +425,7 @@ void CommandsTest::eraseAllKeepsThePane()
     QCOMPARE(Properties.count(), 0u);
     QCOMPARE(paneText(*form), pane);
     click(*form, "cmdCopy");
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString(pane).replace("\n", "\r\n"));
+    QCOMPARE(systemClipboardText(), QString(pane).replace("\n", "\r\n"));
     // The next Create rebuilds the pane from the empty list.
     create({"C", "Int", "", "", false, false});
     QCOMPARE(paneText(*form), QString("Private m_C As Int\n\n"));
@@ -458,11 +459,11 @@ void CommandsTest::copy()
     code->setPlainText(pane);
     code->selectAll(); // the selection plays no part
     click(*form, "cmdCopy");
-    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(systemClipboardText(), clipboard);
     // A second Copy replaces the first.
     code->setPlainText("second");
     click(*form, "cmdCopy");
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("second"));
+    QCOMPARE(systemClipboardText(), QString("second"));
 }
 
 void CommandsTest::copyWhenTheClipboardIsBusy()
@@ -478,13 +479,13 @@ void CommandsTest::copyWhenTheClipboardIsBusy()
     QCOMPARE(errors, QStringList({QCoreApplication::applicationName() +
                                   ": Cannot open clipboard: Access is denied."}));
     errors.clear();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("held before"));
+    QCOMPARE(systemClipboardText(), QString("held before"));
     QCOMPARE(paneText(*form), pane);
     QCOMPARE(Properties.count(), 1u);
     // The program goes on: the next command works.
     Clipboard::setWriterForTesting(nullptr);
     click(*form, "cmdCopy");
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString(pane).replace("\n", "\r\n"));
+    QCOMPARE(systemClipboardText(), QString(pane).replace("\n", "\r\n"));
 }
 
 void CommandsTest::popupMenu_data()

@@ -99,7 +99,10 @@ int clipboard()
 
 int holdClipboard()
 {
-    if (!OpenClipboard(nullptr))
+    // Opened for a window, as a program opens it to put something there.
+    const HWND window = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    if (!window || !OpenClipboard(window))
         return 2;
     std::puts("held");
     std::fflush(stdout);
@@ -107,6 +110,7 @@ int holdClipboard()
     while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
     }
     CloseClipboard();
+    DestroyWindow(window);
     return 0;
 }
 
