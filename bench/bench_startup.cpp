@@ -1,31 +1,21 @@
 // Times the start of Propwright's window, from process start to its first painted frame, and
 // its peak memory, against a bare Qt window with as many plain widgets, in the same run.
 //
-// The harness runs itself again as a child process for each start, alternating the two kinds:
+// The harness runs a child process for each start, alternating the two kinds:
 //     bench_startup [--runs=N] [--cpu=N|-1]   the table: N starts of each kind (default 21),
 //                                             all on one CPU (default 0; -1: any)
-//     bench_startup --child=form|bare --t0=NS
-// The parent notes CLOCK_MONOTONIC just before spawning the child and passes it as --t0; the
-// child reports the time from there to its first painted frame (exec, dynamic linking, the
-// application object, the window, the first paint), and its peak resident memory.
+//     bench_startup --wine=bench_startup_child.exe [...]   the same for the Windows build,
+//                                             each child run with wine (in a prepared prefix)
+//     bench_startup --child=form|bare --t0=NS  one start (startupchild.h)
+// The parent notes the clock just before spawning the child and passes it as --t0; the child
+// reports the time from there to its first painted frame (exec, loading, the application
+// object, the window, the first paint), and its peak memory.
 // Without QT_QPA_PLATFORM and without DISPLAY the children run on the offscreen platform.
 
-#include "appicon.h"
-#include "application.h"
-#include "tform1.h"
-#include "windowfont.h"
+#include "processstats.h"
+#include "startupchild.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
-#include <QFont>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTimer>
-#include <QTreeWidget>
+#include <QtGlobal>
 
 #include <sched.h>
 #include <spawn.h>
@@ -38,8 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,151 +36,6 @@ extern char** environ;
 
 namespace {
 
-long long monotonicNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
-}
-
-// The peak resident set of this process image alone. getrusage() and wait4() would not do:
-// the kernel carries the parent's high-water mark into a vfork'ed child across exec.
-long peakRssKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-// ---- the child ----
-
-// The moments of a start, in nanoseconds since the parent spawned the child.
-// The bare window has no icon and no font of its own: those two steps take it no time.
-enum Milestone { MainEntered, AppBuilt, IconSet, FontLoaded, WindowBuilt, WindowShown, FramePainted, MilestoneCount };
-const char* const milestoneNames[MilestoneCount] = {"main() entered", "app object built", "window icon set",
-                                                    "window font loaded", "window built", "show() returned",
-                                                    "first frame"};
-long long g_t0 = 0;
-long long g_at[MilestoneCount] = {};
-
-void mark(Milestone m)
-{
-    g_at[m] = monotonicNs() - g_t0;
-}
-
-// Reports once the window's first frame is on its way to the screen. Qt paints a top-level
-// widget only once its window is exposed (mapped, on X11), and sends the top-level its Paint
-// event first in that repaint, before its children are drawn and the backing store is flushed
-// to the window. A call queued from there runs when the event loop is back: after the whole
-// frame was painted and handed to the window system. That is the first frame a user can see.
-class FirstFrame : public QObject
-{
-public:
-    explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, this, [] { report(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static void report()
-    {
-        mark(FramePainted);
-        std::printf("milestones");
-        for (const long long at : g_at)
-            std::printf(" %lld", at);
-        std::printf(" peak_rss_kb=%ld platform=%s\n", peakRssKb(), qPrintable(QGuiApplication::platformName()));
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }
-
-    bool m_seen = false;
-};
-
-// As app/main.cpp starts the program.
-int runForm(int argc, char** argv)
-{
-    TApplication::preparePlatform();
-    TApplication app(argc, argv);
-    mark(AppBuilt);
-    app.setWindowIcon(benchApplicationIcon());
-    mark(IconSet);
-    // The window's constructor asks for its font first thing; asked here, the same work is timed
-    // on its own (the font is loaded once per process).
-    windowFont();
-    mark(FontLoaded);
-    TForm1 form;
-    mark(WindowBuilt);
-    FirstFrame frame(&form);
-    form.show();
-    mark(WindowShown);
-    return app.exec();
-}
-
-// A window of plain widgets, placed as Propwright's are, with the same contents, a container
-// for the client area and three buttons standing in for the caption bar's.
-int runBare(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    mark(AppBuilt);
-    mark(IconSet);
-    mark(FontLoaded);
-    QWidget window;
-    window.resize(734, 412);
-    window.setWindowTitle(QStringLiteral("Propwright (dbl click title to roll up/down)"));
-    auto* client = new QWidget(&window);
-    client->setGeometry(4, 33, 726, 375);
-    for (int i = 0; i < 3; ++i)
-        (new QPushButton(&window))->setGeometry(620 + 36 * i, 4, 36, 28);
-
-    const auto place = [](QWidget* w, int x, int y, int width, int height) {
-        w->setGeometry(x, y, width, height);
-        return w;
-    };
-    place(new QCheckBox(QStringLiteral("Top Most"), client), 8, 7, 92, 16);
-    place(new QLabel(QStringLiteral("Prefix:"), client), 149, 12, 32, 13);
-    place(new QLineEdit(QStringLiteral("m_"), client), 192, 8, 65, 21);
-    place(new QCheckBox(QStringLiteral("Test Changed"), client), 266, 10, 85, 17);
-    place(new QLineEdit(client), 8, 34, 184, 21);
-    auto* type = new QComboBox(client);
-    type->setEditable(true);
-    for (const char* t : {"Int", "String", "Boolean", "Double", "Object", "Activity", "List", "View",
-                          "Lable", "EditText", "Panel", "Spinner", "ScrollView", "HorizontalScrolView",
-                          "HttpJob", "ProgressBar", "RadioButton", "Button", "SeekBar", "WebView",
-                          "TabHost", "ImageView", "CheckBox"})
-        type->addItem(QString::fromLatin1(t));
-    place(type, 198, 34, 145, 21);
-    place(new QPlainTextEdit(QStringLiteral("gets/sets\n"), client), 8, 60, 184, 63);
-    place(new QCheckBox(QStringLiteral("Read"), client), 198, 69, 69, 17);
-    place(new QCheckBox(QStringLiteral("Write"), client), 290, 69, 53, 17);
-    place(new QLineEdit(client), 198, 104, 145, 21);
-    place(new QPushButton(QStringLiteral("New Property"), client), 8, 128, 84, 34);
-    place(new QPushButton(QStringLiteral("Create"), client), 94, 128, 84, 34);
-    place(new QPushButton(QStringLiteral("Erase All"), client), 180, 129, 84, 33);
-    place(new QPushButton(QStringLiteral("Copy"), client), 266, 129, 84, 33);
-    auto* list = new QTreeWidget(client);
-    list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Default"),
-                           QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Help")});
-    place(list, 357, 0, 369, 167);
-    place(new QPlainTextEdit(client), 0, 167, 726, 208);
-
-    mark(WindowBuilt);
-    FirstFrame frame(&window);
-    window.show();
-    mark(WindowShown);
-    return app.exec();
-}
-
-// ---- the parent ----
 
 struct Sample
 {
@@ -201,7 +44,23 @@ struct Sample
     std::string platform;
 };
 
-bool runChild(const std::string& self, const char* kind, Sample& sample)
+// How a child is started: this executable, or a Windows build of the child under wine.
+struct ChildCommand
+{
+    std::vector<std::string> program; // the command before the child's own arguments
+    bool realtime = false;            // t0 on the system clock, which wine's programs read
+};
+
+long long nowNs(bool realtime)
+{
+    if (!realtime)
+        return benchClockNs();
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+bool runChild(const ChildCommand& command, const char* kind, Sample& sample)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -212,12 +71,16 @@ bool runChild(const std::string& self, const char* kind, Sample& sample)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
 
-    std::string childArg = std::string("--child=") + kind;
-    const long long t0 = monotonicNs();
-    std::string t0Arg = "--t0=" + std::to_string(t0);
-    char* args[] = {const_cast<char*>(self.c_str()), childArg.data(), t0Arg.data(), nullptr};
+    std::vector<std::string> arguments = command.program;
+    arguments.push_back(std::string("--child=") + kind);
+    const long long t0 = nowNs(command.realtime);
+    arguments.push_back("--t0=" + std::to_string(t0));
+    std::vector<char*> args;
+    for (std::string& a : arguments)
+        args.push_back(a.data());
+    args.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
+    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -260,14 +123,17 @@ int runParent(int argc, char** argv)
 {
     int runs = 21;
     int cpu = 0;
+    std::string wineChild;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg.rfind("--runs=", 0) == 0) {
             runs = std::max(1, std::atoi(argv[i] + 7));
         } else if (arg.rfind("--cpu=", 0) == 0) {
             cpu = std::atoi(argv[i] + 6);
+        } else if (arg.rfind("--wine=", 0) == 0) {
+            wineChild = argv[i] + 7;
         } else {
-            std::fprintf(stderr, "usage: %s [--runs=N] [--cpu=N|-1]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs=N] [--cpu=N|-1] [--wine=bench_startup_child.exe]\n", argv[0]);
             return 2;
         }
     }
@@ -291,15 +157,21 @@ int runParent(int argc, char** argv)
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
 
-    char path[4096];
-    const ssize_t len = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (len <= 0)
-        return 1;
-    const std::string self(path, static_cast<std::size_t>(len));
+    ChildCommand command;
+    if (!wineChild.empty()) {
+        command.program = {"wine", wineChild};
+        command.realtime = true;
+    } else {
+        char path[4096];
+        const ssize_t len = readlink("/proc/self/exe", path, sizeof path - 1);
+        if (len <= 0)
+            return 1;
+        command.program = {std::string(path, static_cast<std::size_t>(len))};
+    }
 
     // One start of each first, not counted: it loads the libraries and fonts into the page cache.
     Sample warm;
-    if (!runChild(self, "form", warm) || !runChild(self, "bare", warm)) {
+    if (!runChild(command, "form", warm) || !runChild(command, "bare", warm)) {
         std::fprintf(stderr, "a child run failed\n");
         return 1;
     }
@@ -311,7 +183,7 @@ int runParent(int argc, char** argv)
         const bool formFirst = i % 2 == 0;
         for (const char* kind : {formFirst ? "form" : "bare", formFirst ? "bare" : "form"}) {
             Sample s;
-            if (!runChild(self, kind, s)) {
+            if (!runChild(command, kind, s)) {
                 std::fprintf(stderr, "child run %s failed\n", kind);
                 return 1;
             }
@@ -353,18 +225,12 @@ int runParent(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const char* child = nullptr;
+    long long t0 = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--child=", 8) == 0)
             child = argv[i] + 8;
         else if (std::strncmp(argv[i], "--t0=", 5) == 0)
-            g_t0 = std::atoll(argv[i] + 5);
+            t0 = std::atoll(argv[i] + 5);
     }
-    if (!child)
-        return runParent(argc, argv);
-    mark(MainEntered);
-    if (std::strcmp(child, "form") == 0)
-        return runForm(argc, argv);
-    if (std::strcmp(child, "bare") == 0)
-        return runBare(argc, argv);
-    return 2;
+    return child ? runStartupChild(child, t0, argc, argv) : runParent(argc, argv);
 }

@@ -4,7 +4,7 @@
 # management. Needs the Windows Qt kit (scripts/setup-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build-windows.sh -DBUILD_TESTING=ON
+scripts/build-windows.sh -DBUILD_TESTING=ON -DPROPWRIGHT_BENCHMARKS=OFF
 cmake --build build-windows
 # One test at a time: the window tests share one desktop, where only one window is active.
 tests/windows/wine-session.sh build-windows/wineprefix \

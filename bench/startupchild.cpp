@@ -1,0 +1,155 @@
+#include "startupchild.h"
+
+#include "appicon.h"
+#include "application.h"
+#include "processstats.h"
+#include "tform1.h"
+#include "windowfont.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+
+long long g_t0 = 0;
+long long g_at[MilestoneCount] = {};
+
+void mark(Milestone m)
+{
+    g_at[m] = benchClockNs() - g_t0;
+}
+
+// Reports once the window's first frame is on its way to the screen. Qt paints a top-level
+// widget only once its window is exposed (mapped, on X11), and sends the top-level its Paint
+// event first in that repaint, before its children are drawn and the backing store is flushed
+// to the window. A call queued from there runs when the event loop is back: after the whole
+// frame was painted and handed to the window system. That is the first frame a user can see.
+class FirstFrame : public QObject
+{
+public:
+    explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [] { report(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void report()
+    {
+        mark(FramePainted);
+        std::printf("milestones");
+        for (const long long at : g_at)
+            std::printf(" %lld", at);
+        std::printf(" peak_rss_kb=%ld platform=%s\n", peakMemoryKb(), qPrintable(QGuiApplication::platformName()));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    bool m_seen = false;
+};
+
+// As app/main.cpp starts the program.
+int runForm(int argc, char** argv)
+{
+    TApplication::preparePlatform();
+    TApplication app(argc, argv);
+    mark(AppBuilt);
+    app.setWindowIcon(benchApplicationIcon());
+    mark(IconSet);
+    // The window's constructor asks for its font first thing; asked here, the same work is timed
+    // on its own (the font is loaded once per process).
+    windowFont();
+    mark(FontLoaded);
+    TForm1 form;
+    mark(WindowBuilt);
+    FirstFrame frame(&form);
+    form.show();
+    mark(WindowShown);
+    return app.exec();
+}
+
+// A window of plain widgets, placed as Propwright's are, with the same contents, a container
+// for the client area and three buttons standing in for the caption bar's.
+int runBare(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    mark(AppBuilt);
+    mark(IconSet);
+    mark(FontLoaded);
+    QWidget window;
+    window.resize(734, 412);
+    window.setWindowTitle(QStringLiteral("Propwright (dbl click title to roll up/down)"));
+    auto* client = new QWidget(&window);
+    client->setGeometry(4, 33, 726, 375);
+    for (int i = 0; i < 3; ++i)
+        (new QPushButton(&window))->setGeometry(620 + 36 * i, 4, 36, 28);
+
+    const auto place = [](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(x, y, width, height);
+        return w;
+    };
+    place(new QCheckBox(QStringLiteral("Top Most"), client), 8, 7, 92, 16);
+    place(new QLabel(QStringLiteral("Prefix:"), client), 149, 12, 32, 13);
+    place(new QLineEdit(QStringLiteral("m_"), client), 192, 8, 65, 21);
+    place(new QCheckBox(QStringLiteral("Test Changed"), client), 266, 10, 85, 17);
+    place(new QLineEdit(client), 8, 34, 184, 21);
+    auto* type = new QComboBox(client);
+    type->setEditable(true);
+    for (const char* t : {"Int", "String", "Boolean", "Double", "Object", "Activity", "List", "View",
+                          "Lable", "EditText", "Panel", "Spinner", "ScrollView", "HorizontalScrolView",
+                          "HttpJob", "ProgressBar", "RadioButton", "Button", "SeekBar", "WebView",
+                          "TabHost", "ImageView", "CheckBox"})
+        type->addItem(QString::fromLatin1(t));
+    place(type, 198, 34, 145, 21);
+    place(new QPlainTextEdit(QStringLiteral("gets/sets\n"), client), 8, 60, 184, 63);
+    place(new QCheckBox(QStringLiteral("Read"), client), 198, 69, 69, 17);
+    place(new QCheckBox(QStringLiteral("Write"), client), 290, 69, 53, 17);
+    place(new QLineEdit(client), 198, 104, 145, 21);
+    place(new QPushButton(QStringLiteral("New Property"), client), 8, 128, 84, 34);
+    place(new QPushButton(QStringLiteral("Create"), client), 94, 128, 84, 34);
+    place(new QPushButton(QStringLiteral("Erase All"), client), 180, 129, 84, 33);
+    place(new QPushButton(QStringLiteral("Copy"), client), 266, 129, 84, 33);
+    auto* list = new QTreeWidget(client);
+    list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Default"),
+                           QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Help")});
+    place(list, 357, 0, 369, 167);
+    place(new QPlainTextEdit(client), 0, 167, 726, 208);
+
+    mark(WindowBuilt);
+    FirstFrame frame(&window);
+    window.show();
+    mark(WindowShown);
+    return app.exec();
+}
+
+} // namespace
+
+int runStartupChild(const char* kind, long long t0, int argc, char** argv)
+{
+    g_t0 = t0;
+    mark(MainEntered);
+    if (std::strcmp(kind, "form") == 0)
+        return runForm(argc, argv);
+    if (std::strcmp(kind, "bare") == 0)
+        return runBare(argc, argv);
+    return 2;
+}
