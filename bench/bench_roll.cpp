@@ -9,6 +9,7 @@
 
 #include "appicon.h"
 #include "application.h"
+#include "barewindow.h"
 #include "tform1.h"
 
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -80,6 +82,32 @@ bool roll(TForm1& form, QTimer* timer, Roll& result)
     QObject::disconnect(done);
     result.endHeight = form.clientHeight();
     return finished;
+}
+
+// The same 37 steps of 10 pixels, on the same timer, done to a plain Qt window of the same
+// contents: what resizing a window costs on the platform at all. Returns the milliseconds
+// from the start to the ending tick.
+double bareRoll(QWidget& window, int step)
+{
+    QTimer timer;
+    timer.setInterval(5);
+    timer.setTimerType(Qt::PreciseTimer);
+    QEventLoop loop;
+    int steps = 0;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (steps == StepsEachWay) {
+            timer.stop();
+            loop.quit();
+            return;
+        }
+        window.resize(window.width(), window.height() + step);
+        ++steps;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    timer.start();
+    loop.exec();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
 void printRow(const char* name, const std::vector<Roll>& rolls, int expectedHeight)
@@ -153,6 +181,22 @@ int main(int argc, char** argv)
         }
     }
 
+    // The plain window, rolled the same number of times.
+    QWidget bare;
+    buildBareWindow(bare);
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare, 10000)) {
+        std::fprintf(stderr, "the bare window was not exposed\n");
+        return 1;
+    }
+    std::vector<double> bareUp, bareDown;
+    for (int i = 0; i < rolls; ++i) {
+        bareUp.push_back(bareRoll(bare, -10));
+        QTest::qWait(50);
+        bareDown.push_back(bareRoll(bare, 10));
+        QTest::qWait(50);
+    }
+
     std::printf("platform %s, client height %d, limit 10, %d rolls each way, medians\n",
                 qPrintable(QGuiApplication::platformName()), startHeight, rolls);
     std::printf("floor: %d steps x 5 ms = %.0f ms (the roll's ending tick makes it %.0f ms)\n", StepsEachWay,
@@ -161,5 +205,14 @@ int main(int argc, char** argv)
                 "/floor", "ticks", "steps", "longest tick");
     printRow("up", up, rolledHeight);
     printRow("down", down, startHeight);
+    std::printf("a plain Qt window of the same contents, resized the same way:\n");
+    for (const auto& [name, times, ours] : {std::tuple{"up", &bareUp, &up}, std::tuple{"down", &bareDown, &down}}) {
+        std::vector<double> oursFinished;
+        for (const Roll& r : *ours)
+            oursFinished.push_back(r.finishedMs);
+        const double b = median(*times);
+        std::printf("%-6s %12.1f %8.2fx   the window's roll against it: %.2fx\n", name, b, b / TimerFloorMs,
+                    median(oursFinished) / b);
+    }
     return 0;
 }
