@@ -105,13 +105,11 @@ cmake -G Ninja -S "$src" -B build \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF \
     -DFEATURE_tabletevent=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON
 cmake --build build -j"$(nproc)"
-# Installed into a neighbour first, so that a build that fails leaves no half kit behind.
-rm -rf "$kit.partial"
-cmake --install build --prefix "$kit.partial" >/dev/null
-cp mingw-w64-toolchain.cmake "$kit.partial/lib/cmake/Qt6/mingw-w64-toolchain.cmake"
+# A kit that failed to install completely is removed, so that the next run builds it again.
+rm -rf "$kit"
+cmake --install build >/dev/null || { rm -rf "$kit"; exit 1; }
+cp mingw-w64-toolchain.cmake "$kit/lib/cmake/Qt6/mingw-w64-toolchain.cmake"
 # The kit's own qt-cmake finds the toolchain next to it, wherever the kit is moved.
 sed -i "s#\"$work/mingw-w64-toolchain.cmake\"#\"\${CMAKE_CURRENT_LIST_DIR}/mingw-w64-toolchain.cmake\"#" \
-    "$kit.partial/lib/cmake/Qt6/qt.toolchain.cmake"
-rm -rf "$kit"
-mv "$kit.partial" "$kit"
+    "$kit/lib/cmake/Qt6/qt.toolchain.cmake"
 echo "Qt for Windows installed in $kit"
