@@ -11,9 +11,11 @@ if [ ! -f "$PROPWRIGHT_QT_MINGW/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     exit 1
 fi
 
+# The program alone unless told otherwise; a folder set up before keeps its choices.
+defaults=()
+[ -f build-windows/CMakeCache.txt ] || defaults=(-DBUILD_TESTING=OFF -DPROPWRIGHT_BENCHMARKS=OFF)
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DPROPWRIGHT_QT_MINGW="$PROPWRIGHT_QT_MINGW" \
-    -DBUILD_TESTING=OFF "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DPROPWRIGHT_QT_MINGW="$PROPWRIGHT_QT_MINGW" "${defaults[@]}" "$@" >/dev/null
 cmake --build build-windows --target propwright
 exe=build-windows/propwright.exe
 echo "Built $exe ($(du -h "$exe" | cut -f1)); it runs on Windows 10 and 11."

@@ -88,6 +88,22 @@ private slots:
         QCOMPARE(form->clientHeight(), down);
     }
 
+    void rollUpBelowWhatTheWindowCanReachEnds()
+    {
+        // A limit below an empty client area: the roll ends where the window stops, shown. Qt
+        // hides a top-level widget of no height, so the last step asks for one pixel.
+        form->setMetricsForTesting(FrameMetrics{-20, 0, 0});
+        const HWND hwnd = hwndOf(*form);
+        QSignalSpy finished(form.get(), &TForm1::rollFinished);
+        postDoubleClick(hwnd, HTCAPTION);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(IsWindowVisible(hwnd));
+        QVERIFY(clientHeightOf(hwnd) <= 1);
+        postDoubleClick(hwnd, HTCAPTION);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(clientHeightOf(hwnd) >= 375);
+    }
+
     void otherHitTestsGetTheSystemsHandling_data()
     {
         QTest::addColumn<int>("hitTest");
