@@ -224,13 +224,7 @@ int runParent(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const char* child = nullptr;
-    long long t0 = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--child=", 8) == 0)
-            child = argv[i] + 8;
-        else if (std::strncmp(argv[i], "--t0=", 5) == 0)
-            t0 = std::atoll(argv[i] + 5);
-    }
-    return child ? runStartupChild(child, t0, argc, argv) : runParent(argc, argv);
+    if (const std::optional<int> status = runStartupChildIfAsked(argc, argv))
+        return *status;
+    return runParent(argc, argv);
 }

@@ -4,18 +4,7 @@
 
 #include "startupchild.h"
 
-#include <cstdlib>
-#include <cstring>
-
 int main(int argc, char** argv)
 {
-    const char* child = "";
-    long long t0 = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--child=", 8) == 0)
-            child = argv[i] + 8;
-        else if (std::strncmp(argv[i], "--t0=", 5) == 0)
-            t0 = std::atoll(argv[i] + 5);
-    }
-    return runStartupChild(child, t0, argc, argv);
+    return runStartupChildIfAsked(argc, argv).value_or(2);
 }

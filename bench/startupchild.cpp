@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -101,9 +102,17 @@ int runBare(int argc, char** argv)
 
 } // namespace
 
-int runStartupChild(const char* kind, long long t0, int argc, char** argv)
+std::optional<int> runStartupChildIfAsked(int argc, char** argv)
 {
-    g_t0 = t0;
+    const char* kind = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--child=", 8) == 0)
+            kind = argv[i] + 8;
+        else if (std::strncmp(argv[i], "--t0=", 5) == 0)
+            g_t0 = std::atoll(argv[i] + 5);
+    }
+    if (!kind)
+        return std::nullopt;
     mark(MainEntered);
     if (std::strcmp(kind, "form") == 0)
         return runForm(argc, argv);

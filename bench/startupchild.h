@@ -12,5 +12,8 @@ inline const char* const milestoneNames[MilestoneCount] = {"main() entered", "ap
                                                            "window font loaded", "window built", "show() returned",
                                                            "first frame"};
 
-// Runs the child of kind "form" or "bare"; returns the exit status (2: no such kind).
-int runStartupChild(const char* kind, long long t0, int argc, char** argv);
+#include <optional>
+
+// Runs the child that the arguments ask for (--child=form|bare --t0=NS) and returns its exit
+// status (2: no such kind); nothing when they ask for no child.
+std::optional<int> runStartupChildIfAsked(int argc, char** argv);

@@ -25,18 +25,8 @@ window_state() {
 has_window() { window_state "$@"; }
 key() { xdotool key --clearmodifiers --delay 20 "$@"; }
 type_text() { xdotool type --clearmodifiers --delay 20 "$1"; }
-clipboard_is() {
-    wine "$probe" clipboard >"$XSESSION_TMP/clipboard" 2>/dev/null &&
-        cmp -s "$XSESSION_TMP/clipboard" "$XSESSION_TMP/expected"
-}
-expect_clipboard() {
-    printf '%b' "$1" >"$XSESSION_TMP/expected"
-    wait_until 10 clipboard_is || {
-        echo "expected: $(od -An -c "$XSESSION_TMP/expected")" >&2
-        echo "actual:   $(od -An -c "$XSESSION_TMP/clipboard")" >&2
-        fail "$2"
-    }
-}
+# The clipboard as another Windows program reads it: CF_UNICODETEXT, as UTF-8.
+read_clipboard() { wine "$probe" clipboard; }
 
 read -r cymin cycaption cydlgframe <<<"$(wine "$probe" metrics | tr -d '\r' | sed 's/[a-z]*=//g')"
 limit=$((cymin - cycaption - 2 * cydlgframe))

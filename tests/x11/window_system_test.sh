@@ -28,19 +28,8 @@ echo
 # --- The keyboard alone -------------------------------------------------------------------
 key() { xdotool key --clearmodifiers --delay 15 "$@"; }
 type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
-# The clipboard as another program reads it, byte for byte, against printf-style text.
-clipboard_is() {
-    xclip -o -selection clipboard -t UTF8_STRING >"$XSESSION_TMP/clipboard" 2>/dev/null &&
-        cmp -s "$XSESSION_TMP/clipboard" "$XSESSION_TMP/expected"
-}
-expect_clipboard() {
-    printf '%b' "$1" >"$XSESSION_TMP/expected"
-    wait_until 5 clipboard_is || {
-        echo "expected: $(od -An -c "$XSESSION_TMP/expected")" >&2
-        echo "actual:   $(od -An -c "$XSESSION_TMP/clipboard")" >&2
-        fail "$2"
-    }
-}
+# The clipboard as another program reads it.
+read_clipboard() { xclip -o -selection clipboard -t UTF8_STRING; }
 window_height_is() { [ "$(window_height "$win")" -eq "$1" ]; }
 window_height_at_least() { [ "$(window_height "$win")" -ge "$1" ]; }
 lacks_state() { ! has_state "$@"; }

@@ -62,3 +62,18 @@ window_height() { geometry "$1" | cut -d' ' -f4; }
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
 has_state() { net_wm_state "$1" | grep -q "$2"; }
+
+# expect_clipboard TEXT MESSAGE: waits until the clipboard holds TEXT (printf escapes) byte for
+# byte, as the test's own read_clipboard prints it; fails with MESSAGE and both texts if not.
+clipboard_is() {
+    read_clipboard >"$XSESSION_TMP/clipboard" 2>/dev/null &&
+        cmp -s "$XSESSION_TMP/clipboard" "$XSESSION_TMP/expected"
+}
+expect_clipboard() {
+    printf '%b' "$1" >"$XSESSION_TMP/expected"
+    wait_until 10 clipboard_is || {
+        echo "expected: $(od -An -c "$XSESSION_TMP/expected")" >&2
+        echo "actual:   $(od -An -c "$XSESSION_TMP/clipboard")" >&2
+        fail "$2"
+    }
+}
