@@ -51,6 +51,8 @@ void TForm1::loadDescription()
     setWindowTitle(m_client->windowTitle());
     m_client->installEventFilter(this);
     ui->txtCode->installEventFilter(this);
+    for (QPushButton* button : {ui->cmdNewProperty, ui->cmdCreate, ui->cmdEraseAll, ui->cmdCopy})
+        button->installEventFilter(this);
 
     ui->cboType->lineEdit()->setAccessibleName(ui->cboType->accessibleName());
     // Loading the items put the first one in the box; it starts with the text "type".
@@ -161,6 +163,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             (key->modifiers() & Qt::ControlModifier)) {
             focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    // Enter clicks the focused button, as Space does. None of the buttons is a default button,
+    // so Enter in any other control does nothing. A held key clicks once, as Space does.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (!key->isAutoRepeat())
+                static_cast<QPushButton*>(watched)->click();
             return true;
         }
     }

@@ -14,6 +14,23 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QWheelEvent>
+
+namespace {
+// Types the characters one by one into the emptied box; '\b' is a Backspace.
+void typeKeys(QLineEdit* edit, const QString& typed)
+{
+    typeInto(edit, QString());
+    for (const QChar c : typed) {
+        if (c == '\b')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(c));
+    }
+}
+} // namespace
 
 class StartupTest : public QObject
 {
@@ -34,6 +51,12 @@ private slots:
     void typeBoxItems();
     void completion_data();
     void completion();
+    void typeBoxCurrentItemFollowsTheText_data();
+    void typeBoxCurrentItemFollowsTheText();
+    void wheelChangesTheTypeOnlyWithTheFocus();
+    void enterClicksTheFocusedButton_data();
+    void enterClicksTheFocusedButton();
+    void enterInAOneLineBoxClicksNothing();
     void tabInCodePaneTypesATab();
     void enterInHelpBoxStartsALine();
     void layoutFollowsTheWindow();
@@ -252,13 +275,7 @@ void StartupTest::completion()
 
     auto* box = control<QComboBox>(*form, "cboType");
     QLineEdit* edit = box->lineEdit();
-    typeInto(edit, QString());
-    for (const QChar c : typed) {
-        if (c == '\b')
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(edit, QString(c));
-    }
+    typeKeys(edit, typed);
     if (finish == "enter")
         QTest::keyClick(edit, Qt::Key_Return);
     else if (finish == "leave")
@@ -267,6 +284,134 @@ void StartupTest::completion()
     QCOMPARE(box->currentText(), text);
     QCOMPARE(edit->selectedText(), selected);
     QCOMPARE(box->count(), 23); // typed text never becomes an item
+}
+
+void StartupTest::typeBoxCurrentItemFollowsTheText_data()
+{
+    QTest::addColumn<QString>("typed"); // a null string leaves the box as it starts
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("afterDown");
+    QTest::addColumn<QString>("afterUp");
+
+    QTest::newRow("type at start") << QString() << "type" << -1 << "Int" << "type";
+    QTest::newRow("bo completes Boolean") << "bo" << "boolean" << 2 << "Double" << "String";
+    QTest::newRow("whole item in other capitals") << "INT" << "INT" << 0 << "String" << "INT";
+    QTest::newRow("own type") << "MyType" << "MyType" << -1 << "Int" << "MyType";
+    QTest::newRow("completion taken back") << "s\b" << "s" << -1 << "Int" << "s";
+    QTest::newRow("last item") << "checkbox" << "checkbox" << 22 << "checkbox" << "ImageView";
+}
+
+void StartupTest::typeBoxCurrentItemFollowsTheText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(int, current);
+    QFETCH(QString, afterDown);
+    QFETCH(QString, afterUp);
+
+    auto* box = control<QComboBox>(*form, "cboType");
+    QLineEdit* edit = box->lineEdit();
+    if (!typed.isNull())
+        typeKeys(edit, typed);
+    QCOMPARE(box->currentText(), text);
+    QCOMPARE(box->currentIndex(), current);
+
+    // The list opens on the current item, or on none; Down in it moves on from there.
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->currentIndex().row(), current);
+    const QModelIndexList highlighted = list->selectionModel()->selectedRows();
+    QCOMPARE(highlighted.isEmpty() ? -1 : highlighted.first().row(), current);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), std::min(current + 1, 22));
+    box->hidePopup();
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentText(), text);
+
+    // Down and Up move on from what the box shows; Up from no item or the first one stays.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(box->currentText(), afterDown);
+    box->setEditText(text);
+    QCOMPARE(box->currentIndex(), current);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(box->currentText(), afterUp);
+    QCOMPARE(box->count(), 23); // typed text never becomes an item
+}
+
+void StartupTest::wheelChangesTheTypeOnlyWithTheFocus()
+{
+    auto* box = control<QComboBox>(*form, "cboType");
+    box->setEditText("MyType");
+    const auto wheelDown = [box] {
+        const QPointF centre = QRectF(box->rect()).center();
+        QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+    };
+
+    control(*form, "cmdCopy")->setFocus();
+    wheelDown();
+    QCOMPARE(box->currentText(), QString("MyType"));
+
+    box->lineEdit()->setFocus();
+    wheelDown();
+    QCOMPARE(box->currentText(), QString("Int"));
+    wheelDown();
+    QCOMPARE(box->currentText(), QString("String"));
+}
+
+void StartupTest::enterClicksTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<int>("clicks");
+
+    for (const char* button : {"cmdNewProperty", "cmdCreate", "cmdEraseAll", "cmdCopy"}) {
+        QTest::addRow("Return on %s", button) << button << int(Qt::Key_Return) << false << 1;
+        QTest::addRow("keypad Enter on %s", button) << button << int(Qt::Key_Enter) << false << 1;
+    }
+    QTest::newRow("held Return clicks once") << "cmdCreate" << int(Qt::Key_Return) << true << 0;
+}
+
+void StartupTest::enterClicksTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(int, clicks);
+
+    auto* focused = control<QPushButton>(*form, qPrintable(button));
+    QSignalSpy clicked(focused, &QAbstractButton::clicked);
+    focused->setFocus();
+    QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                    QStringLiteral("\r"), autoRepeat);
+    QApplication::sendEvent(focused, &press);
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    // Space still clicks, on its release.
+    QTest::keyClick(focused, Qt::Key_Space);
+    QCOMPARE(clicked.count(), clicks + 1);
+}
+
+void StartupTest::enterInAOneLineBoxClicksNothing()
+{
+    QList<QSignalSpy*> spies;
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        spies << new QSignalSpy(button, &QAbstractButton::clicked);
+    for (const char* box : {"txtPropertyName", "txtDefaultValue", "txtPrefix"}) {
+        auto* edit = control<QLineEdit>(*form, box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QTest::keyClick(control<QComboBox>(*form, "cboType")->lineEdit(), Qt::Key_Return);
+    for (QSignalSpy* spy : spies)
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(spies);
+    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 0);
 }
 
 void StartupTest::tabInCodePaneTypesATab()
