@@ -1,11 +1,14 @@
 #include "cuelineedit.h"
 
+#include "onelinevalidator.h"
+
 #include <limits>
 
 CueLineEdit::CueLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     // No length limit: QLineEdit would otherwise cut what the user typed or pasted.
     setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new OneLineValidator(this));
 }
 
 void CueLineEdit::setCueText(const QString& cueText)

@@ -4,7 +4,8 @@
 
 // A line edit whose cue text (grey placeholder) shows only while the box is empty and does
 // not have the focus. QLineEdit keeps its placeholder visible in a focused empty box, so the
-// placeholder is withdrawn on focus-in and put back on focus-out.
+// placeholder is withdrawn on focus-in and put back on focus-out. Its text stays on one line
+// (see OneLineValidator).
 class CueLineEdit : public QLineEdit
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "inlinecompletionedit.h"
 
+#include "onelinevalidator.h"
+
 #include <limits>
 
 #include <QAbstractItemModel>
@@ -9,6 +11,7 @@ InlineCompletionEdit::InlineCompletionEdit(QWidget* parent) : QLineEdit(parent)
 {
     // No length limit: QLineEdit would otherwise cut what the user typed or pasted.
     setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new OneLineValidator(this));
 }
 
 void InlineCompletionEdit::keyPressEvent(QKeyEvent* event)

@@ -8,7 +8,7 @@ class QAbstractItemModel;
 // order, that begins with what was typed, compared without regard to case: the typed
 // characters stay as typed and the rest of the item is added and selected, so typing on
 // replaces it. Unlike a QCompleter, it never swaps in the item's own capitals, neither on
-// Enter nor on leaving the box.
+// Enter nor on leaving the box. Its text stays on one line (see OneLineValidator).
 class InlineCompletionEdit : public QLineEdit
 {
     Q_OBJECT

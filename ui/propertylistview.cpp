@@ -8,8 +8,9 @@
 #include <algorithm>
 
 namespace {
-// A row is one line high; a cell's line breaks (the help text ends with one) are shown as a
-// return sign instead of pushing the text out of the row. The cell's text itself is unchanged.
+// A row is one line high; a cell's line breaks (the help text ends with one) are drawn as a
+// return sign instead of pushing the text out of the row. Everything else, spaces at either
+// end included, is shown as stored: the code has them too.
 class OneLineDelegate : public QStyledItemDelegate
 {
 public:
@@ -17,11 +18,12 @@ public:
 
     QString displayText(const QVariant& value, const QLocale&) const override
     {
+        const QString returnSign = QStringLiteral("\u21B5");
         QString text = value.toString();
-        text.replace(QLatin1String("\r\n"), QStringLiteral(" \u21B5 "));
-        text.replace(QLatin1Char('\n'), QStringLiteral(" \u21B5 "));
-        text.replace(QLatin1Char('\r'), QStringLiteral(" \u21B5 "));
-        return text.trimmed();
+        text.replace(QLatin1String("\r\n"), returnSign);
+        text.replace(QLatin1Char('\n'), returnSign);
+        text.replace(QLatin1Char('\r'), returnSign);
+        return text;
     }
 };
 } // namespace

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -77,7 +78,10 @@ private slots:
     void createTwiceGivesTwoEqualRows();
     void createCopiesInputsExactly_data();
     void createCopiesInputsExactly();
+    void pastedLineBreaksInAOneLineBox_data();
     void pastedLineBreaksInAOneLineBox();
+    void cellsShowTheTextAsStored_data();
+    void cellsShowTheTextAsStored();
     void helpBoxLines_data();
     void helpBoxLines();
     void readAndWriteOff();
@@ -251,18 +255,90 @@ void CommandsTest::createCopiesInputsExactly()
     QCOMPARE(paneText(*form).section('\n', 0, 0), declaration);
 }
 
+void CommandsTest::pastedLineBreaksInAOneLineBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+
+    // Each line break becomes one space; a tab stays.
+    QTest::newRow("CR LF in the name") << "txtPropertyName" << "first\r\nsecond" << "first second";
+    QTest::newRow("LF in the name") << "txtPropertyName" << "first\nsecond" << "first second";
+    QTest::newRow("CR in the name") << "txtPropertyName" << "first\rsecond" << "first second";
+    QTest::newRow("line separator") << "txtPropertyName" << "a\u2028b" << "a b";
+    QTest::newRow("paragraph separator") << "txtPropertyName" << "a\u2029b" << "a b";
+    QTest::newRow("LF CR is two breaks") << "txtPropertyName" << "a\n\rb" << "a  b";
+    QTest::newRow("breaks at the ends") << "txtPropertyName" << "\r\nx\r\n\r\n" << " x  ";
+    QTest::newRow("tab stays") << "txtPropertyName" << "a\tb" << "a\tb";
+    QTest::newRow("default") << "txtDefaultValue" << "\"a\r\nb\"" << "\"a b\"";
+    QTest::newRow("prefix") << "txtPrefix" << "m\n_" << "m _";
+    QTest::newRow("type") << "cboType" << "My\r\nType" << "My Type";
+}
+
 void CommandsTest::pastedLineBreaksInAOneLineBox()
 {
-    QGuiApplication::clipboard()->setText("first\r\nsecond\nthird");
-    auto* box = control<QLineEdit>(*form, "txtPropertyName");
-    typeInto(box, QString());
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    const QString pasted = box->text();
-    QVERIFY(pasted.startsWith("first"));
-    QVERIFY(pasted.endsWith("third"));
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+
+    auto* edit = box == "cboType" ? control<QComboBox>(*form, "cboType")->lineEdit()
+                                  : control<QLineEdit>(*form, qPrintable(box));
+    typeInto(edit, "<");
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(edit, ">");
+    // What the box shows is one line, with the caret after the pasted text.
+    const QString shown = "<" + text + ">";
+    QCOMPARE(edit->text(), shown);
+
     click(*form, "cmdCreate");
-    QCOMPARE(QString::fromStdString(Properties.at(0).Description), pasted);
-    QCOMPARE(rowTexts(*form, 0)[0], pasted);
+    const TProperty& p = Properties.at(0);
+    const QString stored = QString::fromStdString(box == "txtPropertyName" ? p.Description
+                                                  : box == "txtDefaultValue" ? p.DefaultValue
+                                                  : box == "txtPrefix"       ? p.APrefix
+                                                                             : p.AType);
+    QCOMPARE(stored, shown);
+    const int column = box == "txtPropertyName" ? 0 : box == "cboType" ? 1 : box == "txtDefaultValue" ? 2 : -1;
+    if (column >= 0)
+        QCOMPARE(rowTexts(*form, 0)[column], shown);
+    // The code keeps its shape: the declaration and each Sub head on a line of their own.
+    const QStringList lines = paneText(*form).split('\n');
+    QVERIFY2(lines.value(0).startsWith("Private "), qPrintable(lines.value(0)));
+    QVERIFY(lines.value(2).startsWith("Sub get"));
+    QCOMPARE(lines.value(3), "\tReturn " + QString::fromStdString(p.APrefix + p.Description));
+}
+
+void CommandsTest::cellsShowTheTextAsStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("nameCell");
+    QTest::addColumn<QString>("helpCell");
+
+    const QString r = QStringLiteral("\u21B5");
+    QTest::newRow("spaces around the name") << " Count " << "x" << " Count " << "x";
+    QTest::newRow("only spaces") << "   " << "" << "   " << "";
+    QTest::newRow("spaces in the help") << "N" << "  a  \n b " << "N" << "  a  " + r + " b ";
+    QTest::newRow("empty help line") << "N" << "a\n\n" << "N" << "a" + r + r;
+}
+
+void CommandsTest::cellsShowTheTextAsStored()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, help);
+    QFETCH(QString, nameCell);
+    QFETCH(QString, helpCell);
+
+    create({name, "T", "", help});
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    const auto shown = [list](int column) {
+        const QModelIndex cell = list->model()->index(0, column);
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegateForIndex(cell));
+        return delegate ? delegate->displayText(cell.data(), QLocale()) : QStringLiteral("<no delegate>");
+    };
+    QCOMPARE(shown(0), nameCell);
+    QCOMPARE(shown(5), helpCell);
+    QCOMPARE(QString::fromStdString(Properties.at(0).Description), name);
 }
 
 void CommandsTest::helpBoxLines_data()
