@@ -69,6 +69,9 @@ private:
 
     // The roll's own resizes.
     FrameMetrics metrics() const;
+    void leaveMaximizedState();
+    void keepMaximizedGeometry();
+    bool holdMaximizedGeometry();
     int rollClientHeight() const;
     void setClientHeight(int height);
 
@@ -90,4 +93,8 @@ private:
     // late carries one of these and is an echo of the roll, not a resize by the user.
     QList<int> m_rollHeights;
     std::optional<FrameMetrics> m_testMetrics;
+    // A roll that began maximised keeps the maximised geometry, against the window system's
+    // restore of the size the window had before (m_restoredGeometry).
+    std::optional<QRect> m_keptGeometry;
+    QRect m_restoredGeometry;
 };

@@ -32,13 +32,51 @@ bool TForm1::WMNCLButtonDblClk(int hitTest)
     // A double-click during a roll changes nothing: the timer runs on, the direction stays.
     if (!Timer1->isActive()) {
         m_rollHeights.clear();
+        leaveMaximizedState();
         Timer1->start();
     }
     return true;
 }
 
+void TForm1::leaveMaximizedState()
+{
+    // A maximised window rolls from the size it has, as a normal window of that size: the
+    // window system's state and the caption's buttons then match what the user sees, and
+    // every step moves the bottom edge by 10 pixels.
+    if (!(windowState() & Qt::WindowMaximized))
+        return;
+    m_keptGeometry = geometry();
+    m_restoredGeometry = normalGeometry();
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    keepMaximizedGeometry();
+}
+
+void TForm1::keepMaximizedGeometry()
+{
+    setGeometry(*m_keptGeometry);
+    m_rollHeights.append(clientHeight());
+}
+
+bool TForm1::holdMaximizedGeometry()
+{
+    // The window system may restore the geometry the window had before it was maximised, at
+    // once or a little later, and report its position and size apart. A whole restore is put
+    // back and the tick waits; a position or width of it is put back under the roll's height.
+    const QRect kept = *m_keptGeometry;
+    const QRect now = geometry();
+    if (now == m_restoredGeometry && now != kept) {
+        keepMaximizedGeometry();
+        return true;
+    }
+    if (now.topLeft() != kept.topLeft() || now.width() != kept.width())
+        setGeometry(QRect(kept.topLeft(), QSize(kept.width(), now.height())));
+    return false;
+}
+
 void TForm1::Timer1Timer()
 {
+    if (m_keptGeometry && holdMaximizedGeometry())
+        return;
     const FrameMetrics m = metrics();
     const int limit = m.cyMin - m.cyCaption - 2 * m.cyDlgFrame;
     const int h = rollClientHeight();
@@ -55,6 +93,7 @@ void TForm1::Timer1Timer()
     }
     FContracted = !FContracted;
     Timer1->stop();
+    m_keptGeometry.reset();
     emit rollFinished(FContracted);
 }
 

@@ -2,6 +2,7 @@
 
 #include "formtesting.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLocale>
 #include <QSignalSpy>
@@ -28,6 +29,7 @@ private slots:
     void resizeBetweenTicks_data();
     void resizeBetweenTicks();
     void windowSystemKeepsTheWindowTall();
+    void rollOfAMaximisedWindow();
     void topMost();
 
 private:
@@ -225,6 +227,51 @@ void RollTest::windowSystemKeepsTheWindowTall()
     // And the window rolls down again.
     form->WMNCLButtonDblClk(HitTest::Caption);
     QVERIFY(tickToEnd().last() >= 375);
+}
+
+void RollTest::rollOfAMaximisedWindow()
+{
+    form->showMaximized();
+    QTRY_VERIFY(form->isMaximized());
+    // Wait for the window system to settle the maximised size.
+    QTest::qWait(100);
+    const QRect maximised = form->geometry();
+    QVERIFY(maximised != form->normalGeometry());
+
+    QSignalSpy finished(form.get(), &TForm1::rollFinished);
+    QList<int> heights;
+    connect(timer(), &QTimer::timeout, this, [&] { heights << form->clientArea()->height(); });
+    QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+    // The window leaves the maximised state at once, keeping its maximised place and size.
+    QTRY_VERIFY(!form->isMaximized());
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!form->isMaximized());
+    QVERIFY(!(form->windowHandle()->windowStates() & Qt::WindowMaximized));
+    QCOMPARE(form->geometry().topLeft(), maximised.topLeft());
+    QCOMPARE(form->width(), maximised.width());
+    // Every step takes 10 pixels, from the kept height on, down to the limit; the last tick only
+    // ends the roll. Ticks that came before the window system had let go of the maximised
+    // state find the kept height still there.
+    const int kept = maximised.height() - (form->height() - form->clientArea()->height());
+    QList<int> steps = heights;
+    while (!steps.isEmpty() && steps.first() == kept)
+        steps.removeFirst();
+    const int end = steps.value(steps.size() - 1);
+    QVERIFY2(end <= 10 && end > 0, qPrintable(QString::number(end)));
+    QCOMPARE(steps, range(kept - 10, end, -10) + QList<int>{end});
+    // A drawn caption's maximise button offers to maximise again.
+    if (QAbstractButton* maximize = form->findChild<QAbstractButton*>("maximizeButton"))
+        QCOMPARE(maximize->accessibleName(), QString("Maximize"));
+
+    // Rolled down, it ends like any roll-down: at the first height at or above the created one.
+    const int rolled = form->clientArea()->height();
+    QCOMPARE(rolled, end);
+    heights.clear();
+    form->WMNCLButtonDblClk(HitTest::Caption);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(heights.last(), rolled + 10 * ((375 - rolled + 9) / 10));
+    QCOMPARE(form->geometry().topLeft(), maximised.topLeft());
+    QVERIFY(!form->isMaximized());
 }
 
 void RollTest::topMost()

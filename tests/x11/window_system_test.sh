@@ -137,7 +137,34 @@ read -r mx my mw mh <<<"$(geometry "$win")"
 xdotool mousemove $((mx + mw - button * 3 / 2)) $((my + caption / 2)) click 1
 wait_until 5 lacks_state "$win" MAXIMIZED || fail "the restore button did not restore"
 
+# A maximised window rolls from its maximised place and size, as a normal window.
 read -r x y w h <<<"$(geometry "$win")"
+xdotool mousemove "$max_x" "$button_y" click 1
+wait_until 5 has_state "$win" _NET_WM_STATE_MAXIMIZED_VERT || fail "the maximise button did not maximise"
+sleep 0.3
+read -r mx my mw mh <<<"$(geometry "$win")"
+xdotool mousemove $((mx + mw / 3)) $((my + caption / 2)) click --repeat 2 --delay 40 1
+wait_until 10 window_height_is "$frame" ||
+    fail "a double-click did not roll the maximised window up ($(geometry "$win"))"
+lacks_state "$win" MAXIMIZED || fail "the rolled-up window still counts as maximised"
+read -r rx ry rw rh <<<"$(geometry "$win")"
+[ "$rx $ry $rw" = "$mx $my $mw" ] || fail "the roll-up of a maximised window moved it: $mx $my $mw -> $rx $ry $rw"
+xdotool mousemove $((mx + mw / 3)) $((my + border + caption / 2)) click --repeat 2 --delay 40 1
+wait_until 5 window_height_at_least $((375 + frame)) || fail "the window did not roll down ($(geometry "$win"))"
+read -r rx ry rw rh <<<"$(geometry "$win")"
+[ "$rx $ry $rw" = "$mx $my $mw" ] && [ "$rh" -lt $((385 + frame)) ] ||
+    fail "the roll-down of a once maximised window ended at $rx $ry ${rw}x$rh"
+# The caption's buttons follow: the middle one maximises again, and then restores.
+xdotool mousemove $((mx + mw - border - button * 3 / 2)) $((my + border + caption / 2)) click 1
+wait_until 5 has_state "$win" _NET_WM_STATE_MAXIMIZED_VERT ||
+    fail "after the roll the caption's middle button did not maximise"
+xdotool mousemove $((mx + mw - button * 3 / 2)) $((my + caption / 2)) click 1
+wait_until 5 lacks_state "$win" MAXIMIZED || fail "the restore button did not restore"
+echo "roll of a maximised window: leaves the maximised state in place, rolls up and down"
+
+read -r x y w h <<<"$(geometry "$win")"
+min_x=$((x + w - border - button / 2 - 2 * button))
+button_y=$((y + border + caption / 2))
 xdotool mousemove "$min_x" "$button_y" click 1
 wait_until 5 wm_state_is Iconic || fail "the minimise button did not minimise"
 xdotool windowactivate "$win"
