@@ -1,7 +1,6 @@
+#include "appicon.h"
 #include "application.h"
 #include "tform1.h"
-
-#include <QIcon>
 
 namespace {
 
@@ -12,14 +11,6 @@ void preferXcbUnderWayland()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/propwright-%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 } // namespace

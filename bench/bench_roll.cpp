@@ -150,7 +150,7 @@ int main(int argc, char** argv)
 
     TApplication::preparePlatform();
     TApplication app(argc, argv);
-    app.setWindowIcon(benchApplicationIcon()); // as the program starts; the caption bar draws it
+    app.setWindowIcon(applicationIcon()); // as the program starts; the caption bar draws it
     TForm1 form;
     form.show();
     form.activateWindow();

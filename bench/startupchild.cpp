@@ -68,7 +68,7 @@ int runForm(int argc, char** argv)
     TApplication::preparePlatform();
     TApplication app(argc, argv);
     mark(AppBuilt);
-    app.setWindowIcon(benchApplicationIcon());
+    app.setWindowIcon(applicationIcon());
     mark(IconSet);
     // The window's constructor asks for its font first thing; asked here, the same work is timed
     // on its own (the font is loaded once per process).

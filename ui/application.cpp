@@ -1,7 +1,5 @@
 #include "application.h"
 
-#include "errorbox.h"
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -24,11 +22,4 @@ void TApplication::preparePlatform()
     // less for a window this small. Anyone who set the variable keeps their choice.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
-bool TApplication::notify(QObject* receiver, QEvent* event)
-{
-    bool result = false;
-    ErrorBox::guard([&] { result = QApplication::notify(receiver, event); });
-    return result;
 }

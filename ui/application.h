@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-// The application object. An exception that escapes an event handler is shown in the error
-// box and the message loop goes on, instead of ending the program.
+// The application object, with the process settings the window's work asks for. Errors that
+// end a command are shown where the window connects its handlers (ErrorBox::guard).
 class TApplication : public QApplication
 {
     Q_OBJECT
@@ -13,6 +13,4 @@ public:
 
     // Settings that must be made before the application object exists; main() calls it first.
     static void preparePlatform();
-
-    bool notify(QObject* receiver, QEvent* event) override;
 };

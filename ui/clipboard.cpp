@@ -3,9 +3,15 @@
 #include "platform/clipboardplatform.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
+
+std::string cannotOpen(const QString& reason)
+{
+    return QCoreApplication::translate("Clipboard", "Cannot open clipboard: %1").arg(reason).toStdString();
+}
 
 class SystemClipboard : public ClipboardWriter
 {
@@ -14,13 +20,13 @@ public:
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard)
-            throw ClipboardError("Cannot open clipboard: no clipboard is available");
+            throw ClipboardError(cannotOpen(QCoreApplication::translate("Clipboard", "no clipboard is available")));
         clipboard->setText(text, QClipboard::Clipboard);
         // Qt only logs a warning when the system refuses the text (on Windows, while another
         // program holds the clipboard open), and the clipboard keeps its old text: the text
         // has landed only if the program now owns the clipboard or the clipboard holds it.
         if (!clipboard->ownsClipboard() && clipboard->text(QClipboard::Clipboard) != text)
-            throw ClipboardError(("Cannot open clipboard: " + clipboardFailureReason()).toStdString());
+            throw ClipboardError(cannotOpen(clipboardFailureReason()));
         settleClipboard();
     }
 };

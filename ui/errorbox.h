@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -21,7 +22,7 @@ void guard(Handler&& handler) noexcept
     } catch (const std::exception& e) {
         show(QString::fromUtf8(e.what()));
     } catch (...) {
-        show(QStringLiteral("Unknown error"));
+        show(QCoreApplication::translate("ErrorBox", "Unknown error"));
     }
 }
 

@@ -71,9 +71,9 @@ void TForm1::loadDescription()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mnuEdit = PopupMenu1->addAction(QStringLiteral("Edit"));
+    mnuEdit = PopupMenu1->addAction(tr("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuDelete = PopupMenu1->addAction(QStringLiteral("Delete"));
+    mnuDelete = PopupMenu1->addAction(tr("Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
 
     Timer1 = new QTimer(this);

@@ -14,7 +14,7 @@
 namespace {
 QString boolText(bool value)
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    return value ? TForm1::tr("true") : TForm1::tr("false");
 }
 } // namespace
 

@@ -1,4 +1,4 @@
-# The program's resources: the window icon (compiled in through Qt's resource system), the Windows
+# The program's resources besides the window icon (the propwright_appicon library): the Windows
 # icon, manifest and version block, and on Linux the desktop entry and the hicolor theme icons.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
@@ -20,10 +20,6 @@ endfunction()
 
 function(propwright_add_resources target)
     set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-
-    # Explicit rcc step: qt_standard_project_setup turns on AUTOMOC and AUTOUIC, not AUTORCC.
-    qt_add_resources(qrc_sources ${dir}/propwright.qrc)
-    target_sources(${target} PRIVATE ${qrc_sources})
 
     if(WIN32)
         propwright_windows_rc(rc)

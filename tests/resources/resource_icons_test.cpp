@@ -1,4 +1,7 @@
-// The window icon reaches the program through the compiled-in resources, one file per size.
+// The window icon reaches the program through the compiled-in resources, one image per size
+// that a window shows; the large image is the desktop entry's alone.
+#include "appicon.h"
+
 #include <QImage>
 #include <QTest>
 
@@ -7,23 +10,29 @@ class ResourceIconsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void windowIconSizes();
     void windowIcon_data();
     void windowIcon();
 };
 
+void ResourceIconsTest::windowIconSizes()
+{
+    QCOMPARE(applicationIcon().availableSizes(),
+             QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+}
+
 void ResourceIconsTest::windowIcon_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 24, 32, 48, 256})
+    for (const int size : {16, 24, 32, 48})
         QTest::addRow("%d px", size) << size;
 }
 
 void ResourceIconsTest::windowIcon()
 {
     QFETCH(int, size);
-    const QString path = QStringLiteral(":/icons/propwright-%1.png").arg(size);
-    const QImage image(path);
-    QVERIFY2(!image.isNull(), qPrintable(path + " is missing or unreadable"));
+    const QImage image = applicationIcon().pixmap(QSize(size, size)).toImage();
+    QVERIFY2(!image.isNull(), "the image is missing or unreadable");
     QCOMPARE(image.size(), QSize(size, size));
     QVERIFY2(image.hasAlphaChannel(), "the icon must keep its transparency");
 
@@ -32,5 +41,5 @@ void ResourceIconsTest::windowIcon()
     QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
 }
 
-QTEST_GUILESS_MAIN(ResourceIconsTest)
+QTEST_MAIN(ResourceIconsTest)
 #include "resource_icons_test.moc"

@@ -1,11 +1,12 @@
 #include "clipboardplatform.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 QString clipboardFailureReason()
 {
     // The window system reports no reason to the program.
-    return QStringLiteral("the window system did not take the text");
+    return QCoreApplication::translate("Clipboard", "the window system did not take the text");
 }
 
 void settleClipboard()

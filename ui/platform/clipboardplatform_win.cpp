@@ -1,5 +1,6 @@
 #include "clipboardplatform.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <windows.h>
@@ -19,7 +20,7 @@ QString clipboardFailureReason()
         CloseClipboard();
     if (window)
         DestroyWindow(window);
-    return reason.isEmpty() ? QStringLiteral("another program held the clipboard") : reason;
+    return reason.isEmpty() ? QCoreApplication::translate("Clipboard", "another program held the clipboard") : reason;
 }
 
 void settleClipboard()
