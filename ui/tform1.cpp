@@ -80,7 +80,7 @@ void TForm1::loadDescription()
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     m_frame = createWindowFrame(this, m_client);
-    m_frame->setDoubleClickHandler([this](int hitTest) { return WMNCLButtonDblClk(hitTest); });
+    m_frame->setDoubleClickHandler([this](HitTest hitTest) { return WMNCLButtonDblClk(hitTest); });
     resize(m_client->size().grownBy(m_frame->clientMargins()));
     placeAtScreenCentre();
 

@@ -34,7 +34,7 @@ public:
 
     // A caption double-click as the window system reports it, with its hit-test code.
     // Returns true when the window handled it; otherwise the default handling runs.
-    bool WMNCLButtonDblClk(int hitTest);
+    bool WMNCLButtonDblClk(HitTest hitTest);
 
     // Replaces the system's metrics from which the roll-up limit is computed.
     void setMetricsForTesting(std::optional<FrameMetrics> metrics);

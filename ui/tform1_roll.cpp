@@ -25,7 +25,7 @@ void TForm1::chkTopMostClick()
     }
 }
 
-bool TForm1::WMNCLButtonDblClk(int hitTest)
+bool TForm1::WMNCLButtonDblClk(HitTest hitTest)
 {
     if (hitTest != HitTest::Caption)
         return false;

@@ -76,7 +76,7 @@ private slots:
             point = w.inWindow(w.bar->findChild<QWidget*>(child));
         else
             point = fromEdges(w.window, point);
-        QCOMPARE(w.drawn->hitTest(point), code);
+        QCOMPARE(w.drawn->hitTest(point), static_cast<HitTest>(code));
     }
 
     void resizeCursors_data()
@@ -125,10 +125,10 @@ private slots:
         w.window.showMaximized();
         QTRY_COMPARE(w.bar->geometry().topLeft(), QPoint(0, 0));
 
-        QCOMPARE(w.drawn->hitTest(QPoint(0, 100)), int(HitTest::Client));
-        QCOMPARE(w.drawn->hitTest(fromEdges(w.window, QPoint(-1, -1))), int(HitTest::Client));
-        QCOMPARE(w.drawn->hitTest(QPoint(0, 0)), int(HitTest::SysMenu));
-        QCOMPARE(w.drawn->hitTest(fromEdges(w.window, QPoint(-1, 0))), int(HitTest::Close));
+        QCOMPARE(w.drawn->hitTest(QPoint(0, 100)), HitTest::Client);
+        QCOMPARE(w.drawn->hitTest(fromEdges(w.window, QPoint(-1, -1))), HitTest::Client);
+        QCOMPARE(w.drawn->hitTest(QPoint(0, 0)), HitTest::SysMenu);
+        QCOMPARE(w.drawn->hitTest(fromEdges(w.window, QPoint(-1, 0))), HitTest::Close);
         QTest::mouseMove(w.handle(), QPoint(0, 100));
         QCOMPARE(w.handle()->cursor().shape(), Qt::ArrowCursor);
     }

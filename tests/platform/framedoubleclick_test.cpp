@@ -42,8 +42,8 @@ private slots:
         QTest::addColumn<bool>("visible");
 
         const QList<int> none;
-        const QList<int> caption{HitTest::Caption};
-        const QList<int> sysMenu{HitTest::SysMenu};
+        const QList<int> caption{int(HitTest::Caption)};
+        const QList<int> sysMenu{int(HitTest::SysMenu)};
 
         QTest::newRow("caption, no handler: maximises")
             << "caption text" << int(NoHandler) << false << none << true << true;
@@ -79,8 +79,8 @@ private slots:
         FramedWindow w;
         QList<int> calls;
         if (handler != NoHandler) {
-            w.frame->setDoubleClickHandler([&calls, handler](int hitTest) {
-                calls.append(hitTest);
+            w.frame->setDoubleClickHandler([&calls, handler](HitTest hitTest) {
+                calls.append(int(hitTest));
                 return handler == HandlerTakes;
             });
         }
@@ -107,11 +107,11 @@ private slots:
     {
         FramedWindow w;
         int first = 0, second = 0;
-        w.frame->setDoubleClickHandler([&first](int) {
+        w.frame->setDoubleClickHandler([&first](HitTest) {
             ++first;
             return true;
         });
-        w.frame->setDoubleClickHandler([&second](int) {
+        w.frame->setDoubleClickHandler([&second](HitTest) {
             ++second;
             return true;
         });

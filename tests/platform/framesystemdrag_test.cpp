@@ -50,8 +50,8 @@ private slots:
         QFETCH(int, hitTest);
         FramedWindow w;
         QList<int> calls;
-        w.frame->setDoubleClickHandler([&calls](int code) {
-            calls.append(code);
+        w.frame->setDoubleClickHandler([&calls](HitTest code) {
+            calls.append(int(code));
             return false;
         });
         QVERIFY(w.show());

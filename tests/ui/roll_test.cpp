@@ -184,7 +184,7 @@ void RollTest::otherHitTestsPassThrough()
 {
     QFETCH(int, hitTest);
     const QRect before = form->geometry();
-    QVERIFY(!form->WMNCLButtonDblClk(hitTest));
+    QVERIFY(!form->WMNCLButtonDblClk(static_cast<HitTest>(hitTest)));
     QVERIFY(!timer()->isActive());
     QCOMPARE(form->geometry(), before);
 }

@@ -234,7 +234,7 @@ QAbstractButton* CaptionBar::closeButton() const
     return m_close;
 }
 
-int CaptionBar::hitTest(QPoint pos) const
+HitTest CaptionBar::hitTest(QPoint pos) const
 {
     if (!rect().contains(pos))
         return HitTest::Nowhere;
@@ -353,7 +353,7 @@ void CaptionBar::mouseDoubleClickEvent(QMouseEvent* event)
     m_movePending = false;
     if (event->button() != Qt::LeftButton)
         return;
-    const int hit = hitTest(event->position().toPoint());
+    const HitTest hit = hitTest(event->position().toPoint());
     if (hit == HitTest::Caption || hit == HitTest::SysMenu)
         emit doubleClicked(hit);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowframe.h"
+
 #include <QWidget>
 
 class QAbstractButton;
@@ -17,7 +19,7 @@ public:
     explicit CaptionBar(QWidget* window);
 
     // The hit-test code of a point of the bar: SysMenu, MinButton, MaxButton, Close or Caption.
-    int hitTest(QPoint pos) const;
+    HitTest hitTest(QPoint pos) const;
 
     QRect iconRect() const;  // where the 16 px icon is drawn
     QRect titleRect() const; // the room left for the title between the icon and the buttons
@@ -45,7 +47,7 @@ signals:
     // The caption was dragged past the start-drag distance with the left button held.
     void moveRequested();
     // A double-click on the caption (HitTest::Caption) or on the icon (HitTest::SysMenu).
-    void doubleClicked(int hitTest);
+    void doubleClicked(HitTest hitTest);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

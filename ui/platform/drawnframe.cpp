@@ -15,7 +15,7 @@ namespace {
 // Along each edge this far from a corner, the border resizes from the corner.
 constexpr int CornerReach = 16;
 
-int edgesHitTest(Qt::Edges edges)
+HitTest edgesHitTest(Qt::Edges edges)
 {
     const bool left = edges & Qt::LeftEdge, right = edges & Qt::RightEdge;
     if (edges & Qt::TopEdge)
@@ -117,7 +117,7 @@ int DrawnFrame::borderWidth() const
     return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ? 0 : Border;
 }
 
-int DrawnFrame::hitTest(QPoint pos) const
+HitTest DrawnFrame::hitTest(QPoint pos) const
 {
     if (!m_window->rect().contains(pos))
         return HitTest::Nowhere;
@@ -309,7 +309,7 @@ void DrawnFrame::setEdgeCursor(Qt::Edges edges)
         m_window->unsetCursor();
 }
 
-void DrawnFrame::doubleClicked(int hitTest)
+void DrawnFrame::doubleClicked(HitTest hitTest)
 {
     if (m_menu->isVisible())
         m_menu->hide();

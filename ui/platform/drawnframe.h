@@ -34,7 +34,7 @@ public:
     // The border as in effect: none while the window is maximised or full screen.
     int borderWidth() const;
     // The hit-test code of a point of the window, in the window's coordinates.
-    int hitTest(QPoint pos) const;
+    HitTest hitTest(QPoint pos) const;
     // The system menu, its entries enabled as the window's state allows.
     QMenu* systemMenu();
 
@@ -51,7 +51,7 @@ private:
     void paintBorder();
     Qt::Edges edgesAt(QPoint pos) const;
     void setEdgeCursor(Qt::Edges edges);
-    void doubleClicked(int hitTest);
+    void doubleClicked(HitTest hitTest);
     void toggleMaximized();
     void startMove();
 

@@ -61,7 +61,7 @@ bool NativeFrame::nativeEvent(const QByteArray& eventType, void* message, qintpt
         return false;
     // Handled, the message goes no further, with the result 0: the system's maximise on a
     // caption double-click does not run. Otherwise it goes on unchanged to the default handling.
-    if (!m_handler(static_cast<int>(msg->wParam)))
+    if (!m_handler(static_cast<HitTest>(msg->wParam)))
         return false;
     if (result)
         *result = 0;

@@ -9,9 +9,10 @@
 class QByteArray;
 class QWidget;
 
-// Hit-test codes of the non-client area, as the window system numbers them.
-namespace HitTest {
-enum : int {
+// Where a point of the window lies: the parts of the non-client area and the client area.
+// Numbered as Windows numbers its hit-test codes, which the native frame converts at its
+// boundary with the system.
+enum class HitTest {
     Nowhere = 0,
     Client = 1,
     Caption = 2,
@@ -28,7 +29,6 @@ enum : int {
     BottomRight = 17,
     Close = 20,
 };
-} // namespace HitTest
 
 // The figures from which the roll-up limit is computed, as the system's metrics give them.
 struct FrameMetrics
@@ -48,7 +48,7 @@ class WindowFrame
 public:
     // Answers a double-click on the non-client area with its hit-test code; returns true when
     // it handled the click, false to let the frame's default handling run.
-    using DoubleClickHandler = std::function<bool(int hitTest)>;
+    using DoubleClickHandler = std::function<bool(HitTest hitTest)>;
 
     virtual ~WindowFrame() = default;
 
