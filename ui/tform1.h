@@ -71,7 +71,7 @@ private:
     FrameMetrics metrics() const;
     void leaveMaximizedState();
     void keepMaximizedGeometry();
-    bool holdMaximizedGeometry();
+    void holdMaximizedGeometry();
     int rollClientHeight() const;
     void setClientHeight(int height);
 

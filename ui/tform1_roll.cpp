@@ -57,26 +57,24 @@ void TForm1::keepMaximizedGeometry()
     m_rollHeights.append(clientHeight());
 }
 
-bool TForm1::holdMaximizedGeometry()
+void TForm1::holdMaximizedGeometry()
 {
     // The window system may restore the geometry the window had before it was maximised, at
-    // once or a little later, and report its position and size apart. A whole restore is put
-    // back and the tick waits; a position or width of it is put back under the roll's height.
+    // once or a few ticks later, and report its position and size apart. The kept position
+    // and width are put back, under the height the roll has reached.
     const QRect kept = *m_keptGeometry;
     const QRect now = geometry();
-    if (now == m_restoredGeometry && now != kept) {
-        keepMaximizedGeometry();
-        return true;
-    }
-    if (now.topLeft() != kept.topLeft() || now.width() != kept.width())
-        setGeometry(QRect(kept.topLeft(), QSize(kept.width(), now.height())));
-    return false;
+    int height = now.height();
+    if (now == m_restoredGeometry && now != kept)
+        height = this->height() - clientHeight() + m_rollHeights.last();
+    if (now.topLeft() != kept.topLeft() || now.width() != kept.width() || height != now.height())
+        setGeometry(QRect(kept.topLeft(), QSize(kept.width(), height)));
 }
 
 void TForm1::Timer1Timer()
 {
-    if (m_keptGeometry && holdMaximizedGeometry())
-        return;
+    if (m_keptGeometry)
+        holdMaximizedGeometry();
     const FrameMetrics m = metrics();
     const int limit = m.cyMin - m.cyCaption - 2 * m.cyDlgFrame;
     const int h = rollClientHeight();

@@ -250,15 +250,11 @@ void RollTest::rollOfAMaximisedWindow()
     QCOMPARE(form->geometry().topLeft(), maximised.topLeft());
     QCOMPARE(form->width(), maximised.width());
     // Every step takes 10 pixels, from the kept height on, down to the limit; the last tick only
-    // ends the roll. Ticks that came before the window system had let go of the maximised
-    // state find the kept height still there.
+    // ends the roll.
     const int kept = maximised.height() - (form->height() - form->clientArea()->height());
-    QList<int> steps = heights;
-    while (!steps.isEmpty() && steps.first() == kept)
-        steps.removeFirst();
-    const int end = steps.value(steps.size() - 1);
+    const int end = heights.value(heights.size() - 1);
     QVERIFY2(end <= 10 && end > 0, qPrintable(QString::number(end)));
-    QCOMPARE(steps, range(kept - 10, end, -10) + QList<int>{end});
+    QCOMPARE(heights, range(kept - 10, end, -10) + QList<int>{end});
     // A drawn caption's maximise button offers to maximise again.
     if (QAbstractButton* maximize = form->findChild<QAbstractButton*>("maximizeButton"))
         QCOMPARE(maximize->accessibleName(), QString("Maximize"));
