@@ -265,7 +265,8 @@ void RollTest::rollOfAMaximisedWindow()
     heights.clear();
     form->WMNCLButtonDblClk(HitTest::Caption);
     QVERIFY(finished.wait(10000));
-    QCOMPARE(heights.last(), rolled + 10 * ((375 - rolled + 9) / 10));
+    // The window system's notices of the last steps may still be on their way.
+    QTRY_COMPARE(form->clientArea()->height(), rolled + 10 * ((375 - rolled + 9) / 10));
     QCOMPARE(form->geometry().topLeft(), maximised.topLeft());
     QVERIFY(!form->isMaximized());
 }
