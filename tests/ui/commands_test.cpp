@@ -104,7 +104,7 @@ private:
     void setInputs(const Inputs& in);
     void create(const Inputs& in);
     void selectRow(int row);
-    void trigger(const char* action);
+    void trigger(const char* action, std::source_location where = std::source_location::current());
 
     std::unique_ptr<TForm1> form;
     QStringList errors;
@@ -153,9 +153,9 @@ void CommandsTest::selectRow(int row)
     QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(row)});
 }
 
-void CommandsTest::trigger(const char* action)
+void CommandsTest::trigger(const char* action, std::source_location where)
 {
-    form->findChild<QAction*>(action)->trigger();
+    control<QAction>(*form, action, where)->trigger();
 }
 
 void CommandsTest::createAtStartAndAfterNewProperty_data()
@@ -648,5 +648,5 @@ void CommandsTest::editThenCreateRoundTrip()
     QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), count);
 }
 
-QTEST_MAIN(CommandsTest)
+QTEST_MAIN(WithMissingControls<CommandsTest>)
 #include "commands_test.moc"

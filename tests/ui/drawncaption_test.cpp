@@ -41,5 +41,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DrawnCaptionTest)
+QTEST_MAIN(WithMissingControls<DrawnCaptionTest>)
 #include "drawncaption_test.moc"

@@ -10,18 +10,67 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <source_location>
+
+// Thrown by control() when the window lacks a child, after the failure is recorded for the
+// test function that asked; caught by WithMissingControls below.
+struct MissingControl
+{
+};
+
+// A child of the window by its object name: a control, a menu entry, the roll's timer. A
+// missing one fails the test function that asked for it, where it asked, and ends that
+// function; the other test functions still run. Only for test functions, not for slots that
+// the event loop runs.
 template <typename T = QWidget>
-T* control(const TForm1& form, const char* name)
+T* control(const TForm1& form, const char* name,
+           std::source_location where = std::source_location::current())
 {
     T* found = form.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control named %s", name);
+    if (!found) {
+        const QByteArray message = QByteArray("the window has no ") +
+                                   T::staticMetaObject.className() + " named " + name;
+        QTest::qFail(message.constData(), where.file_name(), int(where.line()));
+        throw MissingControl{};
+    }
     return found;
 }
 
-inline void click(const TForm1& form, const char* button)
+// The test object as handed to QtTest, for QTEST_MAIN(WithMissingControls<SomeTest>). Qt 6.4's
+// QtTest reports an exception that leaves a test function and then ends the whole run, so
+// MissingControl is caught before it gets there. QtTest calls each test function through the
+// meta-object that metaObject() returns: here a copy of the test's own, whose call function
+// catches MissingControl. The test function then returns to QtTest as failed, and QtTest goes
+// on with cleanup() and the next function.
+template <typename Test>
+class WithMissingControls : public Test
 {
-    QTest::mouseClick(control(form, button), Qt::LeftButton);
+public:
+    const QMetaObject* metaObject() const override
+    {
+        static const QMetaObject guarded = [] {
+            QMetaObject meta = Test::staticMetaObject;
+            meta.d.static_metacall = &guardedCall;
+            return meta;
+        }();
+        return &guarded;
+    }
+
+private:
+    static void guardedCall(QObject* object, QMetaObject::Call kind, int id, void** arguments)
+    {
+        try {
+            Test::staticMetaObject.d.static_metacall(object, kind, id, arguments);
+        } catch (const MissingControl&) {
+            // control() has recorded the failure.
+        }
+    }
+};
+
+inline void click(const TForm1& form, const char* button,
+                  std::source_location where = std::source_location::current())
+{
+    QTest::mouseClick(control(form, button, where), Qt::LeftButton);
 }
 
 // Replaces a box's text as typed by the user (select all, then type).
@@ -33,9 +82,10 @@ inline void typeInto(QWidget* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-inline QString paneText(const TForm1& form)
+inline QString paneText(const TForm1& form,
+                        std::source_location where = std::source_location::current())
 {
-    return control<QPlainTextEdit>(form, "txtCode")->toPlainText();
+    return control<QPlainTextEdit>(form, "txtCode", where)->toPlainText();
 }
 
 // Shows the window and waits until it is the active window, as at start-up.

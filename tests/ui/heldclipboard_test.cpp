@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HeldClipboardTest)
+QTEST_MAIN(WithMissingControls<HeldClipboardTest>)
 #include "heldclipboard_test.moc"

@@ -137,5 +137,5 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
-QTEST_MAIN(NativeCaptionTest)
+QTEST_MAIN(WithMissingControls<NativeCaptionTest>)
 #include "nativecaption_test.moc"

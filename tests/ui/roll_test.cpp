@@ -302,5 +302,5 @@ void RollTest::topMost()
     QCOMPARE(QApplication::focusWidget(), box);
 }
 
-QTEST_MAIN(RollTest)
+QTEST_MAIN(WithMissingControls<RollTest>)
 #include "roll_test.moc"

@@ -508,5 +508,5 @@ void StartupTest::destroyEmptiesProperties()
     QCOMPARE(Properties.count(), 0u);
 }
 
-QTEST_MAIN(StartupTest)
+QTEST_MAIN(WithMissingControls<StartupTest>)
 #include "startup_test.moc"
