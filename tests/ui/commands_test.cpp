@@ -4,7 +4,6 @@
 
 #include "clipboard.h"
 #include "clipboardtext.h"
-#include "codetext.h"
 #include "errorbox.h"
 #include "propertylist.h"
 
@@ -55,11 +54,6 @@ QStringList rowNames(const TForm1& form)
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         names << list->topLevelItem(i)->text(0);
     return names;
-}
-
-QString codeOfProperties()
-{
-    return QString::fromStdString(generateCodeText(Properties, "\n"));
 }
 
 } // namespace
@@ -219,14 +213,19 @@ void CommandsTest::createCopiesInputsExactly_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("defaultValue");
     QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("declaration"); // the code's first line
 
-    QTest::newRow("empty texts") << "" << "" << "" << "";
-    QTest::newRow("spaces and quotes") << "  a b " << "List Of \"x\"" << "\"Hello\"" << " ";
-    QTest::newRow("emoji") << "Smile\U0001F600" << "\U0001F4E6Box" << "\"\U0001F600\"" << "\U0001F511_";
+    QTest::newRow("empty texts") << "" << "" << "" << "" << "Private  As ";
+    QTest::newRow("spaces and quotes") << "  a b " << "List Of \"x\"" << "\"Hello\"" << " "
+                                       << "Private    a b  As List Of \"x\"=\"Hello\"";
+    QTest::newRow("emoji") << "Smile\U0001F600" << "\U0001F4E6Box" << "\"\U0001F600\"" << "\U0001F511_"
+                           << "Private \U0001F511_Smile\U0001F600 As \U0001F4E6Box=\"\U0001F600\"";
     QTest::newRow("right to left") << "\u05E9\u05DC\u05D5\u05DD" << "\u0646\u0635" << "\u0661"
-                                   << "\u05DE_";
-    QTest::newRow("tabs") << "a\tb" << "T\t" << "\t" << "\t";
-    QTest::newRow("a megabyte name") << QString(1 << 20, 'n') << "Int" << "0" << "m_";
+                                   << "\u05DE_"
+                                   << "Private \u05DE_\u05E9\u05DC\u05D5\u05DD As \u0646\u0635=\u0661";
+    QTest::newRow("tabs") << "a\tb" << "T\t" << "\t" << "\t" << "Private \ta\tb As T\t=\t";
+    QTest::newRow("a megabyte name") << QString(1 << 20, 'n') << "Int" << "0" << "m_"
+                                     << "Private m_" + QString(1 << 20, 'n') + " As Int=0";
 }
 
 void CommandsTest::createCopiesInputsExactly()
@@ -235,6 +234,7 @@ void CommandsTest::createCopiesInputsExactly()
     QFETCH(QString, type);
     QFETCH(QString, defaultValue);
     QFETCH(QString, prefix);
+    QFETCH(QString, declaration);
 
     // Set directly: typing a megabyte key by key would only slow the test.
     control<QLineEdit>(*form, "txtPropertyName")->setText(name);
@@ -250,8 +250,6 @@ void CommandsTest::createCopiesInputsExactly()
     QCOMPARE(QString::fromStdString(p.DefaultValue), defaultValue);
     QCOMPARE(QString::fromStdString(p.APrefix), prefix);
     QCOMPARE(rowTexts(*form, 0).mid(0, 3), QStringList({name, type, defaultValue}));
-    const QString declaration = "Private " + prefix + name + " As " + type +
-                                (defaultValue.isEmpty() ? "" : "=" + defaultValue);
     QCOMPARE(paneText(*form).section('\n', 0, 0), declaration);
 }
 
@@ -419,7 +417,25 @@ void CommandsTest::editMiddleRowThenCreate()
     QVERIFY(!control<QCheckBox>(*form, "chkTest")->isChecked());
     QCOMPARE(rowNames(*form), QStringList({"A", "C"}));
     QCOMPARE(Properties.count(), 2u);
-    QCOMPARE(paneText(*form), codeOfProperties());
+    QCOMPARE(paneText(*form), QString("Private m_C As Double\n"
+                                      "Private m_A As Int=1\n"
+                                      "'a\n"
+                                      "Sub getA As Int\n"
+                                      "\tReturn m_A\n"
+                                      "End Sub\n"
+                                      "\n"
+                                      "'a\n"
+                                      "Sub setA(value As Int)\n"
+                                      "\tIf m_A<>value Then 'lets see if its changed\n"
+                                      "\t\tm_A = value\n"
+                                      "\tEnd If\n"
+                                      "End Sub\n"
+                                      "\n"
+                                      "Sub setC(value As Double)\n"
+                                      "\tIf m_C<>value Then 'lets see if its changed\n"
+                                      "\t\tm_C = value\n"
+                                      "\tEnd If\n"
+                                      "End Sub\n"));
     QVERIFY(!paneText(*form).contains("getB"));
     QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
 
@@ -428,7 +444,32 @@ void CommandsTest::editMiddleRowThenCreate()
     QCOMPARE(rowNames(*form), QStringList({"A", "C", "B"}));
     QCOMPARE(Properties.at(2), b);
     QCOMPARE(rowTexts(*form, 2), bRow.mid(0, 5) << "b1\r\nb2\r\n");
-    QCOMPARE(paneText(*form), codeOfProperties());
+    QCOMPARE(paneText(*form), QString("Private q_B As String=\"b\"\n"
+                                      "Private m_C As Double\n"
+                                      "Private m_A As Int=1\n"
+                                      "'a\n"
+                                      "Sub getA As Int\n"
+                                      "\tReturn m_A\n"
+                                      "End Sub\n"
+                                      "\n"
+                                      "'a\n"
+                                      "Sub setA(value As Int)\n"
+                                      "\tIf m_A<>value Then 'lets see if its changed\n"
+                                      "\t\tm_A = value\n"
+                                      "\tEnd If\n"
+                                      "End Sub\n"
+                                      "\n"
+                                      "Sub setC(value As Double)\n"
+                                      "\tIf m_C<>value Then 'lets see if its changed\n"
+                                      "\t\tm_C = value\n"
+                                      "\tEnd If\n"
+                                      "End Sub\n"
+                                      "'b1\n"
+                                      "'b2\n"
+                                      "Sub getB As String\n"
+                                      "\tReturn q_B\n"
+                                      "End Sub\n"
+                                      "\n"));
 }
 
 void CommandsTest::editKeepsPrefixAndTestOfTheProperty()
@@ -449,9 +490,58 @@ void CommandsTest::delete__data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("remaining");
-    QTest::newRow("last of three") << 3 << 2 << QStringList({"P0", "P1"});
-    QTest::newRow("first of three") << 3 << 0 << QStringList({"P1", "P2"});
-    QTest::newRow("the only one") << 1 << 0 << QStringList();
+    QTest::addColumn<QString>("code");
+    QTest::newRow("last of three") << 3 << 2 << QStringList({"P0", "P1"})
+                                   << "Private m_P1 As Int=1\n"
+                                      "Private m_P0 As Int=0\n"
+                                      "'h0\n"
+                                      "Sub getP0 As Int\n"
+                                      "\tReturn m_P0\n"
+                                      "End Sub\n"
+                                      "\n"
+                                      "'h0\n"
+                                      "Sub setP0(value As Int)\n"
+                                      "\tIf m_P0<>value Then 'lets see if its changed\n"
+                                      "\t\tm_P0 = value\n"
+                                      "\tEnd If\n"
+                                      "End Sub\n"
+                                      "'h1\n"
+                                      "Sub getP1 As Int\n"
+                                      "\tReturn m_P1\n"
+                                      "End Sub\n"
+                                      "\n"
+                                      "'h1\n"
+                                      "Sub setP1(value As Int)\n"
+                                      "\tIf m_P1<>value Then 'lets see if its changed\n"
+                                      "\t\tm_P1 = value\n"
+                                      "\tEnd If\n"
+                                      "End Sub\n";
+    QTest::newRow("first of three") << 3 << 0 << QStringList({"P1", "P2"})
+                                    << "Private m_P2 As Int=2\n"
+                                       "Private m_P1 As Int=1\n"
+                                       "'h1\n"
+                                       "Sub getP1 As Int\n"
+                                       "\tReturn m_P1\n"
+                                       "End Sub\n"
+                                       "\n"
+                                       "'h1\n"
+                                       "Sub setP1(value As Int)\n"
+                                       "\tIf m_P1<>value Then 'lets see if its changed\n"
+                                       "\t\tm_P1 = value\n"
+                                       "\tEnd If\n"
+                                       "End Sub\n"
+                                       "'h2\n"
+                                       "Sub getP2 As Int\n"
+                                       "\tReturn m_P2\n"
+                                       "End Sub\n"
+                                       "\n"
+                                       "'h2\n"
+                                       "Sub setP2(value As Int)\n"
+                                       "\tIf m_P2<>value Then 'lets see if its changed\n"
+                                       "\t\tm_P2 = value\n"
+                                       "\tEnd If\n"
+                                       "End Sub\n";
+    QTest::newRow("the only one") << 1 << 0 << QStringList() << "";
 }
 
 void CommandsTest::delete_()
@@ -459,6 +549,7 @@ void CommandsTest::delete_()
     QFETCH(int, count);
     QFETCH(int, row);
     QFETCH(QStringList, remaining);
+    QFETCH(QString, code);
     for (int i = 0; i < count; ++i)
         create({QString("P%1").arg(i), "Int", QString::number(i), QString("h%1").arg(i), true, true});
     std::vector<TProperty> kept;
@@ -471,7 +562,7 @@ void CommandsTest::delete_()
 
     QCOMPARE(rowNames(*form), remaining);
     QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), kept);
-    QCOMPARE(paneText(*form), codeOfProperties());
+    QCOMPARE(paneText(*form), code);
     if (remaining.isEmpty())
         QCOMPARE(paneText(*form), QString());
     QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
