@@ -436,7 +436,6 @@ void CommandsTest::editMiddleRowThenCreate()
                                       "\t\tm_C = value\n"
                                       "\tEnd If\n"
                                       "End Sub\n"));
-    QVERIFY(!paneText(*form).contains("getB"));
     QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
 
     // Create puts B back, unchanged, at the end; its help cell now ends with a line break.
@@ -541,6 +540,7 @@ void CommandsTest::delete__data()
                                        "\t\tm_P2 = value\n"
                                        "\tEnd If\n"
                                        "End Sub\n";
+    // The pane of an emptied list is empty.
     QTest::newRow("the only one") << 1 << 0 << QStringList() << "";
 }
 
@@ -563,8 +563,6 @@ void CommandsTest::delete_()
     QCOMPARE(rowNames(*form), remaining);
     QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), kept);
     QCOMPARE(paneText(*form), code);
-    if (remaining.isEmpty())
-        QCOMPARE(paneText(*form), QString());
     QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
 }
 
