@@ -2,6 +2,8 @@
 
 #include "formtesting.h"
 
+#include "platform/captionbar.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLocale>
@@ -215,18 +217,21 @@ void RollTest::resizeBetweenTicks()
 
 void RollTest::windowSystemKeepsTheWindowTall()
 {
-    // A limit below what the window can reach: the roll-up ends where the window stops.
+    // A limit below what the window can reach: the roll-up ends where the window stops. A
+    // drawn frame lets the client shrink to nothing; where the system draws the frame, the
+    // window is the client, and the roll asks for one pixel at least, as Qt hides a top-level
+    // widget of no height.
+    const int stop = form->findChild<CaptionBar*>() ? 0 : 1;
     form->setMetricsForTesting(FrameMetrics{-20, 0, 0});
     QSignalSpy finished(form.get(), &TForm1::rollFinished);
     form->WMNCLButtonDblClk(HitTest::Caption);
-    const QList<int> heights = tickToEnd();
-    QVERIFY(heights.size() < 1000);
+    // Steps of 10 down to 5, then one to where the window stops; the next step leaves the
+    // height as it was and ends the roll there.
+    QCOMPARE(tickToEnd(), (range(365, 5, -10) + QList<int>{stop, stop}));
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(form->clientArea()->height(), heights.last());
-    QVERIFY(heights.last() > -20);
-    // And the window rolls down again.
+    // And the window rolls down again, in steps of 10 from there up to 375 or just above.
     form->WMNCLButtonDblClk(HitTest::Caption);
-    QVERIFY(tickToEnd().last() >= 375);
+    QCOMPARE(tickToEnd(), range(stop + 10, stop + 380, 10) + QList<int>{stop + 380});
 }
 
 void RollTest::rollOfAMaximisedWindow()
