@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 // A top-level window around a client with two line edits, framed as the program frames its
 // window: the window is sized around the client from the frame's margins, then shown.
@@ -25,8 +26,13 @@ struct FramedWindow
     DrawnFrame* drawn = nullptr;
     CaptionBar* bar = nullptr;
 
-    FramedWindow()
+    FramedWindow() : FramedWindow(std::nullopt) {}
+
+    // A window with a font of its own, set before the frame sizes the window.
+    explicit FramedWindow(const std::optional<QFont>& font)
     {
+        if (font)
+            window.setFont(*font);
         window.setWindowTitle(QStringLiteral("Framed window"));
         first->setGeometry(10, 10, 150, 22);
         second->setGeometry(10, 40, 150, 22);

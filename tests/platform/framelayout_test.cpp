@@ -8,10 +8,13 @@
 #include <QScreen>
 
 namespace {
-QRect expectedClient(const QWidget& window, int caption, int border)
+// Small enough that the caption bar keeps its least height, 24 pixels, whatever the platform's
+// font family: with the borders of 4 the figures below are then the same on every platform.
+QFont smallFont()
 {
-    return {border, border + caption, std::max(0, window.width() - 2 * border),
-            std::max(0, window.height() - caption - 2 * border)};
+    QFont font;
+    font.setPixelSize(6);
+    return font;
 }
 } // namespace
 
@@ -24,7 +27,7 @@ private slots:
 
     void framesTheWindowWithoutALayout()
     {
-        FramedWindow w;
+        FramedWindow w(smallFont());
         QVERIFY(w.drawn);
         QVERIFY(w.bar);
         QVERIFY(w.window.windowFlags() & Qt::FramelessWindowHint);
@@ -33,41 +36,43 @@ private slots:
         // Sized around the client from the margins, the client keeps the size it had.
         QVERIFY(w.show());
         QCOMPARE(w.client->size(), FramedWindow::ClientSize);
-        QCOMPARE(w.client->geometry(),
-                 expectedClient(w.window, w.drawn->captionHeight(), DrawnFrame::Border));
+        QCOMPARE(w.window.size(), QSize(328, 232));
+        QCOMPARE(w.client->geometry(), QRect(4, 28, 320, 200));
     }
 
     void clientFollowsResizes_data()
     {
-        // The height asked for is given beyond the window's minimum height, which leaves a
-        // client height of exactly that much; a window asked to be lower stays at its minimum.
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("beyondMinimum");
-        QTest::addColumn<int>("clientHeight");
+        // The window's minimum height is the bar's 24 and the borders' 2 * 4: what is asked for
+        // beyond it is the client's height; a window asked to be lower stays at its minimum.
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QRect>("bar");
 
-        QTest::newRow("larger") << 600 << 400 << 400;
-        QTest::newRow("smaller") << 250 << 90 << 90;
-        QTest::newRow("one pixel of client") << 300 << 1 << 1;
-        QTest::newRow("client height 0") << 300 << 0 << 0;
-        QTest::newRow("below the minimum") << 300 << -20 << 0;
+        QTest::newRow("larger")
+            << QSize(600, 432) << QRect(4, 28, 592, 400) << QRect(4, 4, 592, 24);
+        QTest::newRow("smaller")
+            << QSize(250, 122) << QRect(4, 28, 242, 90) << QRect(4, 4, 242, 24);
+        QTest::newRow("one pixel of client")
+            << QSize(300, 33) << QRect(4, 28, 292, 1) << QRect(4, 4, 292, 24);
+        QTest::newRow("client height 0")
+            << QSize(300, 32) << QRect(4, 28, 292, 0) << QRect(4, 4, 292, 24);
+        QTest::newRow("below the minimum")
+            << QSize(300, 12) << QRect(4, 28, 292, 0) << QRect(4, 4, 292, 24);
     }
 
     void clientFollowsResizes()
     {
-        QFETCH(int, width);
-        QFETCH(int, beyondMinimum);
-        QFETCH(int, clientHeight);
-        FramedWindow w;
+        QFETCH(QSize, asked);
+        QFETCH(QRect, client);
+        QFETCH(QRect, bar);
+        FramedWindow w(smallFont());
         QVERIFY(w.show());
-        const FrameMetrics m = w.frame->metrics();
 
-        w.window.resize(width, m.cyMin + beyondMinimum);
+        w.window.resize(asked);
 
-        QCOMPARE(w.window.minimumHeight(), m.cyMin);
-        QCOMPARE(w.client->height(), clientHeight);
-        QCOMPARE(w.client->geometry(), expectedClient(w.window, m.cyCaption, m.cyDlgFrame));
-        QCOMPARE(w.bar->geometry(),
-                 QRect(m.cyDlgFrame, m.cyDlgFrame, width - 2 * m.cyDlgFrame, m.cyCaption));
+        QCOMPARE(w.window.minimumHeight(), 32);
+        QCOMPARE(w.client->geometry(), client);
+        QCOMPARE(w.bar->geometry(), bar);
         // The window is the client grown by the margins, whatever its size.
         QCOMPARE(w.client->size().grownBy(w.frame->clientMargins()), w.window.size());
     }
@@ -89,43 +94,49 @@ private slots:
 
     void maximisedWindowLosesItsBorders()
     {
-        FramedWindow w;
+        FramedWindow w(smallFont());
         QVERIFY(w.show());
-        const int caption = w.drawn->captionHeight();
 
         w.window.showMaximized();
         QTRY_VERIFY(w.window.isMaximized());
-        QTRY_COMPARE(w.window.size(), w.window.screen()->availableGeometry().size());
+        const QSize screen = w.window.screen()->availableGeometry().size();
+        QTRY_COMPARE(w.window.size(), screen);
         FrameMetrics m = w.frame->metrics();
         QCOMPARE(m.cyDlgFrame, 0);
-        QCOMPARE(m.cyMin, caption);
+        QCOMPARE(m.cyMin, 24);
         QCOMPARE(m.cyMin - m.cyCaption - 2 * m.cyDlgFrame, 0);
-        QCOMPARE(w.frame->clientMargins(), QMargins(0, caption, 0, 0));
-        QCOMPARE(w.bar->geometry(), QRect(0, 0, w.window.width(), caption));
-        QCOMPARE(w.client->geometry(), expectedClient(w.window, caption, 0));
+        QCOMPARE(w.frame->clientMargins(), QMargins(0, 24, 0, 0));
+        QCOMPARE(w.bar->geometry(), QRect(0, 0, screen.width(), 24));
+        QCOMPARE(w.client->geometry(), QRect(0, 24, screen.width(), screen.height() - 24));
 
         w.window.showNormal();
         QTRY_VERIFY(!w.window.isMaximized());
         m = w.frame->metrics();
         QCOMPARE(m.cyDlgFrame, DrawnFrame::Border);
-        QCOMPARE(m.cyMin, caption + 2 * DrawnFrame::Border);
-        QTRY_COMPARE(w.client->geometry(), expectedClient(w.window, caption, DrawnFrame::Border));
+        QCOMPARE(m.cyMin, 32);
+        QTRY_COMPARE(w.client->geometry(), QRect(4, 28, 320, 200));
     }
 
     void captionGrowsWithTheWindowsFont()
     {
-        FramedWindow w;
+        FramedWindow w(smallFont());
         QVERIFY(w.show());
-        const int before = w.frame->metrics().cyCaption;
+        // Wide enough for the buttons of the larger bar, which grow with it.
+        w.window.resize(600, 232);
+        QCOMPARE(w.frame->metrics().cyCaption, 24);
         QFont large = w.window.font();
         large.setPixelSize(40);
         w.window.setFont(large);
 
+        // How far the bar grows depends on the font family; the client keeps to the space
+        // below it in the window, which keeps its size.
         const FrameMetrics m = w.frame->metrics();
-        QVERIFY(m.cyCaption > before);
-        QCOMPARE(w.bar->height(), m.cyCaption);
+        const int caption = m.cyCaption;
+        QVERIFY(caption > 24);
+        QCOMPARE(w.bar->height(), caption);
         QCOMPARE(m.cyMin - m.cyCaption - 2 * m.cyDlgFrame, 0);
-        QCOMPARE(w.client->geometry(), expectedClient(w.window, m.cyCaption, m.cyDlgFrame));
+        QCOMPARE(w.window.size(), QSize(600, 232));
+        QCOMPARE(w.client->geometry(), QRect(4, 4 + caption, 592, 224 - caption));
     }
 
     void destroyingTheFrameTakesTheBarAway()
