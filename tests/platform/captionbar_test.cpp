@@ -239,10 +239,17 @@ private slots:
     void activeAndInactiveLook()
     {
         FramedWindow w;
+        // Colours of the test's own, the same on every platform and style.
+        QPalette palette = w.window.palette();
+        palette.setColor(QPalette::Highlight, QColor(0x20, 0x60, 0xa0));
+        palette.setColor(QPalette::Window, QColor(240, 224, 208));
+        palette.setColor(QPalette::Dark, QColor(140, 124, 108));
+        w.window.setPalette(palette);
         QVERIFY(w.showActive());
         const QPoint onBar = w.inWindow(w.bar, QPoint(w.bar->minimizeButton()->x() - 3, 3));
         const QPoint onBorder(1, w.window.height() / 2);
-        const QRgb active = w.bar->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        // Active: the highlight.
+        const QRgb active = qRgb(0x20, 0x60, 0xa0);
         QImage image = w.window.grab().toImage();
         QCOMPARE(image.pixel(onBar), active);
         QCOMPARE(image.pixel(onBorder), active);
@@ -252,8 +259,9 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTRY_VERIFY(!w.window.isActiveWindow());
-        const QRgb inactive = w.bar->backgroundColor().rgb();
-        QVERIFY(inactive != active);
+        // Inactive: 18% of the way from the window colour to the dark one, which is 100 lower
+        // on each channel.
+        const QRgb inactive = qRgb(222, 206, 190);
         image = w.window.grab().toImage();
         QCOMPARE(image.pixel(onBar), inactive);
         QCOMPARE(image.pixel(onBorder), inactive);
