@@ -38,10 +38,13 @@ public:
     }
 };
 
+// The six cells of a row; none for a row the list does not have, which no expected row matches.
 QStringList rowTexts(const TForm1& form, int row)
 {
     QTreeWidgetItem* item = control<QTreeWidget>(form, "lvProperties")->topLevelItem(row);
     QStringList texts;
+    if (!item)
+        return texts;
     for (int c = 0; c < 6; ++c)
         texts << item->text(c);
     return texts;
@@ -192,7 +195,9 @@ void CommandsTest::createTwiceGivesTwoEqualRows()
 {
     create({"Count", "Int", "0", "n", true, true});
     click(*form, "cmdCreate");
-    QCOMPARE(rowTexts(*form, 0), rowTexts(*form, 1));
+    const QStringList row = {"Count", "Int", "0", "true", "true", "n"};
+    QCOMPARE(rowTexts(*form, 0), row);
+    QCOMPARE(rowTexts(*form, 1), row);
     QCOMPARE(Properties.count(), 2u);
     QCOMPARE(Properties.at(0), Properties.at(1));
     QCOMPARE(paneText(*form), QString("Private m_Count As Int=0\n"
@@ -298,7 +303,7 @@ void CommandsTest::pastedLineBreaksInAOneLineBox()
     QCOMPARE(stored, shown);
     const int column = box == "txtPropertyName" ? 0 : box == "cboType" ? 1 : box == "txtDefaultValue" ? 2 : -1;
     if (column >= 0)
-        QCOMPARE(rowTexts(*form, 0)[column], shown);
+        QCOMPARE(rowTexts(*form, 0).value(column), shown);
     // The code keeps its shape: the declaration and each Sub head on a line of their own.
     const QStringList lines = paneText(*form).split('\n');
     QVERIFY2(lines.value(0).startsWith("Private "), qPrintable(lines.value(0)));
@@ -365,7 +370,7 @@ void CommandsTest::helpBoxLines()
     QFETCH(QString, code);
 
     create({"N", "T", "", help, true, false});
-    QCOMPARE(rowTexts(*form, 0)[5], cell);
+    QCOMPARE(rowTexts(*form, 0).value(5), cell);
     std::vector<std::string> expected;
     for (const QString& line : lines)
         expected.push_back(line.toStdString());
