@@ -1,6 +1,8 @@
 // Times the code text for lists of realistic records against a memcpy of the same number of
-// bytes, the floor for any routine that writes that much text.
+// bytes, the floor for any routine that writes that much text; and reading the text back into
+// records against writing it.
 
+#include "codereader.h"
 #include "codetext.h"
 #include "propertylist.h"
 
@@ -82,8 +84,20 @@ void BM_MemcpyWarm(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
+// The records back from their code text, as a paste into the list reads them.
+void BM_ReadCodeText(benchmark::State& state)
+{
+    const std::string text = generateCodeText(realisticList(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        CodeReading reading = readCodeText(text);
+        benchmark::DoNotOptimize(reading.properties.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 } // namespace
 
+BENCHMARK(BM_ReadCodeText)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_GenerateCode)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_Memcpy)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_GenerateCodeWarm)->Arg(10)->Arg(1000)->Arg(100000);

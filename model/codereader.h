@@ -1,0 +1,39 @@
+#pragma once
+
+#include "property.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A line of a code text that the reader could not place, by its number (from 1) and why.
+struct SkippedLine
+{
+    std::size_t number = 0;
+    std::string text;
+    std::string reason;
+
+    friend bool operator==(const SkippedLine&, const SkippedLine&) = default;
+};
+
+struct CodeReading
+{
+    std::vector<TProperty> properties; // in list order
+    std::vector<SkippedLine> skipped;  // in line order
+};
+
+// Reads a code text in the shapes that generateCodeText writes back into the records it was
+// written from: the declarations at the top (newest first) matched with each property's Subs
+// (in list order). Lines may end with CR LF or LF, mixed.
+//
+// Generating the records read gives the text again, byte for byte, whenever nothing was
+// skipped. Where the text leaves a choice, the reader decides so:
+// - A property with neither getter nor setter shows only "prefix + name": the prefix is the
+//   previous property's, or "m_", when the field's name starts with it, and otherwise empty;
+//   the field ends at the first " As ", and the type at the next "=" that a default follows;
+//   it has no help lines, and the change test is on (as the window starts).
+// - A property without a setter has the change test on.
+// - A name or type holding " As " (or, with only a setter, "(value As ") can be split more
+//   than one way: the first split that agrees with every line of the property is taken.
+CodeReading readCodeText(std::string_view text);
