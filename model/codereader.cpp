@@ -1,6 +1,7 @@
 #include "codereader.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -16,6 +17,18 @@ constexpr std::string_view TestHead = "\tIf ";
 constexpr std::string_view TestTail = "<>value Then 'lets see if its changed";
 constexpr std::string_view Assignment = " = value";
 constexpr std::string_view EndIf = "\tEnd If";
+
+// Whether line is exactly the parts one after another; compared in place, without building
+// the line, as reading runs once for every line of a long text.
+bool spells(std::string_view line, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts) {
+        if (!line.starts_with(part))
+            return false;
+        line.remove_prefix(part.size());
+    }
+    return line.empty();
+}
 
 struct Line
 {
@@ -144,7 +157,7 @@ private:
             if (first.starts_with(TestHead) && first.ends_with(TestTail) &&
                 first.size() >= TestHead.size() + TestTail.size()) {
                 field = first.substr(TestHead.size(), first.size() - TestHead.size() - TestTail.size());
-                if (text(end + 1) != "\t\t" + std::string(*field) + std::string(Assignment) || text(end + 2) != EndIf)
+                if (!spells(text(end + 1), {"\t\t", *field, Assignment}) || text(end + 2) != EndIf)
                     return std::nullopt;
                 end += 3;
             } else if (first.starts_with('\t') && first.ends_with(Assignment) &&
@@ -200,8 +213,7 @@ private:
             const std::string_view rest = typeAndDefault.substr(type.size());
             if (!rest.empty() && (rest.size() < 2 || rest.front() != '='))
                 continue; // an empty default writes no "="
-            if (block.getterHead && block.setterHead &&
-                *block.setterHead != std::string(name) + std::string(SetterValue) + std::string(type) + ")")
+            if (block.getterHead && block.setterHead && !spells(*block.setterHead, {name, SetterValue, type, ")"}))
                 continue;
             p.Description = name;
             p.AType = type;

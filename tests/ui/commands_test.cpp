@@ -422,25 +422,26 @@ void CommandsTest::editMiddleRowThenCreate()
     QVERIFY(!control<QCheckBox>(*form, "chkTest")->isChecked());
     QCOMPARE(rowNames(*form), QStringList({"A", "C"}));
     QCOMPARE(Properties.count(), 2u);
-    QCOMPARE(paneText(*form), QString("Private m_C As Double\n"
-                                      "Private m_A As Int=1\n"
-                                      "'a\n"
-                                      "Sub getA As Int\n"
-                                      "\tReturn m_A\n"
-                                      "End Sub\n"
-                                      "\n"
-                                      "'a\n"
-                                      "Sub setA(value As Int)\n"
-                                      "\tIf m_A<>value Then 'lets see if its changed\n"
-                                      "\t\tm_A = value\n"
-                                      "\tEnd If\n"
-                                      "End Sub\n"
-                                      "\n"
-                                      "Sub setC(value As Double)\n"
-                                      "\tIf m_C<>value Then 'lets see if its changed\n"
-                                      "\t\tm_C = value\n"
-                                      "\tEnd If\n"
-                                      "End Sub\n"));
+    const QString declarationsAC = "Private m_C As Double\n"
+                                   "Private m_A As Int=1\n";
+    const QString subsAC = "'a\n"
+                           "Sub getA As Int\n"
+                           "\tReturn m_A\n"
+                           "End Sub\n"
+                           "\n"
+                           "'a\n"
+                           "Sub setA(value As Int)\n"
+                           "\tIf m_A<>value Then 'lets see if its changed\n"
+                           "\t\tm_A = value\n"
+                           "\tEnd If\n"
+                           "End Sub\n"
+                           "\n"
+                           "Sub setC(value As Double)\n"
+                           "\tIf m_C<>value Then 'lets see if its changed\n"
+                           "\t\tm_C = value\n"
+                           "\tEnd If\n"
+                           "End Sub\n";
+    QCOMPARE(paneText(*form), declarationsAC + subsAC);
     QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
 
     // Create puts B back, unchanged, at the end; its help cell now ends with a line break.
@@ -448,27 +449,8 @@ void CommandsTest::editMiddleRowThenCreate()
     QCOMPARE(rowNames(*form), QStringList({"A", "C", "B"}));
     QCOMPARE(Properties.at(2), b);
     QCOMPARE(rowTexts(*form, 2), bRow.mid(0, 5) << "b1\r\nb2\r\n");
-    QCOMPARE(paneText(*form), QString("Private q_B As String=\"b\"\n"
-                                      "Private m_C As Double\n"
-                                      "Private m_A As Int=1\n"
-                                      "'a\n"
-                                      "Sub getA As Int\n"
-                                      "\tReturn m_A\n"
-                                      "End Sub\n"
-                                      "\n"
-                                      "'a\n"
-                                      "Sub setA(value As Int)\n"
-                                      "\tIf m_A<>value Then 'lets see if its changed\n"
-                                      "\t\tm_A = value\n"
-                                      "\tEnd If\n"
-                                      "End Sub\n"
-                                      "\n"
-                                      "Sub setC(value As Double)\n"
-                                      "\tIf m_C<>value Then 'lets see if its changed\n"
-                                      "\t\tm_C = value\n"
-                                      "\tEnd If\n"
-                                      "End Sub\n"
-                                      "'b1\n"
+    QCOMPARE(paneText(*form), "Private q_B As String=\"b\"\n" + declarationsAC + subsAC +
+                                  QString("'b1\n"
                                       "'b2\n"
                                       "Sub getB As String\n"
                                       "\tReturn q_B\n"
