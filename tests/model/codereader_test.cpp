@@ -4,9 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
+
+// Readable failures: the records and skipped lines as text.
+void PrintTo(const TProperty& p, std::ostream* os)
+{
+    *os << "{name \"" << p.Description << "\", type \"" << p.AType << "\", default \"" << p.DefaultValue
+        << "\", prefix \"" << p.APrefix << "\", read " << p.ARead << ", write " << p.AWrite << ", test "
+        << p.ATest << ", help";
+    for (const std::string& h : p.Help)
+        *os << " \"" << h << '"';
+    *os << '}';
+}
+
+void PrintTo(const SkippedLine& s, std::ostream* os)
+{
+    *os << "{" << s.number << ", \"" << s.text << "\", " << s.reason << '}';
+}
 
 namespace {
 
@@ -112,6 +131,124 @@ INSTANTIATE_TEST_SUITE_P(
                   {3, "End Sub", "expected a property's Subs: help lines, \"Sub get\" or an empty line"}}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// Code written by hand: what it gives, and that the records read come back from their own code.
+class HandWritten : public testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(HandWritten, GivesTheRecordsAndTheSkippedLines)
+{
+    const ReadCase& c = GetParam();
+    const CodeReading reading = readCodeText(c.text);
+    EXPECT_EQ(reading.properties, c.properties);
+    EXPECT_EQ(reading.skipped, c.skipped);
+    const CodeReading again = readCodeText(codeOf(reading.properties));
+    EXPECT_EQ(again.properties, reading.properties);
+    EXPECT_TRUE(again.skipped.empty());
+}
+
+const std::string otherCode = "not a property's declaration, Sub or help line";
+const std::string otherSub = "a Sub that is not a property's getter or setter";
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, HandWritten,
+    testing::Values(
+        ReadCase{"keywords_in_any_case_and_spaces_anywhere",
+                 "private   m_Count  as  Int = 0 \r\n"
+                 "Public SUB GetCount()  AS Int\r\n"
+                 "    RETURN m_Count   ' the count\r\n"
+                 "end sub\r\n\r\n\r\n"
+                 "sub SETCOUNT ( ByVal NewValue As  Int )\r\n"
+                 "    IF m_Count <> newvalue THEN\r\n"
+                 "\r\n"
+                 "        m_Count=NewValue\r\n"
+                 "    END IF\r\n"
+                 "End  Sub   \r\n",
+                 {record("Count", "Int", "0", {}, true, true, true)}, {}},
+        ReadCase{"declarations_in_list_order_among_other_code",
+                 "Sub Class_Globals\n"
+                 "\tPrivate m_Name As String\n"
+                 "\tDim m_Size As Int = 10 ' pixels\n"
+                 "End Sub\n"
+                 "\n"
+                 "Public Sub Initialize\n"
+                 "\tm_Name = \"it's\"\n"
+                 "End Sub\n"
+                 "\n"
+                 "'the name\n"
+                 "Sub getName As String\n"
+                 "\tReturn m_Name\n"
+                 "End Sub\n"
+                 "'the name\n"
+                 "Sub setName(value As String)\n"
+                 "\tm_Name = value\n"
+                 "End Sub\n"
+                 "Sub getSize As  Int\n"
+                 "\tReturn m_Size\n"
+                 "End Sub\n",
+                 {record("Name", "String", "", {"the name"}, true, true, false),
+                  record("Size", "Int", "10", {}, true, false, true)},
+                 {{1, "Sub Class_Globals", otherSub},
+                  {4, "End Sub", otherCode},
+                  {6, "Public Sub Initialize", otherSub},
+                  {7, "\tm_Name = \"it's\"", otherCode},
+                  {8, "End Sub", otherCode}}},
+        ReadCase{"setter_before_getter_and_a_field_in_another_case",
+                 "Private mValue As Double=\"a 'quoted' =\"\n"
+                 "Sub setValue(v As double)\n\tIf mvalue<>v Then\n\t\tmValue = v\n\tEnd If\nEnd Sub\n"
+                 "Sub getValue As Double\n\tReturn mValue\nEnd Sub\n",
+                 {record("Value", "Double", "\"a 'quoted' =\"", {}, true, true, true, "m")}, {}},
+        ReadCase{"generated_code_with_a_line_added",
+                 "Private m_B As T\nPrivate m_A As T\n"
+                 "Sub getA As T\n\tReturn m_A\nEnd Sub\n\n"
+                 "' --- added by hand ---\n\n"
+                 "Sub getB As T\n\tReturn m_B\nEnd Sub\n\n",
+                 {record("A", "T", "", {}, true, false, true), record("B", "T", "", {}, true, false, true)},
+                 {{7, "' --- added by hand ---", "a comment with no property's Sub below it"}}},
+        ReadCase{"help_lines_of_a_setter_that_differ",
+                 "Private m_X As T\n'gets X\nSub getX As T\n\tReturn m_X\nEnd Sub\n"
+                 "'sets X\n'and more\nSub setX(value As T)\n\tm_X = value\nEnd Sub\nx\n",
+                 {record("X", "T", "", {"gets X"}, true, true, false)},
+                 {{6, "'sets X", "help lines of a setter that differ from its getter's"},
+                  {7, "'and more", "help lines of a setter that differ from its getter's"},
+                  {11, "x", otherCode}}},
+        ReadCase{"a_second_getter_and_a_second_declaration",
+                 "Private m_X As T\nPrivate M_x As T\n"
+                 "Sub getX As T\n\tReturn m_X\nEnd Sub\n"
+                 "Sub getx As T\n\tReturn m_X\nEnd Sub\n",
+                 {record("X", "T", "", {}, true, false, true)},
+                 {{2, "Private M_x As T", "a second declaration of the same field"},
+                  {6, "Sub getx As T", "a second getter or setter for the same property"},
+                  {7, "\tReturn m_X", "a second getter or setter for the same property"},
+                  {8, "End Sub", "a second getter or setter for the same property"}}},
+        ReadCase{"unused_undeclared_and_disagreeing",
+                 "Private m_Unused As T\nPrivate m_Y As Long\n"
+                 "Sub getY As Int\n\tReturn m_Y\nEnd Sub\n"
+                 "Sub getZ As T\n\tReturn m_Z\nEnd Sub\n",
+                 {},
+                 {{1, "Private m_Unused As T", "a declaration that no getter or setter uses"},
+                  {2, "Private m_Y As Long", "the declaration does not agree with its property's Subs"},
+                  {3, "Sub getY As Int", "the declaration does not agree with its property's Subs"},
+                  {4, "\tReturn m_Y", "the declaration does not agree with its property's Subs"},
+                  {5, "End Sub", "the declaration does not agree with its property's Subs"},
+                  {6, "Sub getZ As T", "a getter or setter whose field has no declaration"},
+                  {7, "\tReturn m_Z", "a getter or setter whose field has no declaration"},
+                  {8, "End Sub", "a getter or setter whose field has no declaration"}}},
+        ReadCase{"a_setter_of_another_field_and_a_broken_getter",
+                 "Private m_A As T\nPrivate m_B As T\n"
+                 "Sub getA As T\n\tReturn m_A\nEnd Sub\n"
+                 "Sub setA(value As T)\n\tm_B = value\nEnd Sub\n"
+                 "Sub getB As T\n\tReturn m_B + 1\nEnd Sub\n",
+                 {record("A", "T", "", {}, true, false, true)},
+                 {{2, "Private m_B As T", "a declaration that no getter or setter uses"},
+                  {6, "Sub setA(value As T)", "a setter that does not agree with its property's getter"},
+                  {7, "\tm_B = value", "a setter that does not agree with its property's getter"},
+                  {8, "End Sub", "a setter that does not agree with its property's getter"},
+                  {9, "Sub getB As T", otherSub},
+                  {10, "\tReturn m_B + 1", otherCode},
+                  {11, "End Sub", otherCode}}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
 // Random lists from an alphabet of the characters that separate the parts of a line.
 class RandomLists
 {
@@ -181,3 +318,163 @@ TEST(ReadCodeText, RandomListsComeBack)
 }
 
 } // namespace
+
+// Writes a list as someone might by hand: keywords in any case, spaces and blank lines
+// anywhere, declarations in any order, other code between the properties.
+class HandWriter
+{
+public:
+    explicit HandWriter(unsigned seed) : m_random(seed) {}
+
+    // Names and prefixes are single words, as hand-written code has them.
+    std::vector<TProperty> list()
+    {
+        static const std::vector<std::string> types = {"Int", "String", "My Type", "List(Of Int)", "é"};
+        static const std::vector<std::string> defaults = {"", "", "0", "\"it's = here\"", "-1"};
+        static const std::vector<std::string> prefixes = {"m_", "p", "", "_"};
+        std::vector<TProperty> records(static_cast<std::size_t>(1 + pick(5)));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const bool read = pick(2);
+            std::string name(1, 'N');
+            name += std::to_string(i);
+            if (pick(2))
+                name += "é_x";
+            records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true, one(prefixes));
+            records[i].ATest = !records[i].AWrite || pick(2);
+            for (int n = pick(3); n > 0; --n)
+                records[i].Help.push_back(pick(2) ? " gets it" : "x = 'y'");
+        }
+        return records;
+    }
+
+    std::string code(const std::vector<TProperty>& records)
+    {
+        std::vector<const TProperty*> order;
+        for (const TProperty& p : records)
+            order.push_back(&p);
+        std::shuffle(order.begin(), order.end(), m_random);
+        for (const TProperty* p : order)
+            declaration(*p);
+        for (const TProperty& p : records) {
+            gap();
+            const bool setterFirst = p.ARead && p.AWrite && pick(3) == 0;
+            if (p.ARead && !setterFirst)
+                getter(p);
+            gap();
+            if (p.AWrite)
+                setter(p, p.ARead && pick(2) ? std::vector<std::string>() : p.Help);
+            if (setterFirst)
+                getter(p);
+        }
+        return std::move(m_text);
+    }
+
+    const std::vector<std::string>& otherLines() const { return m_otherLines; }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+    const std::string& one(const std::vector<std::string>& v) { return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))]; }
+
+    std::string keyword(std::string word)
+    {
+        for (char& c : word)
+            c = pick(3) == 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                             : pick(2) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+        return word;
+    }
+    std::string spaces(int least) { return std::string(static_cast<std::size_t>(least + pick(2)), pick(2) ? ' ' : '\t'); }
+    std::string type(const TProperty& p)
+    {
+        std::string t;
+        for (const char c : p.AType)
+            t += c == ' ' ? spaces(1) : std::string(1, c);
+        return t;
+    }
+    void line(const std::string& s) { m_text += s + (pick(2) ? "\r\n" : "\n"); }
+    std::string field(const TProperty& p) { return p.APrefix + p.Description; }
+    std::string comment() { return pick(3) == 0 ? spaces(0) + "' said " + std::to_string(pick(9)) : ""; }
+
+    void declaration(const TProperty& p)
+    {
+        std::string s = spaces(0) + keyword(pick(2) ? "Private" : "Dim") + spaces(1) + field(p) + spaces(1) +
+                        keyword("As") + spaces(1) + type(p);
+        if (!p.DefaultValue.empty())
+            s += spaces(0) + "=" + spaces(0) + p.DefaultValue;
+        line(s + spaces(0) + comment());
+    }
+
+    void help(const std::vector<std::string>& lines)
+    {
+        for (const std::string& h : lines)
+            line(spaces(0) + "'" + h);
+    }
+
+    void end(const std::string& block) { line(spaces(0) + keyword("End") + spaces(1) + keyword(block) + spaces(0)); }
+
+    void getter(const TProperty& p)
+    {
+        help(p.Help);
+        line(spaces(0) + (pick(2) ? keyword("Public") + spaces(1) : "") + keyword("Sub") + spaces(1) + keyword("get") +
+             p.Description + (pick(2) ? spaces(0) + "()" : "") + spaces(1) + keyword("As") + spaces(1) + type(p) +
+             comment());
+        gap(false);
+        line(spaces(0) + keyword("Return") + spaces(1) + field(p) + comment());
+        end("Sub");
+    }
+
+    void setter(const TProperty& p, const std::vector<std::string>& helpLines)
+    {
+        const std::string value = pick(2) ? "value" : "NewValue";
+        help(helpLines);
+        line(spaces(0) + keyword("Sub") + spaces(1) + keyword("set") + p.Description + spaces(0) + "(" + spaces(0) +
+             (pick(2) ? keyword("ByVal") + spaces(1) : "") + keyword(value) + spaces(1) + keyword("As") + spaces(1) +
+             type(p) + spaces(0) + ")");
+        const std::string assignment = spaces(0) + field(p) + spaces(0) + "=" + spaces(0) + keyword(value) + comment();
+        if (p.ATest) {
+            line(spaces(0) + keyword("If") + spaces(1) + field(p) + spaces(0) + "<>" + spaces(0) + keyword(value) +
+                 spaces(1) + keyword("Then") + comment());
+            gap(false);
+            line(assignment);
+            end("If");
+        } else {
+            line(assignment);
+        }
+        gap(false);
+        end("Sub");
+    }
+
+    // Blank lines, and between properties now and then a Sub of other code.
+    void gap(bool otherCode = true)
+    {
+        for (int n = pick(3); n > 0; --n)
+            line(pick(2) ? "" : spaces(0));
+        if (otherCode && pick(4) == 0) {
+            for (const std::string& s : {std::string("Public Sub Initialize"), std::string("\tm_Count = 0"),
+                                         std::string("End Sub")}) {
+                line(s);
+                m_otherLines.push_back(s);
+            }
+        }
+    }
+
+    std::mt19937 m_random;
+    std::string m_text;
+    std::vector<std::string> m_otherLines;
+};
+
+TEST(ReadCodeText, RandomHandWrittenListsComeBack)
+{
+    const unsigned seed = 20261216;
+    for (int round = 0; round < 2000; ++round) {
+        HandWriter style(seed + static_cast<unsigned>(round));
+        const std::vector<TProperty> list = style.list();
+        const std::string code = style.code(list);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", code:\n" + code);
+        const CodeReading reading = readCodeText(code);
+        ASSERT_EQ(reading.properties, list);
+        std::vector<std::string> skippedTexts;
+        for (const SkippedLine& s : reading.skipped)
+            skippedTexts.push_back(s.text);
+        ASSERT_EQ(skippedTexts, style.otherLines());
+    }
+}

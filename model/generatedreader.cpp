@@ -1,0 +1,244 @@
+#include "shapereaders.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
+namespace shapereaders {
+namespace {
+
+constexpr std::string_view DeclarationHead = "Private ";
+constexpr std::string_view As = " As ";
+constexpr std::string_view GetterHead = "Sub get";
+constexpr std::string_view SetterHead = "Sub set";
+constexpr std::string_view SetterValue = "(value As ";
+constexpr std::string_view ReturnHead = "\tReturn ";
+constexpr std::string_view EndSub = "End Sub";
+constexpr std::string_view TestHead = "\tIf ";
+constexpr std::string_view TestTail = "<>value Then 'lets see if its changed";
+constexpr std::string_view Assignment = " = value";
+constexpr std::string_view EndIf = "\tEnd If";
+
+// Whether line is exactly the parts one after another; compared in place, without building
+// the line, as reading runs once for every line of a long text.
+bool spells(std::string_view line, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts) {
+        if (!line.starts_with(part))
+            return false;
+        line.remove_prefix(part.size());
+    }
+    return line.empty();
+}
+
+// One property's Subs as they stand below the declarations.
+struct SubsBlock
+{
+    std::vector<std::string> help;
+    std::optional<std::string_view> getterHead;  // after "Sub get"
+    std::optional<std::string_view> returned;    // after "\tReturn ": prefix + name
+    std::optional<std::string_view> setterHead;  // after "Sub set"
+    std::optional<std::string_view> assigned;    // the setter's field: prefix + name
+    bool test = true;
+    std::size_t firstLine = 0;
+};
+
+class Reader
+{
+public:
+    explicit Reader(const std::vector<CodeLine>& lines) : m_lines(lines) {}
+
+    CodeReading read()
+    {
+        std::size_t i = 0;
+        std::vector<CodeLine> declarations;
+        while (i < m_lines.size() && m_lines[i].text.starts_with(DeclarationHead))
+            declarations.push_back(m_lines[i++]);
+        std::vector<SubsBlock> blocks;
+        while (i < m_lines.size()) {
+            if (std::optional<SubsBlock> block = readBlock(i))
+                blocks.push_back(std::move(*block));
+            else
+                skip(i++, StrayLine);
+        }
+
+        // The newest declaration stands first: block k goes with declaration count - 1 - k.
+        const std::size_t paired = std::min(declarations.size(), blocks.size());
+        const std::size_t unpairedDeclarations = declarations.size() - paired;
+        for (std::size_t d = 0; d < unpairedDeclarations; ++d)
+            skip(declarations[d], NoSubs);
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            if (k >= paired) {
+                skip(m_lines[blocks[k].firstLine], NoDeclaration);
+                continue;
+            }
+            const CodeLine& declaration = declarations[declarations.size() - 1 - k];
+            if (std::optional<TProperty> p = solve(declaration.text.substr(DeclarationHead.size()), blocks[k]))
+                m_reading.properties.push_back(std::move(*p));
+            else
+                skip(declaration, Disagrees);
+        }
+        std::sort(m_reading.skipped.begin(), m_reading.skipped.end(),
+                  [](const SkippedLine& a, const SkippedLine& b) { return a.number < b.number; });
+        return std::move(m_reading);
+    }
+
+private:
+    std::string_view text(std::size_t i) const { return i < m_lines.size() ? m_lines[i].text : std::string_view(); }
+    bool exists(std::size_t i) const { return i < m_lines.size(); }
+
+    void skip(const CodeLine& line, std::string_view reason)
+    {
+        m_reading.skipped.push_back({line.number, std::string(line.text), std::string(reason)});
+    }
+    void skip(std::size_t i, std::string_view reason) { skip(m_lines[i], reason); }
+
+    std::vector<std::string> helpRun(std::size_t& i) const
+    {
+        std::vector<std::string> help;
+        while (exists(i) && text(i).starts_with('\''))
+            help.emplace_back(text(i++).substr(1));
+        return help;
+    }
+
+    // From i: [help, getter], the empty line, [help, setter]. On success i is past the block.
+    std::optional<SubsBlock> readBlock(std::size_t& i) const
+    {
+        SubsBlock block;
+        block.firstLine = i;
+        std::size_t at = i;
+        std::vector<std::string> help = helpRun(at);
+        if (exists(at) && text(at).starts_with(GetterHead)) {
+            if (!text(at + 1).starts_with(ReturnHead) || text(at + 2) != EndSub || !exists(at + 3) ||
+                !text(at + 3).empty())
+                return std::nullopt;
+            block.getterHead = text(at).substr(GetterHead.size());
+            block.returned = text(at + 1).substr(ReturnHead.size());
+            block.help = std::move(help);
+            at += 3;
+        } else if (!help.empty() || !exists(at) || !text(at).empty()) {
+            return std::nullopt;
+        }
+        ++at; // the empty line
+
+        // Help lines that a setter follows are the setter's; otherwise the next property's.
+        std::size_t setter = at;
+        std::vector<std::string> setterHelp = helpRun(setter);
+        if (exists(setter) && text(setter).starts_with(SetterHead)) {
+            if (block.getterHead && setterHelp != block.help)
+                return std::nullopt;
+            std::optional<std::string_view> field;
+            std::size_t end = setter + 1;
+            const std::string_view first = text(end);
+            if (first.starts_with(TestHead) && first.ends_with(TestTail) &&
+                first.size() >= TestHead.size() + TestTail.size()) {
+                field = first.substr(TestHead.size(), first.size() - TestHead.size() - TestTail.size());
+                if (!spells(text(end + 1), {"\t\t", *field, Assignment}) || text(end + 2) != EndIf)
+                    return std::nullopt;
+                end += 3;
+            } else if (first.starts_with('\t') && first.ends_with(Assignment) &&
+                       first.size() >= 1 + Assignment.size()) {
+                field = first.substr(1, first.size() - 1 - Assignment.size());
+                block.test = false;
+                end += 1;
+            } else {
+                return std::nullopt;
+            }
+            if (text(end) != EndSub)
+                return std::nullopt;
+            block.setterHead = text(setter).substr(SetterHead.size());
+            block.assigned = field;
+            if (!block.getterHead)
+                block.help = std::move(setterHelp);
+            at = end + 1;
+        }
+        i = at;
+        return block;
+    }
+
+    // Finds the prefix, name, type and default that every line of the property agrees with.
+    std::optional<TProperty> solve(std::string_view declared, const SubsBlock& block) const
+    {
+        TProperty p;
+        p.Help = block.help;
+        p.ARead = block.getterHead.has_value();
+        p.AWrite = block.setterHead.has_value();
+        p.ATest = block.test;
+
+        if (!p.ARead && !p.AWrite)
+            return solveBare(declared, p);
+        if (block.returned && block.assigned && *block.returned != *block.assigned)
+            return std::nullopt;
+        const std::string_view field = block.returned ? *block.returned : *block.assigned;
+        if (!declared.starts_with(field) || declared.substr(field.size(), As.size()) != As)
+            return std::nullopt;
+        const std::string_view typeAndDefault = declared.substr(field.size() + As.size());
+
+        // The getter's head is name + " As " + type, the setter's name + "(value As " + type + ")".
+        const std::string_view head = block.getterHead ? *block.getterHead : *block.setterHead;
+        const std::string_view separator = block.getterHead ? As : SetterValue;
+        if (!block.getterHead && !head.ends_with(')'))
+            return std::nullopt;
+        const std::string_view spelled = block.getterHead ? head : head.substr(0, head.size() - 1);
+        for (std::size_t at = spelled.find(separator); at != std::string_view::npos;
+             at = spelled.find(separator, at + 1)) {
+            const std::string_view name = spelled.substr(0, at);
+            const std::string_view type = spelled.substr(at + separator.size());
+            if (!field.ends_with(name) || !typeAndDefault.starts_with(type))
+                continue;
+            const std::string_view rest = typeAndDefault.substr(type.size());
+            if (!rest.empty() && (rest.size() < 2 || rest.front() != '='))
+                continue; // an empty default writes no "="
+            if (block.getterHead && block.setterHead && !spells(*block.setterHead, {name, SetterValue, type, ")"}))
+                continue;
+            p.Description = name;
+            p.AType = type;
+            p.DefaultValue = rest.empty() ? std::string() : std::string(rest.substr(1));
+            p.APrefix = field.substr(0, field.size() - name.size());
+            return p;
+        }
+        return std::nullopt;
+    }
+
+    // Only the declaration: the field, type and default are split as codereader.h says.
+    std::optional<TProperty> solveBare(std::string_view declared, TProperty p) const
+    {
+        const std::size_t as = declared.find(As);
+        if (as == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view field = declared.substr(0, as);
+        const std::string_view typeAndDefault = declared.substr(as + As.size());
+        // An empty default writes no "=": an "=" at the very end belongs to the type.
+        std::size_t equals = typeAndDefault.find('=');
+        if (equals != std::string_view::npos && equals + 1 == typeAndDefault.size())
+            equals = std::string_view::npos;
+        p.AType = typeAndDefault.substr(0, equals);
+        if (equals != std::string_view::npos)
+            p.DefaultValue = typeAndDefault.substr(equals + 1);
+        p.ATest = true;
+        std::string_view prefix;
+        const std::string_view previous =
+            m_reading.properties.empty() ? std::string_view() : m_reading.properties.back().APrefix;
+        for (const std::string_view candidate : {previous, std::string_view("m_")}) {
+            if (!candidate.empty() && field.starts_with(candidate)) {
+                prefix = candidate;
+                break;
+            }
+        }
+        p.APrefix = prefix;
+        p.Description = field.substr(prefix.size());
+        return p;
+    }
+
+    const std::vector<CodeLine>& m_lines;
+    CodeReading m_reading;
+};
+
+} // namespace
+
+CodeReading readGenerated(const std::vector<CodeLine>& lines)
+{
+    return Reader(lines).read();
+}
+
+} // namespace shapereaders

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "codelines.h"
+#include "codereader.h"
+
+#include <string_view>
+
+// The two readers behind readCodeText, and the reasons they give for a line they skip.
+namespace shapereaders {
+
+// The generator's own shapes, exactly: declarations at the top, newest first, then each
+// property's Subs in list order, told apart by position.
+CodeReading readGenerated(const std::vector<CodeLine>& lines);
+
+// Code written or edited by hand: keywords in any case, spaces and blank lines anywhere,
+// other code in between, declarations in any order; Subs are matched to declarations by
+// their field.
+CodeReading readHandWritten(const std::vector<CodeLine>& lines);
+
+inline constexpr std::string_view StrayLine =
+    "expected a property's Subs: help lines, \"Sub get\" or an empty line";
+inline constexpr std::string_view OtherCode = "not a property's declaration, Sub or help line";
+inline constexpr std::string_view OtherSub = "a Sub that is not a property's getter or setter";
+inline constexpr std::string_view LooseHelp = "a comment with no property's Sub below it";
+inline constexpr std::string_view SetterHelpDiffers = "help lines of a setter that differ from its getter's";
+inline constexpr std::string_view SecondSub = "a second getter or setter for the same property";
+inline constexpr std::string_view SecondDeclaration = "a second declaration of the same field";
+inline constexpr std::string_view NoSubs = "a declaration with no Subs below for its property";
+inline constexpr std::string_view NoDeclaration = "a property's Subs with no declaration above";
+inline constexpr std::string_view UnusedDeclaration = "a declaration that no getter or setter uses";
+inline constexpr std::string_view UndeclaredField = "a getter or setter whose field has no declaration";
+inline constexpr std::string_view Disagrees = "the declaration does not agree with its property's Subs";
+
+} // namespace shapereaders
