@@ -362,6 +362,8 @@ private:
         } else if (std::optional<std::string_view> tested = changeTest(m_lines[*at].text, parameter)) {
             unit.field = *tested;
             at = nextLine(*at + 1);
+            if (!at)
+                return std::nullopt;
             const std::optional<std::string_view> assigned = assignment(m_lines[*at].text, parameter);
             if (!assigned || !sameFolded(*assigned, unit.field))
                 return std::nullopt;

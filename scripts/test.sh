@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole suite: a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, a Release build, and, where the Qt kit for
-# Windows is present, the Windows build with its tests under wine.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a short while from their
+# seeds, a Release build, and, where the Qt kit for Windows is present, the Windows build with
+# its tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,6 +17,9 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROPWRIGHT_SANI
     -DPROPWRIGHT_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize -j"$jobs" --timeout 600 --no-tests=error
+
+echo "== Fuzzing (libFuzzer under ASan + UBSan, 30 seconds a target)"
+scripts/fuzz.sh 30
 
 echo "== Release build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null

@@ -234,6 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, "Sub getZ As T", "a getter or setter whose field has no declaration"},
                   {7, "\tReturn m_Z", "a getter or setter whose field has no declaration"},
                   {8, "End Sub", "a getter or setter whose field has no declaration"}}},
+        ReadCase{"a_setter_cut_short_after_its_change_test",
+                 "Private m_X As T\nSub setX(value As T)\n\tIf m_X <> value Then\n",
+                 {},
+                 {{1, "Private m_X As T", "a declaration that no getter or setter uses"},
+                  {2, "Sub setX(value As T)", otherSub},
+                  {3, "\tIf m_X <> value Then", otherCode}}},
         ReadCase{"a_setter_of_another_field_and_a_broken_getter",
                  "Private m_A As T\nPrivate m_B As T\n"
                  "Sub getA As T\n\tReturn m_A\nEnd Sub\n"

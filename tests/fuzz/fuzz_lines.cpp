@@ -1,0 +1,63 @@
+// The two line splitters: every byte of the text is in a line or a break, in order.
+#include "codelines.h"
+#include "textlines.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// A multi-line box's lines, joined with CR LF, and a CR LF after the last line when the
+// text ended with one, give the text again; no line holds a CR LF.
+void checkBoxLines(std::string_view text)
+{
+    std::string joined;
+    for (const std::string& line : splitLines(text)) {
+        require(line.find("\r\n") == std::string::npos);
+        joined += line;
+        joined += "\r\n";
+    }
+    if (!joined.empty() && !text.ends_with("\r\n"))
+        joined.resize(joined.size() - 2);
+    require(joined == text);
+}
+
+// A code text's lines stand at their places in the text, numbered from 1, each followed by
+// LF, CR LF, or the end of the text.
+void checkCodeLines(std::string_view text)
+{
+    std::size_t at = 0;
+    std::size_t number = 0;
+    for (const CodeLine& line : splitCodeLines(text)) {
+        require(line.number == ++number);
+        require(line.text.data() == text.data() + at);
+        require(line.text.find('\n') == std::string_view::npos);
+        at += line.text.size();
+        if (text.substr(at).starts_with("\r\n"))
+            at += 2;
+        else if (text.substr(at).starts_with('\n'))
+            at += 1;
+        else
+            require(at == text.size());
+    }
+    require(at == text.size());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkBoxLines(text);
+    checkCodeLines(text);
+    return 0;
+}

@@ -1,0 +1,41 @@
+// The code reader: no crash or sanitizer report on any text, skipped lines that are the
+// text's own, and records that come back unchanged from the code they generate.
+#include "codereader.h"
+#include "codetext.h"
+#include "propertylist.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const CodeReading reading = readCodeText(text);
+
+    std::size_t previous = 0;
+    for (const SkippedLine& line : reading.skipped) {
+        require(line.number > previous);
+        previous = line.number;
+        require(text.find(line.text) != std::string_view::npos);
+    }
+
+    TPropertyList list;
+    for (const TProperty& p : reading.properties)
+        list.append() = p;
+    const CodeReading again = readCodeText(generateCodeText(list, "\r\n"));
+    require(again.skipped.empty());
+    require(again.properties == reading.properties);
+    return 0;
+}
