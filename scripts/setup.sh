@@ -8,6 +8,8 @@ packages=(
     cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
     # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
     clang libclang-rt-dev
+    # the Debian package and the tools that check it
+    dpkg-dev file lintian desktop-file-utils appstream man-db
     # a real X server for the window-system tests and screenshots
     xvfb xauth openbox xdotool xclip x11-utils imagemagick
     # the window's font, the icon tools and the check of the Windows resources
