@@ -37,7 +37,13 @@ endforeach()
 configure_file(${resources}/changelog.in ${generated}/changelog @ONLY)
 propwright_gzipped(${generated}/changelog ${generated}/changelog gz)
 list(APPEND compressed ${gz})
-add_custom_target(propwright_package_files ALL DEPENDS ${compressed})
+# The screenshot the metainfo names, under the name it has on the project's site.
+set(PROPWRIGHT_SCREENSHOT ${generated}/screenshots/propwright-${PROJECT_VERSION}.png)
+add_custom_command(OUTPUT ${PROPWRIGHT_SCREENSHOT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/screenshots
+    COMMAND propwright-screenshot ${PROPWRIGHT_SCREENSHOT}
+    DEPENDS propwright-screenshot VERBATIM)
+add_custom_target(propwright_package_files ALL DEPENDS ${compressed} ${PROPWRIGHT_SCREENSHOT})
 install(FILES ${resources}/copyright ${gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/propwright)
 
 set(CPACK_GENERATOR DEB)

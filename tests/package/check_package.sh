@@ -78,6 +78,18 @@ grep -qF "<launchable type=\"desktop-id\">propwright.desktop</launchable>" "$met
 grep -qF "<release version=\"$version\" date=\"" "$metainfo" || fail "the metainfo has no release $version"
 grep -qF "<binary>$exec_name</binary>" "$metainfo" || fail "the metainfo does not provide $exec_name"
 
+# The screenshot the metainfo names is the one the build made of the window, at least the size
+# of the window's client area as it is created (726 x 375), and a PNG.
+shot=$(sed -n 's|.*<image type="source">https://[^<]*/\([^/<]*\.png\)</image>.*|\1|p' "$metainfo")
+[ -n "$shot" ] || fail "the metainfo names no screenshot"
+shot=$build/package/screenshots/$shot
+[ -f "$shot" ] || fail "the build made no $shot"
+header=$(od -An -t x1 -N 24 "$shot" | tr -d ' \n')
+[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "$shot is not a PNG"
+width=$((16#${header:32:8}))
+height=$((16#${header:40:8}))
+[ "$width" -ge 726 ] && [ "$height" -ge 375 ] || fail "$shot is $width x $height, smaller than the window"
+
 # A manual page for every executable, which man renders without a complaint.
 for program in "$root"/usr/bin/*; do
     page=$root/usr/share/man/man1/$(basename "$program").1.gz
