@@ -10,6 +10,8 @@ packages=(
     clang libclang-rt-dev
     # the Debian package and the tools that check it
     dpkg-dev file lintian desktop-file-utils appstream man-db
+    # a screen reader's view of the window: a D-Bus session, the AT-SPI bus and its client library
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     # a real X server for the window-system tests and screenshots
     xvfb xauth openbox xdotool xclip x11-utils imagemagick
     # the window's font, the icon tools and the check of the Windows resources

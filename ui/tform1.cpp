@@ -4,6 +4,7 @@
 #include "boxtext.h"
 #include "errorbox.h"
 #include "propertylist.h"
+#include "windowaccessibility.h"
 #include "windowfont.h"
 
 #include <codetext.h>
@@ -86,6 +87,7 @@ void TForm1::loadDescription()
 
     // When the window first becomes active, the focus is on Copy.
     ui->cmdCopy->setFocus();
+    makeWindowAccessible(metaObject()->className(), m_client, ui->cmdCopy);
 }
 
 void TForm1::connectHandlers()
