@@ -11,8 +11,8 @@
 
 struct JsonMember
 {
-    QString key;          // as QJsonObject knows it, escapes decoded
-    qsizetype keyAt = 0;  // the key's opening quote
+    QString key;         // as QJsonObject knows it, escapes decoded
+    qsizetype keyAt = 0; // the key's opening quote
     qsizetype valueAt = 0;
 };
 

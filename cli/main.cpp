@@ -13,6 +13,8 @@
 
 #include <optional>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -32,29 +34,54 @@ void report(const QString& message)
     report(message.toUtf8());
 }
 
+// A message about the invocation rather than about the input.
+void reportUsage(const QString& message)
+{
+    report(QCoreApplication::applicationName() + QStringLiteral(": ") + message);
+}
+
+struct Options
+{
+    bool fromCode = false;
+    bool toJson = false;
+    bool lf = false;
+    bool strict = false;
+    std::optional<QString> file; // standard input without one, or for "-"
+};
+
 struct Input
 {
     QString name; // as messages call it
     QByteArray bytes;
 };
 
-std::optional<Input> readInput(const QString& argument)
+std::optional<Input> readInput(const std::optional<QString>& file)
 {
     QString error;
-    if (argument.isEmpty() || argument == QLatin1StringView("-")) {
+    if (!file || *file == QLatin1StringView("-")) {
         if (std::optional<QByteArray> bytes = readStandardInput(error))
             return Input{StandardInputName, std::move(*bytes)};
         report(QStringLiteral("%1: cannot read: %2").arg(StandardInputName, error));
         return std::nullopt;
     }
-    QFile file(argument);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return Input{argument, std::move(bytes)};
+    QFile stream(*file);
+    if (stream.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = stream.readAll();
+        if (stream.error() == QFileDevice::NoError)
+            return Input{*file, std::move(bytes)};
     }
-    report(QStringLiteral("%1: cannot read: %2").arg(argument, file.errorString()));
+    report(QStringLiteral("%1: cannot read: %2").arg(*file, stream.errorString()));
     return std::nullopt;
+}
+
+// Nothing of the output is written before all of it is there.
+int writeOutput(const QByteArray& output)
+{
+    QString error;
+    if (writeStandardOutput(output, error))
+        return 0;
+    reportUsage(QStringLiteral("cannot write the output: ") + error);
+    return Failed;
 }
 
 // Qt's help names the program by the path it was started with; the user types its name.
@@ -68,7 +95,8 @@ QByteArray helpText(const QCommandLineParser& parser)
     return text.toUtf8();
 }
 
-int run(const QStringList& arguments)
+// The options, or the status to end with: after --help, --version or a mistake.
+std::variant<Options, int> parseOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -93,75 +121,87 @@ int run(const QStringList& arguments)
                                  QStringLiteral("The input; standard input when - or none."),
                                  QStringLiteral("[file]"));
 
-    const QString program = QCoreApplication::applicationName();
     if (!parser.parse(arguments)) {
-        report(program + QStringLiteral(": ") + parser.errorText());
+        reportUsage(parser.errorText());
         return Failed;
     }
-    QString error;
-    if (parser.isSet(help) || parser.isSet(version)) {
-        const QByteArray text =
-            parser.isSet(help)
-                ? helpText(parser)
-                : (program + ' ' + QCoreApplication::applicationVersion() + '\n').toUtf8();
-        if (writeStandardOutput(text, error))
-            return 0;
-        report(program + QStringLiteral(": cannot write the output: ") + error);
-        return Failed;
+    if (parser.isSet(help))
+        return writeOutput(helpText(parser));
+    if (parser.isSet(version)) {
+        return writeOutput((QCoreApplication::applicationName() + ' ' +
+                            QCoreApplication::applicationVersion() + '\n')
+                               .toUtf8());
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        report(program + QStringLiteral(": expected one input file at most"));
+        reportUsage(QStringLiteral("expected one input file at most"));
         return Failed;
     }
+    if (files.size() == 1 && files.first().isEmpty()) {
+        reportUsage(QStringLiteral("expected a file name or -, not an empty argument"));
+        return Failed;
+    }
+    return Options{parser.isSet(fromCode), parser.isSet(toJson), parser.isSet(lf),
+                   parser.isSet(strict),
+                   files.isEmpty() ? std::nullopt : std::optional(files.first())};
+}
 
-    const std::optional<Input> input = readInput(files.value(0));
+// The records of a code text; each line it could not place reported, as a compiler shows a
+// line: its place and why, then the line itself.
+CodeReading readCode(const Input& input)
+{
+    CodeReading reading =
+        readCodeText(std::string_view(input.bytes.constData(), input.bytes.size()));
+    for (const SkippedLine& line : reading.skipped) {
+        report(input.name.toUtf8() + ':' + QByteArray::number(line.number) +
+               ": skipped: " + QByteArray::fromStdString(line.reason) + "\n    " +
+               QByteArray::fromStdString(line.text));
+    }
+    return reading;
+}
+
+std::optional<std::vector<TProperty>> readTable(const Input& input)
+{
+    try {
+        return readPropertyTable(input.bytes);
+    } catch (const TableError& e) {
+        report(QStringLiteral("%1:%2:%3: %4")
+                   .arg(input.name)
+                   .arg(e.line())
+                   .arg(e.column())
+                   .arg(QString::fromStdString(e.what())));
+        return std::nullopt;
+    }
+}
+
+QByteArray codeText(std::vector<TProperty> properties, bool lf)
+{
+    TPropertyList list;
+    for (TProperty& p : properties)
+        list.append() = std::move(p);
+    return QByteArray::fromStdString(
+        generateCodeText(list, lf ? std::string_view("\n") : std::string_view("\r\n")));
+}
+
+int convert(const Options& options)
+{
+    const std::optional<Input> input = readInput(options.file);
     if (!input)
         return Failed;
 
     std::vector<TProperty> properties;
-    bool skipped = false;
-    if (parser.isSet(fromCode)) {
-        CodeReading reading =
-            readCodeText(std::string_view(input->bytes.constData(), input->bytes.size()));
-        for (const SkippedLine& line : reading.skipped) {
-            report(input->name.toUtf8() + ':' + QByteArray::number(line.number) +
-                   ": skipped: " + QByteArray::fromStdString(line.reason) + "\n    " +
-                   QByteArray::fromStdString(line.text));
-        }
-        skipped = !reading.skipped.empty();
+    if (options.fromCode) {
+        CodeReading reading = readCode(*input);
+        if (options.strict && !reading.skipped.empty())
+            return SkippedUnderStrict;
         properties = std::move(reading.properties);
+    } else if (std::optional<std::vector<TProperty>> table = readTable(*input)) {
+        properties = std::move(*table);
     } else {
-        try {
-            properties = readPropertyTable(input->bytes);
-        } catch (const TableError& e) {
-            report(QStringLiteral("%1:%2:%3: %4")
-                       .arg(input->name)
-                       .arg(e.line())
-                       .arg(e.column())
-                       .arg(QString::fromStdString(e.what())));
-            return Failed;
-        }
-    }
-    if (skipped && parser.isSet(strict))
-        return SkippedUnderStrict;
-
-    // The whole output is built before any of it is written: a failure writes nothing.
-    QByteArray output;
-    if (parser.isSet(toJson)) {
-        output = writePropertyTable(properties);
-    } else {
-        TPropertyList list;
-        for (TProperty& p : properties)
-            list.append() = std::move(p);
-        output = QByteArray::fromStdString(
-            generateCodeText(list, parser.isSet(lf) ? std::string_view("\n") : "\r\n"));
-    }
-    if (!writeStandardOutput(output, error)) {
-        report(program + QStringLiteral(": cannot write the output: ") + error);
         return Failed;
     }
-    return 0;
+    return writeOutput(options.toJson ? writePropertyTable(properties)
+                                      : codeText(std::move(properties), options.lf));
 }
 
 } // namespace
@@ -171,5 +211,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("propwright-gen"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROPWRIGHT_VERSION));
-    return run(QCoreApplication::arguments());
+    const std::variant<Options, int> options = parseOptions(QCoreApplication::arguments());
+    if (const int* status = std::get_if<int>(&options))
+        return *status;
+    return convert(std::get<Options>(options));
 }

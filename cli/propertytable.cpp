@@ -16,8 +16,8 @@
 namespace {
 
 constexpr std::array<QLatin1StringView, 8> Keys = {
-    QLatin1StringView("name"),  QLatin1StringView("type"), QLatin1StringView("default"),
-    QLatin1StringView("read"),  QLatin1StringView("write"), QLatin1StringView("help"),
+    QLatin1StringView("name"),   QLatin1StringView("type"),  QLatin1StringView("default"),
+    QLatin1StringView("read"),   QLatin1StringView("write"), QLatin1StringView("help"),
     QLatin1StringView("prefix"), QLatin1StringView("test")};
 
 // Qt's parser names the fault; where that is plain, say what would have been right instead.
@@ -188,6 +188,14 @@ QByteArray helpLines(const std::vector<std::string>& help)
     return out + "\n        ]";
 }
 
+constexpr bool Last = true;
+
+// One key and value of a record, at a record's indentation.
+void addMember(QByteArray& out, const char* key, const QByteArray& value, bool last = false)
+{
+    out += "        \"" + QByteArray(key) + "\": " + value + (last ? "\n" : ",\n");
+}
+
 } // namespace
 
 TableError::TableError(qsizetype line, qsizetype column, const QString& message)
@@ -210,16 +218,16 @@ QByteArray writePropertyTable(const std::vector<TProperty>& properties)
     for (std::size_t i = 0; i < properties.size(); ++i) {
         const TProperty& p = properties[i];
         out += i ? ",\n" : "\n";
-        out += "    {\n"
-               "        \"name\": " + quoted(p.Description) + ",\n"
-               "        \"type\": " + quoted(p.AType) + ",\n"
-               "        \"default\": " + quoted(p.DefaultValue) + ",\n"
-               "        \"read\": " + flag(p.ARead) + ",\n"
-               "        \"write\": " + flag(p.AWrite) + ",\n"
-               "        \"help\": " + helpLines(p.Help) + ",\n"
-               "        \"prefix\": " + quoted(p.APrefix) + ",\n"
-               "        \"test\": " + flag(p.ATest) + "\n"
-               "    }";
+        out += "    {\n";
+        addMember(out, "name", quoted(p.Description));
+        addMember(out, "type", quoted(p.AType));
+        addMember(out, "default", quoted(p.DefaultValue));
+        addMember(out, "read", flag(p.ARead));
+        addMember(out, "write", flag(p.AWrite));
+        addMember(out, "help", helpLines(p.Help));
+        addMember(out, "prefix", quoted(p.APrefix));
+        addMember(out, "test", flag(p.ATest), Last);
+        out += "    }";
     }
     return out + "\n]\n";
 }

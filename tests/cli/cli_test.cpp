@@ -94,6 +94,20 @@ const QByteArray SizeCode = "Private m_Size As Long=1\n"
                             "\t\tm_Size = value\n"
                             "\tEnd If\n"
                             "End Sub\n";
+const QByteArray SizeJson = "[\n"
+                            "    {\n"
+                            "        \"name\": \"Size\",\n"
+                            "        \"type\": \"Long\",\n"
+                            "        \"default\": \"1\",\n"
+                            "        \"read\": true,\n"
+                            "        \"write\": true,\n"
+                            "        \"help\": [\n"
+                            "            \"gets/sets\"\n"
+                            "        ],\n"
+                            "        \"prefix\": \"m_\",\n"
+                            "        \"test\": true\n"
+                            "    }\n"
+                            "]\n";
 const QByteArray SizeTable = "[{\"name\": \"Size\", \"type\": \"Long\", \"default\": \"1\"}]";
 
 QByteArray crlf(QByteArray text)
@@ -124,8 +138,8 @@ void CliTest::conversions_data()
     invocationColumns();
     const QStringList none;
 
-    QTest::newRow("table file to code, CR LF") << QStringList{"table.json"} << QByteArray()
-                                               << TableCode << QByteArray() << 0;
+    QTest::newRow("table file to code, CR LF")
+        << QStringList{"table.json"} << QByteArray() << TableCode << QByteArray() << 0;
     QTest::newRow("table file to code, --lf")
         << QStringList{"--lf", "table.json"} << QByteArray()
         << QByteArray(TableCode).replace("\r\n", "\n") << QByteArray() << 0;
@@ -133,8 +147,8 @@ void CliTest::conversions_data()
         << none << SizeTable << crlf(SizeCode) << QByteArray() << 0;
     QTest::newRow("table on standard input named -")
         << QStringList{"-"} << SizeTable << crlf(SizeCode) << QByteArray() << 0;
-    QTest::newRow("empty table to code") << none << QByteArray("[]") << QByteArray()
-                                         << QByteArray() << 0;
+    QTest::newRow("empty table to code")
+        << none << QByteArray("[]") << QByteArray() << QByteArray() << 0;
     QTest::newRow("empty table to JSON") << QStringList{"--to-json"} << QByteArray(" [ ]\n")
                                          << QByteArray("[]\n") << QByteArray() << 0;
     QTest::newRow("byte order mark before the table")
@@ -216,7 +230,8 @@ void CliTest::tableErrors_data()
           "help, prefix or test");
     error("key given twice", "[{\"name\": \"a\", \"type\": \"b\", \"name\": \"c\"}]",
           "<stdin>:1:29: \"name\" is given twice");
-    error("key given twice, once escaped", "[{\"name\": \"a\", \"type\": \"b\", \"n\\u0061me\": \"c\"}]",
+    error("key given twice, once escaped",
+          "[{\"name\": \"a\", \"type\": \"b\", \"n\\u0061me\": \"c\"}]",
           "<stdin>:1:29: \"name\" is given twice");
 
     error("null for a text", "[{\"name\": \"a\", \"type\": \"b\", \"default\": null}]",
@@ -241,17 +256,18 @@ void CliTest::tableErrors_data()
     // The reason is the system's, in Qt's words on this platform.
     QFile missing(QStringLiteral(PROPWRIGHT_CLI_DATA "/missing.json"));
     QVERIFY(!missing.open(QIODevice::ReadOnly));
-    QTest::newRow("missing file")
-        << QStringList{"missing.json"} << QByteArray() << QByteArray()
-        << "missing.json: cannot read: " + missing.errorString().toUtf8() + '\n' << 2;
+    QTest::newRow("missing file") << QStringList{"missing.json"} << QByteArray() << QByteArray()
+                                  << "missing.json: cannot read: " +
+                                         missing.errorString().toUtf8() + '\n'
+                                  << 2;
 }
 
 void CliTest::codeReading_data()
 {
     invocationColumns();
-    const QByteArray skipped =
-        "code.txt:2: skipped: expected a property's Subs: help lines, \"Sub get\" or an empty line\n"
-        "    %% not code %%\n";
+    const QByteArray skipped = "code.txt:2: skipped: expected a property's Subs: "
+                               "help lines, \"Sub get\" or an empty line\n"
+                               "    %% not code %%\n";
     const QByteArray sizeGetter = "Private m_Size As Long=1\r\n"
                                   "'gets/sets\r\n"
                                   "Sub getSize As Long\r\n"
@@ -262,27 +278,13 @@ void CliTest::codeReading_data()
     QTest::newRow("code to code, LF read, CR LF written")
         << QStringList{"--from-code"} << SizeCode << crlf(SizeCode) << QByteArray() << 0;
     QTest::newRow("code to code with --lf, mixed breaks read")
-        << QStringList{"--from-code", "--lf"} << QByteArray(SizeCode).replace("End Sub\n", "End Sub\r\n")
-        << SizeCode << QByteArray() << 0;
-    QTest::newRow("code to JSON")
-        << QStringList{"--from-code", "--to-json"} << crlf(SizeCode)
-        << QByteArray("[\n"
-                      "    {\n"
-                      "        \"name\": \"Size\",\n"
-                      "        \"type\": \"Long\",\n"
-                      "        \"default\": \"1\",\n"
-                      "        \"read\": true,\n"
-                      "        \"write\": true,\n"
-                      "        \"help\": [\n"
-                      "            \"gets/sets\"\n"
-                      "        ],\n"
-                      "        \"prefix\": \"m_\",\n"
-                      "        \"test\": true\n"
-                      "    }\n"
-                      "]\n")
-        << QByteArray() << 0;
-    QTest::newRow("empty code text") << QStringList{"--from-code"} << QByteArray() << QByteArray()
-                                     << QByteArray() << 0;
+        << QStringList{"--from-code", "--lf"}
+        << QByteArray(SizeCode).replace("End Sub\n", "End Sub\r\n") << SizeCode << QByteArray()
+        << 0;
+    QTest::newRow("code to JSON") << QStringList{"--from-code", "--to-json"} << crlf(SizeCode)
+                                  << SizeJson << QByteArray() << 0;
+    QTest::newRow("empty code text")
+        << QStringList{"--from-code"} << QByteArray() << QByteArray() << QByteArray() << 0;
     QTest::newRow("skipped lines reported, the rest written")
         << QStringList{"--from-code", "code.txt"} << QByteArray() << sizeGetter << skipped << 0;
     QTest::newRow("--strict with skipped lines: status 1, nothing written")
@@ -314,17 +316,20 @@ void CliTest::usage_data()
         "  file           The input; standard input when - or none.\n";
 
     QTest::newRow("--help") << QStringList{"--help"} << QByteArray() << help << QByteArray() << 0;
-    QTest::newRow("-h, with other options") << QStringList{"--to-json", "-h"} << QByteArray()
-                                            << help << QByteArray() << 0;
-    QTest::newRow("--version")
-        << QStringList{"--version"} << QByteArray()
-        << QByteArray("propwright-gen " PROPWRIGHT_VERSION "\n") << QByteArray() << 0;
+    QTest::newRow("-h, with other options")
+        << QStringList{"--to-json", "-h"} << QByteArray() << help << QByteArray() << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray()
+                               << QByteArray("propwright-gen " PROPWRIGHT_VERSION "\n")
+                               << QByteArray() << 0;
     QTest::newRow("unknown option")
         << QStringList{"--frm-code"} << SizeTable << QByteArray()
         << QByteArray("propwright-gen: Unknown option 'frm-code'.\n") << 2;
     QTest::newRow("two input files")
         << QStringList{"table.json", "code.txt"} << QByteArray() << QByteArray()
         << QByteArray("propwright-gen: expected one input file at most\n") << 2;
+    QTest::newRow("empty file name")
+        << QStringList{""} << SizeTable << QByteArray()
+        << QByteArray("propwright-gen: expected a file name or -, not an empty argument\n") << 2;
 }
 
 // A table written as code text and read back is the same table, byte for byte.
