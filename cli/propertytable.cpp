@@ -87,6 +87,7 @@ private:
         const std::vector<JsonMember> members = jsonMembers(m_text, at);
         checkKeys(members);
 
+        // What a left-out key leaves is what the window's inputs hold when it starts.
         TProperty p;
         p.ARead = p.AWrite = p.ATest = true;
         p.Help = {"gets/sets"};
@@ -110,7 +111,8 @@ private:
             else if (member.key == QLatin1StringView("test"))
                 p.ATest = flag(v, member);
         }
-        for (const QLatin1StringView required : {Keys[0], Keys[1]}) {
+        for (const QLatin1StringView required :
+             {QLatin1StringView("name"), QLatin1StringView("type")}) {
             if (!object.contains(required))
                 fail(at, QStringLiteral("expected \"%1\" in this property").arg(required));
         }
