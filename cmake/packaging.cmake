@@ -28,7 +28,7 @@ function(propwright_gzipped source target_path out_var)
 endfunction()
 
 set(compressed)
-foreach(page IN ITEMS propwright)
+foreach(page IN ITEMS propwright propwright-gen)
     configure_file(${resources}/${page}.1.in ${generated}/${page}.1 @ONLY)
     propwright_gzipped(${generated}/${page}.1 ${generated}/${page}.1 gz)
     install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <string>
@@ -16,9 +17,12 @@ QString boxText(const QPlainTextEdit* box);
 // Empties the box, then puts in each line followed by a line break.
 void setBoxLines(QPlainTextEdit* box, const std::vector<std::string>& lines);
 
+// A record's text for the window. A leading U+FEFF is a character of the text, which
+// QString::fromUtf8 would drop as a byte order mark.
 inline QString toQString(const std::string& s)
 {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 
 inline std::string toStdString(const QString& s)

@@ -43,6 +43,7 @@ counted=$(find "$root" -mindepth 1 -printf '%y %s\n' |
 
 expected=$(sort <<'LIST'
 usr/bin/propwright
+usr/bin/propwright-gen
 usr/share/applications/propwright.desktop
 usr/share/doc/propwright/changelog.gz
 usr/share/doc/propwright/copyright
@@ -51,6 +52,7 @@ usr/share/icons/hicolor/24x24/apps/propwright.png
 usr/share/icons/hicolor/32x32/apps/propwright.png
 usr/share/icons/hicolor/48x48/apps/propwright.png
 usr/share/icons/hicolor/256x256/apps/propwright.png
+usr/share/man/man1/propwright-gen.1.gz
 usr/share/man/man1/propwright.1.gz
 usr/share/metainfo/org.propwright.Propwright.metainfo.xml
 LIST

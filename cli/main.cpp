@@ -1,0 +1,218 @@
+// propwright-gen: the window's code text from a JSON property table or from code text, and
+// the table back, for scripts and builds.
+
+#include "codereader.h"
+#include "codetext.h"
+#include "propertylist.h"
+#include "propertytable.h"
+#include "standardstreams.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// Exit statuses besides 0: lines of a code text skipped under --strict, and every error.
+constexpr int SkippedUnderStrict = 1;
+constexpr int Failed = 2;
+
+const QString StandardInputName = QStringLiteral("<stdin>");
+
+void report(const QByteArray& message)
+{
+    writeStandardError(message + '\n');
+}
+
+void report(const QString& message)
+{
+    report(message.toUtf8());
+}
+
+// A message about the invocation rather than about the input.
+void reportUsage(const QString& message)
+{
+    report(QCoreApplication::applicationName() + QStringLiteral(": ") + message);
+}
+
+struct Options
+{
+    bool fromCode = false;
+    bool toJson = false;
+    bool lf = false;
+    bool strict = false;
+    std::optional<QString> file; // standard input without one, or for "-"
+};
+
+struct Input
+{
+    QString name; // as messages call it
+    QByteArray bytes;
+};
+
+std::optional<Input> readInput(const std::optional<QString>& file)
+{
+    QString error;
+    if (!file || *file == QLatin1StringView("-")) {
+        if (std::optional<QByteArray> bytes = readStandardInput(error))
+            return Input{StandardInputName, std::move(*bytes)};
+        report(QStringLiteral("%1: cannot read: %2").arg(StandardInputName, error));
+        return std::nullopt;
+    }
+    QFile stream(*file);
+    if (stream.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = stream.readAll();
+        if (stream.error() == QFileDevice::NoError)
+            return Input{*file, std::move(bytes)};
+    }
+    report(QStringLiteral("%1: cannot read: %2").arg(*file, stream.errorString()));
+    return std::nullopt;
+}
+
+// Nothing of the output is written before all of it is there.
+int writeOutput(const QByteArray& output)
+{
+    QString error;
+    if (writeStandardOutput(output, error))
+        return 0;
+    reportUsage(QStringLiteral("cannot write the output: ") + error);
+    return Failed;
+}
+
+// Qt's help names the program by the path it was started with; the user types its name.
+QByteArray helpText(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const QString started = QCoreApplication::arguments().constFirst();
+    const qsizetype at = text.indexOf(started);
+    if (at >= 0)
+        text.replace(at, started.size(), QCoreApplication::applicationName());
+    return text.toUtf8();
+}
+
+// The options, or the status to end with: after --help, --version or a mistake.
+std::variant<Options, int> parseOptions(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the property code of a JSON property table, or reads it back from code text.\n"
+        "The table is an array of objects with the keys name and type (required), default,\n"
+        "read, write, help, prefix and test."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption fromCode(QStringLiteral("from-code"),
+                                      QStringLiteral("Reads code text instead of a JSON table."));
+    const QCommandLineOption toJson(QStringLiteral("to-json"),
+                                    QStringLiteral("Writes the JSON table instead of code text."));
+    const QCommandLineOption lf(QStringLiteral("lf"),
+                                QStringLiteral("Ends code lines with LF instead of CR LF."));
+    const QCommandLineOption strict(
+        QStringLiteral("strict"),
+        QStringLiteral("With --from-code: fails when a line cannot be read."));
+    parser.addOptions({fromCode, toJson, lf, strict});
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("The input; standard input when - or none."),
+                                 QStringLiteral("[file]"));
+
+    if (!parser.parse(arguments)) {
+        reportUsage(parser.errorText());
+        return Failed;
+    }
+    if (parser.isSet(help))
+        return writeOutput(helpText(parser));
+    if (parser.isSet(version)) {
+        return writeOutput((QCoreApplication::applicationName() + ' ' +
+                            QCoreApplication::applicationVersion() + '\n')
+                               .toUtf8());
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        reportUsage(QStringLiteral("expected one input file at most"));
+        return Failed;
+    }
+    if (files.size() == 1 && files.first().isEmpty()) {
+        reportUsage(QStringLiteral("expected a file name or -, not an empty argument"));
+        return Failed;
+    }
+    return Options{parser.isSet(fromCode), parser.isSet(toJson), parser.isSet(lf),
+                   parser.isSet(strict),
+                   files.isEmpty() ? std::nullopt : std::optional(files.first())};
+}
+
+// The records of a code text; each line it could not place reported, as a compiler shows a
+// line: its place and why, then the line itself.
+CodeReading readCode(const Input& input)
+{
+    CodeReading reading =
+        readCodeText(std::string_view(input.bytes.constData(), input.bytes.size()));
+    for (const SkippedLine& line : reading.skipped) {
+        report(input.name.toUtf8() + ':' + QByteArray::number(line.number) +
+               ": skipped: " + QByteArray::fromStdString(line.reason) + "\n    " +
+               QByteArray::fromStdString(line.text));
+    }
+    return reading;
+}
+
+std::optional<std::vector<TProperty>> readTable(const Input& input)
+{
+    try {
+        return readPropertyTable(input.bytes);
+    } catch (const TableError& e) {
+        report(QStringLiteral("%1:%2:%3: %4")
+                   .arg(input.name)
+                   .arg(e.line())
+                   .arg(e.column())
+                   .arg(QString::fromStdString(e.what())));
+        return std::nullopt;
+    }
+}
+
+QByteArray codeText(std::vector<TProperty> properties, bool lf)
+{
+    TPropertyList list;
+    for (TProperty& p : properties)
+        list.append() = std::move(p);
+    return QByteArray::fromStdString(
+        generateCodeText(list, lf ? std::string_view("\n") : std::string_view("\r\n")));
+}
+
+int convert(const Options& options)
+{
+    const std::optional<Input> input = readInput(options.file);
+    if (!input)
+        return Failed;
+
+    std::vector<TProperty> properties;
+    if (options.fromCode) {
+        CodeReading reading = readCode(*input);
+        if (options.strict && !reading.skipped.empty())
+            return SkippedUnderStrict;
+        properties = std::move(reading.properties);
+    } else if (std::optional<std::vector<TProperty>> table = readTable(*input)) {
+        properties = std::move(*table);
+    } else {
+        return Failed;
+    }
+    return writeOutput(options.toJson ? writePropertyTable(properties)
+                                      : codeText(std::move(properties), options.lf));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("propwright-gen"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROPWRIGHT_VERSION));
+    const std::variant<Options, int> options = parseOptions(QCoreApplication::arguments());
+    if (const int* status = std::get_if<int>(&options))
+        return *status;
+    return convert(std::get<Options>(options));
+}

@@ -1,0 +1,238 @@
+#include "propertytable.h"
+
+#include "jsonpositions.h"
+#include "textposition.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QString>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::array<QLatin1StringView, 8> Keys = {
+    QLatin1StringView("name"),   QLatin1StringView("type"),  QLatin1StringView("default"),
+    QLatin1StringView("read"),   QLatin1StringView("write"), QLatin1StringView("help"),
+    QLatin1StringView("prefix"), QLatin1StringView("test")};
+
+// Qt's parser names the fault; where that is plain, say what would have been right instead.
+QString syntaxMessage(const QJsonParseError& error)
+{
+    switch (error.error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("expected \",\" or \"}\" in an object");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("expected \":\" after a key");
+    case QJsonParseError::UnterminatedArray:
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("expected \",\" or \"]\" in an array");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("expected a value");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("expected the closing quote of a string");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("expected a value after \",\"");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("expected the end of the text");
+    default:
+        return QStringLiteral("JSON syntax: ") + error.errorString();
+    }
+}
+
+class TableReader
+{
+public:
+    explicit TableReader(QByteArrayView text) : m_text(text) {}
+
+    std::vector<TProperty> read() const
+    {
+        // Qt's parser takes only an array or an object for a document, and calls anything else
+        // an illegal value a byte further on.
+        const qsizetype start = jsonDocumentStart(m_text);
+        if (start == m_text.size() || (m_text[start] != '[' && m_text[start] != '{'))
+            fail(start, QStringLiteral("expected an array of properties"));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(m_text.toByteArray(), &error);
+        if (error.error != QJsonParseError::NoError)
+            fail(error.offset, syntaxMessage(error));
+        if (!document.isArray())
+            fail(start, QStringLiteral("expected an array of properties"));
+
+        const QJsonArray array = document.array();
+        const std::vector<qsizetype> starts = jsonElements(m_text, start);
+        std::vector<TProperty> properties;
+        properties.reserve(starts.size());
+        for (qsizetype i = 0; i < array.size(); ++i)
+            properties.push_back(property(array.at(i), starts.at(i)));
+        return properties;
+    }
+
+private:
+    [[noreturn]] void fail(qsizetype offset, const QString& message) const
+    {
+        const TextPosition position = textPosition(m_text, offset);
+        throw TableError(position.line, position.column, message);
+    }
+
+    TProperty property(const QJsonValue& value, qsizetype at) const
+    {
+        if (!value.isObject())
+            fail(at, QStringLiteral("expected an object for a property"));
+        const QJsonObject object = value.toObject();
+        const std::vector<JsonMember> members = jsonMembers(m_text, at);
+        checkKeys(members);
+
+        // What a left-out key leaves is what the window's inputs hold when it starts.
+        TProperty p;
+        p.ARead = p.AWrite = p.ATest = true;
+        p.Help = {"gets/sets"};
+        p.APrefix = "m_";
+        for (const JsonMember& member : members) {
+            const QJsonValue v = object.value(member.key);
+            if (member.key == QLatin1StringView("name"))
+                p.Description = text(v, member);
+            else if (member.key == QLatin1StringView("type"))
+                p.AType = text(v, member);
+            else if (member.key == QLatin1StringView("default"))
+                p.DefaultValue = text(v, member);
+            else if (member.key == QLatin1StringView("read"))
+                p.ARead = flag(v, member);
+            else if (member.key == QLatin1StringView("write"))
+                p.AWrite = flag(v, member);
+            else if (member.key == QLatin1StringView("help"))
+                p.Help = lines(v, member);
+            else if (member.key == QLatin1StringView("prefix"))
+                p.APrefix = text(v, member);
+            else if (member.key == QLatin1StringView("test"))
+                p.ATest = flag(v, member);
+        }
+        for (const QLatin1StringView required :
+             {QLatin1StringView("name"), QLatin1StringView("type")}) {
+            if (!object.contains(required))
+                fail(at, QStringLiteral("expected \"%1\" in this property").arg(required));
+        }
+        return p;
+    }
+
+    // Before any value is taken: with a repeated key QJsonObject holds only the last value.
+    void checkKeys(const std::vector<JsonMember>& members) const
+    {
+        for (auto m = members.begin(); m != members.end(); ++m) {
+            if (std::find(Keys.begin(), Keys.end(), m->key) == Keys.end())
+                fail(m->keyAt, QStringLiteral("unknown key \"%1\": expected name, type, default, "
+                                              "read, write, help, prefix or test")
+                                   .arg(m->key));
+            const auto same = [m](const JsonMember& other) { return other.key == m->key; };
+            if (std::any_of(members.begin(), m, same))
+                fail(m->keyAt, QStringLiteral("\"%1\" is given twice").arg(m->key));
+        }
+    }
+
+    std::string text(const QJsonValue& value, const JsonMember& member) const
+    {
+        if (!value.isString())
+            fail(member.valueAt, QStringLiteral("expected a string for \"%1\"").arg(member.key));
+        return value.toString().toStdString();
+    }
+
+    bool flag(const QJsonValue& value, const JsonMember& member) const
+    {
+        if (!value.isBool())
+            fail(member.valueAt,
+                 QStringLiteral("expected true or false for \"%1\"").arg(member.key));
+        return value.toBool();
+    }
+
+    std::vector<std::string> lines(const QJsonValue& value, const JsonMember& member) const
+    {
+        if (!value.isArray())
+            fail(member.valueAt, QStringLiteral("expected an array of strings for \"help\""));
+        const QJsonArray array = value.toArray();
+        const std::vector<qsizetype> starts = jsonElements(m_text, member.valueAt);
+        std::vector<std::string> result;
+        result.reserve(starts.size());
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (!array.at(i).isString())
+                fail(starts.at(i), QStringLiteral("expected a string for each line of \"help\""));
+            result.push_back(array.at(i).toString().toStdString());
+        }
+        return result;
+    }
+
+    QByteArrayView m_text;
+};
+
+// A string as JSON, escaped by Qt's own writer. A text's leading U+FEFF is a character of
+// it, which QString::fromUtf8 would drop as a byte order mark.
+QByteArray quoted(const std::string& text)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded = utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    const QByteArray array = QJsonDocument(QJsonArray{decoded}).toJson(QJsonDocument::Compact);
+    return array.sliced(1, array.size() - 2);
+}
+
+QByteArray flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+QByteArray helpLines(const std::vector<std::string>& help)
+{
+    if (help.empty())
+        return "[]";
+    QByteArray out = "[";
+    for (std::size_t i = 0; i < help.size(); ++i)
+        out += (i ? ",\n" : "\n") + QByteArray(12, ' ') + quoted(help[i]);
+    return out + "\n        ]";
+}
+
+constexpr bool Last = true;
+
+// One key and value of a record, at a record's indentation.
+void addMember(QByteArray& out, const char* key, const QByteArray& value, bool last = false)
+{
+    out += "        \"" + QByteArray(key) + "\": " + value + (last ? "\n" : ",\n");
+}
+
+} // namespace
+
+TableError::TableError(qsizetype line, qsizetype column, const QString& message)
+    : std::runtime_error(message.toStdString()), m_line(line), m_column(column)
+{
+}
+
+std::vector<TProperty> readPropertyTable(QByteArrayView json)
+{
+    return TableReader(json).read();
+}
+
+// QJsonDocument writes an object's keys sorted by name; the table keeps the order a reader
+// expects, so the lines are put together here and only the strings are Qt's.
+QByteArray writePropertyTable(const std::vector<TProperty>& properties)
+{
+    if (properties.empty())
+        return "[]\n";
+    QByteArray out = "[";
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const TProperty& p = properties[i];
+        out += i ? ",\n" : "\n";
+        out += "    {\n";
+        addMember(out, "name", quoted(p.Description));
+        addMember(out, "type", quoted(p.AType));
+        addMember(out, "default", quoted(p.DefaultValue));
+        addMember(out, "read", flag(p.ARead));
+        addMember(out, "write", flag(p.AWrite));
+        addMember(out, "help", helpLines(p.Help));
+        addMember(out, "prefix", quoted(p.APrefix));
+        addMember(out, "test", flag(p.ATest), Last);
+        out += "    }";
+    }
+    return out + "\n]\n";
+}

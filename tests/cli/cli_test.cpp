@@ -1,0 +1,366 @@
+// propwright-gen as a script runs it: the real executable, its arguments and standard input,
+// and exactly what it writes to standard output and standard error and how it ends.
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Result
+{
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+};
+
+// Runs the program in the test data folder, so files are named there as the messages name them.
+Result run(const QStringList& arguments, const QByteArray& input)
+{
+    QProcess process;
+    process.setWorkingDirectory(QStringLiteral(PROPWRIGHT_CLI_DATA));
+    process.start(QStringLiteral(PROPWRIGHT_GEN), arguments);
+    if (!process.waitForStarted(60000))
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
+}
+
+QByteArray dataFile(const QString& name)
+{
+    QFile file(QStringLiteral(PROPWRIGHT_CLI_DATA "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The columns every table of invocations shares.
+void invocationColumns()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+}
+
+void checkInvocation()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    const Result result = run(arguments, input);
+    QTEST(result.out, "out");
+    QTEST(result.err, "err");
+    QTEST(result.status, "status");
+}
+
+// The code text of data/table.json, lines ending in CR LF.
+const QByteArray TableCode = "Private fFlag As Boolean\r\n"
+                             "Private Größe As String=\"leer\"\r\n"
+                             "Private m_Count As Integer=0\r\n"
+                             "'gets/sets\r\n"
+                             "Sub getCount As Integer\r\n"
+                             "\tReturn m_Count\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "'gets/sets\r\n"
+                             "Sub setCount(value As Integer)\r\n"
+                             "\tIf m_Count<>value Then 'lets see if its changed\r\n"
+                             "\t\tm_Count = value\r\n"
+                             "\tEnd If\r\n"
+                             "End Sub\r\n"
+                             "'Breite\tin mm\r\n"
+                             "'€ and \\ path\r\n"
+                             "Sub getGröße As String\r\n"
+                             "\tReturn Größe\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "\r\n"
+                             "Sub setFlag(value As Boolean)\r\n"
+                             "\tfFlag = value\r\n"
+                             "End Sub\r\n";
+
+// One record with the window's starting choices, as a code text with LF breaks and as JSON.
+const QByteArray SizeCode = "Private m_Size As Long=1\n"
+                            "'gets/sets\n"
+                            "Sub getSize As Long\n"
+                            "\tReturn m_Size\n"
+                            "End Sub\n"
+                            "\n"
+                            "'gets/sets\n"
+                            "Sub setSize(value As Long)\n"
+                            "\tIf m_Size<>value Then 'lets see if its changed\n"
+                            "\t\tm_Size = value\n"
+                            "\tEnd If\n"
+                            "End Sub\n";
+const QByteArray SizeJson = "[\n"
+                            "    {\n"
+                            "        \"name\": \"Size\",\n"
+                            "        \"type\": \"Long\",\n"
+                            "        \"default\": \"1\",\n"
+                            "        \"read\": true,\n"
+                            "        \"write\": true,\n"
+                            "        \"help\": [\n"
+                            "            \"gets/sets\"\n"
+                            "        ],\n"
+                            "        \"prefix\": \"m_\",\n"
+                            "        \"test\": true\n"
+                            "    }\n"
+                            "]\n";
+const QByteArray SizeTable = "[{\"name\": \"Size\", \"type\": \"Long\", \"default\": \"1\"}]";
+
+QByteArray crlf(QByteArray text)
+{
+    return text.replace("\n", "\r\n");
+}
+
+} // namespace
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conversions_data();
+    void conversions() { checkInvocation(); }
+    void tableErrors_data();
+    void tableErrors() { checkInvocation(); }
+    void codeReading_data();
+    void codeReading() { checkInvocation(); }
+    void usage_data();
+    void usage() { checkInvocation(); }
+    void tableSurvivesCodeText();
+};
+
+void CliTest::conversions_data()
+{
+    invocationColumns();
+    const QStringList none;
+
+    QTest::newRow("table file to code, CR LF")
+        << QStringList{"table.json"} << QByteArray() << TableCode << QByteArray() << 0;
+    QTest::newRow("table file to code, --lf")
+        << QStringList{"--lf", "table.json"} << QByteArray()
+        << QByteArray(TableCode).replace("\r\n", "\n") << QByteArray() << 0;
+    QTest::newRow("table on standard input")
+        << none << SizeTable << crlf(SizeCode) << QByteArray() << 0;
+    QTest::newRow("table on standard input named -")
+        << QStringList{"-"} << SizeTable << crlf(SizeCode) << QByteArray() << 0;
+    QTest::newRow("empty table to code")
+        << none << QByteArray("[]") << QByteArray() << QByteArray() << 0;
+    QTest::newRow("empty table to JSON") << QStringList{"--to-json"} << QByteArray(" [ ]\n")
+                                         << QByteArray("[]\n") << QByteArray() << 0;
+    QTest::newRow("byte order mark before the table")
+        << none << QByteArray("\xEF\xBB\xBF") + SizeTable << crlf(SizeCode) << QByteArray() << 0;
+
+    // Keys in any order, left-out keys filled in as the window starts, texts untouched.
+    QTest::newRow("table to JSON: every key, in order, texts kept")
+        << QStringList{"--to-json"}
+        << QByteArray("[{\"help\": [\"tab\\there\", \"ctl\\u0001\", \"é€😀\"], "
+                      "\"type\": \"a\\\"b\\\\c\", \"name\": \" spaced \"},\n"
+                      " {\"test\": false, \"prefix\": \"\", \"write\": false, \"read\": false, "
+                      "\"default\": \"0\", \"help\": [], \"type\": \"\", \"name\": \"n\"}]")
+        << QByteArray("[\n"
+                      "    {\n"
+                      "        \"name\": \" spaced \",\n"
+                      "        \"type\": \"a\\\"b\\\\c\",\n"
+                      "        \"default\": \"\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [\n"
+                      "            \"tab\\there\",\n"
+                      "            \"ctl\\u0001\",\n"
+                      "            \"é€😀\"\n"
+                      "        ],\n"
+                      "        \"prefix\": \"m_\",\n"
+                      "        \"test\": true\n"
+                      "    },\n"
+                      "    {\n"
+                      "        \"name\": \"n\",\n"
+                      "        \"type\": \"\",\n"
+                      "        \"default\": \"0\",\n"
+                      "        \"read\": false,\n"
+                      "        \"write\": false,\n"
+                      "        \"help\": [],\n"
+                      "        \"prefix\": \"\",\n"
+                      "        \"test\": false\n"
+                      "    }\n"
+                      "]\n")
+        << QByteArray() << 0;
+    // U+FEFF is a character inside a text, not a byte order mark to drop.
+    QTest::newRow("table to JSON: a text that starts with U+FEFF keeps it")
+        << QStringList{"--to-json"}
+        << QByteArray("[{\"name\": \"\\ufeffx\", \"type\": \"T\", \"help\": [\"\\uFEFFh\"]}]")
+        << QByteArray("[\n"
+                      "    {\n"
+                      "        \"name\": \"\xEF\xBB\xBFx\",\n"
+                      "        \"type\": \"T\",\n"
+                      "        \"default\": \"\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [\n"
+                      "            \"\xEF\xBB\xBFh\"\n"
+                      "        ],\n"
+                      "        \"prefix\": \"m_\",\n"
+                      "        \"test\": true\n"
+                      "    }\n"
+                      "]\n")
+        << QByteArray() << 0;
+    QTest::newRow("table file to JSON: a normalised table unchanged")
+        << QStringList{"--to-json", "table.json"} << QByteArray() << dataFile("table.json")
+        << QByteArray() << 0;
+}
+
+void CliTest::tableErrors_data()
+{
+    invocationColumns();
+    const QStringList none;
+    auto error = [&](const char* name, const QByteArray& input, const QByteArray& message) {
+        QTest::newRow(name) << none << input << QByteArray() << message + '\n' << 2;
+    };
+
+    // The position is where Qt's parser stopped, just past the offending token; columns count
+    // characters, not bytes.
+    error("syntax: missing colon, after CR LF and non-ASCII",
+          "[\r\n  {\"name\": \"Größe\", \"type\" \"Long\"}\r\n]",
+          "<stdin>:2:29: expected \":\" after a key");
+    error("syntax: unterminated string", "[{\"name\": \"a",
+          "<stdin>:1:13: expected the closing quote of a string");
+    error("syntax: comma before the end", "[{\"name\": \"a\", \"type\": \"b\"},]",
+          "<stdin>:1:30: expected a value after \",\"");
+    error("syntax: more after the table", "[]\n[]", "<stdin>:2:1: expected the end of the text");
+
+    error("empty input", "", "<stdin>:1:1: expected an array of properties");
+    error("an object, not an array", "\n  {\"name\": \"a\", \"type\": \"b\"}",
+          "<stdin>:2:3: expected an array of properties");
+    error("a number, not an array", "42", "<stdin>:1:1: expected an array of properties");
+    error("element not an object, after brackets inside a string",
+          "[{\"name\": \"x\", \"type\": \"y\", \"help\": [\"]}\", \"b\"]}, \"oops\"]",
+          "<stdin>:1:51: expected an object for a property");
+    error("byte order mark takes no column", "\xEF\xBB\xBF[1]",
+          "<stdin>:1:2: expected an object for a property");
+
+    error("missing name", "[\n    {\"type\": \"b\"}\n]",
+          "<stdin>:2:5: expected \"name\" in this property");
+    error("missing type", "[{\"name\": \"a\"}]", "<stdin>:1:2: expected \"type\" in this property");
+    error("unknown key", "[{\"name\": \"a\", \"type\": \"b\", \"defualt\": \"1\"}]",
+          "<stdin>:1:29: unknown key \"defualt\": expected name, type, default, read, write, "
+          "help, prefix or test");
+    error("key given twice", "[{\"name\": \"a\", \"type\": \"b\", \"name\": \"c\"}]",
+          "<stdin>:1:29: \"name\" is given twice");
+    error("key given twice, once escaped",
+          "[{\"name\": \"a\", \"type\": \"b\", \"n\\u0061me\": \"c\"}]",
+          "<stdin>:1:29: \"name\" is given twice");
+
+    error("null for a text", "[{\"name\": \"a\", \"type\": \"b\", \"default\": null}]",
+          "<stdin>:1:40: expected a string for \"default\"");
+    error("object for a text, after brackets inside a string",
+          "[{\"prefix\": \"{[\\\"\", \"name\": \"a\", \"type\": {\"x\": [1]}}]",
+          "<stdin>:1:42: expected a string for \"type\"");
+    error("string for a flag", "[{\"name\": \"a\", \"type\": \"b\", \"read\": \"yes\"}]",
+          "<stdin>:1:37: expected true or false for \"read\"");
+    error("help as one string", "[{\"name\": \"a\", \"type\": \"b\", \"help\": \"x\"}]",
+          "<stdin>:1:37: expected an array of strings for \"help\"");
+    error("number among the help lines",
+          "[{\"name\": \"a\", \"type\": \"b\", \"help\": [\"],\\\"[\", 7]}]",
+          "<stdin>:1:47: expected a string for each line of \"help\"");
+    error("error in a later property: nothing written",
+          "[{\"name\": \"a\", \"type\": \"b\"},\n {\"name\": \"c\", \"type\": \"d\", \"test\": 1}]",
+          "<stdin>:2:37: expected true or false for \"test\"");
+
+    QTest::newRow("error in a file, named by its argument")
+        << QStringList{"wrongtype.json"} << QByteArray() << QByteArray()
+        << QByteArray("wrongtype.json:4:17: expected a string for \"type\"\n") << 2;
+    // The reason is the system's, in Qt's words on this platform.
+    QFile missing(QStringLiteral(PROPWRIGHT_CLI_DATA "/missing.json"));
+    QVERIFY(!missing.open(QIODevice::ReadOnly));
+    QTest::newRow("missing file") << QStringList{"missing.json"} << QByteArray() << QByteArray()
+                                  << "missing.json: cannot read: " +
+                                         missing.errorString().toUtf8() + '\n'
+                                  << 2;
+}
+
+void CliTest::codeReading_data()
+{
+    invocationColumns();
+    const QByteArray skipped = "code.txt:2: skipped: not a property's declaration, Sub or help line\n"
+                               "    %% not code %%\n";
+    const QByteArray sizeGetter = "Private m_Size As Long=1\r\n"
+                                  "'gets/sets\r\n"
+                                  "Sub getSize As Long\r\n"
+                                  "\tReturn m_Size\r\n"
+                                  "End Sub\r\n"
+                                  "\r\n";
+
+    QTest::newRow("code to code, LF read, CR LF written")
+        << QStringList{"--from-code"} << SizeCode << crlf(SizeCode) << QByteArray() << 0;
+    QTest::newRow("code to code with --lf, mixed breaks read")
+        << QStringList{"--from-code", "--lf"}
+        << QByteArray(SizeCode).replace("End Sub\n", "End Sub\r\n") << SizeCode << QByteArray()
+        << 0;
+    QTest::newRow("code to JSON") << QStringList{"--from-code", "--to-json"} << crlf(SizeCode)
+                                  << SizeJson << QByteArray() << 0;
+    QTest::newRow("empty code text")
+        << QStringList{"--from-code"} << QByteArray() << QByteArray() << QByteArray() << 0;
+    QTest::newRow("skipped lines reported, the rest written")
+        << QStringList{"--from-code", "code.txt"} << QByteArray() << sizeGetter << skipped << 0;
+    QTest::newRow("--strict with skipped lines: status 1, nothing written")
+        << QStringList{"--from-code", "--strict", "code.txt"} << QByteArray() << QByteArray()
+        << skipped << 1;
+    QTest::newRow("--strict with nothing skipped")
+        << QStringList{"--from-code", "--strict"} << SizeCode << crlf(SizeCode) << QByteArray()
+        << 0;
+}
+
+void CliTest::usage_data()
+{
+    invocationColumns();
+    const QByteArray help =
+        "Usage: propwright-gen [options] [file]\n"
+        "Writes the property code of a JSON property table, or reads it back from code text.\n"
+        "The table is an array of objects with the keys name and type (required), default,\n"
+        "read, write, help, prefix and test.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     Shows this help.\n"
+        "  -v, --version  Displays version information.\n"
+        "  --from-code    Reads code text instead of a JSON table.\n"
+        "  --to-json      Writes the JSON table instead of code text.\n"
+        "  --lf           Ends code lines with LF instead of CR LF.\n"
+        "  --strict       With --from-code: fails when a line cannot be read.\n"
+        "\n"
+        "Arguments:\n"
+        "  file           The input; standard input when - or none.\n";
+
+    QTest::newRow("--help") << QStringList{"--help"} << QByteArray() << help << QByteArray() << 0;
+    QTest::newRow("-h, with other options")
+        << QStringList{"--to-json", "-h"} << QByteArray() << help << QByteArray() << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray()
+                               << QByteArray("propwright-gen " PROPWRIGHT_VERSION "\n")
+                               << QByteArray() << 0;
+    QTest::newRow("unknown option")
+        << QStringList{"--frm-code"} << SizeTable << QByteArray()
+        << QByteArray("propwright-gen: Unknown option 'frm-code'.\n") << 2;
+    QTest::newRow("two input files")
+        << QStringList{"table.json", "code.txt"} << QByteArray() << QByteArray()
+        << QByteArray("propwright-gen: expected one input file at most\n") << 2;
+    QTest::newRow("empty file name")
+        << QStringList{""} << SizeTable << QByteArray()
+        << QByteArray("propwright-gen: expected a file name or -, not an empty argument\n") << 2;
+}
+
+// A table written as code text and read back is the same table, byte for byte.
+void CliTest::tableSurvivesCodeText()
+{
+    const Result code = run({"table.json"}, {});
+    QCOMPARE(code.err, QByteArray());
+    QCOMPARE(code.status, 0);
+    const Result table = run({"--from-code", "--to-json"}, code.out);
+    QCOMPARE(table.err, QByteArray());
+    QCOMPARE(table.status, 0);
+    QCOMPARE(table.out, dataFile("table.json"));
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "cli_test.moc"
