@@ -29,6 +29,19 @@ public:
         return text;
     }
 };
+
+// The item view's own handling takes only its model's formats and drops between rows; here
+// anything that can be pasted is taken anywhere on the list, as a copy.
+bool takeAsCopy(QDropEvent* event)
+{
+    if (!offersPaste(event->mimeData())) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
 } // namespace
 
 PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
@@ -68,21 +81,6 @@ bool PropertyListView::viewportEvent(QEvent* event)
         fitColumns();
     return QTreeWidget::viewportEvent(event);
 }
-
-namespace {
-// The item view's own handling takes only its model's formats and drops between rows; here
-// anything that can be pasted is taken anywhere on the list, as a copy.
-bool takeAsCopy(QDropEvent* event)
-{
-    if (!offersPaste(event->mimeData())) {
-        event->ignore();
-        return false;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
-}
-} // namespace
 
 void PropertyListView::dragEnterEvent(QDragEnterEvent* event)
 {
