@@ -11,10 +11,9 @@
 class QAction;
 class QMenu;
 class QMimeData;
+class QTimer;
 class QTreeWidgetItem;
 struct PastedText;
-struct TProperty;
-class QTimer;
 
 namespace Ui {
 class TForm1;
