@@ -19,7 +19,10 @@ void ErrorBox::show(const QString& message)
         testPresenter()(caption, message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), caption, message, QMessageBox::Ok);
+    // Plain text: a message may quote what the user pasted, which is no markup of the box's.
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void ErrorBox::setPresenterForTesting(Presenter presenter)

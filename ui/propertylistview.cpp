@@ -1,5 +1,8 @@
 #include "propertylistview.h"
 
+#include "pastedtext.h"
+
+#include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
 
@@ -26,6 +29,19 @@ public:
         return text;
     }
 };
+
+// The item view's own handling takes only its model's formats and drops between rows; here
+// anything that can be pasted is taken anywhere on the list, as a copy.
+bool takeAsCopy(QDropEvent* event)
+{
+    if (!offersPaste(event->mimeData())) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
 } // namespace
 
 PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
@@ -36,6 +52,9 @@ PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
     header()->setContextMenuPolicy(Qt::CustomContextMenu);
     setSortingEnabled(false);
     setItemDelegate(new OneLineDelegate(this));
+    // Drops land on the viewport; the rows themselves are never dragged.
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 }
 
 void PropertyListView::fitColumns()
@@ -61,4 +80,20 @@ bool PropertyListView::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Resize)
         fitColumns();
     return QTreeWidget::viewportEvent(event);
+}
+
+void PropertyListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    takeAsCopy(event);
+}
+
+void PropertyListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    takeAsCopy(event);
+}
+
+void PropertyListView::dropEvent(QDropEvent* event)
+{
+    if (takeAsCopy(event))
+        emit dropped(event->mimeData());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMimeData> // the signal's argument, for moc
 #include <QTreeWidget>
 
 // The list of created properties, one row each. "Default" keeps a fixed width and the other
 // columns share the rest of the visible width equally, the first taking what the division
-// leaves over; they are fitted again whenever the visible width changes.
+// leaves over; they are fitted again whenever the visible width changes. Text and local files
+// dragged over the list can be dropped on it; the window decides what they become.
 class PropertyListView : public QTreeWidget
 {
     Q_OBJECT
@@ -17,6 +19,13 @@ public:
 
     void fitColumns();
 
+signals:
+    // Text or files were dropped; data lives only until the slots return.
+    void dropped(const QMimeData* data);
+
 protected:
     bool viewportEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

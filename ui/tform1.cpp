@@ -10,10 +10,13 @@
 #include <codetext.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
@@ -76,6 +79,13 @@ void TForm1::loadDescription()
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuDelete = PopupMenu1->addAction(tr("Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
+    PopupMenu1->addSeparator();
+    mnuPasteProperties = PopupMenu1->addAction(tr("Paste Properties"));
+    mnuPasteProperties->setObjectName(QStringLiteral("mnuPasteProperties"));
+    // Ctrl+V pastes properties only while the list has the focus; the text boxes keep theirs.
+    mnuPasteProperties->setShortcut(QKeySequence::Paste);
+    mnuPasteProperties->setShortcutContext(Qt::WidgetShortcut);
+    ui->lvProperties->addAction(mnuPasteProperties);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -104,6 +114,13 @@ void TForm1::connectHandlers()
     on(ui->cmdNewProperty, &QPushButton::clicked, &TForm1::cmdNewPropertyClick);
     on(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     on(ui->cmdEraseAll, &QPushButton::clicked, &TForm1::cmdEraseAllClick);
+    on(mnuPasteProperties, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
+    connect(ui->lvProperties, &PropertyListView::dropped, this,
+            [this](const QMimeData* data) { ErrorBox::guard([&] { lvPropertiesDragDrop(data); }); });
+    // Paste is offered while the clipboard holds something to paste.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &TForm1::updatePasteEnabled);
+    updatePasteEnabled();
 
     connect(ui->lvProperties, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showPropertyMenu(ui->lvProperties->viewport(), pos); });
@@ -222,5 +239,6 @@ void TForm1::showPropertyMenu(QWidget* source, const QPoint& pos)
     const bool hasRow = selectedRow() >= 0;
     mnuEdit->setEnabled(hasRow);
     mnuDelete->setEnabled(hasRow);
+    updatePasteEnabled();
     PopupMenu1->popup(source->mapToGlobal(pos));
 }

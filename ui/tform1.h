@@ -6,10 +6,14 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
+class QMimeData;
 class QTimer;
+class QTreeWidgetItem;
+struct PastedText;
 
 namespace Ui {
 class TForm1;
@@ -53,11 +57,21 @@ public slots:
     void cmdNewPropertyClick();
     void Timer1Timer();
     void cmdEraseAllClick();
+    void mnuPastePropertiesClick();
+    void lvPropertiesDragDrop(const QMimeData* data);
 
 private:
     void FormCreate();
     void FormDestroy();
     void GenerateCode();
+
+    // Appends the properties read from the texts, as Create would append each, then rebuilds
+    // the pane once; lines that could not be read are listed in one message.
+    void pasteProperties(const std::vector<PastedText>& texts);
+    // A row of the list as Create makes it; help is the help box's whole text.
+    static QTreeWidgetItem* propertyRow(const QString& name, const QString& type, const QString& defaultValue,
+                                        bool read, bool write, const QString& help);
+    void updatePasteEnabled();
 
     void loadDescription();
     void connectHandlers();
@@ -84,6 +98,7 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* mnuEdit = nullptr;
     QAction* mnuDelete = nullptr;
+    QAction* mnuPasteProperties = nullptr;
     QTimer* Timer1 = nullptr;
 
     qint32 FOldClientHeight = 0;

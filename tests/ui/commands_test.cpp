@@ -679,9 +679,12 @@ void CommandsTest::popupMenu()
     }
 
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->actions().size(), 2);
+    // Edit and Delete first, then a separator and Paste Properties (tests/ui/paste_test.cpp).
+    QCOMPARE(menu->actions().size(), 4);
     QCOMPARE(menu->actions()[0]->text(), QString("Edit"));
     QCOMPARE(menu->actions()[1]->text(), QString("Delete"));
+    QVERIFY(menu->actions()[2]->isSeparator());
+    QCOMPARE(menu->actions()[3]->text(), QString("Paste Properties"));
     QCOMPARE(list->selectedItems().size(), rowSelected ? 1 : 0);
     QCOMPARE(menu->actions()[0]->isEnabled(), rowSelected);
     QCOMPARE(menu->actions()[1]->isEnabled(), rowSelected);

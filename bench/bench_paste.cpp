@@ -1,0 +1,172 @@
+// Times Paste Properties of 5,000 properties' code into an empty list (rows, records and one
+// rebuild of the code pane) against one Create with 5,000 listed, which rebuilds the pane with
+// as much code. At the end a line gives the ratio of the medians.
+//
+// The code is what the generator writes for a list of varied properties, with CR LF as the
+// clipboard carries it on Windows; the window reads it from the clipboard, as Ctrl+V does. The
+// list for Create is filled by a paste, and each timed Create is undone with Delete outside the
+// timed region.
+
+#include "application.h"
+#include "codetext.h"
+#include "formtesting.h"
+#include "propertylist.h"
+#include "tform1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int Count = 5000;
+
+// The i-th property: names, types, defaults and help of the kinds people type.
+TProperty property(int i)
+{
+    static const char* const subjects[] = {"Customer", "Invoice", "Order", "Shipping", "Account",
+                                           "Product", "Header", "Footer", "Dialog", "Report"};
+    static const char* const aspects[] = {"Name", "AddressLine", "Total", "Count", "Visible",
+                                          "TextColor", "CreatedOn", "Id", "Caption", "IsDirty", "Width"};
+    static const char* const types[] = {"Int", "String", "Boolean", "Double", "Object", "List",
+                                        "EditText", "Panel", "Button", "Long", "Map", "Float"};
+    static const char* const defaults[] = {"", "0", "\"\"", "True", "\"unknown\"", "", "-1"};
+    static const std::vector<std::string> helps[] = {
+        {"gets/sets"}, {"gets/sets the value shown in the header"},
+        {"gets/sets the customer's address line", "shown on the invoice"},
+        {"gets/sets whether the panel is shown", "false hides it", "see also Width"}};
+    const auto n = static_cast<std::size_t>(i);
+    TProperty p;
+    p.Description = std::string(subjects[n % 10]) + aspects[(n / 10) % 11] + std::to_string(i);
+    p.AType = types[n % 12];
+    p.DefaultValue = defaults[n % 7];
+    p.Help = helps[n % 4];
+    p.ARead = n % 5 != 4;
+    p.AWrite = n % 7 != 6;
+    p.ATest = n % 2 == 0;
+    p.APrefix = "m_";
+    return p;
+}
+
+QString codeOf(int n)
+{
+    TPropertyList list;
+    for (int i = 0; i < n; ++i)
+        list.append() = property(i);
+    const std::string code = generateCodeText(list, "\r\n");
+    return QString::fromStdString(code);
+}
+
+std::unique_ptr<TForm1> theForm;
+
+TForm1& form()
+{
+    if (!theForm) {
+        theForm = std::make_unique<TForm1>();
+        theForm->show();
+        QGuiApplication::clipboard()->setText(codeOf(Count));
+        QCoreApplication::processEvents();
+    }
+    return *theForm;
+}
+
+void BM_Paste(benchmark::State& state)
+{
+    TForm1& window = form();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.cmdEraseAllClick();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        window.mnuPastePropertiesClick();
+
+        state.PauseTiming();
+        QCoreApplication::processEvents(); // paints, outside the time, as for Create
+        state.ResumeTiming();
+    }
+    if (Properties.count() != static_cast<std::size_t>(Count))
+        state.SkipWithError("the paste did not list every property");
+}
+
+void BM_CreateAt(benchmark::State& state)
+{
+    TForm1& window = form();
+    window.cmdEraseAllClick();
+    window.mnuPastePropertiesClick();
+    QCoreApplication::processEvents();
+    auto* list = control<QTreeWidget>(window, "lvProperties");
+    for (auto _ : state) {
+        state.PauseTiming();
+        control<QLineEdit>(window, "txtPropertyName")->setText("Extra");
+        state.ResumeTiming();
+
+        window.cmdCreateClick();
+
+        state.PauseTiming();
+        list->clearSelection();
+        list->topLevelItem(list->topLevelItemCount() - 1)->setSelected(true);
+        window.mnuDeleteClick();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (Properties.count() != static_cast<std::size_t>(Count))
+        state.SkipWithError("the list did not keep its length");
+}
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        for (const Run& run : reports)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(reports);
+    }
+
+    void printRatio() const
+    {
+        const auto paste = m_medians.find("BM_Paste"), create = m_medians.find("BM_CreateAt");
+        if (paste == m_medians.end() || create == m_medians.end())
+            return;
+        std::printf("\nmedians (ms): paste of %d %.3f, Create at %d listed %.3f, ratio %.2fx\n", Count,
+                    paste->second, Count, create->second, paste->second / create->second);
+    }
+
+private:
+    std::map<std::string, double> m_medians;
+};
+
+} // namespace
+
+BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateAt)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv); // the program's application object, as app/main.cpp makes it
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    benchmark::Shutdown();
+    theForm.reset();
+    return 0;
+}

@@ -1,0 +1,645 @@
+// Paste Properties: property code from the clipboard (the list's menu, Ctrl+V on the list) or
+// dropped on the list as text or files becomes rows and records as Create makes them.
+
+#include "formtesting.h"
+
+#include "errorbox.h"
+#include "propertylist.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+// The reader's reasons for the kinds of lines it cannot place that these tests paste.
+const QString NotCode = "not a property's declaration, Sub or help line";
+const QString UnusedDeclaration = "a declaration that no getter or setter uses";
+
+// Two properties' code as the window writes it: Title (prefix p_, a default, no help, no
+// change test) is the newer and declared first; Visible has two help lines.
+const QString TwoDeclarations = "Private p_Title As String=\"x\"\n"
+                                "Private m_Visible As Boolean\n";
+const QString TwoSubs = "'shows it\n"
+                        "'or not\n"
+                        "Sub getVisible As Boolean\n"
+                        "\tReturn m_Visible\n"
+                        "End Sub\n"
+                        "\n"
+                        "'shows it\n"
+                        "'or not\n"
+                        "Sub setVisible(value As Boolean)\n"
+                        "\tIf m_Visible<>value Then 'lets see if its changed\n"
+                        "\t\tm_Visible = value\n"
+                        "\tEnd If\n"
+                        "End Sub\n"
+                        "Sub getTitle As String\n"
+                        "\tReturn p_Title\n"
+                        "End Sub\n"
+                        "\n"
+                        "Sub setTitle(value As String)\n"
+                        "\tp_Title = value\n"
+                        "End Sub\n";
+// What Create makes of the inputs that createCount() types: Count, Int, 0, help "n".
+const QString CountDeclaration = "Private m_Count As Int=0\n";
+const QString CountSubs = "'n\n"
+                          "Sub getCount As Int\n"
+                          "\tReturn m_Count\n"
+                          "End Sub\n"
+                          "\n"
+                          "'n\n"
+                          "Sub setCount(value As Int)\n"
+                          "\tIf m_Count<>value Then 'lets see if its changed\n"
+                          "\t\tm_Count = value\n"
+                          "\tEnd If\n"
+                          "End Sub\n";
+
+QString withCrLf(QString text)
+{
+    return text.replace("\n", "\r\n");
+}
+
+TProperty record(std::string name, std::string type, std::string defaultValue, std::vector<std::string> help,
+                 bool test, std::string prefix)
+{
+    return TProperty{std::move(name), std::move(defaultValue), std::move(help), std::move(type), true, true, test,
+                     std::move(prefix)};
+}
+
+QStringList rowTexts(const TForm1& form, int row)
+{
+    QTreeWidgetItem* item = control<QTreeWidget>(form, "lvProperties")->topLevelItem(row);
+    QStringList texts;
+    if (!item)
+        return texts;
+    for (int c = 0; c < 6; ++c)
+        texts << item->text(c);
+    return texts;
+}
+
+QList<QStringList> allRows(const TForm1& form)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
+        rows << rowTexts(form, i);
+    return rows;
+}
+
+std::vector<TProperty> records()
+{
+    return {Properties.begin(), Properties.end()};
+}
+
+// Everything the user has typed or set in the inputs.
+QStringList inputs(const TForm1& form)
+{
+    QStringList state;
+    for (const char* name : {"txtPropertyName", "txtDefaultValue", "txtPrefix"})
+        state << control<QLineEdit>(form, name)->text();
+    state << control<QComboBox>(form, "cboType")->currentText();
+    state << control<QPlainTextEdit>(form, "txtHelp")->toPlainText();
+    for (const char* name : {"chkRead", "chkWrite", "chkTest", "chkTopMost"})
+        state << (control<QCheckBox>(form, name)->isChecked() ? "on" : "off");
+    return state;
+}
+
+} // namespace
+
+class PasteTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuOverTheList_data();
+    void menuOverTheList();
+    void pasteAppendsAsCreate_data();
+    void pasteAppendsAsCreate();
+    void skippedLinesAreReported_data();
+    void skippedLinesAreReported();
+    void nothingToPaste_data();
+    void nothingToPaste();
+    void refusedFiles_data();
+    void refusedFiles();
+    void dragsThatAreNotTaken_data();
+    void dragsThatAreNotTaken();
+    void ctrlVAwayFromTheList_data();
+    void ctrlVAwayFromTheList();
+    void copyEraseAllPasteGivesTheListBack();
+
+private:
+    void createCount();
+    void setClipboardText(const QString& text);
+    void pasteBy(const QString& way, const QString& text);
+    // Sends a drag over the list and drops it; returns whether the list took it.
+    bool drop(QMimeData* data);
+    QString writeFile(const QString& name, const QByteArray& bytes);
+    void openMenu(const QString& where);
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QTemporaryDir> files;
+    QStringList boxes; // message boxes shown, "caption: message"
+};
+
+void PasteTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void PasteTest::init()
+{
+    boxes.clear();
+    ErrorBox::setPresenterForTesting(
+        [this](const QString& caption, const QString& message) { boxes << caption + ": " + message; });
+    files = std::make_unique<QTemporaryDir>();
+    QVERIFY(files->isValid());
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(*form));
+}
+
+void PasteTest::cleanup()
+{
+    form.reset();
+    files.reset();
+    ErrorBox::setPresenterForTesting({});
+}
+
+void PasteTest::createCount()
+{
+    control<QLineEdit>(*form, "txtPropertyName")->setText("Count");
+    control<QComboBox>(*form, "cboType")->setEditText("Int");
+    control<QLineEdit>(*form, "txtDefaultValue")->setText("0");
+    control<QPlainTextEdit>(*form, "txtHelp")->setPlainText("n");
+    click(*form, "cmdCreate");
+}
+
+// Paste is offered once the window has seen the clipboard change, which on Windows comes as
+// a message of its own.
+void PasteTest::setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTRY_VERIFY(control<QAction>(*form, "mnuPasteProperties")->isEnabled());
+}
+
+QString PasteTest::writeFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = files->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+bool PasteTest::drop(QMimeData* data)
+{
+    QWidget* viewport = control<QTreeWidget>(*form, "lvProperties")->viewport();
+    const QPoint at = viewport->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent dropEvent(QPointF(at), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &dropEvent);
+    const bool taken = move.isAccepted() && dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
+    // The window reads the drop once it has ended.
+    QCoreApplication::processEvents();
+    return taken;
+}
+
+void PasteTest::openMenu(const QString& where)
+{
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    auto* menu = form->findChild<QMenu*>("PopupMenu1");
+    QVERIFY(menu && !menu->isVisible());
+    if (where == "key") {
+        list->setFocus();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(list, &event);
+    } else {
+        QWidget* over = list->viewport();
+        QPoint at(10, list->viewport()->height() - 5); // below any rows
+        if (where == "row")
+            at = list->visualItemRect(list->topLevelItem(0)).center();
+        else if (where == "header")
+            over = list->header(), at = QPoint(10, list->header()->height() / 2);
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, over->mapTo(form.get(), at));
+    }
+    QTRY_VERIFY(menu->isVisible());
+}
+
+void PasteTest::pasteBy(const QString& way, const QString& text)
+{
+    if (way == "menu") {
+        setClipboardText(text);
+        openMenu("empty");
+        auto* menu = form->findChild<QMenu*>("PopupMenu1");
+        QAction* paste = control<QAction>(*form, "mnuPasteProperties");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!menu->isVisible());
+    } else if (way == "Ctrl+V") {
+        setClipboardText(text);
+        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        list->setFocus();
+        QTest::keySequence(list, QKeySequence::Paste);
+    } else if (way == "drop text") {
+        QMimeData data;
+        data.setText(text);
+        QVERIFY(drop(&data));
+    } else if (way.startsWith("drop file")) {
+        QByteArray bytes = text.toUtf8();
+        if (way.endsWith("BOM"))
+            bytes.prepend("\xEF\xBB\xBF");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(writeFile("pasted.bas", bytes))});
+        data.setText(QDir::toNativeSeparators(files->filePath("pasted.bas"))); // as file managers add
+        QVERIFY(drop(&data));
+    } else {
+        QFAIL(qPrintable("no way to paste called " + way));
+    }
+}
+
+void PasteTest::menuOverTheList_data()
+{
+    QTest::addColumn<bool>("listHasARow");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("clipboardHasText");
+    QTest::newRow("empty list, right-click") << false << "empty" << true;
+    QTest::newRow("empty list, menu key") << false << "key" << true;
+    QTest::newRow("empty list, header") << false << "header" << true;
+    QTest::newRow("empty list, empty clipboard") << false << "empty" << false;
+    QTest::newRow("right-click on a row") << true << "row" << true;
+    QTest::newRow("below the row") << true << "empty" << true;
+    QTest::newRow("on a row, empty clipboard") << true << "row" << false;
+}
+
+// Paste Properties follows Edit and Delete behind a separator, wherever the menu opens; it is
+// offered while the clipboard holds text, and pastes from there.
+void PasteTest::menuOverTheList()
+{
+    QFETCH(bool, listHasARow);
+    QFETCH(QString, where);
+    QFETCH(bool, clipboardHasText);
+    if (listHasARow)
+        createCount();
+    if (clipboardHasText)
+        setClipboardText(TwoDeclarations + TwoSubs);
+    else
+        QGuiApplication::clipboard()->clear();
+    openMenu(where);
+
+    auto* menu = form->findChild<QMenu*>("PopupMenu1");
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 4);
+    QCOMPARE(actions[0], control<QAction>(*form, "mnuEdit"));
+    QCOMPARE(actions[1], control<QAction>(*form, "mnuDelete"));
+    QVERIFY(actions[2]->isSeparator());
+    QCOMPARE(actions[3], control<QAction>(*form, "mnuPasteProperties"));
+    QCOMPARE(actions[3]->text(), QString("Paste Properties"));
+    // A right-click selects the row under it; nothing else selects one.
+    const bool rowSelected = where == "row";
+    QCOMPARE(actions[0]->isEnabled(), rowSelected);
+    QCOMPARE(actions[1]->isEnabled(), rowSelected);
+    QCOMPARE(actions[3]->isEnabled(), clipboardHasText);
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[3]).center());
+    if (clipboardHasText) {
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(rowTexts(*form, listHasARow ? 2 : 1).value(0), QString("Title"));
+    } else {
+        // A greyed item takes no click.
+        menu->hide();
+        QCOMPARE(Properties.count(), listHasARow ? 1u : 0u);
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+void PasteTest::pasteAppendsAsCreate_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("code");
+    const QString lf = TwoDeclarations + TwoSubs;
+    QTest::newRow("menu, CR LF") << "menu" << withCrLf(lf);
+    QTest::newRow("menu, LF") << "menu" << lf;
+    QTest::newRow("Ctrl+V on the list") << "Ctrl+V" << withCrLf(lf);
+    QTest::newRow("drop text") << "drop text" << withCrLf(lf);
+    QTest::newRow("drop file") << "drop file" << withCrLf(lf);
+    QTest::newRow("drop file with BOM") << "drop file with BOM" << lf;
+    // The same two properties as someone might write them by hand.
+    QTest::newRow("menu, written by hand") << "menu"
+                                           << "private m_Visible as Boolean\n"
+                                              "Private  p_Title As String = \"x\"\n"
+                                              "\n"
+                                              "'shows it\n"
+                                              "'or not\n"
+                                              "Public Sub GetVisible As Boolean\n"
+                                              "    Return m_Visible\n"
+                                              "End Sub\n"
+                                              "\n\n"
+                                              "'shows it\n"
+                                              "'or not\n"
+                                              "Sub SetVisible(ByVal NewValue As Boolean)\n"
+                                              "    If m_Visible <> NewValue Then\n"
+                                              "        m_Visible = NewValue\n"
+                                              "    End If\n"
+                                              "End Sub\n"
+                                              "Sub getTitle() As String\n"
+                                              "    RETURN p_Title ' the caption\n"
+                                              "END SUB\n"
+                                              "Sub setTitle(value As String)\n"
+                                              "    p_Title = value\n"
+                                              "End Sub\n";
+}
+
+// The pasted properties follow those listed, rows and records as Create makes them; the code
+// is rebuilt once, as by one Create; the inputs keep their values.
+void PasteTest::pasteAppendsAsCreate()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, code);
+    auto* pane = control<QPlainTextEdit>(*form, "txtCode");
+    QSignalSpy rebuilds(pane, &QPlainTextEdit::textChanged);
+    createCount();
+    const qsizetype rebuildsOfOneCreate = rebuilds.count();
+    QVERIFY(rebuildsOfOneCreate > 0);
+    rebuilds.clear();
+    const QStringList inputsBefore = inputs(*form);
+
+    pasteBy(way, code);
+
+    QCOMPARE(allRows(*form), (QList<QStringList>{{"Count", "Int", "0", "true", "true", "n"},
+                                                 {"Visible", "Boolean", "", "true", "true", "shows it\r\nor not\r\n"},
+                                                 {"Title", "String", "\"x\"", "true", "true", ""}}));
+    QCOMPARE(records(), (std::vector<TProperty>{record("Count", "Int", "0", {"n"}, true, "m_"),
+                                                record("Visible", "Boolean", "", {"shows it", "or not"}, true, "m_"),
+                                                record("Title", "String", "\"x\"", {}, false, "p_")}));
+    QCOMPARE(paneText(*form), TwoDeclarations + CountDeclaration + CountSubs + TwoSubs);
+    QCOMPARE(rebuilds.count(), rebuildsOfOneCreate);
+    QCOMPARE(inputs(*form), inputsBefore);
+    QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+void PasteTest::skippedLinesAreReported_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("texts"); // one for each file; a text alone for the others
+    QTest::addColumn<QStringList>("names"); // the rows added
+    QTest::addColumn<QString>("message");
+
+    const QString app = QCoreApplication::applicationName() + ": ";
+    QTest::newRow("one line, nothing added")
+        << "menu" << QStringList{"hello\r\n"} << QStringList{}
+        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: hello\n    " + NotCode;
+    QTest::newRow("a declaration without Subs")
+        << "Ctrl+V" << QStringList{"Private m_A As Int"} << QStringList{}
+        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: Private m_A As Int\n    " + UnusedDeclaration;
+    QTest::newRow("seven lines after two properties, five shown")
+        << "drop text" << QStringList{TwoDeclarations + TwoSubs + "a\nb\nc\nd\ne\nf\ng\n"}
+        << QStringList{"Visible", "Title"}
+        << app + "Properties added: 2. Lines skipped: 7.\n\n"
+                 "Line 23: a\n    " + NotCode + "\n"
+                 "Line 24: b\n    " + NotCode + "\n"
+                 "Line 25: c\n    " + NotCode + "\n"
+                 "Line 26: d\n    " + NotCode + "\n"
+                 "Line 27: e\n    " + NotCode + "\n"
+                 "Further skipped lines not shown: 2.";
+    QTest::newRow("a long line is cut short")
+        << "menu" << QStringList{QString(59, 'x') + "yz"} << QStringList{}
+        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: " + QString(59, 'x') + "y\u2026\n    " + NotCode;
+    QTest::newRow("two files, each read on its own")
+        << "drop files" << QStringList{TwoDeclarations + TwoSubs + "x\n", CountDeclaration + CountSubs + "end\n"}
+        << QStringList{"Visible", "Title", "Count"}
+        << app + "Properties added: 3. Lines skipped: 2.\n\n"
+                 "1.bas, line 23: x\n    " + NotCode + "\n"
+                 "2.bas, line 13: end\n    " + NotCode;
+}
+
+// One box, only when lines were skipped, tells how many properties were added and which lines
+// could not be read; the properties that could be read are added all the same.
+void PasteTest::skippedLinesAreReported()
+{
+    QFETCH(QString, way);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, names);
+    QFETCH(QString, message);
+    const QString paneBefore = paneText(*form);
+
+    if (way == "drop files") {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (int i = 0; i < texts.size(); ++i)
+            urls << QUrl::fromLocalFile(writeFile(QString::number(i + 1) + ".bas", texts[i].toUtf8()));
+        data.setUrls(urls);
+        QVERIFY(drop(&data));
+    } else {
+        pasteBy(way, texts.value(0));
+    }
+
+    QCOMPARE(boxes, QStringList{message});
+    QStringList listed;
+    for (const QStringList& row : allRows(*form))
+        listed << row.value(0);
+    QCOMPARE(listed, names);
+    QCOMPARE(Properties.count(), static_cast<std::size_t>(names.size()));
+    if (names.isEmpty())
+        QCOMPARE(paneText(*form), paneBefore);
+}
+
+void PasteTest::nothingToPaste_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("empty text from the menu") << "menu";
+    QTest::newRow("empty text, Ctrl+V") << "Ctrl+V";
+    QTest::newRow("empty file") << "drop file";
+}
+
+// An empty text adds nothing, rebuilds nothing and says nothing.
+void PasteTest::nothingToPaste()
+{
+    QFETCH(QString, way);
+    createCount();
+    auto* pane = control<QPlainTextEdit>(*form, "txtCode");
+    pane->appendPlainText("typed by the user");
+    const QString paneBefore = paneText(*form);
+    QSignalSpy changes(pane, &QPlainTextEdit::textChanged);
+
+    // The clipboard holds an empty text: Paste is offered, as it is for any text.
+    pasteBy(way, QString());
+
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(paneText(*form), paneBefore);
+    QCOMPARE(allRows(*form), QList<QStringList>{rowTexts(*form, 0)});
+    QCOMPARE(Properties.count(), 1u);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+void PasteTest::refusedFiles_data()
+{
+    QTest::addColumn<QByteArrayList>("contents"); // one file each
+    QTest::addColumn<QString>("message");
+    const QByteArray good = (TwoDeclarations + TwoSubs).toUtf8();
+    QTest::newRow("a zero byte") << QByteArrayList{QByteArray("Private m_A As Int\0\n", 20)}
+                                 << "\"1.bas\" is not a UTF-8 text file.";
+    QTest::newRow("not UTF-8") << QByteArrayList{"Private m_\xE9t\xE9 As Int\n"}
+                               << "\"1.bas\" is not a UTF-8 text file.";
+    QTest::newRow("a good file, then a bad one") << QByteArrayList{good, QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)}
+                                                 << "\"2.bas\" is not a UTF-8 text file.";
+    QTest::newRow("too large") << QByteArrayList{QByteArray(16 * 1024 * 1024 + 1, '\n')}
+                               << "\"1.bas\" is too large to paste (more than 16 MB in all).";
+    QTest::newRow("too large together")
+        << QByteArrayList{QByteArray(9 * 1024 * 1024, '\n'), QByteArray(8 * 1024 * 1024, '\n')}
+        << "\"2.bas\" is too large to paste (more than 16 MB in all).";
+    QTest::newRow("a folder") << QByteArrayList{} << "\"folder\" is not a file.";
+    QTest::newRow("gone") << QByteArrayList{{}} << "\"gone.bas\" is not a file.";
+}
+
+// A dropped file that is not text, is too large or cannot be read is refused with a message,
+// and nothing of the drop is pasted.
+void PasteTest::refusedFiles()
+{
+    QFETCH(QByteArrayList, contents);
+    QFETCH(QString, message);
+    createCount();
+    const QString paneBefore = paneText(*form);
+
+    QList<QUrl> urls;
+    if (QByteArray(QTest::currentDataTag()) == "a folder") {
+        QVERIFY(QDir(files->path()).mkdir("folder"));
+        urls << QUrl::fromLocalFile(files->filePath("folder"));
+    } else if (QByteArray(QTest::currentDataTag()) == "gone") {
+        urls << QUrl::fromLocalFile(files->filePath("gone.bas"));
+    } else {
+        for (int i = 0; i < contents.size(); ++i)
+            urls << QUrl::fromLocalFile(writeFile(QString::number(i + 1) + ".bas", contents[i]));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    QVERIFY(drop(&data));
+
+    QCOMPARE(boxes, QStringList{QCoreApplication::applicationName() + ": " + message});
+    QCOMPARE(Properties.count(), 1u);
+    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 1);
+    QCOMPARE(paneText(*form), paneBefore);
+}
+
+void PasteTest::dragsThatAreNotTaken_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("an image") << "image/png" << QByteArray("\x89PNG\r\n\x1a\n", 8);
+    QTest::newRow("HTML alone") << "text/html" << QByteArray("<b>Private m_A As Int</b>");
+}
+
+// What holds neither text nor a local file is not taken: the drag is refused as it enters.
+void PasteTest::dragsThatAreNotTaken()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QMimeData data;
+    data.setData(format, bytes);
+    QVERIFY(!drop(&data));
+    QCOMPARE(Properties.count(), 0u);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+void PasteTest::ctrlVAwayFromTheList_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("name") << "txtPropertyName";
+    QTest::newRow("default") << "txtDefaultValue";
+    QTest::newRow("prefix") << "txtPrefix";
+    QTest::newRow("help") << "txtHelp";
+    QTest::newRow("code pane") << "txtCode";
+    QTest::newRow("a button") << "cmdCopy";
+}
+
+// Ctrl+V pastes properties only on the list: a text box pastes the text, even a property's
+// code, and elsewhere it does nothing.
+void PasteTest::ctrlVAwayFromTheList()
+{
+    QFETCH(QString, widget);
+    const QString text = "Private m_A As Int";
+    setClipboardText(text);
+    QWidget* focused = control(*form, qPrintable(widget));
+    focused->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(focused))
+        line->clear();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(focused))
+        box->clear();
+    QTest::keySequence(focused, QKeySequence::Paste);
+
+    if (auto* line = qobject_cast<QLineEdit*>(focused))
+        QCOMPARE(line->text(), text);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(focused))
+        QCOMPARE(box->toPlainText(), text);
+    QCOMPARE(Properties.count(), 0u);
+    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 0);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+// Copy, Erase All and Paste give the same list back, awkward names and types included, with
+// rows as Create made them when each help text ended with a line break.
+void PasteTest::copyEraseAllPasteGivesTheListBack()
+{
+    struct Input
+    {
+        QString name, type, defaultValue, help;
+        bool read, write;
+        QString prefix;
+        bool test;
+    };
+    const Input list[] = {
+        {"Count", "Int", "0", "gets/sets\n", true, true, "m_", true},
+        {"Left As Right", "Map", "", "", true, true, "m_", false},
+        {"Sum", "Double=2", "1", "one\n\ntwo\n", true, false, "", true},
+        {"Ready", "Boolean", "True", "set only\n", false, true, "f", false},
+        {"Hidden", "Int", "", "", false, false, "m_", true},
+        {"Übergröße", "String", "\"ä\"", "ünïcödé\n", true, true, "m_", true},
+    };
+    for (const Input& in : list) {
+        control<QLineEdit>(*form, "txtPropertyName")->setText(in.name);
+        control<QComboBox>(*form, "cboType")->setEditText(in.type);
+        control<QLineEdit>(*form, "txtDefaultValue")->setText(in.defaultValue);
+        control<QPlainTextEdit>(*form, "txtHelp")->setPlainText(in.help);
+        control<QCheckBox>(*form, "chkRead")->setChecked(in.read);
+        control<QCheckBox>(*form, "chkWrite")->setChecked(in.write);
+        control<QLineEdit>(*form, "txtPrefix")->setText(in.prefix);
+        control<QCheckBox>(*form, "chkTest")->setChecked(in.test);
+        click(*form, "cmdCreate");
+    }
+    const QList<QStringList> rows = allRows(*form);
+    const std::vector<TProperty> before = records();
+    const QString code = paneText(*form);
+
+    click(*form, "cmdCopy");
+    click(*form, "cmdEraseAll");
+    QCOMPARE(Properties.count(), 0u);
+    QTRY_VERIFY(control<QAction>(*form, "mnuPasteProperties")->isEnabled());
+    auto* listView = control<QTreeWidget>(*form, "lvProperties");
+    listView->setFocus();
+    QTest::keySequence(listView, QKeySequence::Paste);
+
+    QCOMPARE(records(), before);
+    QCOMPARE(allRows(*form), rows);
+    QCOMPARE(paneText(*form), code);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+QTEST_MAIN(WithMissingControls<PasteTest>)
+#include "paste_test.moc"

@@ -1,0 +1,118 @@
+// Paste Properties: property code from the clipboard or dropped on the list is read back into
+// records, each appended as Create appends one.
+
+#include "tform1.h"
+#include "ui_tform1.h"
+
+#include "boxtext.h"
+#include "errorbox.h"
+#include "pastedtext.h"
+#include "propertylist.h"
+
+#include <codereader.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+
+namespace {
+
+// The message names this many of the lines that could not be read; a long line is cut short.
+constexpr int ShownSkippedLines = 5;
+constexpr qsizetype ShownLineLength = 60;
+
+struct Skipped
+{
+    QString source; // the file's name; empty for pasted text
+    SkippedLine line;
+};
+
+// The help cell of a pasted record: its lines as the help box holds them after Edit, each
+// followed by a line break, so that the row is the one that Create would make of them.
+QString helpCell(const std::vector<std::string>& help)
+{
+    QString cell;
+    for (const std::string& line : help)
+        cell += toQString(line) + QStringLiteral("\r\n");
+    return cell;
+}
+
+QString shownLine(const std::string& text)
+{
+    const QString line = toQString(text);
+    return line.size() > ShownLineLength ? line.left(ShownLineLength) + QChar(0x2026) : line;
+}
+
+QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
+{
+    QString report = TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped.size());
+    report += QLatin1Char('\n');
+    const std::size_t shown = std::min<std::size_t>(skipped.size(), ShownSkippedLines);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Skipped& s = skipped[i];
+        const QString where = s.source.isEmpty()
+                                  ? TForm1::tr("Line %1").arg(s.line.number)
+                                  : TForm1::tr("%1, line %2").arg(s.source).arg(s.line.number);
+        report += QLatin1Char('\n') + TForm1::tr("%1: %2\n    %3")
+                                          .arg(where, shownLine(s.line.text), toQString(s.line.reason));
+    }
+    if (skipped.size() > shown)
+        report += QLatin1Char('\n') + TForm1::tr("Further skipped lines not shown: %1.").arg(skipped.size() - shown);
+    return report;
+}
+
+} // namespace
+
+void TForm1::mnuPastePropertiesClick()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!offersPaste(data))
+        return;
+    pasteProperties(pastedTexts(pasteOffer(*data)));
+}
+
+void TForm1::lvPropertiesDragDrop(const QMimeData* data)
+{
+    // Read once the drop has ended: on Windows the program that the data came from waits until
+    // the drop returns, and would wait on a message box too.
+    QTimer::singleShot(0, this, [this, offer = pasteOffer(*data)] {
+        ErrorBox::guard([&] { pasteProperties(pastedTexts(offer)); });
+    });
+}
+
+void TForm1::pasteProperties(const std::vector<PastedText>& texts)
+{
+    std::vector<TProperty> read;
+    std::vector<Skipped> skipped;
+    for (const PastedText& pasted : texts) {
+        CodeReading reading = readCodeText(pasted.text.toStdString());
+        std::move(reading.properties.begin(), reading.properties.end(), std::back_inserter(read));
+        for (SkippedLine& line : reading.skipped)
+            skipped.push_back({pasted.source, std::move(line)});
+    }
+
+    if (!read.empty()) {
+        // All rows in one insertion: the view lays itself out once, not once per row.
+        QList<QTreeWidgetItem*> rows;
+        rows.reserve(static_cast<qsizetype>(read.size()));
+        for (const TProperty& p : read)
+            rows.append(propertyRow(toQString(p.Description), toQString(p.AType), toQString(p.DefaultValue),
+                                    p.ARead, p.AWrite, helpCell(p.Help)));
+        ui->lvProperties->addTopLevelItems(rows);
+        for (TProperty& p : read)
+            Properties.append() = std::move(p);
+        GenerateCode();
+        revealCodeOfLastProperty();
+    }
+    if (!skipped.empty())
+        ErrorBox::show(pasteReport(read.size(), skipped));
+}
+
+void TForm1::updatePasteEnabled()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    mnuPasteProperties->setEnabled(clipboard && offersPaste(clipboard->mimeData()));
+}
