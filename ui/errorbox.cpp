@@ -11,7 +11,7 @@ ErrorBox::Presenter& testPresenter()
 }
 } // namespace
 
-void ErrorBox::show(const QString& message)
+void ErrorBox::show(const QString& message, Icon icon)
 {
     // The application's name is the executable's unless the program sets another.
     const QString caption = QCoreApplication::applicationName();
@@ -20,7 +20,8 @@ void ErrorBox::show(const QString& message)
         return;
     }
     // Plain text: a message may quote what the user pasted, which is no markup of the box's.
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical, caption, message,
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

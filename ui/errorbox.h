@@ -8,10 +8,13 @@
 
 // The application's standard answer to an error that ends a handler: a message box with an
 // error icon and an OK button, captioned with the application's name, after which the
-// program goes on.
+// program goes on. A command that did its work but has something to report (lines a paste
+// could not read) shows the same box with a warning icon.
 namespace ErrorBox {
 
-void show(const QString& message);
+enum class Icon { Error, Warning };
+
+void show(const QString& message, Icon icon = Icon::Error);
 
 // Runs a handler; an exception that leaves it is shown in the error box.
 template <typename Handler>

@@ -108,7 +108,7 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
         revealCodeOfLastProperty();
     }
     if (!skipped.empty())
-        ErrorBox::show(pasteReport(read.size(), skipped));
+        ErrorBox::show(pasteReport(read.size(), skipped), ErrorBox::Icon::Warning);
 }
 
 void TForm1::updatePasteEnabled()
