@@ -18,11 +18,8 @@ trap 'rm -rf "$work"' EXIT
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a GUI (subsystem 2) executable"
 
-# The system's own DLLs, and the API sets that stand for them.
-system_dll='^(advapi32|authz|comdlg32|d3d9|d3d11|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]+)\.dll$'
-while read -r dll; do
-    grep -qiE "$system_dll" <<<"$dll" || fail "imports $dll, which is not a DLL of the system"
-done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+source "$(dirname "$0")/system_imports.sh"
+check_system_imports "$headers"
 
 resources=$(wrestool -l "$exe")
 grep -q -- "--type=14 --name='MAINICON'" <<<"$resources" || fail "no icon group MAINICON"
