@@ -95,9 +95,23 @@ void BM_ReadCodeText(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The same text with a comment of the user's on top: the exact shapes no longer hold, and the
+// text is read by meaning as well, the slowest path a paste takes.
+void BM_ReadEditedCodeText(benchmark::State& state)
+{
+    const std::string text =
+        "' edited by hand\r\n" + generateCodeText(realisticList(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        CodeReading reading = readCodeText(text);
+        benchmark::DoNotOptimize(reading.properties.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadCodeText)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_ReadEditedCodeText)->Arg(100000);
 BENCHMARK(BM_GenerateCode)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_Memcpy)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_GenerateCodeWarm)->Arg(10)->Arg(1000)->Arg(100000);
