@@ -10,9 +10,7 @@
 #include <codetext.h>
 
 #include <QAction>
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -117,10 +115,10 @@ void TForm1::connectHandlers()
     on(mnuPasteProperties, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
     connect(ui->lvProperties, &PropertyListView::dropped, this,
             [this](const QMimeData* data) { ErrorBox::guard([&] { lvPropertiesDragDrop(data); }); });
-    // Paste is offered while the clipboard holds something to paste.
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &TForm1::updatePasteEnabled);
-    updatePasteEnabled();
+    // The clipboard is looked at only when the menu opens: on X11 each look can wait on the
+    // program that owns it, which neither the start nor every copy elsewhere should pay for.
+    // Outside the menu Paste stays enabled, so Ctrl+V always reaches it.
+    connect(PopupMenu1, &QMenu::aboutToHide, mnuPasteProperties, [this] { mnuPasteProperties->setEnabled(true); });
 
     connect(ui->lvProperties, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showPropertyMenu(ui->lvProperties->viewport(), pos); });

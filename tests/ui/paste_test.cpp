@@ -187,12 +187,11 @@ void PasteTest::createCount()
     click(*form, "cmdCreate");
 }
 
-// Paste is offered once the window has seen the clipboard change, which on Windows comes as
-// a message of its own.
+// On Windows the clipboard takes the text by a message of its own.
 void PasteTest::setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
-    QTRY_VERIFY(control<QAction>(*form, "mnuPasteProperties")->isEnabled());
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
 }
 
 QString PasteTest::writeFile(const QString& name, const QByteArray& bytes)
@@ -326,6 +325,9 @@ void PasteTest::menuOverTheList()
         menu->hide();
         QCOMPARE(Properties.count(), listHasARow ? 1u : 0u);
     }
+    // Closed, the menu leaves Paste enabled, so that Ctrl+V reaches it once the clipboard has
+    // text; the clipboard is looked at again only when the menu opens.
+    QVERIFY(actions[3]->isEnabled());
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
