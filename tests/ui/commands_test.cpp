@@ -20,14 +20,6 @@
 
 namespace {
 
-struct Inputs
-{
-    QString name, type, defaultValue, help;
-    bool read = true, write = true;
-    QString prefix = "m_";
-    bool test = true;
-};
-
 // A clipboard that fails as one held by another program does, leaving what it held.
 class BusyClipboard : public ClipboardWriter
 {
@@ -37,18 +29,6 @@ public:
         throw ClipboardError("Cannot open clipboard: Access is denied.");
     }
 };
-
-// The six cells of a row; none for a row the list does not have, which no expected row matches.
-QStringList rowTexts(const TForm1& form, int row)
-{
-    QTreeWidgetItem* item = control<QTreeWidget>(form, "lvProperties")->topLevelItem(row);
-    QStringList texts;
-    if (!item)
-        return texts;
-    for (int c = 0; c < 6; ++c)
-        texts << item->text(c);
-    return texts;
-}
 
 QStringList rowNames(const TForm1& form)
 {
@@ -126,14 +106,7 @@ void CommandsTest::cleanup()
 
 void CommandsTest::setInputs(const Inputs& in)
 {
-    control<QLineEdit>(*form, "txtPropertyName")->setText(in.name);
-    control<QComboBox>(*form, "cboType")->setEditText(in.type);
-    control<QLineEdit>(*form, "txtDefaultValue")->setText(in.defaultValue);
-    control<QPlainTextEdit>(*form, "txtHelp")->setPlainText(in.help);
-    control<QCheckBox>(*form, "chkRead")->setChecked(in.read);
-    control<QCheckBox>(*form, "chkWrite")->setChecked(in.write);
-    control<QLineEdit>(*form, "txtPrefix")->setText(in.prefix);
-    control<QCheckBox>(*form, "chkTest")->setChecked(in.test);
+    ::setInputs(*form, in);
 }
 
 void CommandsTest::create(const Inputs& in)

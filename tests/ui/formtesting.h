@@ -4,6 +4,7 @@
 
 #include "tform1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,6 +87,40 @@ inline QString paneText(const TForm1& form,
                         std::source_location where = std::source_location::current())
 {
     return control<QPlainTextEdit>(form, "txtCode", where)->toPlainText();
+}
+
+// What the user puts into the inputs for one property.
+struct Inputs
+{
+    QString name, type, defaultValue, help;
+    bool read = true, write = true;
+    QString prefix = "m_";
+    bool test = true;
+};
+
+inline void setInputs(const TForm1& form, const Inputs& in)
+{
+    control<QLineEdit>(form, "txtPropertyName")->setText(in.name);
+    control<QComboBox>(form, "cboType")->setEditText(in.type);
+    control<QLineEdit>(form, "txtDefaultValue")->setText(in.defaultValue);
+    control<QPlainTextEdit>(form, "txtHelp")->setPlainText(in.help);
+    control<QCheckBox>(form, "chkRead")->setChecked(in.read);
+    control<QCheckBox>(form, "chkWrite")->setChecked(in.write);
+    control<QLineEdit>(form, "txtPrefix")->setText(in.prefix);
+    control<QCheckBox>(form, "chkTest")->setChecked(in.test);
+}
+
+// The six cells of a row of the list; none for a row the list does not have, which no
+// expected row matches.
+inline QStringList rowTexts(const TForm1& form, int row)
+{
+    QTreeWidgetItem* item = control<QTreeWidget>(form, "lvProperties")->topLevelItem(row);
+    QStringList texts;
+    if (!item)
+        return texts;
+    for (int c = 0; c < 6; ++c)
+        texts << item->text(c);
+    return texts;
 }
 
 // Shows the window and waits until it is the active window, as at start-up.

@@ -77,17 +77,6 @@ TProperty record(std::string name, std::string type, std::string defaultValue, s
                      std::move(prefix)};
 }
 
-QStringList rowTexts(const TForm1& form, int row)
-{
-    QTreeWidgetItem* item = control<QTreeWidget>(form, "lvProperties")->topLevelItem(row);
-    QStringList texts;
-    if (!item)
-        return texts;
-    for (int c = 0; c < 6; ++c)
-        texts << item->text(c);
-    return texts;
-}
-
 QList<QStringList> allRows(const TForm1& form)
 {
     QList<QStringList> rows;
@@ -599,14 +588,7 @@ void PasteTest::ctrlVAwayFromTheList()
 // rows as Create made them when each help text ended with a line break.
 void PasteTest::copyEraseAllPasteGivesTheListBack()
 {
-    struct Input
-    {
-        QString name, type, defaultValue, help;
-        bool read, write;
-        QString prefix;
-        bool test;
-    };
-    const Input list[] = {
+    const Inputs list[] = {
         {"Count", "Int", "0", "gets/sets\n", true, true, "m_", true},
         {"Left As Right", "Map", "", "", true, true, "m_", false},
         {"Sum", "Double=2", "1", "one\n\ntwo\n", true, false, "", true},
@@ -614,15 +596,8 @@ void PasteTest::copyEraseAllPasteGivesTheListBack()
         {"Hidden", "Int", "", "", false, false, "m_", true},
         {"Übergröße", "String", "\"ä\"", "ünïcödé\n", true, true, "m_", true},
     };
-    for (const Input& in : list) {
-        control<QLineEdit>(*form, "txtPropertyName")->setText(in.name);
-        control<QComboBox>(*form, "cboType")->setEditText(in.type);
-        control<QLineEdit>(*form, "txtDefaultValue")->setText(in.defaultValue);
-        control<QPlainTextEdit>(*form, "txtHelp")->setPlainText(in.help);
-        control<QCheckBox>(*form, "chkRead")->setChecked(in.read);
-        control<QCheckBox>(*form, "chkWrite")->setChecked(in.write);
-        control<QLineEdit>(*form, "txtPrefix")->setText(in.prefix);
-        control<QCheckBox>(*form, "chkTest")->setChecked(in.test);
+    for (const Inputs& in : list) {
+        setInputs(*form, in);
         click(*form, "cmdCreate");
     }
     const QList<QStringList> rows = allRows(*form);
