@@ -9,18 +9,16 @@
 
 #include "application.h"
 #include "boxtext.h"
-#include "formtesting.h"
 #include "codetext.h"
+#include "formtesting.h"
 #include "propertylist.h"
+#include "sampleproperties.h"
 #include "tform1.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFont>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
@@ -34,29 +32,16 @@
 
 namespace {
 
-// The inputs of the i-th property: names, types, defaults and help of the kinds people type.
+// The inputs of the i-th sample property, as the user types them.
 void fillInputs(const TForm1& form, int i)
 {
-    static const char* const subjects[] = {"Customer", "Invoice", "Order", "Shipping", "Account",
-                                           "Product", "Header", "Footer", "Dialog", "Report"};
-    static const char* const aspects[] = {"Name", "AddressLine", "Total", "Count", "Visible",
-                                          "TextColor", "CreatedOn", "Id", "Caption", "IsDirty", "Width"};
-    static const char* const types[] = {"Int", "String", "Boolean", "Double", "Object", "List",
-                                        "EditText", "Panel", "Button", "Long", "Map", "Float"};
-    static const char* const defaults[] = {"", "0", "\"\"", "True", "\"unknown\"", "", "-1"};
-    static const char* const helps[] = {"gets/sets", "gets/sets the value shown in the header",
-                                        "gets/sets the customer's address line\nshown on the invoice",
-                                        "gets/sets whether the panel is shown\nfalse hides it\nsee also Width"};
-
-    const auto n = static_cast<std::size_t>(i);
-    const std::string name = std::string(subjects[n % 10]) + aspects[(n / 10) % 11] + std::to_string(i);
-    control<QLineEdit>(form, "txtPropertyName")->setText(QString::fromStdString(name));
-    control<QComboBox>(form, "cboType")->setEditText(QString::fromLatin1(types[n % 12]));
-    control<QLineEdit>(form, "txtDefaultValue")->setText(QString::fromLatin1(defaults[n % 7]));
-    control<QPlainTextEdit>(form, "txtHelp")->setPlainText(QString::fromLatin1(helps[n % 4]));
-    control<QCheckBox>(form, "chkRead")->setChecked(n % 5 != 4);
-    control<QCheckBox>(form, "chkWrite")->setChecked(n % 7 != 6);
-    control<QCheckBox>(form, "chkTest")->setChecked(n % 2 == 0);
+    const TProperty p = sampleProperty(i);
+    QStringList help;
+    for (const std::string& line : p.Help)
+        help << QString::fromStdString(line);
+    setInputs(form, {QString::fromStdString(p.Description), QString::fromStdString(p.AType),
+                     QString::fromStdString(p.DefaultValue), help.join('\n'), p.ARead, p.AWrite,
+                     QString::fromStdString(p.APrefix), p.ATest});
 }
 
 // The one window; main() closes it while the application object still exists.
