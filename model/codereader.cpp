@@ -3,6 +3,24 @@
 #include "codelines.h"
 #include "shapereaders.h"
 
+#include <algorithm>
+
+void shapereaders::skipLine(CodeReading& reading, const CodeLine& line, std::string_view reason)
+{
+    reading.skipped.push_back({line.number, std::string(line.text), std::string(reason)});
+}
+
+namespace {
+
+CodeReading inLineOrder(CodeReading reading)
+{
+    std::sort(reading.skipped.begin(), reading.skipped.end(),
+              [](const SkippedLine& a, const SkippedLine& b) { return a.number < b.number; });
+    return reading;
+}
+
+} // namespace
+
 CodeReading readCodeText(std::string_view text)
 {
     const std::vector<CodeLine> lines = splitCodeLines(text);
@@ -18,5 +36,5 @@ CodeReading readCodeText(std::string_view text)
             return a.skipped.size() < b.skipped.size();
         return a.properties.size() >= b.properties.size();
     };
-    return isBetter(handWritten, generated) ? handWritten : generated;
+    return inLineOrder(isBetter(handWritten, generated) ? std::move(handWritten) : std::move(generated));
 }

@@ -78,8 +78,6 @@ public:
             else
                 skip(declaration, Disagrees);
         }
-        std::sort(m_reading.skipped.begin(), m_reading.skipped.end(),
-                  [](const SkippedLine& a, const SkippedLine& b) { return a.number < b.number; });
         return std::move(m_reading);
     }
 
@@ -87,10 +85,7 @@ private:
     std::string_view text(std::size_t i) const { return i < m_lines.size() ? m_lines[i].text : std::string_view(); }
     bool exists(std::size_t i) const { return i < m_lines.size(); }
 
-    void skip(const CodeLine& line, std::string_view reason)
-    {
-        m_reading.skipped.push_back({line.number, std::string(line.text), std::string(reason)});
-    }
+    void skip(const CodeLine& line, std::string_view reason) { skipLine(m_reading, line, reason); }
     void skip(std::size_t i, std::string_view reason) { skip(m_lines[i], reason); }
 
     std::vector<std::string> helpRun(std::size_t& i) const

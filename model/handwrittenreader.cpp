@@ -282,16 +282,11 @@ public:
             if (!d.used)
                 skip(*d.line, d.disagrees ? Disagrees : UnusedDeclaration);
         }
-        std::sort(m_reading.skipped.begin(), m_reading.skipped.end(),
-                  [](const SkippedLine& a, const SkippedLine& b) { return a.number < b.number; });
         return std::move(m_reading);
     }
 
 private:
-    void skip(const CodeLine& line, std::string_view reason)
-    {
-        m_reading.skipped.push_back({line.number, std::string(line.text), std::string(reason)});
-    }
+    void skip(const CodeLine& line, std::string_view reason) { skipLine(m_reading, line, reason); }
     void skip(std::size_t i, std::string_view reason) { skip(m_lines[i], reason); }
 
     void skip(const Unit& unit, std::string_view reason)

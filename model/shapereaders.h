@@ -8,6 +8,9 @@
 // The two readers behind readCodeText, and the reasons they give for a line they skip.
 namespace shapereaders {
 
+// Notes a line that a reader could not place; readCodeText puts them in line order.
+void skipLine(CodeReading& reading, const CodeLine& line, std::string_view reason);
+
 // The generator's own shapes, exactly: declarations at the top, newest first, then each
 // property's Subs in list order, told apart by position.
 CodeReading readGenerated(const std::vector<CodeLine>& lines);

@@ -1,20 +1,14 @@
 // The two line splitters: every byte of the text is in a line or a break, in order.
 #include "codelines.h"
+#include "require.h"
 #include "textlines.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // A multi-line box's lines, joined with CR LF, and a CR LF after the last line when the
 // text ended with one, give the text again; no line holds a CR LF.

@@ -1,20 +1,10 @@
 // The JSON property table reader: no crash or sanitizer report on any bytes, an error that
 // points inside the text, and a table read that comes back unchanged from the JSON it writes.
 #include "propertytable.h"
+#include "require.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
