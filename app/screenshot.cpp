@@ -23,8 +23,8 @@ Control* control(const TForm1& form, const char* name)
     return c;
 }
 
-void create(const TForm1& form, const QString& name, const QString& type, const QString& defaultValue,
-            const QString& help)
+void create(const TForm1& form, const QString& name, const QString& type,
+            const QString& defaultValue, const QString& help)
 {
     control<QPushButton>(form, "cmdNewProperty")->click();
     control<QLineEdit>(form, "txtPropertyName")->setText(name);

@@ -28,10 +28,18 @@ void buildBareWindow(QWidget& window)
     place(new QLineEdit(client), 8, 34, 184, 21);
     auto* type = new QComboBox(client);
     type->setEditable(true);
-    for (const char* t : {"Int", "String", "Boolean", "Double", "Object", "Activity", "List", "View",
-                          "Lable", "EditText", "Panel", "Spinner", "ScrollView", "HorizontalScrolView",
-                          "HttpJob", "ProgressBar", "RadioButton", "Button", "SeekBar", "WebView",
-                          "TabHost", "ImageView", "CheckBox"})
+    for (const char* t : {"Int",         "String",
+                          "Boolean",     "Double",
+                          "Object",      "Activity",
+                          "List",        "View",
+                          "Lable",       "EditText",
+                          "Panel",       "Spinner",
+                          "ScrollView",  "HorizontalScrolView",
+                          "HttpJob",     "ProgressBar",
+                          "RadioButton", "Button",
+                          "SeekBar",     "WebView",
+                          "TabHost",     "ImageView",
+                          "CheckBox"})
         type->addItem(QString::fromLatin1(t));
     place(type, 198, 34, 145, 21);
     place(new QPlainTextEdit(QStringLiteral("gets/sets\n"), client), 8, 60, 184, 63);
@@ -43,8 +51,9 @@ void buildBareWindow(QWidget& window)
     place(new QPushButton(QStringLiteral("Erase All"), client), 180, 129, 84, 33);
     place(new QPushButton(QStringLiteral("Copy"), client), 266, 129, 84, 33);
     auto* list = new QTreeWidget(client);
-    list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Default"),
-                           QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Help")});
+    list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"),
+                           QStringLiteral("Default"), QStringLiteral("Read"),
+                           QStringLiteral("Write"), QStringLiteral("Help")});
     place(list, 357, 0, 369, 167);
     place(new QPlainTextEdit(client), 0, 167, 726, 208);
 }

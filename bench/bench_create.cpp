@@ -67,7 +67,8 @@ TForm1& formWith(int n)
         if (i % 100 == 99)
             QCoreApplication::processEvents(); // paints now and then, as a user would see them
         if (i % 1000 == 999)
-            std::fprintf(stderr, "filled %d of %d properties in %.0f s\n", i + 1, n, clock.elapsed() / 1000.0);
+            std::fprintf(stderr, "filled %d of %d properties in %.0f s\n", i + 1, n,
+                         clock.elapsed() / 1000.0);
     }
     QCoreApplication::processEvents();
     return form;
@@ -203,14 +204,15 @@ public:
     {
         for (const Run& run : reports)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[std::stoi(run.run_name.args)][run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_medians[std::stoi(run.run_name.args)][run.run_name.function_name] =
+                    run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(reports);
     }
 
     void printTable() const
     {
-        std::printf("\nmedians (ms)  %12s %14s %8s   %22s %10s\n", "Create", "setPlainText", "ratio",
-                    "window pane setPlainText", "code text");
+        std::printf("\nmedians (ms)  %12s %14s %8s   %22s %10s\n", "Create", "setPlainText",
+                    "ratio", "window pane setPlainText", "code text");
         for (const auto& [n, medians] : m_medians) {
             const auto get = [&medians](const char* name) {
                 const auto found = medians.find(name);
@@ -233,14 +235,34 @@ private:
 
 } // namespace
 
-BENCHMARK(BM_Create)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SetPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WindowPaneSetPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CodeText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Create)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetPlainText)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowPaneSetPlainText)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CodeText)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The repetitions of the benchmarks of one list length run interleaved in random order, so
 // that a burst of load from other processes falls on all of them alike. The lengths run one

@@ -48,7 +48,8 @@ void BM_GenerateCode(benchmark::State& state)
 // The same number of bytes copied into a new buffer each time.
 void BM_Memcpy(benchmark::State& state)
 {
-    const std::size_t bytes = generateCodeText(realisticList(static_cast<int>(state.range(0)))).size();
+    const std::size_t bytes =
+        generateCodeText(realisticList(static_cast<int>(state.range(0)))).size();
     const std::vector<char> source(bytes, 'x');
     for (auto _ : state) {
         std::string destination;
@@ -73,7 +74,8 @@ void BM_GenerateCodeWarm(benchmark::State& state)
 
 void BM_MemcpyWarm(benchmark::State& state)
 {
-    const std::size_t bytes = generateCodeText(realisticList(static_cast<int>(state.range(0)))).size();
+    const std::size_t bytes =
+        generateCodeText(realisticList(static_cast<int>(state.range(0)))).size();
     const std::vector<char> source(bytes, 'x');
     std::string destination(bytes, '\0');
     for (auto _ : state) {

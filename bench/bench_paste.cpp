@@ -114,8 +114,8 @@ public:
         const auto paste = m_medians.find("BM_Paste"), create = m_medians.find("BM_CreateAt");
         if (paste == m_medians.end() || create == m_medians.end())
             return;
-        std::printf("\nmedians (ms): paste of %d %.3f, Create at %d listed %.3f, ratio %.2fx\n", Count,
-                    paste->second, Count, create->second, paste->second / create->second);
+        std::printf("\nmedians (ms): paste of %d %.3f, Create at %d listed %.3f, ratio %.2fx\n",
+                    Count, paste->second, Count, create->second, paste->second / create->second);
     }
 
 private:
@@ -124,8 +124,16 @@ private:
 
 } // namespace
 
-BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CreateAt)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Paste)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateAt)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

@@ -31,10 +31,10 @@ constexpr double TimerFloorMs = StepsEachWay * 5.0;
 
 struct Roll
 {
-    double finishedMs = 0;  // double-click to rollFinished
-    double lastStepMs = 0;  // double-click to the last tick that changed the height
-    int ticks = 0;          // timer ticks, the ending one included
-    int steps = 0;          // ticks that found the client height changed since the previous one
+    double finishedMs = 0;    // double-click to rollFinished
+    double lastStepMs = 0;    // double-click to the last tick that changed the height
+    int ticks = 0;            // timer ticks, the ending one included
+    int steps = 0;            // ticks that found the client height changed since the previous one
     double longestTickMs = 0; // the longest wait between two ticks (or the click and a tick)
     int endHeight = 0;
 };
@@ -127,11 +127,12 @@ void printRow(const char* name, const std::vector<Roll>& rolls, int expectedHeig
             wrongEnds << r.endHeight;
     }
     const double f = median(finished), l = median(lastStep);
-    std::printf("%-6s %12.1f %8.2fx %14.1f %8.2fx %7d-%-3d %6d-%-3d %12.1f", name, f, f / TimerFloorMs, l,
-                l / TimerFloorMs, ticksMin, ticksMax, stepsMin, stepsMax, median(longest));
+    std::printf("%-6s %12.1f %8.2fx %14.1f %8.2fx %7d-%-3d %6d-%-3d %12.1f", name, f,
+                f / TimerFloorMs, l, l / TimerFloorMs, ticksMin, ticksMax, stepsMin, stepsMax,
+                median(longest));
     if (!wrongEnds.isEmpty()) {
-        std::printf("   %lld ended away from client height %d, at", static_cast<long long>(wrongEnds.size()),
-                    expectedHeight);
+        std::printf("   %lld ended away from client height %d, at",
+                    static_cast<long long>(wrongEnds.size()), expectedHeight);
         for (const int h : wrongEnds)
             std::printf(" %d", h);
     }
@@ -199,20 +200,21 @@ int main(int argc, char** argv)
 
     std::printf("platform %s, client height %d, limit 10, %d rolls each way, medians\n",
                 qPrintable(QGuiApplication::platformName()), startHeight, rolls);
-    std::printf("floor: %d steps x 5 ms = %.0f ms (the roll's ending tick makes it %.0f ms)\n", StepsEachWay,
-                TimerFloorMs, TimerFloorMs + 5);
-    std::printf("%-6s %12s %9s %14s %9s %11s %10s %12s\n", "roll", "finished ms", "/floor", "last step ms",
-                "/floor", "ticks", "steps", "longest tick");
+    std::printf("floor: %d steps x 5 ms = %.0f ms (the roll's ending tick makes it %.0f ms)\n",
+                StepsEachWay, TimerFloorMs, TimerFloorMs + 5);
+    std::printf("%-6s %12s %9s %14s %9s %11s %10s %12s\n", "roll", "finished ms", "/floor",
+                "last step ms", "/floor", "ticks", "steps", "longest tick");
     printRow("up", up, rolledHeight);
     printRow("down", down, startHeight);
     std::printf("a plain Qt window of the same contents, resized the same way:\n");
-    for (const auto& [name, times, ours] : {std::tuple{"up", &bareUp, &up}, std::tuple{"down", &bareDown, &down}}) {
+    for (const auto& [name, times, ours] :
+         {std::tuple{"up", &bareUp, &up}, std::tuple{"down", &bareDown, &down}}) {
         std::vector<double> oursFinished;
         for (const Roll& r : *ours)
             oursFinished.push_back(r.finishedMs);
         const double b = median(*times);
-        std::printf("%-6s %12.1f %8.2fx   the window's roll against it: %.2fx\n", name, b, b / TimerFloorMs,
-                    median(oursFinished) / b);
+        std::printf("%-6s %12.1f %8.2fx   the window's roll against it: %.2fx\n", name, b,
+                    b / TimerFloorMs, median(oursFinished) / b);
     }
     return 0;
 }

@@ -36,7 +36,6 @@ extern char** environ;
 
 namespace {
 
-
 struct Sample
 {
     double ms[MilestoneCount] = {}; // since the spawn
@@ -101,9 +100,11 @@ bool runChild(const ChildCommand& command, const char* kind, Sample& sample)
     long long at[MilestoneCount] = {};
     char platform[64] = {};
     static_assert(MilestoneCount == 7);
-    if (!line || std::sscanf(line, "milestones %lld %lld %lld %lld %lld %lld %lld peak_rss_kb=%ld platform=%63s",
-                             &at[0], &at[1], &at[2], &at[3], &at[4], &at[5], &at[6], &sample.rssKb,
-                             platform) != MilestoneCount + 2)
+    if (!line ||
+        std::sscanf(line,
+                    "milestones %lld %lld %lld %lld %lld %lld %lld peak_rss_kb=%ld platform=%63s",
+                    &at[0], &at[1], &at[2], &at[3], &at[4], &at[5], &at[6], &sample.rssKb,
+                    platform) != MilestoneCount + 2)
         return false;
     for (int m = 0; m < MilestoneCount; ++m)
         sample.ms[m] = static_cast<double>(at[m]) / 1e6;
@@ -133,7 +134,9 @@ int runParent(int argc, char** argv)
         } else if (arg.rfind("--wine=", 0) == 0) {
             wineChild = argv[i] + 7;
         } else {
-            std::fprintf(stderr, "usage: %s [--runs=N] [--cpu=N|-1] [--wine=bench_startup_child.exe]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--runs=N] [--cpu=N|-1] [--wine=bench_startup_child.exe]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -205,17 +208,25 @@ int runParent(int argc, char** argv)
         std::printf("\n");
     };
 
-    std::printf("platform %s, %d alternating starts of each, %s, medians\n", form.front().platform.c_str(), runs,
+    std::printf("platform %s, %d alternating starts of each, %s, medians\n",
+                form.front().platform.c_str(), runs,
                 cpu >= 0 ? ("on CPU " + std::to_string(cpu)).c_str() : "on any CPU");
     std::printf("%-30s %11s %11s %9s\n", "", "Propwright", "bare", "ratio");
-    row("first frame (ms since spawn)", [](const Sample& s) { return s.ms[FramePainted]; }, true);
+    row(
+        "first frame (ms since spawn)", [](const Sample& s) { return s.ms[FramePainted]; }, true);
     // The same binary starts both kinds: up to main() their starts differ only by chance.
-    row("first frame (ms since main())", [](const Sample& s) { return s.ms[FramePainted] - s.ms[MainEntered]; }, true);
-    row("peak RSS (MiB)", [](const Sample& s) { return static_cast<double>(s.rssKb) / 1024.0; }, true);
+    row(
+        "first frame (ms since main())",
+        [](const Sample& s) { return s.ms[FramePainted] - s.ms[MainEntered]; }, true);
+    row(
+        "peak RSS (MiB)", [](const Sample& s) { return static_cast<double>(s.rssKb) / 1024.0; },
+        true);
     std::printf("where the time goes (ms, median of each step):\n");
     for (int m = 0; m < MilestoneCount; ++m) {
         const std::string name = std::string("  to ") + milestoneNames[m];
-        row(name.c_str(), [m](const Sample& s) { return s.ms[m] - (m ? s.ms[m - 1] : 0.0); }, false);
+        row(
+            name.c_str(), [m](const Sample& s) { return s.ms[m] - (m ? s.ms[m - 1] : 0.0); },
+            false);
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "processstats.h"
 
+// windows.h first: the headers below build on it
 #include <windows.h>
+
 #include <psapi.h>
 
 long long benchClockNs()

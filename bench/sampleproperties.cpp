@@ -6,15 +6,18 @@
 // The i-th property: names, types, defaults and help of the kinds people type.
 TProperty sampleProperty(int i)
 {
-    static const char* const subjects[] = {"Customer", "Invoice", "Order", "Shipping", "Account",
-                                           "Product", "Header", "Footer", "Dialog", "Report"};
-    static const char* const aspects[] = {"Name", "AddressLine", "Total", "Count", "Visible",
-                                          "TextColor", "CreatedOn", "Id", "Caption", "IsDirty", "Width"};
-    static const char* const types[] = {"Int", "String", "Boolean", "Double", "Object", "List",
-                                        "EditText", "Panel", "Button", "Long", "Map", "Float"};
+    static const char* const subjects[] = {"Customer", "Invoice", "Order",  "Shipping", "Account",
+                                           "Product",  "Header",  "Footer", "Dialog",   "Report"};
+    static const char* const aspects[] = {"Name",    "AddressLine", "Total",     "Count",
+                                          "Visible", "TextColor",   "CreatedOn", "Id",
+                                          "Caption", "IsDirty",     "Width"};
+    static const char* const types[] = {"Int",    "String", "Boolean",  "Double",
+                                        "Object", "List",   "EditText", "Panel",
+                                        "Button", "Long",   "Map",      "Float"};
     static const char* const defaults[] = {"", "0", "\"\"", "True", "\"unknown\"", "", "-1"};
     static const std::vector<std::string> helps[] = {
-        {"gets/sets"}, {"gets/sets the value shown in the header"},
+        {"gets/sets"},
+        {"gets/sets the value shown in the header"},
         {"gets/sets the customer's address line", "shown on the invoice"},
         {"gets/sets whether the panel is shown", "false hides it", "see also Width"}};
     const auto n = static_cast<std::size_t>(i);

@@ -1,8 +1,8 @@
 #include "startupchild.h"
 
 #include "appicon.h"
-#include "barewindow.h"
 #include "application.h"
+#include "barewindow.h"
 #include "processstats.h"
 #include "tform1.h"
 #include "windowfont.h"
@@ -17,7 +17,6 @@
 #include <cstring>
 
 namespace {
-
 
 long long g_t0 = 0;
 long long g_at[MilestoneCount] = {};
@@ -54,7 +53,8 @@ private:
         std::printf("milestones");
         for (const long long at : g_at)
             std::printf(" %lld", at);
-        std::printf(" peak_rss_kb=%ld platform=%s\n", peakMemoryKb(), qPrintable(QGuiApplication::platformName()));
+        std::printf(" peak_rss_kb=%ld platform=%s\n", peakMemoryKb(),
+                    qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

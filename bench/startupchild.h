@@ -7,10 +7,19 @@
 
 // The moments of a start, in nanoseconds since the parent spawned the child.
 // The bare window has no icon and no font of its own: those two steps take it no time.
-enum Milestone { MainEntered, AppBuilt, IconSet, FontLoaded, WindowBuilt, WindowShown, FramePainted, MilestoneCount };
-inline const char* const milestoneNames[MilestoneCount] = {"main() entered", "app object built", "window icon set",
-                                                           "window font loaded", "window built", "show() returned",
-                                                           "first frame"};
+enum Milestone {
+    MainEntered,
+    AppBuilt,
+    IconSet,
+    FontLoaded,
+    WindowBuilt,
+    WindowShown,
+    FramePainted,
+    MilestoneCount
+};
+inline const char* const milestoneNames[MilestoneCount] = {
+    "main() entered", "app object built", "window icon set", "window font loaded",
+    "window built",   "show() returned",  "first frame"};
 
 #include <optional>
 

@@ -173,7 +173,8 @@ private:
 QByteArray quoted(const std::string& text)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString decoded = utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    const QString decoded =
+        utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     const QByteArray array = QJsonDocument(QJsonArray{decoded}).toJson(QJsonDocument::Compact);
     return array.sliced(1, array.size() - 2);
 }

@@ -36,5 +36,6 @@ CodeReading readCodeText(std::string_view text)
             return a.skipped.size() < b.skipped.size();
         return a.properties.size() >= b.properties.size();
     };
-    return inLineOrder(isBetter(handWritten, generated) ? std::move(handWritten) : std::move(generated));
+    return inLineOrder(isBetter(handWritten, generated) ? std::move(handWritten)
+                                                        : std::move(generated));
 }

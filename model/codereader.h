@@ -39,12 +39,12 @@ struct CodeReading
 //   than one way: the first split that agrees with every line of the property is taken.
 //
 // Other text, such as code written or edited by hand, is also read by meaning, and that reading
-// is taken when it places more lines (or as many, with as many properties): keywords in any case, any spaces, blank lines and other code anywhere, "Dim" for
-// "Private", "Public" or "Private" before "Sub", "()" after a getter's name, any name for the
-// setter's value (after "ByVal" or not), comments after the code. Names and fields are then
-// single words; a type is trimmed with each run of spaces made one, a default trimmed. Each
-// getter and setter goes with the declaration of the field it returns or assigns, in any order,
-// and the properties come in the order of their first Sub. A declaration that no getter or
-// setter uses is skipped, as is every other line that is not part of a property, each with
-// its reason.
+// is taken when it places more lines (or as many, with as many properties): keywords in any case,
+// any spaces, blank lines and other code anywhere, "Dim" for "Private", "Public" or "Private"
+// before "Sub", "()" after a getter's name, any name for the setter's value (after "ByVal" or not),
+// comments after the code. Names and fields are then single words; a type is trimmed with each run
+// of spaces made one, a default trimmed. Each getter and setter goes with the declaration of the
+// field it returns or assigns, in any order, and the properties come in the order of their first
+// Sub. A declaration that no getter or setter uses is skipped, as is every other line that is not
+// part of a property, each with its reason.
 CodeReading readCodeText(std::string_view text);

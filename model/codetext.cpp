@@ -116,7 +116,8 @@ std::string generateCodeText(const TPropertyList& properties, std::string_view l
     return text;
 }
 
-void generateCodeText(const TPropertyList& properties, std::string& text, std::string_view lineBreak)
+void generateCodeText(const TPropertyList& properties, std::string& text,
+                      std::string_view lineBreak)
 {
     SizeSink measure{lineBreak};
     writeCode(measure, properties);

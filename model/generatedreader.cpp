@@ -35,10 +35,10 @@ bool spells(std::string_view line, std::initializer_list<std::string_view> parts
 struct SubsBlock
 {
     std::vector<std::string> help;
-    std::optional<std::string_view> getterHead;  // after "Sub get"
-    std::optional<std::string_view> returned;    // after "\tReturn ": prefix + name
-    std::optional<std::string_view> setterHead;  // after "Sub set"
-    std::optional<std::string_view> assigned;    // the setter's field: prefix + name
+    std::optional<std::string_view> getterHead; // after "Sub get"
+    std::optional<std::string_view> returned;   // after "\tReturn ": prefix + name
+    std::optional<std::string_view> setterHead; // after "Sub set"
+    std::optional<std::string_view> assigned;   // the setter's field: prefix + name
     bool test = true;
     std::size_t firstLine = 0;
 };
@@ -73,7 +73,8 @@ public:
                 continue;
             }
             const CodeLine& declaration = declarations[declarations.size() - 1 - k];
-            if (std::optional<TProperty> p = solve(declaration.text.substr(DeclarationHead.size()), blocks[k]))
+            if (std::optional<TProperty> p =
+                    solve(declaration.text.substr(DeclarationHead.size()), blocks[k]))
                 m_reading.properties.push_back(std::move(*p));
             else
                 skip(declaration, Disagrees);
@@ -82,7 +83,10 @@ public:
     }
 
 private:
-    std::string_view text(std::size_t i) const { return i < m_lines.size() ? m_lines[i].text : std::string_view(); }
+    std::string_view text(std::size_t i) const
+    {
+        return i < m_lines.size() ? m_lines[i].text : std::string_view();
+    }
     bool exists(std::size_t i) const { return i < m_lines.size(); }
 
     void skip(const CodeLine& line, std::string_view reason) { skipLine(m_reading, line, reason); }
@@ -104,8 +108,8 @@ private:
         std::size_t at = i;
         std::vector<std::string> help = helpRun(at);
         if (exists(at) && text(at).starts_with(GetterHead)) {
-            if (!text(at + 1).starts_with(ReturnHead) || text(at + 2) != EndSub || !exists(at + 3) ||
-                !text(at + 3).empty())
+            if (!text(at + 1).starts_with(ReturnHead) || text(at + 2) != EndSub ||
+                !exists(at + 3) || !text(at + 3).empty())
                 return std::nullopt;
             block.getterHead = text(at).substr(GetterHead.size());
             block.returned = text(at + 1).substr(ReturnHead.size());
@@ -127,7 +131,8 @@ private:
             const std::string_view first = text(end);
             if (first.starts_with(TestHead) && first.ends_with(TestTail) &&
                 first.size() >= TestHead.size() + TestTail.size()) {
-                field = first.substr(TestHead.size(), first.size() - TestHead.size() - TestTail.size());
+                field =
+                    first.substr(TestHead.size(), first.size() - TestHead.size() - TestTail.size());
                 if (!spells(text(end + 1), {"\t\t", *field, Assignment}) || text(end + 2) != EndIf)
                     return std::nullopt;
                 end += 3;
@@ -184,7 +189,8 @@ private:
             const std::string_view rest = typeAndDefault.substr(type.size());
             if (!rest.empty() && (rest.size() < 2 || rest.front() != '='))
                 continue; // an empty default writes no "="
-            if (block.getterHead && block.setterHead && !spells(*block.setterHead, {name, SetterValue, type, ")"}))
+            if (block.getterHead && block.setterHead &&
+                !spells(*block.setterHead, {name, SetterValue, type, ")"}))
                 continue;
             p.Description = name;
             p.AType = type;

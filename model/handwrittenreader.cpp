@@ -8,7 +8,8 @@
 namespace shapereaders {
 namespace {
 
-constexpr std::string_view SetterDisagrees = "a setter that does not agree with its property's getter";
+constexpr std::string_view SetterDisagrees =
+    "a setter that does not agree with its property's getter";
 
 bool isSpace(char c)
 {
@@ -18,7 +19,8 @@ bool isSpace(char c)
 bool isWordChar(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u >= 0x80;
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' ||
+           u >= 0x80;
 }
 
 char folded(char c)
@@ -123,7 +125,8 @@ public:
     std::string_view token(std::string_view stops = {})
     {
         std::size_t n = 0;
-        while (n < m_rest.size() && !isSpace(m_rest[n]) && stops.find(m_rest[n]) == std::string_view::npos)
+        while (n < m_rest.size() && !isSpace(m_rest[n]) &&
+               stops.find(m_rest[n]) == std::string_view::npos)
             ++n;
         const std::string_view t = m_rest.substr(0, n);
         m_rest.remove_prefix(n);
@@ -354,18 +357,21 @@ private:
             unit.field = body.token();
             if (unit.field.empty() || !body.atEnd())
                 return std::nullopt;
-        } else if (std::optional<std::string_view> tested = changeTest(m_lines[*at].text, parameter)) {
+        } else if (std::optional<std::string_view> tested =
+                       changeTest(m_lines[*at].text, parameter)) {
             unit.field = *tested;
             at = nextLine(*at + 1);
             if (!at)
                 return std::nullopt;
-            const std::optional<std::string_view> assigned = assignment(m_lines[*at].text, parameter);
+            const std::optional<std::string_view> assigned =
+                assignment(m_lines[*at].text, parameter);
             if (!assigned || !sameFolded(*assigned, unit.field))
                 return std::nullopt;
             at = nextLine(*at + 1);
             if (!at || !endOf(m_lines[*at].text, "If"))
                 return std::nullopt;
-        } else if (std::optional<std::string_view> assigned = assignment(m_lines[*at].text, parameter)) {
+        } else if (std::optional<std::string_view> assigned =
+                       assignment(m_lines[*at].text, parameter)) {
             unit.field = *assigned;
             unit.test = false;
         } else {
@@ -379,7 +385,8 @@ private:
     }
 
     // "If field <> value Then": the field.
-    static std::optional<std::string_view> changeTest(std::string_view line, std::string_view parameter)
+    static std::optional<std::string_view> changeTest(std::string_view line,
+                                                      std::string_view parameter)
     {
         Scanner s(line);
         s.spaces();
@@ -396,7 +403,8 @@ private:
     }
 
     // "field = value": the field.
-    static std::optional<std::string_view> assignment(std::string_view line, std::string_view parameter)
+    static std::optional<std::string_view> assignment(std::string_view line,
+                                                      std::string_view parameter)
     {
         Scanner s(line);
         s.spaces();
@@ -433,7 +441,8 @@ private:
             const auto [at, added] = byName.emplace(foldedKey(unit.name), properties.size());
             if (added)
                 properties.emplace_back();
-            const Unit*& slot = unit.getter ? properties[at->second].getter : properties[at->second].setter;
+            const Unit*& slot =
+                unit.getter ? properties[at->second].getter : properties[at->second].setter;
             if (slot)
                 skip(unit, SecondSub);
             else
@@ -442,7 +451,8 @@ private:
 
         for (Property& p : properties) {
             if (p.getter && p.setter &&
-                (!sameFolded(p.getter->field, p.setter->field) || !sameFolded(p.getter->type, p.setter->type))) {
+                (!sameFolded(p.getter->field, p.setter->field) ||
+                 !sameFolded(p.getter->type, p.setter->type))) {
                 skip(*p.setter, SetterDisagrees);
                 p.setter = nullptr;
             }

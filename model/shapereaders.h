@@ -25,13 +25,16 @@ inline constexpr std::string_view StrayLine =
 inline constexpr std::string_view OtherCode = "not a property's declaration, Sub or help line";
 inline constexpr std::string_view OtherSub = "a Sub that is not a property's getter or setter";
 inline constexpr std::string_view LooseHelp = "a comment with no property's Sub below it";
-inline constexpr std::string_view SetterHelpDiffers = "help lines of a setter that differ from its getter's";
+inline constexpr std::string_view SetterHelpDiffers =
+    "help lines of a setter that differ from its getter's";
 inline constexpr std::string_view SecondSub = "a second getter or setter for the same property";
 inline constexpr std::string_view SecondDeclaration = "a second declaration of the same field";
 inline constexpr std::string_view NoSubs = "a declaration with no Subs below for its property";
 inline constexpr std::string_view NoDeclaration = "a property's Subs with no declaration above";
 inline constexpr std::string_view UnusedDeclaration = "a declaration that no getter or setter uses";
-inline constexpr std::string_view UndeclaredField = "a getter or setter whose field has no declaration";
-inline constexpr std::string_view Disagrees = "the declaration does not agree with its property's Subs";
+inline constexpr std::string_view UndeclaredField =
+    "a getter or setter whose field has no declaration";
+inline constexpr std::string_view Disagrees =
+    "the declaration does not agree with its property's Subs";
 
 } // namespace shapereaders

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+    # the formatting check
+    clang-format
     # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
     clang libclang-rt-dev
     # the Debian package and the tools that check it

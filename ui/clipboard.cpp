@@ -10,7 +10,9 @@ namespace {
 
 std::string cannotOpen(const QString& reason)
 {
-    return QCoreApplication::translate("Clipboard", "Cannot open clipboard: %1").arg(reason).toStdString();
+    return QCoreApplication::translate("Clipboard", "Cannot open clipboard: %1")
+        .arg(reason)
+        .toStdString();
 }
 
 class SystemClipboard : public ClipboardWriter
@@ -20,7 +22,8 @@ public:
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard)
-            throw ClipboardError(cannotOpen(QCoreApplication::translate("Clipboard", "no clipboard is available")));
+            throw ClipboardError(
+                cannotOpen(QCoreApplication::translate("Clipboard", "no clipboard is available")));
         clipboard->setText(text, QClipboard::Clipboard);
         // Qt only logs a warning when the system refuses the text (on Windows, while another
         // program holds the clipboard open), and the clipboard keeps its old text: the text

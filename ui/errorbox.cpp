@@ -20,8 +20,8 @@ void ErrorBox::show(const QString& message, Icon icon)
         return;
     }
     // Plain text: a message may quote what the user pasted, which is no markup of the box's.
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical, caption, message,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical, caption,
+                    message, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -22,7 +22,8 @@ QString tr(const char* text)
 
 bool allLocalFiles(const QList<QUrl>& urls)
 {
-    return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+    return !urls.isEmpty() &&
+           std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
 // Reads at most one byte more than the space left, so that neither a large file nor one that

@@ -102,7 +102,8 @@ void TForm1::connectHandlers()
 {
     // Each handler runs guarded: an error that ends it is shown in the error box.
     const auto on = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
-        connect(sender, signal, this, [this, handler] { ErrorBox::guard([&] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler] { ErrorBox::guard([&] { (this->*handler)(); }); });
     };
     on(ui->cmdCopy, &QPushButton::clicked, &TForm1::cmdCopyClick);
     on(ui->chkTopMost, &QCheckBox::clicked, &TForm1::chkTopMostClick);
@@ -113,12 +114,14 @@ void TForm1::connectHandlers()
     on(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     on(ui->cmdEraseAll, &QPushButton::clicked, &TForm1::cmdEraseAllClick);
     on(mnuPasteProperties, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
-    connect(ui->lvProperties, &PropertyListView::dropped, this,
-            [this](const QMimeData* data) { ErrorBox::guard([&] { lvPropertiesDragDrop(data); }); });
+    connect(ui->lvProperties, &PropertyListView::dropped, this, [this](const QMimeData* data) {
+        ErrorBox::guard([&] { lvPropertiesDragDrop(data); });
+    });
     // The clipboard is looked at only when the menu opens: on X11 each look can wait on the
     // program that owns it, which neither the start nor every copy elsewhere should pay for.
     // Outside the menu Paste stays enabled, so Ctrl+V always reaches it.
-    connect(PopupMenu1, &QMenu::aboutToHide, mnuPasteProperties, [this] { mnuPasteProperties->setEnabled(true); });
+    connect(PopupMenu1, &QMenu::aboutToHide, mnuPasteProperties,
+            [this] { mnuPasteProperties->setEnabled(true); });
 
     connect(ui->lvProperties, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showPropertyMenu(ui->lvProperties->viewport(), pos); });
@@ -179,7 +182,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             (key->modifiers() & Qt::ControlModifier)) {
-            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                               !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
     }
@@ -217,8 +221,10 @@ void TForm1::revealCodeOfLastProperty()
     if (Properties.isEmpty())
         return;
     QPlainTextEdit* pane = ui->txtCode;
-    const int lastBlock = pane->document()->blockCount() - 1; // the empty block after the last break
-    const int firstOfSubs = lastBlock - static_cast<int>(subsLineCount(Properties.at(Properties.count() - 1)));
+    const int lastBlock =
+        pane->document()->blockCount() - 1; // the empty block after the last break
+    const int firstOfSubs =
+        lastBlock - static_cast<int>(subsLineCount(Properties.at(Properties.count() - 1)));
     QTextCursor cursor(pane->document()->findBlockByNumber(std::max(0, firstOfSubs)));
     pane->moveCursor(QTextCursor::End);
     pane->setTextCursor(cursor);

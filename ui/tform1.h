@@ -69,8 +69,9 @@ private:
     // the pane once; lines that could not be read are listed in one message.
     void pasteProperties(const std::vector<PastedText>& texts);
     // A row of the list as Create makes it; help is the help box's whole text.
-    static QTreeWidgetItem* propertyRow(const QString& name, const QString& type, const QString& defaultValue,
-                                        bool read, bool write, const QString& help);
+    static QTreeWidgetItem* propertyRow(const QString& name, const QString& type,
+                                        const QString& defaultValue, bool read, bool write,
+                                        const QString& help);
     void updatePasteEnabled();
 
     void loadDescription();

@@ -18,10 +18,12 @@ QString boolText(bool value)
 }
 } // namespace
 
-QTreeWidgetItem* TForm1::propertyRow(const QString& name, const QString& type, const QString& defaultValue,
-                                     bool read, bool write, const QString& help)
+QTreeWidgetItem* TForm1::propertyRow(const QString& name, const QString& type,
+                                     const QString& defaultValue, bool read, bool write,
+                                     const QString& help)
 {
-    return new QTreeWidgetItem(QStringList{name, type, defaultValue, boolText(read), boolText(write), help});
+    return new QTreeWidgetItem(
+        QStringList{name, type, defaultValue, boolText(read), boolText(write), help});
 }
 
 void TForm1::cmdCreateClick()
@@ -32,8 +34,8 @@ void TForm1::cmdCreateClick()
     const QString help = boxText(ui->txtHelp);
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    ui->lvProperties->addTopLevelItem(propertyRow(name, type, defaultValue, ui->chkRead->isChecked(),
-                                                  ui->chkWrite->isChecked(), help));
+    ui->lvProperties->addTopLevelItem(propertyRow(
+        name, type, defaultValue, ui->chkRead->isChecked(), ui->chkWrite->isChecked(), help));
 
     TProperty& p = Properties.append();
     p.Description = toStdString(name);

@@ -47,7 +47,8 @@ QString shownLine(const std::string& text)
 
 QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
 {
-    QString report = TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped.size());
+    QString report =
+        TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped.size());
     report += QLatin1Char('\n');
     const std::size_t shown = std::min<std::size_t>(skipped.size(), ShownSkippedLines);
     for (std::size_t i = 0; i < shown; ++i) {
@@ -55,11 +56,13 @@ QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
         const QString where = s.source.isEmpty()
                                   ? TForm1::tr("Line %1").arg(s.line.number)
                                   : TForm1::tr("%1, line %2").arg(s.source).arg(s.line.number);
-        report += QLatin1Char('\n') + TForm1::tr("%1: %2\n    %3")
-                                          .arg(where, shownLine(s.line.text), toQString(s.line.reason));
+        report +=
+            QLatin1Char('\n') + TForm1::tr("%1: %2\n    %3")
+                                    .arg(where, shownLine(s.line.text), toQString(s.line.reason));
     }
     if (skipped.size() > shown)
-        report += QLatin1Char('\n') + TForm1::tr("Further skipped lines not shown: %1.").arg(skipped.size() - shown);
+        report += QLatin1Char('\n') +
+                  TForm1::tr("Further skipped lines not shown: %1.").arg(skipped.size() - shown);
     return report;
 }
 
@@ -99,8 +102,9 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
         QList<QTreeWidgetItem*> rows;
         rows.reserve(static_cast<qsizetype>(read.size()));
         for (const TProperty& p : read)
-            rows.append(propertyRow(toQString(p.Description), toQString(p.AType), toQString(p.DefaultValue),
-                                    p.ARead, p.AWrite, helpCell(p.Help)));
+            rows.append(propertyRow(toQString(p.Description), toQString(p.AType),
+                                    toQString(p.DefaultValue), p.ARead, p.AWrite,
+                                    helpCell(p.Help)));
         ui->lvProperties->addTopLevelItems(rows);
         for (TProperty& p : read)
             Properties.append() = std::move(p);

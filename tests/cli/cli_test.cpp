@@ -284,8 +284,9 @@ void CliTest::tableErrors_data()
 void CliTest::codeReading_data()
 {
     invocationColumns();
-    const QByteArray skipped = "code.txt:2: skipped: not a property's declaration, Sub or help line\n"
-                               "    %% not code %%\n";
+    const QByteArray skipped =
+        "code.txt:2: skipped: not a property's declaration, Sub or help line\n"
+        "    %% not code %%\n";
     const QByteArray sizeGetter = "Private m_Size As Long=1\r\n"
                                   "'gets/sets\r\n"
                                   "Sub getSize As Long\r\n"

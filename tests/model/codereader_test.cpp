@@ -14,9 +14,9 @@
 // Readable failures: the records and skipped lines as text.
 void PrintTo(const TProperty& p, std::ostream* os)
 {
-    *os << "{name \"" << p.Description << "\", type \"" << p.AType << "\", default \"" << p.DefaultValue
-        << "\", prefix \"" << p.APrefix << "\", read " << p.ARead << ", write " << p.AWrite << ", test "
-        << p.ATest << ", help";
+    *os << "{name \"" << p.Description << "\", type \"" << p.AType << "\", default \""
+        << p.DefaultValue << "\", prefix \"" << p.APrefix << "\", read " << p.ARead << ", write "
+        << p.AWrite << ", test " << p.ATest << ", help";
     for (const std::string& h : p.Help)
         *os << " \"" << h << '"';
     *os << '}';
@@ -33,8 +33,14 @@ TProperty record(std::string name, std::string type, std::string defaultValue,
                  std::vector<std::string> help, bool read, bool write, bool test,
                  std::string prefix = "m_")
 {
-    return TProperty{std::move(name), std::move(defaultValue), std::move(help), std::move(type),
-                     read, write, test, std::move(prefix)};
+    return TProperty{std::move(name),
+                     std::move(defaultValue),
+                     std::move(help),
+                     std::move(type),
+                     read,
+                     write,
+                     test,
+                     std::move(prefix)};
 }
 
 std::string codeOf(const std::vector<TProperty>& records, std::string_view lineBreak = "\r\n")
@@ -87,48 +93,65 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, ReadCases,
     testing::Values(
         ReadCase{"empty_text", "", {}, {}},
-        ReadCase{"line_feeds_alone", "Private m_Count As Int\n" + countSubs,
-                 {record("Count", "Int", "", {}, true, true, false)}, {}},
+        ReadCase{"line_feeds_alone",
+                 "Private m_Count As Int\n" + countSubs,
+                 {record("Count", "Int", "", {}, true, true, false)},
+                 {}},
         ReadCase{"mixed_line_ends",
                  "Private m_Count As Int\r\nSub getCount As Int\n\tReturn m_Count\r\nEnd Sub\n\r\n",
-                 {record("Count", "Int", "", {}, true, false, true)}, {}},
-        ReadCase{"setter_only_with_test",
-                 "Private p_X As T=\"a=b\"\n\n'h\nSub setX(value As T)\n\tIf p_X<>value Then 'lets see "
-                 "if its changed\n\t\tp_X = value\n\tEnd If\nEnd Sub\n",
-                 {record("X", "T", "\"a=b\"", {"h"}, false, true, true, "p_")}, {}},
+                 {record("Count", "Int", "", {}, true, false, true)},
+                 {}},
+        ReadCase{
+            "setter_only_with_test",
+            "Private p_X As T=\"a=b\"\n\n'h\nSub setX(value As T)\n\tIf p_X<>value Then 'lets see "
+            "if its changed\n\t\tp_X = value\n\tEnd If\nEnd Sub\n",
+            {record("X", "T", "\"a=b\"", {"h"}, false, true, true, "p_")},
+            {}},
         ReadCase{"neither_takes_m_prefix_and_the_first_equals",
-                 "Private m_Flag As A=B=C\n\n", {record("Flag", "A", "B=C", {}, false, false, true)}, {}},
+                 "Private m_Flag As A=B=C\n\n",
+                 {record("Flag", "A", "B=C", {}, false, false, true)},
+                 {}},
         ReadCase{"neither_takes_the_previous_prefix",
                  "Private p_B As T\nPrivate p_A As T\nSub getA As T\n\tReturn p_A\nEnd Sub\n\n\n",
                  {record("A", "T", "", {}, true, false, true, "p_"),
                   record("B", "T", "", {}, false, false, true, "p_")},
                  {}},
         ReadCase{"neither_without_a_known_prefix",
-                 "Private Flag As Boolean\n\n", {record("Flag", "Boolean", "", {}, false, false, true, "")}, {}},
-        ReadCase{"name_and_type_with_spaces_and_quotes",
-                 "Private m_ a \"b\"  As  My Type=' x\n' c\nSub get a \"b\"  As  My Type\n\tReturn m_ a "
-                 "\"b\" \nEnd Sub\n\n",
-                 {record(" a \"b\" ", " My Type", "' x", {" c"}, true, false, true)}, {}},
-        ReadCase{"a_stray_line_between_properties",
-                 "Private m_B As T\nPrivate m_A As T\n\nx = 1\n\n",
-                 {record("A", "T", "", {}, false, false, true), record("B", "T", "", {}, false, false, true)},
-                 {{4, "x = 1", "expected a property's Subs: help lines, \"Sub get\" or an empty line"}}},
+                 "Private Flag As Boolean\n\n",
+                 {record("Flag", "Boolean", "", {}, false, false, true, "")},
+                 {}},
+        ReadCase{
+            "name_and_type_with_spaces_and_quotes",
+            "Private m_ a \"b\"  As  My Type=' x\n' c\nSub get a \"b\"  As  My Type\n\tReturn m_ a "
+            "\"b\" \nEnd Sub\n\n",
+            {record(" a \"b\" ", " My Type", "' x", {" c"}, true, false, true)},
+            {}},
+        ReadCase{
+            "a_stray_line_between_properties",
+            "Private m_B As T\nPrivate m_A As T\n\nx = 1\n\n",
+            {record("A", "T", "", {}, false, false, true),
+             record("B", "T", "", {}, false, false, true)},
+            {{4, "x = 1", "expected a property's Subs: help lines, \"Sub get\" or an empty line"}}},
         ReadCase{"a_declaration_without_subs",
                  "Private m_B As T\nPrivate m_A As T\n\n",
                  {record("A", "T", "", {}, false, false, true)},
                  {{1, "Private m_B As T", "a declaration with no Subs below for its property"}}},
-        ReadCase{"subs_without_a_declaration", countSubs,
+        ReadCase{"subs_without_a_declaration",
+                 countSubs,
                  {},
                  {{1, "Sub getCount As Int", "a property's Subs with no declaration above"}}},
         ReadCase{"a_declaration_that_disagrees",
                  "Private m_Other As Int\n" + countSubs,
                  {},
-                 {{1, "Private m_Other As Int", "the declaration does not agree with its property's Subs"}}},
+                 {{1, "Private m_Other As Int",
+                   "the declaration does not agree with its property's Subs"}}},
         ReadCase{"a_getter_cut_short",
                  "Private m_A As T\nSub getA As T\nEnd Sub\n\n",
                  {record("A", "T", "", {}, false, false, true)},
-                 {{2, "Sub getA As T", "expected a property's Subs: help lines, \"Sub get\" or an empty line"},
-                  {3, "End Sub", "expected a property's Subs: help lines, \"Sub get\" or an empty line"}}}),
+                 {{2, "Sub getA As T",
+                   "expected a property's Subs: help lines, \"Sub get\" or an empty line"},
+                  {3, "End Sub",
+                   "expected a property's Subs: help lines, \"Sub get\" or an empty line"}}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // Code written by hand: what it gives, and that the records read come back from their own code.
@@ -164,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "        m_Count=NewValue\r\n"
                  "    END IF\r\n"
                  "End  Sub   \r\n",
-                 {record("Count", "Int", "0", {}, true, true, true)}, {}},
+                 {record("Count", "Int", "0", {}, true, true, true)},
+                 {}},
         ReadCase{"declarations_in_list_order_among_other_code",
                  "Sub Class_Globals\n"
                  "\tPrivate m_Name As String\n"
@@ -193,17 +217,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, "Public Sub Initialize", otherSub},
                   {7, "\tm_Name = \"it's\"", otherCode},
                   {8, "End Sub", otherCode}}},
-        ReadCase{"setter_before_getter_and_a_field_in_another_case",
-                 "Private mValue As Double=\"a 'quoted' =\"\n"
-                 "Sub setValue(v As double)\n\tIf mvalue<>v Then\n\t\tmValue = v\n\tEnd If\nEnd Sub\n"
-                 "Sub getValue As Double\n\tReturn mValue\nEnd Sub\n",
-                 {record("Value", "Double", "\"a 'quoted' =\"", {}, true, true, true, "m")}, {}},
+        ReadCase{
+            "setter_before_getter_and_a_field_in_another_case",
+            "Private mValue As Double=\"a 'quoted' =\"\n"
+            "Sub setValue(v As double)\n\tIf mvalue<>v Then\n\t\tmValue = v\n\tEnd If\nEnd Sub\n"
+            "Sub getValue As Double\n\tReturn mValue\nEnd Sub\n",
+            {record("Value", "Double", "\"a 'quoted' =\"", {}, true, true, true, "m")},
+            {}},
         ReadCase{"generated_code_with_a_line_added",
                  "Private m_B As T\nPrivate m_A As T\n"
                  "Sub getA As T\n\tReturn m_A\nEnd Sub\n\n"
                  "' --- added by hand ---\n\n"
                  "Sub getB As T\n\tReturn m_B\nEnd Sub\n\n",
-                 {record("A", "T", "", {}, true, false, true), record("B", "T", "", {}, true, false, true)},
+                 {record("A", "T", "", {}, true, false, true),
+                  record("B", "T", "", {}, true, false, true)},
                  {{7, "' --- added by hand ---", "a comment with no property's Sub below it"}}},
         ReadCase{"help_lines_of_a_setter_that_differ",
                  "Private m_X As T\n'gets X\nSub getX As T\n\tReturn m_X\nEnd Sub\n"
@@ -221,38 +248,40 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, "Sub getx As T", "a second getter or setter for the same property"},
                   {7, "\tReturn m_X", "a second getter or setter for the same property"},
                   {8, "End Sub", "a second getter or setter for the same property"}}},
-        ReadCase{"unused_undeclared_and_disagreeing",
-                 "Private m_Unused As T\nPrivate m_Y As Long\n"
-                 "Sub getY As Int\n\tReturn m_Y\nEnd Sub\n"
-                 "Sub getZ As T\n\tReturn m_Z\nEnd Sub\n",
-                 {},
-                 {{1, "Private m_Unused As T", "a declaration that no getter or setter uses"},
-                  {2, "Private m_Y As Long", "the declaration does not agree with its property's Subs"},
-                  {3, "Sub getY As Int", "the declaration does not agree with its property's Subs"},
-                  {4, "\tReturn m_Y", "the declaration does not agree with its property's Subs"},
-                  {5, "End Sub", "the declaration does not agree with its property's Subs"},
-                  {6, "Sub getZ As T", "a getter or setter whose field has no declaration"},
-                  {7, "\tReturn m_Z", "a getter or setter whose field has no declaration"},
-                  {8, "End Sub", "a getter or setter whose field has no declaration"}}},
+        ReadCase{
+            "unused_undeclared_and_disagreeing",
+            "Private m_Unused As T\nPrivate m_Y As Long\n"
+            "Sub getY As Int\n\tReturn m_Y\nEnd Sub\n"
+            "Sub getZ As T\n\tReturn m_Z\nEnd Sub\n",
+            {},
+            {{1, "Private m_Unused As T", "a declaration that no getter or setter uses"},
+             {2, "Private m_Y As Long", "the declaration does not agree with its property's Subs"},
+             {3, "Sub getY As Int", "the declaration does not agree with its property's Subs"},
+             {4, "\tReturn m_Y", "the declaration does not agree with its property's Subs"},
+             {5, "End Sub", "the declaration does not agree with its property's Subs"},
+             {6, "Sub getZ As T", "a getter or setter whose field has no declaration"},
+             {7, "\tReturn m_Z", "a getter or setter whose field has no declaration"},
+             {8, "End Sub", "a getter or setter whose field has no declaration"}}},
         ReadCase{"a_setter_cut_short_after_its_change_test",
                  "Private m_X As T\nSub setX(value As T)\n\tIf m_X <> value Then\n",
                  {},
                  {{1, "Private m_X As T", "a declaration that no getter or setter uses"},
                   {2, "Sub setX(value As T)", otherSub},
                   {3, "\tIf m_X <> value Then", otherCode}}},
-        ReadCase{"a_setter_of_another_field_and_a_broken_getter",
-                 "Private m_A As T\nPrivate m_B As T\n"
-                 "Sub getA As T\n\tReturn m_A\nEnd Sub\n"
-                 "Sub setA(value As T)\n\tm_B = value\nEnd Sub\n"
-                 "Sub getB As T\n\tReturn m_B + 1\nEnd Sub\n",
-                 {record("A", "T", "", {}, true, false, true)},
-                 {{2, "Private m_B As T", "a declaration that no getter or setter uses"},
-                  {6, "Sub setA(value As T)", "a setter that does not agree with its property's getter"},
-                  {7, "\tm_B = value", "a setter that does not agree with its property's getter"},
-                  {8, "End Sub", "a setter that does not agree with its property's getter"},
-                  {9, "Sub getB As T", otherSub},
-                  {10, "\tReturn m_B + 1", otherCode},
-                  {11, "End Sub", otherCode}}}),
+        ReadCase{
+            "a_setter_of_another_field_and_a_broken_getter",
+            "Private m_A As T\nPrivate m_B As T\n"
+            "Sub getA As T\n\tReturn m_A\nEnd Sub\n"
+            "Sub setA(value As T)\n\tm_B = value\nEnd Sub\n"
+            "Sub getB As T\n\tReturn m_B + 1\nEnd Sub\n",
+            {record("A", "T", "", {}, true, false, true)},
+            {{2, "Private m_B As T", "a declaration that no getter or setter uses"},
+             {6, "Sub setA(value As T)", "a setter that does not agree with its property's getter"},
+             {7, "\tm_B = value", "a setter that does not agree with its property's getter"},
+             {8, "End Sub", "a setter that does not agree with its property's getter"},
+             {9, "Sub getB As T", otherSub},
+             {10, "\tReturn m_B + 1", otherCode},
+             {11, "End Sub", otherCode}}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // Random lists from an alphabet of the characters that separate the parts of a line.
@@ -263,8 +292,9 @@ public:
 
     std::string text()
     {
-        static const std::vector<std::string> pieces = {
-            " ", "\"", "=", "'", "é", "ж", "x", "A", "s", "(", ")", "_", " As ", "(value As ", "\t"};
+        static const std::vector<std::string> pieces = {" ", "\"", "=",    "'",          "é",
+                                                        "ж", "x",  "A",    "s",          "(",
+                                                        ")", "_",  " As ", "(value As ", "\t"};
         std::string s;
         for (int n = pick(6); n > 0; --n)
             s += pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
@@ -275,7 +305,8 @@ public:
     {
         std::vector<TProperty> records(static_cast<std::size_t>(pick(6)));
         for (TProperty& p : records) {
-            p = record(text(), text(), pick(3) ? text() : std::string(), {}, pick(2), pick(2), pick(2), text());
+            p = record(text(), text(), pick(3) ? text() : std::string(), {}, pick(2), pick(2),
+                       pick(2), text());
             for (int n = pick(3); n > 0; --n)
                 p.Help.push_back(text());
         }
@@ -309,10 +340,11 @@ TEST(ReadCodeText, RandomListsComeBack)
     for (int round = 0; round < 3000; ++round) {
         const std::vector<TProperty> list = random.list();
         const std::string code = codeOf(list, round % 2 ? "\r\n" : "\n");
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", code:\n" + code);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                     ", code:\n" + code);
         const CodeReading reading = readCodeText(code);
-        ASSERT_TRUE(reading.skipped.empty()) << reading.skipped.front().number << ": "
-                                             << reading.skipped.front().reason;
+        ASSERT_TRUE(reading.skipped.empty())
+            << reading.skipped.front().number << ": " << reading.skipped.front().reason;
         ASSERT_EQ(codeOf(reading.properties, "\n"), codeOf(list, "\n"));
         ASSERT_EQ(reading.properties.size(), list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -335,7 +367,8 @@ public:
     // Names and prefixes are single words, as hand-written code has them.
     std::vector<TProperty> list()
     {
-        static const std::vector<std::string> types = {"Int", "String", "My Type", "List(Of Int)", "é"};
+        static const std::vector<std::string> types = {"Int", "String", "My Type", "List(Of Int)",
+                                                       "é"};
         static const std::vector<std::string> defaults = {"", "", "0", "\"it's = here\"", "-1"};
         static const std::vector<std::string> prefixes = {"m_", "p", "", "_"};
         std::vector<TProperty> records(static_cast<std::size_t>(1 + pick(5)));
@@ -345,7 +378,8 @@ public:
             name += std::to_string(i);
             if (pick(2))
                 name += "é_x";
-            records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true, one(prefixes));
+            records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true,
+                                one(prefixes));
             records[i].ATest = !records[i].AWrite || pick(2);
             for (int n = pick(3); n > 0; --n)
                 records[i].Help.push_back(pick(2) ? " gets it" : "x = 'y'");
@@ -379,16 +413,23 @@ public:
 
 private:
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
-    const std::string& one(const std::vector<std::string>& v) { return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))]; }
+    const std::string& one(const std::vector<std::string>& v)
+    {
+        return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
+    }
 
     std::string keyword(std::string word)
     {
         for (char& c : word)
             c = pick(3) == 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                             : pick(2) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+                : pick(2)    ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                             : c;
         return word;
     }
-    std::string spaces(int least) { return std::string(static_cast<std::size_t>(least + pick(2)), pick(2) ? ' ' : '\t'); }
+    std::string spaces(int least)
+    {
+        return std::string(static_cast<std::size_t>(least + pick(2)), pick(2) ? ' ' : '\t');
+    }
     std::string type(const TProperty& p)
     {
         std::string t;
@@ -398,12 +439,15 @@ private:
     }
     void line(const std::string& s) { m_text += s + (pick(2) ? "\r\n" : "\n"); }
     std::string field(const TProperty& p) { return p.APrefix + p.Description; }
-    std::string comment() { return pick(3) == 0 ? spaces(0) + "' said " + std::to_string(pick(9)) : ""; }
+    std::string comment()
+    {
+        return pick(3) == 0 ? spaces(0) + "' said " + std::to_string(pick(9)) : "";
+    }
 
     void declaration(const TProperty& p)
     {
-        std::string s = spaces(0) + keyword(pick(2) ? "Private" : "Dim") + spaces(1) + field(p) + spaces(1) +
-                        keyword("As") + spaces(1) + type(p);
+        std::string s = spaces(0) + keyword(pick(2) ? "Private" : "Dim") + spaces(1) + field(p) +
+                        spaces(1) + keyword("As") + spaces(1) + type(p);
         if (!p.DefaultValue.empty())
             s += spaces(0) + "=" + spaces(0) + p.DefaultValue;
         line(s + spaces(0) + comment());
@@ -415,14 +459,17 @@ private:
             line(spaces(0) + "'" + h);
     }
 
-    void end(const std::string& block) { line(spaces(0) + keyword("End") + spaces(1) + keyword(block) + spaces(0)); }
+    void end(const std::string& block)
+    {
+        line(spaces(0) + keyword("End") + spaces(1) + keyword(block) + spaces(0));
+    }
 
     void getter(const TProperty& p)
     {
         help(p.Help);
-        line(spaces(0) + (pick(2) ? keyword("Public") + spaces(1) : "") + keyword("Sub") + spaces(1) + keyword("get") +
-             p.Description + (pick(2) ? spaces(0) + "()" : "") + spaces(1) + keyword("As") + spaces(1) + type(p) +
-             comment());
+        line(spaces(0) + (pick(2) ? keyword("Public") + spaces(1) : "") + keyword("Sub") +
+             spaces(1) + keyword("get") + p.Description + (pick(2) ? spaces(0) + "()" : "") +
+             spaces(1) + keyword("As") + spaces(1) + type(p) + comment());
         gap(false);
         line(spaces(0) + keyword("Return") + spaces(1) + field(p) + comment());
         end("Sub");
@@ -432,13 +479,14 @@ private:
     {
         const std::string value = pick(2) ? "value" : "NewValue";
         help(helpLines);
-        line(spaces(0) + keyword("Sub") + spaces(1) + keyword("set") + p.Description + spaces(0) + "(" + spaces(0) +
-             (pick(2) ? keyword("ByVal") + spaces(1) : "") + keyword(value) + spaces(1) + keyword("As") + spaces(1) +
-             type(p) + spaces(0) + ")");
-        const std::string assignment = spaces(0) + field(p) + spaces(0) + "=" + spaces(0) + keyword(value) + comment();
+        line(spaces(0) + keyword("Sub") + spaces(1) + keyword("set") + p.Description + spaces(0) +
+             "(" + spaces(0) + (pick(2) ? keyword("ByVal") + spaces(1) : "") + keyword(value) +
+             spaces(1) + keyword("As") + spaces(1) + type(p) + spaces(0) + ")");
+        const std::string assignment =
+            spaces(0) + field(p) + spaces(0) + "=" + spaces(0) + keyword(value) + comment();
         if (p.ATest) {
-            line(spaces(0) + keyword("If") + spaces(1) + field(p) + spaces(0) + "<>" + spaces(0) + keyword(value) +
-                 spaces(1) + keyword("Then") + comment());
+            line(spaces(0) + keyword("If") + spaces(1) + field(p) + spaces(0) + "<>" + spaces(0) +
+                 keyword(value) + spaces(1) + keyword("Then") + comment());
             gap(false);
             line(assignment);
             end("If");
@@ -455,8 +503,8 @@ private:
         for (int n = pick(3); n > 0; --n)
             line(pick(2) ? "" : spaces(0));
         if (otherCode && pick(4) == 0) {
-            for (const std::string& s : {std::string("Public Sub Initialize"), std::string("\tm_Count = 0"),
-                                         std::string("End Sub")}) {
+            for (const std::string& s : {std::string("Public Sub Initialize"),
+                                         std::string("\tm_Count = 0"), std::string("End Sub")}) {
                 line(s);
                 m_otherLines.push_back(s);
             }
@@ -475,7 +523,8 @@ TEST(ReadCodeText, RandomHandWrittenListsComeBack)
         HandWriter style(seed + static_cast<unsigned>(round));
         const std::vector<TProperty> list = style.list();
         const std::string code = style.code(list);
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", code:\n" + code);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                     ", code:\n" + code);
         const CodeReading reading = readCodeText(code);
         ASSERT_EQ(reading.properties, list);
         std::vector<std::string> skippedTexts;

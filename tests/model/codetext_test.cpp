@@ -127,7 +127,8 @@ const CodeCase codeCases[] = {
      "End Sub\r\n"
      "\r\n"},
     {"three_records_declare_newest_first_and_write_subs_in_order",
-     {record("A", "Int", "", {}, true, false, false), record("B", "Int", "", {}, false, false, false),
+     {record("A", "Int", "", {}, true, false, false),
+      record("B", "Int", "", {}, false, false, false),
       record("C", "Int", "", {}, false, true, false)},
      "Private m_C As Int\r\n"
      "Private m_B As Int\r\n"
@@ -142,12 +143,16 @@ const CodeCase codeCases[] = {
      "\tm_C = value\r\n"
      "End Sub\r\n"},
     {"utf8_texts_pass_through",
-     {record("Gr\xC3\xB6\xC3\x9F" "e", "\xD7\xA9\xD7\x9D", "\"\xF0\x9F\x98\x80\"", {"\xE2\x86\x92"}, true, false,
-             false)},
-     "Private m_Gr\xC3\xB6\xC3\x9F" "e As \xD7\xA9\xD7\x9D=\"\xF0\x9F\x98\x80\"\r\n"
+     {record("Gr\xC3\xB6\xC3\x9F"
+             "e",
+             "\xD7\xA9\xD7\x9D", "\"\xF0\x9F\x98\x80\"", {"\xE2\x86\x92"}, true, false, false)},
+     "Private m_Gr\xC3\xB6\xC3\x9F"
+     "e As \xD7\xA9\xD7\x9D=\"\xF0\x9F\x98\x80\"\r\n"
      "'\xE2\x86\x92\r\n"
-     "Sub getGr\xC3\xB6\xC3\x9F" "e As \xD7\xA9\xD7\x9D\r\n"
-     "\tReturn m_Gr\xC3\xB6\xC3\x9F" "e\r\n"
+     "Sub getGr\xC3\xB6\xC3\x9F"
+     "e As \xD7\xA9\xD7\x9D\r\n"
+     "\tReturn m_Gr\xC3\xB6\xC3\x9F"
+     "e\r\n"
      "End Sub\r\n"
      "\r\n"},
 };
@@ -181,12 +186,15 @@ const FlagsCase flagCases[] = {
     {true, true, false,
      "Private m_N As T\r\n'h\r\nSub getN As T\r\n\tReturn m_N\r\nEnd Sub\r\n\r\n"
      "'h\r\nSub setN(value As T)\r\n\tm_N = value\r\nEnd Sub\r\n"},
-    {true, false, true, "Private m_N As T\r\n'h\r\nSub getN As T\r\n\tReturn m_N\r\nEnd Sub\r\n\r\n"},
-    {true, false, false, "Private m_N As T\r\n'h\r\nSub getN As T\r\n\tReturn m_N\r\nEnd Sub\r\n\r\n"},
+    {true, false, true,
+     "Private m_N As T\r\n'h\r\nSub getN As T\r\n\tReturn m_N\r\nEnd Sub\r\n\r\n"},
+    {true, false, false,
+     "Private m_N As T\r\n'h\r\nSub getN As T\r\n\tReturn m_N\r\nEnd Sub\r\n\r\n"},
     {false, true, true,
      "Private m_N As T\r\n\r\n'h\r\nSub setN(value As T)\r\n"
      "\tIf m_N<>value Then 'lets see if its changed\r\n\t\tm_N = value\r\n\tEnd If\r\nEnd Sub\r\n"},
-    {false, true, false, "Private m_N As T\r\n\r\n'h\r\nSub setN(value As T)\r\n\tm_N = value\r\nEnd Sub\r\n"},
+    {false, true, false,
+     "Private m_N As T\r\n\r\n'h\r\nSub setN(value As T)\r\n\tm_N = value\r\nEnd Sub\r\n"},
     {false, false, true, "Private m_N As T\r\n\r\n"},
     {false, false, false, "Private m_N As T\r\n\r\n"},
 };
@@ -201,7 +209,8 @@ TEST_P(ReadWriteFlags, ChooseTheSubs)
     const TProperty p = record("N", "T", "", {"h"}, c.read, c.write, c.test);
     EXPECT_EQ(generateCodeText(listOf({p})), c.expected);
     // Every line but the declaration belongs to the record's Subs.
-    const auto lines = static_cast<std::size_t>(std::count(c.expected.begin(), c.expected.end(), '\n'));
+    const auto lines =
+        static_cast<std::size_t>(std::count(c.expected.begin(), c.expected.end(), '\n'));
     EXPECT_EQ(subsLineCount(p), lines - 1);
 }
 

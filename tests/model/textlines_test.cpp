@@ -27,7 +27,9 @@ const SplitCase splitCases[] = {
     {"a lone CR is not a break", "a\rb", {"a\rb"}},
     {"LF CR is not a break", "a\n\rb", {"a\n\rb"}},
     {"a long line is kept whole", longLine + "\r\nend", {longLine, "end"}},
-    {"UTF-8 passes through", "\xC3\xA9t\xC3\xA9\r\n\xF0\x9F\x98\x80", {"\xC3\xA9t\xC3\xA9", "\xF0\x9F\x98\x80"}},
+    {"UTF-8 passes through",
+     "\xC3\xA9t\xC3\xA9\r\n\xF0\x9F\x98\x80",
+     {"\xC3\xA9t\xC3\xA9", "\xF0\x9F\x98\x80"}},
 };
 
 class SplitLines : public testing::TestWithParam<SplitCase>
@@ -41,10 +43,9 @@ TEST_P(SplitLines, SplitsAtCrLfOnly)
     EXPECT_EQ(splitLines(GetParam().text), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplitLines, testing::ValuesIn(splitCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, SplitLines, testing::ValuesIn(splitCases), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});

@@ -43,14 +43,22 @@ private slots:
         QTest::addColumn<Qt::WindowState>("state");
         QTest::addColumn<bool>("visible");
 
-        QTest::newRow("minimise button") << false << "minimizeButton" << false << Qt::WindowMinimized << true;
-        QTest::newRow("maximise button") << false << "maximizeButton" << false << Qt::WindowMaximized << true;
-        QTest::newRow("restore button") << false << "maximizeButton" << true << Qt::WindowNoState << true;
-        QTest::newRow("close button") << false << "closeButton" << false << Qt::WindowNoState << false;
-        QTest::newRow("Restore entry") << true << "restoreAction" << true << Qt::WindowNoState << true;
-        QTest::newRow("Minimize entry") << true << "minimizeAction" << false << Qt::WindowMinimized << true;
-        QTest::newRow("Maximize entry") << true << "maximizeAction" << false << Qt::WindowMaximized << true;
-        QTest::newRow("Close entry") << true << "closeAction" << false << Qt::WindowNoState << false;
+        QTest::newRow("minimise button")
+            << false << "minimizeButton" << false << Qt::WindowMinimized << true;
+        QTest::newRow("maximise button")
+            << false << "maximizeButton" << false << Qt::WindowMaximized << true;
+        QTest::newRow("restore button")
+            << false << "maximizeButton" << true << Qt::WindowNoState << true;
+        QTest::newRow("close button")
+            << false << "closeButton" << false << Qt::WindowNoState << false;
+        QTest::newRow("Restore entry")
+            << true << "restoreAction" << true << Qt::WindowNoState << true;
+        QTest::newRow("Minimize entry")
+            << true << "minimizeAction" << false << Qt::WindowMinimized << true;
+        QTest::newRow("Maximize entry")
+            << true << "maximizeAction" << false << Qt::WindowMaximized << true;
+        QTest::newRow("Close entry")
+            << true << "closeAction" << false << Qt::WindowNoState << false;
     }
 
     void windowCommands()

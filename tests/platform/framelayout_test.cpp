@@ -48,10 +48,10 @@ private slots:
         QTest::addColumn<QRect>("client");
         QTest::addColumn<QRect>("bar");
 
-        QTest::newRow("larger")
-            << QSize(600, 432) << QRect(4, 28, 592, 400) << QRect(4, 4, 592, 24);
-        QTest::newRow("smaller")
-            << QSize(250, 122) << QRect(4, 28, 242, 90) << QRect(4, 4, 242, 24);
+        QTest::newRow("larger") << QSize(600, 432) << QRect(4, 28, 592, 400)
+                                << QRect(4, 4, 592, 24);
+        QTest::newRow("smaller") << QSize(250, 122) << QRect(4, 28, 242, 90)
+                                 << QRect(4, 4, 242, 24);
         QTest::newRow("one pixel of client")
             << QSize(300, 33) << QRect(4, 28, 292, 1) << QRect(4, 4, 292, 24);
         QTest::newRow("client height 0")

@@ -90,8 +90,9 @@ private:
 void CommandsTest::init()
 {
     errors.clear();
-    ErrorBox::setPresenterForTesting(
-        [this](const QString& caption, const QString& message) { errors << caption + ": " + message; });
+    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
+        errors << caption + ": " + message;
+    });
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(*form));
 }
@@ -193,16 +194,35 @@ void CommandsTest::createCopiesInputsExactly_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("declaration"); // the code's first line
 
-    QTest::newRow("empty texts") << "" << "" << "" << "" << "Private  As ";
-    QTest::newRow("spaces and quotes") << "  a b " << "List Of \"x\"" << "\"Hello\"" << " "
+    QTest::newRow("empty texts") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "Private  As ";
+    QTest::newRow("spaces and quotes") << "  a b "
+                                       << "List Of \"x\""
+                                       << "\"Hello\""
+                                       << " "
                                        << "Private    a b  As List Of \"x\"=\"Hello\"";
-    QTest::newRow("emoji") << "Smile\U0001F600" << "\U0001F4E6Box" << "\"\U0001F600\"" << "\U0001F511_"
+    QTest::newRow("emoji") << "Smile\U0001F600"
+                           << "\U0001F4E6Box"
+                           << "\"\U0001F600\""
+                           << "\U0001F511_"
                            << "Private \U0001F511_Smile\U0001F600 As \U0001F4E6Box=\"\U0001F600\"";
-    QTest::newRow("right to left") << "\u05E9\u05DC\u05D5\u05DD" << "\u0646\u0635" << "\u0661"
-                                   << "\u05DE_"
-                                   << "Private \u05DE_\u05E9\u05DC\u05D5\u05DD As \u0646\u0635=\u0661";
-    QTest::newRow("tabs") << "a\tb" << "T\t" << "\t" << "\t" << "Private \ta\tb As T\t=\t";
-    QTest::newRow("a megabyte name") << QString(1 << 20, 'n') << "Int" << "0" << "m_"
+    QTest::newRow("right to left")
+        << "\u05E9\u05DC\u05D5\u05DD"
+        << "\u0646\u0635"
+        << "\u0661"
+        << "\u05DE_"
+        << "Private \u05DE_\u05E9\u05DC\u05D5\u05DD As \u0646\u0635=\u0661";
+    QTest::newRow("tabs") << "a\tb"
+                          << "T\t"
+                          << "\t"
+                          << "\t"
+                          << "Private \ta\tb As T\t=\t";
+    QTest::newRow("a megabyte name") << QString(1 << 20, 'n') << "Int"
+                                     << "0"
+                                     << "m_"
                                      << "Private m_" + QString(1 << 20, 'n') + " As Int=0";
 }
 
@@ -238,17 +258,39 @@ void CommandsTest::pastedLineBreaksInAOneLineBox_data()
     QTest::addColumn<QString>("text");
 
     // Each line break becomes one space; a tab stays.
-    QTest::newRow("CR LF in the name") << "txtPropertyName" << "first\r\nsecond" << "first second";
-    QTest::newRow("LF in the name") << "txtPropertyName" << "first\nsecond" << "first second";
-    QTest::newRow("CR in the name") << "txtPropertyName" << "first\rsecond" << "first second";
-    QTest::newRow("line separator") << "txtPropertyName" << "a\u2028b" << "a b";
-    QTest::newRow("paragraph separator") << "txtPropertyName" << "a\u2029b" << "a b";
-    QTest::newRow("LF CR is two breaks") << "txtPropertyName" << "a\n\rb" << "a  b";
-    QTest::newRow("breaks at the ends") << "txtPropertyName" << "\r\nx\r\n\r\n" << " x  ";
-    QTest::newRow("tab stays") << "txtPropertyName" << "a\tb" << "a\tb";
-    QTest::newRow("default") << "txtDefaultValue" << "\"a\r\nb\"" << "\"a b\"";
-    QTest::newRow("prefix") << "txtPrefix" << "m\n_" << "m _";
-    QTest::newRow("type") << "cboType" << "My\r\nType" << "My Type";
+    QTest::newRow("CR LF in the name") << "txtPropertyName"
+                                       << "first\r\nsecond"
+                                       << "first second";
+    QTest::newRow("LF in the name") << "txtPropertyName"
+                                    << "first\nsecond"
+                                    << "first second";
+    QTest::newRow("CR in the name") << "txtPropertyName"
+                                    << "first\rsecond"
+                                    << "first second";
+    QTest::newRow("line separator") << "txtPropertyName"
+                                    << "a\u2028b"
+                                    << "a b";
+    QTest::newRow("paragraph separator") << "txtPropertyName"
+                                         << "a\u2029b"
+                                         << "a b";
+    QTest::newRow("LF CR is two breaks") << "txtPropertyName"
+                                         << "a\n\rb"
+                                         << "a  b";
+    QTest::newRow("breaks at the ends") << "txtPropertyName"
+                                        << "\r\nx\r\n\r\n"
+                                        << " x  ";
+    QTest::newRow("tab stays") << "txtPropertyName"
+                               << "a\tb"
+                               << "a\tb";
+    QTest::newRow("default") << "txtDefaultValue"
+                             << "\"a\r\nb\""
+                             << "\"a b\"";
+    QTest::newRow("prefix") << "txtPrefix"
+                            << "m\n_"
+                            << "m _";
+    QTest::newRow("type") << "cboType"
+                          << "My\r\nType"
+                          << "My Type";
 }
 
 void CommandsTest::pastedLineBreaksInAOneLineBox()
@@ -269,12 +311,15 @@ void CommandsTest::pastedLineBreaksInAOneLineBox()
 
     click(*form, "cmdCreate");
     const TProperty& p = Properties.at(0);
-    const QString stored = QString::fromStdString(box == "txtPropertyName" ? p.Description
+    const QString stored = QString::fromStdString(box == "txtPropertyName"   ? p.Description
                                                   : box == "txtDefaultValue" ? p.DefaultValue
                                                   : box == "txtPrefix"       ? p.APrefix
                                                                              : p.AType);
     QCOMPARE(stored, shown);
-    const int column = box == "txtPropertyName" ? 0 : box == "cboType" ? 1 : box == "txtDefaultValue" ? 2 : -1;
+    const int column = box == "txtPropertyName"   ? 0
+                       : box == "cboType"         ? 1
+                       : box == "txtDefaultValue" ? 2
+                                                  : -1;
     if (column >= 0)
         QCOMPARE(rowTexts(*form, 0).value(column), shown);
     // The code keeps its shape: the declaration and each Sub head on a line of their own.
@@ -292,10 +337,22 @@ void CommandsTest::cellsShowTheTextAsStored_data()
     QTest::addColumn<QString>("helpCell");
 
     const QString r = QStringLiteral("\u21B5");
-    QTest::newRow("spaces around the name") << " Count " << "x" << " Count " << "x";
-    QTest::newRow("only spaces") << "   " << "" << "   " << "";
-    QTest::newRow("spaces in the help") << "N" << "  a  \n b " << "N" << "  a  " + r + " b ";
-    QTest::newRow("empty help line") << "N" << "a\n\n" << "N" << "a" + r + r;
+    QTest::newRow("spaces around the name") << " Count "
+                                            << "x"
+                                            << " Count "
+                                            << "x";
+    QTest::newRow("only spaces") << "   "
+                                 << ""
+                                 << "   "
+                                 << "";
+    QTest::newRow("spaces in the help") << "N"
+                                        << "  a  \n b "
+                                        << "N"
+                                        << "  a  " + r + " b ";
+    QTest::newRow("empty help line") << "N"
+                                     << "a\n\n"
+                                     << "N"
+                                     << "a" + r + r;
 }
 
 void CommandsTest::cellsShowTheTextAsStored()
@@ -310,7 +367,8 @@ void CommandsTest::cellsShowTheTextAsStored()
     const auto shown = [list](int column) {
         const QModelIndex cell = list->model()->index(0, column);
         auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegateForIndex(cell));
-        return delegate ? delegate->displayText(cell.data(), QLocale()) : QStringLiteral("<no delegate>");
+        return delegate ? delegate->displayText(cell.data(), QLocale())
+                        : QStringLiteral("<no delegate>");
     };
     QCOMPARE(shown(0), nameCell);
     QCOMPARE(shown(5), helpCell);
@@ -325,14 +383,18 @@ void CommandsTest::helpBoxLines_data()
     QTest::addColumn<QString>("code");
 
     const QString getter = "Sub getN As T\n\tReturn m_N\nEnd Sub\n\n";
-    QTest::newRow("emptied") << "" << "" << QStringList() << "Private m_N As T\n" + getter;
-    QTest::newRow("two lines") << "a\nb" << "a\r\nb" << QStringList({"a", "b"})
+    QTest::newRow("emptied") << ""
+                             << "" << QStringList() << "Private m_N As T\n" + getter;
+    QTest::newRow("two lines") << "a\nb"
+                               << "a\r\nb" << QStringList({"a", "b"})
                                << "Private m_N As T\n'a\n'b\n" + getter;
-    QTest::newRow("two breaks at the end") << "x\n\n" << "x\r\n\r\n" << QStringList({"x", ""})
-                                           << "Private m_N As T\n'x\n'\n" + getter;
-    QTest::newRow("a long line kept whole") << QString(5000, 'h') << QString(5000, 'h')
-                                            << QStringList({QString(5000, 'h')})
-                                            << "Private m_N As T\n'" + QString(5000, 'h') + "\n" + getter;
+    QTest::newRow("two breaks at the end")
+        << "x\n\n"
+        << "x\r\n\r\n"
+        << QStringList({"x", ""}) << "Private m_N As T\n'x\n'\n" + getter;
+    QTest::newRow("a long line kept whole")
+        << QString(5000, 'h') << QString(5000, 'h') << QStringList({QString(5000, 'h')})
+        << "Private m_N As T\n'" + QString(5000, 'h') + "\n" + getter;
 }
 
 void CommandsTest::helpBoxLines()
@@ -424,11 +486,11 @@ void CommandsTest::editMiddleRowThenCreate()
     QCOMPARE(rowTexts(*form, 2), bRow.mid(0, 5) << "b1\r\nb2\r\n");
     QCOMPARE(paneText(*form), "Private q_B As String=\"b\"\n" + declarationsAC + subsAC +
                                   QString("'b1\n"
-                                      "'b2\n"
-                                      "Sub getB As String\n"
-                                      "\tReturn q_B\n"
-                                      "End Sub\n"
-                                      "\n"));
+                                          "'b2\n"
+                                          "Sub getB As String\n"
+                                          "\tReturn q_B\n"
+                                          "End Sub\n"
+                                          "\n"));
 }
 
 void CommandsTest::editKeepsPrefixAndTestOfTheProperty()
@@ -511,7 +573,8 @@ void CommandsTest::delete_()
     QFETCH(QStringList, remaining);
     QFETCH(QString, code);
     for (int i = 0; i < count; ++i)
-        create({QString("P%1").arg(i), "Int", QString::number(i), QString("h%1").arg(i), true, true});
+        create(
+            {QString("P%1").arg(i), "Int", QString::number(i), QString("h%1").arg(i), true, true});
     std::vector<TProperty> kept;
     for (int i = 0; i < count; ++i)
         if (i != row)
@@ -569,10 +632,14 @@ void CommandsTest::copy_data()
 {
     QTest::addColumn<QString>("pane");
     QTest::addColumn<QString>("clipboard");
-    QTest::newRow("empty pane") << "" << "";
-    QTest::newRow("generated lines get CR LF") << "Private m_A As Int\n\n" << "Private m_A As Int\r\n\r\n";
-    QTest::newRow("typed text too") << "x\ty\nz" << "x\ty\r\nz";
-    QTest::newRow("non-breaking space kept") << "a\u00A0b" << "a\u00A0b";
+    QTest::newRow("empty pane") << ""
+                                << "";
+    QTest::newRow("generated lines get CR LF") << "Private m_A As Int\n\n"
+                                               << "Private m_A As Int\r\n\r\n";
+    QTest::newRow("typed text too") << "x\ty\nz"
+                                    << "x\ty\r\nz";
+    QTest::newRow("non-breaking space kept") << "a\u00A0b"
+                                             << "a\u00A0b";
 }
 
 void CommandsTest::copy()
@@ -647,7 +714,8 @@ void CommandsTest::popupMenu()
         rightClickAt(list->header(), QPoint(10, list->header()->height() / 2));
     } else {
         list->setFocus();
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                list->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(list, &event);
     }
 
@@ -671,7 +739,8 @@ void CommandsTest::editThenCreateRoundTrip()
         QString s;
         const int length = random.bounded(maxLength + 1);
         for (int i = 0; i < length; ++i)
-            s += QChar(random.bounded(2) ? random.bounded(0x20, 0x7f) : random.bounded(0xa0, 0x2000));
+            s += QChar(random.bounded(2) ? random.bounded(0x20, 0x7f)
+                                         : random.bounded(0xa0, 0x2000));
         return s;
     };
     const int count = 12;
@@ -679,8 +748,14 @@ void CommandsTest::editThenCreateRoundTrip()
         QStringList help;
         for (int h = random.bounded(4); h > 0; --h)
             help << word(12);
-        Inputs in{word(10), word(8), word(6), help.join('\n') + (random.bounded(2) ? "\n" : ""),
-                  random.bounded(2) == 1, random.bounded(2) == 1, word(3), random.bounded(2) == 1};
+        Inputs in{word(10),
+                  word(8),
+                  word(6),
+                  help.join('\n') + (random.bounded(2) ? "\n" : ""),
+                  random.bounded(2) == 1,
+                  random.bounded(2) == 1,
+                  word(3),
+                  random.bounded(2) == 1};
         setInputs(in);
         click(*form, "cmdCreate");
     }

@@ -29,8 +29,8 @@ T* control(const TForm1& form, const char* name,
 {
     T* found = form.findChild<T*>(QString::fromLatin1(name));
     if (!found) {
-        const QByteArray message = QByteArray("the window has no ") +
-                                   T::staticMetaObject.className() + " named " + name;
+        const QByteArray message =
+            QByteArray("the window has no ") + T::staticMetaObject.className() + " named " + name;
         QTest::qFail(message.constData(), where.file_name(), int(where.line()));
         throw MissingControl{};
     }

@@ -23,8 +23,9 @@ private slots:
     void copyWhileTheClipboardIsHeld()
     {
         QStringList errors;
-        ErrorBox::setPresenterForTesting(
-            [&errors](const QString& caption, const QString& message) { errors << caption + ": " + message; });
+        ErrorBox::setPresenterForTesting([&errors](const QString& caption, const QString& message) {
+            errors << caption + ": " + message;
+        });
         TForm1 form;
         QVERIFY(showActive(form));
         click(form, "cmdCreate");
@@ -32,7 +33,8 @@ private slots:
         Clipboard::setText(QStringLiteral("held before"));
 
         QProcess holder;
-        holder.start(qEnvironmentVariable("PROPWRIGHT_WINPROBE"), {QStringLiteral("hold-clipboard")});
+        holder.start(qEnvironmentVariable("PROPWRIGHT_WINPROBE"),
+                     {QStringLiteral("hold-clipboard")});
         QVERIFY2(holder.waitForStarted(20000), qPrintable(holder.errorString()));
         QByteArray said;
         QTRY_VERIFY_WITH_TIMEOUT((said += holder.readAllStandardOutput()).contains("held"), 20000);
@@ -42,8 +44,9 @@ private slots:
         ErrorBox::setPresenterForTesting({});
 
         // The reason is the system's own: another program has the clipboard open.
-        QCOMPARE(errors, QStringList{QCoreApplication::applicationName() + ": Cannot open clipboard: " +
-                                     qt_error_string(ERROR_ACCESS_DENIED)});
+        QCOMPARE(errors,
+                 QStringList{QCoreApplication::applicationName() +
+                             ": Cannot open clipboard: " + qt_error_string(ERROR_ACCESS_DENIED)});
         QCOMPARE(systemClipboardText(), QStringLiteral("held before"));
         QCOMPARE(paneText(form), pane);
 

@@ -33,7 +33,8 @@ void postDoubleClick(HWND hwnd, int hitTest)
 // The roll-up limit from the system's metrics, at 96 dots per inch as under test.
 int rollUpLimit()
 {
-    return GetSystemMetrics(SM_CYMIN) - GetSystemMetrics(SM_CYCAPTION) - 2 * GetSystemMetrics(SM_CYDLGFRAME);
+    return GetSystemMetrics(SM_CYMIN) - GetSystemMetrics(SM_CYCAPTION) -
+           2 * GetSystemMetrics(SM_CYDLGFRAME);
 }
 } // namespace
 
@@ -69,8 +70,9 @@ private slots:
         QVERIFY(IsWindowVisible(hwnd));
         QVERIFY(!IsZoomed(hwnd));
         const int rolled = clientHeightOf(hwnd);
-        QVERIFY2(rolled >= 0 && rolled <= std::max(0, rollUpLimit()),
-                 qPrintable(QStringLiteral("rolled up to %1, limit %2").arg(rolled).arg(rollUpLimit())));
+        QVERIFY2(
+            rolled >= 0 && rolled <= std::max(0, rollUpLimit()),
+            qPrintable(QStringLiteral("rolled up to %1, limit %2").arg(rolled).arg(rollUpLimit())));
         RECT up;
         GetWindowRect(hwnd, &up);
         QCOMPARE(up.left, before.left);
@@ -121,7 +123,8 @@ private slots:
         RECT before;
         GetWindowRect(hwnd, &before);
         // Sent, not posted: when it returns, the system's default handling has run.
-        SendMessageW(hwnd, WM_NCLBUTTONDBLCLK, WPARAM(hitTest), MAKELPARAM(before.left + 1, before.top + 1));
+        SendMessageW(hwnd, WM_NCLBUTTONDBLCLK, WPARAM(hitTest),
+                     MAKELPARAM(before.left + 1, before.top + 1));
         QCoreApplication::processEvents();
         QVERIFY(!control<QTimer>(*form, "Timer1")->isActive());
         QTRY_COMPARE(form->isVisible(), staysOpen);

@@ -70,10 +70,16 @@ QString withCrLf(QString text)
     return text.replace("\n", "\r\n");
 }
 
-TProperty record(std::string name, std::string type, std::string defaultValue, std::vector<std::string> help,
-                 bool test, std::string prefix)
+TProperty record(std::string name, std::string type, std::string defaultValue,
+                 std::vector<std::string> help, bool test, std::string prefix)
 {
-    return TProperty{std::move(name), std::move(defaultValue), std::move(help), std::move(type), true, true, test,
+    return TProperty{std::move(name),
+                     std::move(defaultValue),
+                     std::move(help),
+                     std::move(type),
+                     true,
+                     true,
+                     test,
                      std::move(prefix)};
 }
 
@@ -152,8 +158,9 @@ void PasteTest::initTestCase()
 void PasteTest::init()
 {
     boxes.clear();
-    ErrorBox::setPresenterForTesting(
-        [this](const QString& caption, const QString& message) { boxes << caption + ": " + message; });
+    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
+        boxes << caption + ": " + message;
+    });
     files = std::make_unique<QTemporaryDir>();
     QVERIFY(files->isValid());
     form = std::make_unique<TForm1>();
@@ -204,7 +211,8 @@ bool PasteTest::drop(QMimeData* data)
     QApplication::sendEvent(viewport, &move);
     QDropEvent dropEvent(QPointF(at), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &dropEvent);
-    const bool taken = move.isAccepted() && dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
+    const bool taken =
+        move.isAccepted() && dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
     // The window reads the drop once it has ended.
     QCoreApplication::processEvents();
     return taken;
@@ -217,7 +225,8 @@ void PasteTest::openMenu(const QString& where)
     QVERIFY(menu && !menu->isVisible());
     if (where == "key") {
         list->setFocus();
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                list->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(list, &event);
     } else {
         QWidget* over = list->viewport();
@@ -255,7 +264,8 @@ void PasteTest::pasteBy(const QString& way, const QString& text)
             bytes.prepend("\xEF\xBB\xBF");
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(writeFile("pasted.bas", bytes))});
-        data.setText(QDir::toNativeSeparators(files->filePath("pasted.bas"))); // as file managers add
+        data.setText(
+            QDir::toNativeSeparators(files->filePath("pasted.bas"))); // as file managers add
         QVERIFY(drop(&data));
     } else {
         QFAIL(qPrintable("no way to paste called " + way));
@@ -373,12 +383,15 @@ void PasteTest::pasteAppendsAsCreate()
 
     pasteBy(way, code);
 
-    QCOMPARE(allRows(*form), (QList<QStringList>{{"Count", "Int", "0", "true", "true", "n"},
-                                                 {"Visible", "Boolean", "", "true", "true", "shows it\r\nor not\r\n"},
-                                                 {"Title", "String", "\"x\"", "true", "true", ""}}));
-    QCOMPARE(records(), (std::vector<TProperty>{record("Count", "Int", "0", {"n"}, true, "m_"),
-                                                record("Visible", "Boolean", "", {"shows it", "or not"}, true, "m_"),
-                                                record("Title", "String", "\"x\"", {}, false, "p_")}));
+    QCOMPARE(
+        allRows(*form),
+        (QList<QStringList>{{"Count", "Int", "0", "true", "true", "n"},
+                            {"Visible", "Boolean", "", "true", "true", "shows it\r\nor not\r\n"},
+                            {"Title", "String", "\"x\"", "true", "true", ""}}));
+    QCOMPARE(records(), (std::vector<TProperty>{
+                            record("Count", "Int", "0", {"n"}, true, "m_"),
+                            record("Visible", "Boolean", "", {"shows it", "or not"}, true, "m_"),
+                            record("Title", "String", "\"x\"", {}, false, "p_")}));
     QCOMPARE(paneText(*form), TwoDeclarations + CountDeclaration + CountSubs + TwoSubs);
     QCOMPARE(rebuilds.count(), rebuildsOfOneCreate);
     QCOMPARE(inputs(*form), inputsBefore);
@@ -399,26 +412,44 @@ void PasteTest::skippedLinesAreReported_data()
         << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: hello\n    " + NotCode;
     QTest::newRow("a declaration without Subs")
         << "Ctrl+V" << QStringList{"Private m_A As Int"} << QStringList{}
-        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: Private m_A As Int\n    " + UnusedDeclaration;
+        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: Private m_A As Int\n    " +
+               UnusedDeclaration;
     QTest::newRow("seven lines after two properties, five shown")
         << "drop text" << QStringList{TwoDeclarations + TwoSubs + "a\nb\nc\nd\ne\nf\ng\n"}
         << QStringList{"Visible", "Title"}
-        << app + "Properties added: 2. Lines skipped: 7.\n\n"
-                 "Line 23: a\n    " + NotCode + "\n"
-                 "Line 24: b\n    " + NotCode + "\n"
-                 "Line 25: c\n    " + NotCode + "\n"
-                 "Line 26: d\n    " + NotCode + "\n"
-                 "Line 27: e\n    " + NotCode + "\n"
-                 "Further skipped lines not shown: 2.";
+        << app +
+               "Properties added: 2. Lines skipped: 7.\n\n"
+               "Line 23: a\n    " +
+               NotCode +
+               "\n"
+               "Line 24: b\n    " +
+               NotCode +
+               "\n"
+               "Line 25: c\n    " +
+               NotCode +
+               "\n"
+               "Line 26: d\n    " +
+               NotCode +
+               "\n"
+               "Line 27: e\n    " +
+               NotCode +
+               "\n"
+               "Further skipped lines not shown: 2.";
     QTest::newRow("a long line is cut short")
         << "menu" << QStringList{QString(59, 'x') + "yz"} << QStringList{}
-        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: " + QString(59, 'x') + "y\u2026\n    " + NotCode;
+        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: " + QString(59, 'x') +
+               "y\u2026\n    " + NotCode;
     QTest::newRow("two files, each read on its own")
-        << "drop files" << QStringList{TwoDeclarations + TwoSubs + "x\n", CountDeclaration + CountSubs + "end\n"}
+        << "drop files"
+        << QStringList{TwoDeclarations + TwoSubs + "x\n", CountDeclaration + CountSubs + "end\n"}
         << QStringList{"Visible", "Title", "Count"}
-        << app + "Properties added: 3. Lines skipped: 2.\n\n"
-                 "1.bas, line 23: x\n    " + NotCode + "\n"
-                 "2.bas, line 13: end\n    " + NotCode;
+        << app +
+               "Properties added: 3. Lines skipped: 2.\n\n"
+               "1.bas, line 23: x\n    " +
+               NotCode +
+               "\n"
+               "2.bas, line 13: end\n    " +
+               NotCode;
 }
 
 // One box, only when lines were skipped, tells how many properties were added and which lines
@@ -435,7 +466,8 @@ void PasteTest::skippedLinesAreReported()
         QMimeData data;
         QList<QUrl> urls;
         for (int i = 0; i < texts.size(); ++i)
-            urls << QUrl::fromLocalFile(writeFile(QString::number(i + 1) + ".bas", texts[i].toUtf8()));
+            urls << QUrl::fromLocalFile(
+                writeFile(QString::number(i + 1) + ".bas", texts[i].toUtf8()));
         data.setUrls(urls);
         QVERIFY(drop(&data));
     } else {
@@ -489,8 +521,9 @@ void PasteTest::refusedFiles_data()
                                  << "\"1.bas\" is not a UTF-8 text file.";
     QTest::newRow("not UTF-8") << QByteArrayList{"Private m_\xE9t\xE9 As Int\n"}
                                << "\"1.bas\" is not a UTF-8 text file.";
-    QTest::newRow("a good file, then a bad one") << QByteArrayList{good, QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)}
-                                                 << "\"2.bas\" is not a UTF-8 text file.";
+    QTest::newRow("a good file, then a bad one")
+        << QByteArrayList{good, QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)}
+        << "\"2.bas\" is not a UTF-8 text file.";
     QTest::newRow("too large") << QByteArrayList{QByteArray(16 * 1024 * 1024 + 1, '\n')}
                                << "\"1.bas\" is too large to paste (more than 16 MB in all).";
     QTest::newRow("too large together")

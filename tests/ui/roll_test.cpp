@@ -79,12 +79,12 @@ void RollTest::rollSteps_data()
     // The last tick of each roll only ends it, so it repeats the height.
     QTest::newRow("from 375") << 375 << 0 << range(365, 5, -10) + QList<int>{5}
                               << range(15, 375, 10) + QList<int>{375};
-    QTest::newRow("resized to 402 first") << 402 << 0 << range(392, 2, -10) + QList<int>{2}
-                                          << range(12, 382, 10) + QList<int>{382};
-    QTest::newRow("already at the limit") << 10 << 0 << QList<int>{10}
-                                          << range(20, 380, 10) + QList<int>{380};
-    QTest::newRow("enlarged while rolled up") << 375 << 400 << range(365, 5, -10) + QList<int>{5}
-                                              << QList<int>{400};
+    QTest::newRow("resized to 402 first")
+        << 402 << 0 << range(392, 2, -10) + QList<int>{2} << range(12, 382, 10) + QList<int>{382};
+    QTest::newRow("already at the limit")
+        << 10 << 0 << QList<int>{10} << range(20, 380, 10) + QList<int>{380};
+    QTest::newRow("enlarged while rolled up")
+        << 375 << 400 << range(365, 5, -10) + QList<int>{5} << QList<int>{400};
 }
 
 void RollTest::rollSteps()

@@ -7,15 +7,15 @@
 
 #include "cuelineedit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QAbstractItemView>
-#include <QSignalSpy>
 #include <QWheelEvent>
 
 namespace {
@@ -85,21 +85,37 @@ void StartupTest::startState_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("checked"); // -1: not a check box
 
-    QTest::newRow("prefix") << "txtPrefix" << "m_" << -1;
-    QTest::newRow("name") << "txtPropertyName" << "" << -1;
-    QTest::newRow("default") << "txtDefaultValue" << "" << -1;
-    QTest::newRow("type") << "cboType" << "type" << -1;
-    QTest::newRow("help") << "txtHelp" << "gets/sets\n" << -1;
-    QTest::newRow("code") << "txtCode" << "" << -1;
-    QTest::newRow("label") << "Label1" << "Prefix:" << -1;
-    QTest::newRow("top most") << "chkTopMost" << "Top Most" << 0;
-    QTest::newRow("test changed") << "chkTest" << "Test Changed" << 1;
-    QTest::newRow("read") << "chkRead" << "Read" << 1;
-    QTest::newRow("write") << "chkWrite" << "Write" << 1;
-    QTest::newRow("new property") << "cmdNewProperty" << "New Property" << -1;
-    QTest::newRow("create") << "cmdCreate" << "Create" << -1;
-    QTest::newRow("erase all") << "cmdEraseAll" << "Erase All" << -1;
-    QTest::newRow("copy") << "cmdCopy" << "Copy" << -1;
+    QTest::newRow("prefix") << "txtPrefix"
+                            << "m_" << -1;
+    QTest::newRow("name") << "txtPropertyName"
+                          << "" << -1;
+    QTest::newRow("default") << "txtDefaultValue"
+                             << "" << -1;
+    QTest::newRow("type") << "cboType"
+                          << "type" << -1;
+    QTest::newRow("help") << "txtHelp"
+                          << "gets/sets\n"
+                          << -1;
+    QTest::newRow("code") << "txtCode"
+                          << "" << -1;
+    QTest::newRow("label") << "Label1"
+                           << "Prefix:" << -1;
+    QTest::newRow("top most") << "chkTopMost"
+                              << "Top Most" << 0;
+    QTest::newRow("test changed") << "chkTest"
+                                  << "Test Changed" << 1;
+    QTest::newRow("read") << "chkRead"
+                          << "Read" << 1;
+    QTest::newRow("write") << "chkWrite"
+                           << "Write" << 1;
+    QTest::newRow("new property") << "cmdNewProperty"
+                                  << "New Property" << -1;
+    QTest::newRow("create") << "cmdCreate"
+                            << "Create" << -1;
+    QTest::newRow("erase all") << "cmdEraseAll"
+                               << "Erase All" << -1;
+    QTest::newRow("copy") << "cmdCopy"
+                          << "Copy" << -1;
 }
 
 void StartupTest::startState()
@@ -146,7 +162,8 @@ void StartupTest::windowDescription()
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = box->text();
-        const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const QRect contents =
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= contents.width(), name);
     }
     for (const char* name : {"cmdNewProperty", "cmdCreate", "cmdEraseAll", "cmdCopy", "Label1"}) {
@@ -155,9 +172,12 @@ void StartupTest::windowDescription()
     }
 
     // A screen reader announces each input by what it is.
-    const std::pair<const char*, const char*> names[] = {
-        {"txtPropertyName", "property name"}, {"cboType", "type"}, {"txtDefaultValue", "default"},
-        {"txtHelp", "help"}, {"txtPrefix", "prefix"}, {"txtCode", "Generated code"}};
+    const std::pair<const char*, const char*> names[] = {{"txtPropertyName", "property name"},
+                                                         {"cboType", "type"},
+                                                         {"txtDefaultValue", "default"},
+                                                         {"txtHelp", "help"},
+                                                         {"txtPrefix", "prefix"},
+                                                         {"txtCode", "Generated code"}};
     for (const auto& [control_, accessible] : names)
         QCOMPARE(control(*form, control_)->accessibleName(), QString(accessible));
 }
@@ -184,9 +204,10 @@ void StartupTest::tabOrderWalksTheControls()
         // The type box's focus sits in its line edit.
         if (now && now->parentWidget() == expected && qobject_cast<QComboBox*>(expected))
             now = expected;
-        QVERIFY2(now == expected, qPrintable(QString("step %1: expected %2, focus on %3")
-                                                  .arg(i)
-                                                  .arg(order[i], now ? now->objectName() : "nothing")));
+        QVERIFY2(now == expected,
+                 qPrintable(QString("step %1: expected %2, focus on %3")
+                                .arg(i)
+                                .arg(order[i], now ? now->objectName() : "nothing")));
     }
     // Shift+Tab walks the same way back.
     for (std::size_t i = std::size(order) - 1; i-- > 0;) {
@@ -198,8 +219,9 @@ void StartupTest::tabOrderWalksTheControls()
         QWidget* now = QApplication::focusWidget();
         if (now && now->parentWidget() == expected && qobject_cast<QComboBox*>(expected))
             now = expected;
-        QVERIFY2(now == expected, qPrintable(QString("back to %1: focus on %2")
-                                                  .arg(order[i], now ? now->objectName() : "nothing")));
+        QVERIFY2(now == expected,
+                 qPrintable(QString("back to %1: focus on %2")
+                                .arg(order[i], now ? now->objectName() : "nothing")));
     }
 }
 
@@ -207,9 +229,12 @@ void StartupTest::cueTextShowsOnlyWhenEmptyAndUnfocused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("cue");
-    QTest::newRow("name") << "txtPropertyName" << "property name";
-    QTest::newRow("default") << "txtDefaultValue" << "default (add quotes for string)";
-    QTest::newRow("prefix") << "txtPrefix" << "prefix";
+    QTest::newRow("name") << "txtPropertyName"
+                          << "property name";
+    QTest::newRow("default") << "txtDefaultValue"
+                             << "default (add quotes for string)";
+    QTest::newRow("prefix") << "txtPrefix"
+                            << "prefix";
 }
 
 void StartupTest::cueTextShowsOnlyWhenEmptyAndUnfocused()
@@ -227,7 +252,8 @@ void StartupTest::cueTextShowsOnlyWhenEmptyAndUnfocused()
     control(*form, "cmdCopy")->setFocus(); // empty and unfocused: the cue, in grey
     QCOMPARE(box->placeholderText(), cue);
     QCOMPARE(box->text(), QString());
-    QVERIFY(box->palette().color(QPalette::PlaceholderText) != box->palette().color(QPalette::Text));
+    QVERIFY(box->palette().color(QPalette::PlaceholderText) !=
+            box->palette().color(QPalette::Text));
 }
 
 void StartupTest::typeBoxItems()
@@ -236,10 +262,17 @@ void StartupTest::typeBoxItems()
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
-    QCOMPARE(items, QStringList({"Int", "String", "Boolean", "Double", "Object", "Activity", "List",
-                                 "View", "Lable", "EditText", "Panel", "Spinner", "ScrollView",
-                                 "HorizontalScrolView", "HttpJob", "ProgressBar", "RadioButton",
-                                 "Button", "SeekBar", "WebView", "TabHost", "ImageView",
+    QCOMPARE(items, QStringList({"Int",         "String",
+                                 "Boolean",     "Double",
+                                 "Object",      "Activity",
+                                 "List",        "View",
+                                 "Lable",       "EditText",
+                                 "Panel",       "Spinner",
+                                 "ScrollView",  "HorizontalScrolView",
+                                 "HttpJob",     "ProgressBar",
+                                 "RadioButton", "Button",
+                                 "SeekBar",     "WebView",
+                                 "TabHost",     "ImageView",
                                  "CheckBox"}));
     QCOMPARE(box->maxVisibleItems(), 8);
     QVERIFY(box->isEditable());
@@ -252,18 +285,50 @@ void StartupTest::completion_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("s completes String") << "s" << "" << "string" << "tring";
-    QTest::newRow("sp completes Spinner") << "sp" << "" << "spinner" << "inner";
-    QTest::newRow("h completes HorizontalScrolView") << "h" << "" << "horizontalScrolView"
-                                                      << "orizontalScrolView";
-    QTest::newRow("ht completes HttpJob") << "ht" << "" << "httpJob" << "tpJob";
-    QTest::newRow("x matches nothing") << "x" << "" << "x" << "";
-    QTest::newRow("STR keeps the capitals") << "STR" << "" << "STRing" << "ing";
-    QTest::newRow("whole item typed") << "int" << "" << "int" << "";
-    QTest::newRow("Enter after s keeps the capitals") << "s" << "enter" << "string" << "";
-    QTest::newRow("leaving after s keeps the capitals") << "s" << "leave" << "string" << "";
-    QTest::newRow("leaving after STR keeps the capitals") << "STR" << "leave" << "STRing" << "";
-    QTest::newRow("backspace removes the completion") << "s\b" << "" << "s" << "";
+    QTest::newRow("s completes String") << "s"
+                                        << ""
+                                        << "string"
+                                        << "tring";
+    QTest::newRow("sp completes Spinner") << "sp"
+                                          << ""
+                                          << "spinner"
+                                          << "inner";
+    QTest::newRow("h completes HorizontalScrolView") << "h"
+                                                     << ""
+                                                     << "horizontalScrolView"
+                                                     << "orizontalScrolView";
+    QTest::newRow("ht completes HttpJob") << "ht"
+                                          << ""
+                                          << "httpJob"
+                                          << "tpJob";
+    QTest::newRow("x matches nothing") << "x"
+                                       << ""
+                                       << "x"
+                                       << "";
+    QTest::newRow("STR keeps the capitals") << "STR"
+                                            << ""
+                                            << "STRing"
+                                            << "ing";
+    QTest::newRow("whole item typed") << "int"
+                                      << ""
+                                      << "int"
+                                      << "";
+    QTest::newRow("Enter after s keeps the capitals") << "s"
+                                                      << "enter"
+                                                      << "string"
+                                                      << "";
+    QTest::newRow("leaving after s keeps the capitals") << "s"
+                                                        << "leave"
+                                                        << "string"
+                                                        << "";
+    QTest::newRow("leaving after STR keeps the capitals") << "STR"
+                                                          << "leave"
+                                                          << "STRing"
+                                                          << "";
+    QTest::newRow("backspace removes the completion") << "s\b"
+                                                      << ""
+                                                      << "s"
+                                                      << "";
 }
 
 void StartupTest::completion()
@@ -294,12 +359,23 @@ void StartupTest::typeBoxCurrentItemFollowsTheText_data()
     QTest::addColumn<QString>("afterDown");
     QTest::addColumn<QString>("afterUp");
 
-    QTest::newRow("type at start") << QString() << "type" << -1 << "Int" << "type";
-    QTest::newRow("bo completes Boolean") << "bo" << "boolean" << 2 << "Double" << "String";
-    QTest::newRow("whole item in other capitals") << "INT" << "INT" << 0 << "String" << "INT";
-    QTest::newRow("own type") << "MyType" << "MyType" << -1 << "Int" << "MyType";
-    QTest::newRow("completion taken back") << "s\b" << "s" << -1 << "Int" << "s";
-    QTest::newRow("last item") << "checkbox" << "checkbox" << 22 << "checkbox" << "ImageView";
+    QTest::newRow("type at start") << QString() << "type" << -1 << "Int"
+                                   << "type";
+    QTest::newRow("bo completes Boolean") << "bo"
+                                          << "boolean" << 2 << "Double"
+                                          << "String";
+    QTest::newRow("whole item in other capitals") << "INT"
+                                                  << "INT" << 0 << "String"
+                                                  << "INT";
+    QTest::newRow("own type") << "MyType"
+                              << "MyType" << -1 << "Int"
+                              << "MyType";
+    QTest::newRow("completion taken back") << "s\b"
+                                           << "s" << -1 << "Int"
+                                           << "s";
+    QTest::newRow("last item") << "checkbox"
+                               << "checkbox" << 22 << "checkbox"
+                               << "ImageView";
 }
 
 void StartupTest::typeBoxCurrentItemFollowsTheText()
@@ -387,7 +463,8 @@ void StartupTest::enterClicksTheFocusedButton()
     auto* focused = control<QPushButton>(*form, qPrintable(button));
     QSignalSpy clicked(focused, &QAbstractButton::clicked);
     focused->setFocus();
-    QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+    QKeyEvent press(QEvent::KeyPress, key,
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
                     QStringLiteral("\r"), autoRepeat);
     QApplication::sendEvent(focused, &press);
     QCOMPARE(clicked.count(), clicks);

@@ -10,8 +10,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <io.h>
 #include <fcntl.h>
+#include <io.h>
 #include <string>
 
 namespace {
@@ -37,7 +37,8 @@ BOOL CALLBACK matchWindow(HWND hwnd, LPARAM param)
     auto* search = reinterpret_cast<Search*>(param);
     wchar_t title[512];
     const int length = GetWindowTextW(hwnd, title, 512);
-    if (IsWindowVisible(hwnd) && std::wstring(title, static_cast<std::size_t>(length)).rfind(search->prefix, 0) == 0) {
+    if (IsWindowVisible(hwnd) &&
+        std::wstring(title, static_cast<std::size_t>(length)).rfind(search->prefix, 0) == 0) {
         search->found = hwnd;
         return FALSE;
     }
@@ -65,10 +66,11 @@ int window(const char* prefix)
     std::printf("hwnd=%llu left=%ld top=%ld right=%ld bottom=%ld client_x=%ld client_y=%ld "
                 "client_width=%ld client_height=%ld topmost=%d zoomed=%d foreground=%d "
                 "work_left=%ld work_top=%ld work_right=%ld work_bottom=%ld\n",
-                static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)), outer.left, outer.top,
-                outer.right, outer.bottom, origin.x, origin.y, client.right, client.bottom,
-                (exStyle & WS_EX_TOPMOST) ? 1 : 0, IsZoomed(hwnd) ? 1 : 0,
-                GetForegroundWindow() == hwnd ? 1 : 0, work.left, work.top, work.right, work.bottom);
+                static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)), outer.left,
+                outer.top, outer.right, outer.bottom, origin.x, origin.y, client.right,
+                client.bottom, (exStyle & WS_EX_TOPMOST) ? 1 : 0, IsZoomed(hwnd) ? 1 : 0,
+                GetForegroundWindow() == hwnd ? 1 : 0, work.left, work.top, work.right,
+                work.bottom);
     return 0;
 }
 
@@ -127,6 +129,7 @@ int main(int argc, char** argv)
         return clipboard();
     if (command == "hold-clipboard")
         return holdClipboard();
-    std::fputs("usage: winprobe window TITLE_PREFIX | metrics | clipboard | hold-clipboard\n", stderr);
+    std::fputs("usage: winprobe window TITLE_PREFIX | metrics | clipboard | hold-clipboard\n",
+               stderr);
     return 2;
 }

@@ -58,9 +58,10 @@ public:
     void setGlyph(Glyph glyph)
     {
         m_glyph = glyph;
-        static const char* const names[] = {
-            QT_TRANSLATE_NOOP("CaptionBar", "Minimize"), QT_TRANSLATE_NOOP("CaptionBar", "Maximize"),
-            QT_TRANSLATE_NOOP("CaptionBar", "Restore Down"), QT_TRANSLATE_NOOP("CaptionBar", "Close")};
+        static const char* const names[] = {QT_TRANSLATE_NOOP("CaptionBar", "Minimize"),
+                                            QT_TRANSLATE_NOOP("CaptionBar", "Maximize"),
+                                            QT_TRANSLATE_NOOP("CaptionBar", "Restore Down"),
+                                            QT_TRANSLATE_NOOP("CaptionBar", "Close")};
         const QString name = QCoreApplication::translate("CaptionBar", names[int(glyph)]);
         setToolTip(name);
         setAccessibleName(name);

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+// windows.h first: the headers below build on it
 #include <windows.h>
+
 #include <ole2.h>
 
 QString clipboardFailureReason()
@@ -20,7 +22,9 @@ QString clipboardFailureReason()
         CloseClipboard();
     if (window)
         DestroyWindow(window);
-    return reason.isEmpty() ? QCoreApplication::translate("Clipboard", "another program held the clipboard") : reason;
+    return reason.isEmpty()
+               ? QCoreApplication::translate("Clipboard", "another program held the clipboard")
+               : reason;
 }
 
 void settleClipboard()

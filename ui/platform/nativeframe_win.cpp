@@ -28,7 +28,9 @@ FrameMetrics NativeFrame::metrics() const
     const HWND hwnd = reinterpret_cast<HWND>(m_window->winId());
     const UINT dpi = GetDpiForWindow(hwnd);
     const qreal ratio = m_window->devicePixelRatioF();
-    const auto logical = [=](int metric) { return qRound(GetSystemMetricsForDpi(metric, dpi) / ratio); };
+    const auto logical = [=](int metric) {
+        return qRound(GetSystemMetricsForDpi(metric, dpi) / ratio);
+    };
     return {logical(SM_CYMIN), logical(SM_CYCAPTION), logical(SM_CYDLGFRAME)};
 }
 
@@ -39,12 +41,14 @@ QMargins NativeFrame::systemFrameMargins() const
     const HWND hwnd = reinterpret_cast<HWND>(m_window->winId());
     RECT outer, client;
     POINT origin{0, 0};
-    if (!GetWindowRect(hwnd, &outer) || !GetClientRect(hwnd, &client) || !ClientToScreen(hwnd, &origin))
+    if (!GetWindowRect(hwnd, &outer) || !GetClientRect(hwnd, &client) ||
+        !ClientToScreen(hwnd, &origin))
         return {};
     const qreal ratio = m_window->devicePixelRatioF();
     const auto logical = [ratio](LONG pixels) { return qRound(pixels / ratio); };
     return {logical(origin.x - outer.left), logical(origin.y - outer.top),
-            logical(outer.right - origin.x - client.right), logical(outer.bottom - origin.y - client.bottom)};
+            logical(outer.right - origin.x - client.right),
+            logical(outer.bottom - origin.y - client.bottom)};
 }
 
 void NativeFrame::setDoubleClickHandler(DoubleClickHandler handler)
