@@ -1,6 +1,7 @@
 #include "propertytable.h"
 
 #include "jsonpositions.h"
+#include "startinginputs.h"
 #include "textposition.h"
 
 #include <QJsonArray>
@@ -88,11 +89,9 @@ private:
         const std::vector<JsonMember> members = jsonMembers(m_text, at);
         checkKeys(members);
 
-        // What a left-out key leaves is what the window's inputs hold when it starts.
-        TProperty p;
-        p.ARead = p.AWrite = p.ATest = true;
-        p.Help = {"gets/sets"};
-        p.APrefix = "m_";
+        // A left-out key keeps what the window's inputs hold when it starts; name and type are
+        // required, so the starting type never stands in a table's record.
+        TProperty p = startingInputs();
         for (const JsonMember& member : members) {
             const QJsonValue v = object.value(member.key);
             if (member.key == QLatin1StringView("name"))

@@ -31,10 +31,10 @@ struct CodeReading
 // read gives the text again, byte for byte, whenever nothing was skipped. Where the text
 // leaves a choice, the reader decides so:
 // - A property with neither getter nor setter shows only "prefix + name": the prefix is the
-//   previous property's, or "m_", when the field's name starts with it, and otherwise empty;
-//   the field ends at the first " As ", and the type at the next "=" that a default follows;
-//   it has no help lines, and the change test is on (as the window starts).
-// - A property without a setter has the change test on.
+//   previous property's, or the window's starting prefix ("m_"), when the field's name starts
+//   with it, and otherwise empty; the field ends at the first " As ", and the type at the next
+//   "=" that a default follows; it has no help lines.
+// - A property without a setter has the change test as the window starts (on).
 // - A name or type holding " As " (or, with only a setter, "(value As ") can be split more
 //   than one way: the first split that agrees with every line of the property is taken.
 //

@@ -1,4 +1,5 @@
 #include "shapereaders.h"
+#include "startinginputs.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -39,7 +40,7 @@ struct SubsBlock
     std::optional<std::string_view> returned;   // after "\tReturn ": prefix + name
     std::optional<std::string_view> setterHead; // after "Sub set"
     std::optional<std::string_view> assigned;   // the setter's field: prefix + name
-    bool test = true;
+    bool test = true;                           // the setter's change test
     std::size_t firstLine = 0;
 };
 
@@ -163,7 +164,8 @@ private:
         p.Help = block.help;
         p.ARead = block.getterHead.has_value();
         p.AWrite = block.setterHead.has_value();
-        p.ATest = block.test;
+        // Without a setter the text does not show the change test: it stays as the window starts.
+        p.ATest = p.AWrite ? block.test : startingInputs().ATest;
 
         if (!p.ARead && !p.AWrite)
             return solveBare(declared, p);
@@ -216,11 +218,11 @@ private:
         p.AType = typeAndDefault.substr(0, equals);
         if (equals != std::string_view::npos)
             p.DefaultValue = typeAndDefault.substr(equals + 1);
-        p.ATest = true;
         std::string_view prefix;
         const std::string_view previous =
             m_reading.properties.empty() ? std::string_view() : m_reading.properties.back().APrefix;
-        for (const std::string_view candidate : {previous, std::string_view("m_")}) {
+        const std::string startingPrefix = startingInputs().APrefix;
+        for (const std::string_view candidate : {previous, std::string_view(startingPrefix)}) {
             if (!candidate.empty() && field.starts_with(candidate)) {
                 prefix = candidate;
                 break;

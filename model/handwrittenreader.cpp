@@ -1,4 +1,5 @@
 #include "shapereaders.h"
+#include "startinginputs.h"
 
 #include <algorithm>
 #include <optional>
@@ -496,7 +497,7 @@ private:
         p.APrefix = d.field.substr(0, d.field.size() - primary.name.size());
         p.ARead = getter != nullptr;
         p.AWrite = setter != nullptr;
-        p.ATest = setter ? setter->test : true;
+        p.ATest = setter ? setter->test : startingInputs().ATest; // not shown without a setter
         p.Help = helpOf(primary);
         if (getter && setter && !setter->help.empty() && p.Help != helpOf(*setter)) {
             for (const CodeLine* line : setter->help)
