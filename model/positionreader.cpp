@@ -1,11 +1,11 @@
-#include "shapereaders.h"
+#include "readers.h"
 #include "startinginputs.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
 
-namespace shapereaders {
+namespace readers {
 namespace {
 
 constexpr std::string_view DeclarationHead = "Private ";
@@ -239,9 +239,9 @@ private:
 
 } // namespace
 
-CodeReading readGenerated(const std::vector<CodeLine>& lines)
+CodeReading readByPosition(const std::vector<CodeLine>& lines)
 {
     return Reader(lines).read();
 }
 
-} // namespace shapereaders
+} // namespace readers
