@@ -44,10 +44,19 @@ struct SubsBlock
     std::size_t firstLine = 0;
 };
 
+// How the reader takes the end of the text.
+enum class End {
+    AsGiven,
+    // With the empty lines that a copy may have lost: the generator ends a text with the empty
+    // line of its last property when that has no setter, and a property with neither getter
+    // nor setter is that empty line alone.
+    Completed,
+};
+
 class Reader
 {
 public:
-    explicit Reader(const std::vector<CodeLine>& lines) : m_lines(lines) {}
+    Reader(const std::vector<CodeLine>& lines, End end) : m_lines(lines), m_end(end) {}
 
     CodeReading read()
     {
@@ -61,6 +70,11 @@ public:
                 blocks.push_back(std::move(*block));
             else
                 skip(i++, StrayLine);
+        }
+
+        if (m_end == End::Completed) {
+            while (blocks.size() < declarations.size())
+                blocks.emplace_back(); // the empty line of a property with no Subs
         }
 
         // The newest declaration stands first: block k goes with declaration count - 1 - k.
@@ -102,6 +116,7 @@ private:
     }
 
     // From i: [help, getter], the empty line, [help, setter]. On success i is past the block.
+    // Completed, the text may end where the empty line stands.
     std::optional<SubsBlock> readBlock(std::size_t& i) const
     {
         SubsBlock block;
@@ -110,7 +125,7 @@ private:
         std::vector<std::string> help = helpRun(at);
         if (exists(at) && text(at).starts_with(GetterHead)) {
             if (!text(at + 1).starts_with(ReturnHead) || text(at + 2) != EndSub ||
-                !exists(at + 3) || !text(at + 3).empty())
+                (!exists(at + 3) && m_end == End::AsGiven) || !text(at + 3).empty())
                 return std::nullopt;
             block.getterHead = text(at).substr(GetterHead.size());
             block.returned = text(at + 1).substr(ReturnHead.size());
@@ -234,14 +249,21 @@ private:
     }
 
     const std::vector<CodeLine>& m_lines;
+    End m_end;
     CodeReading m_reading;
 };
 
 } // namespace
 
+// Trailing empty lines missing from a copy of generated text do not change its reading. Text
+// that does not read whole even so is read as it stands, so that a declaration without Subs
+// among other code is reported rather than taken for a property.
 CodeReading readByPosition(const std::vector<CodeLine>& lines)
 {
-    return Reader(lines).read();
+    CodeReading completed = Reader(lines, End::Completed).read();
+    if (completed.skipped.empty())
+        return completed;
+    return Reader(lines, End::AsGiven).read();
 }
 
 } // namespace readers

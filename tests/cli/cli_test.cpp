@@ -302,6 +302,9 @@ void CliTest::codeReading_data()
         << 0;
     QTest::newRow("code to JSON") << QStringList{"--from-code", "--to-json"} << crlf(SizeCode)
                                   << SizeJson << QByteArray() << 0;
+    QTest::newRow("a lone declaration without its empty line")
+        << QStringList{"--from-code"} << QByteArray("Private m_Count As Int\r\n")
+        << QByteArray("Private m_Count As Int\r\n\r\n") << QByteArray() << 0;
     QTest::newRow("empty code text")
         << QStringList{"--from-code"} << QByteArray() << QByteArray() << QByteArray() << 0;
     QTest::newRow("skipped lines reported, the rest written")
