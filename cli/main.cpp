@@ -3,6 +3,7 @@
 
 #include "codereader.h"
 #include "codetext.h"
+#include "printable.h"
 #include "propertylist.h"
 #include "propertytable.h"
 #include "standardstreams.h"
@@ -147,7 +148,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
 }
 
 // The records of a code text; each line it could not place reported, as a compiler shows a
-// line: its place and why, then the line itself.
+// line: its place and why, then the line itself, with what could garble a terminal escaped.
 CodeReading readCode(const Input& input)
 {
     CodeReading reading =
@@ -155,7 +156,7 @@ CodeReading readCode(const Input& input)
     for (const SkippedLine& line : reading.skipped) {
         report(input.name.toUtf8() + ':' + QByteArray::number(line.number) +
                ": skipped: " + QByteArray::fromStdString(line.reason) + "\n    " +
-               QByteArray::fromStdString(line.text));
+               printable(QByteArray::fromStdString(line.text)));
     }
     return reading;
 }
