@@ -7,6 +7,8 @@
 #include "propertylist.h"
 #include "propertytable.h"
 #include "standardstreams.h"
+#include "textposition.h"
+#include "utf8.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -161,6 +163,25 @@ CodeReading readCode(const Input& input)
     return reading;
 }
 
+// The texts of a table are UTF-8 and one line each: code text that a table could not hold is
+// refused rather than changed.
+bool fitsTable(const Input& input)
+{
+    const qsizetype at = untabularAt(input.bytes);
+    if (at < 0)
+        return true;
+    const TextPosition position = textPosition(input.bytes, at);
+    report(QStringLiteral("%1:%2:%3: %4")
+               .arg(input.name)
+               .arg(position.line)
+               .arg(position.column)
+               .arg(utf8CharacterAt(input.bytes, at)
+                        ? QStringLiteral("expected no line break inside a line: a JSON table "
+                                         "cannot hold it")
+                        : QStringLiteral("expected UTF-8 text: a JSON table holds no other")));
+    return false;
+}
+
 std::optional<std::vector<TProperty>> readTable(const Input& input)
 {
     try {
@@ -192,6 +213,8 @@ int convert(const Options& options)
 
     std::vector<TProperty> properties;
     if (options.fromCode) {
+        if (options.toJson && !fitsTable(*input))
+            return Failed;
         CodeReading reading = readCode(*input);
         if (options.strict && !reading.skipped.empty())
             return SkippedUnderStrict;

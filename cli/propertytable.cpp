@@ -4,6 +4,7 @@
 #include "printable.h"
 #include "startinginputs.h"
 #include "textposition.h"
+#include "utf8.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,12 +46,6 @@ QString syntaxMessage(const QJsonParseError& error)
     default:
         return QStringLiteral("JSON syntax: ") + error.errorString();
     }
-}
-
-// The breaks that end a line in the window's one-line boxes.
-bool isLineBreak(QChar c)
-{
-    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 class TableReader
@@ -178,7 +173,7 @@ private:
     {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
-            if (isLineBreak(c))
+            if (isLineBreak(c.unicode()))
                 fail(jsonStringUnit(m_text, stringAt, i),
                      QStringLiteral("expected no line break in %1").arg(what));
             if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {

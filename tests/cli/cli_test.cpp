@@ -343,6 +343,32 @@ void CliTest::codeReading_data()
     QTest::newRow("--strict with skipped lines: status 1, nothing written")
         << QStringList{"--from-code", "--strict", "code.txt"} << QByteArray() << QByteArray()
         << skipped << 1;
+    // A table holds UTF-8 texts of one line each; code text keeps its bytes.
+    QTest::newRow("code to code keeps a CR inside a line and bytes that are not UTF-8")
+        << QStringList{"--from-code"}
+        << QByteArray("Private m_A\rB As Gr\xF6\xDF"
+                      "e\r\n\r\n")
+        << QByteArray("Private m_A\rB As Gr\xF6\xDF"
+                      "e\r\n\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("code to JSON: a CR inside a line")
+        << QStringList{"--from-code", "--to-json"} << QByteArray("Private m_A\rB As T\r\n\r\n")
+        << QByteArray()
+        << QByteArray("<stdin>:1:12: expected no line break inside a line: a JSON table cannot "
+                      "hold it\n")
+        << 2;
+    QTest::newRow("code to JSON: a line separator, after non-ASCII")
+        << QStringList{"--from-code", "--to-json"}
+        << QByteArray("Private m_A As T\n\n'é€😀\xE2\x80\xA8\n") << QByteArray()
+        << QByteArray("<stdin>:3:5: expected no line break inside a line: a JSON table cannot "
+                      "hold it\n")
+        << 2;
+    QTest::newRow("code to JSON: a byte that is not UTF-8")
+        << QStringList{"--from-code", "--to-json"}
+        << QByteArray("Private m_Gr\xF6\xDF"
+                      "e As T\r\n\r\n")
+        << QByteArray()
+        << QByteArray("<stdin>:1:13: expected UTF-8 text: a JSON table holds no other\n") << 2;
     // What a terminal would take for a command is shown escaped; a backslash stays as it is.
     QTest::newRow("skipped lines with control characters, shown escaped")
         << QStringList{"--from-code", "--lf"}
