@@ -118,12 +118,13 @@ private:
                 m_declarations.push_back({&m_lines[i], std::move(*d)});
                 continue;
             }
-            if (!statements::isSubHead(text(i))) {
+            std::optional<statements::SubHead> head = statements::subHead(text(i));
+            if (!head) {
                 dropHelp();
                 skip(i, OtherCode);
                 continue;
             }
-            if (std::optional<Unit> unit = readUnit(i)) {
+            if (std::optional<Unit> unit = readUnit(i, std::move(*head))) {
                 unit->first = helpCount ? helpStart : i;
                 for (std::size_t k = 0; k < helpCount; ++k)
                     unit->help.push_back(&m_lines[helpStart + k]);
@@ -148,22 +149,18 @@ private:
         return i < m_lines.size() ? std::optional(i) : std::nullopt;
     }
 
-    // A getter or a setter from its head down to "End Sub".
-    std::optional<Unit> readUnit(std::size_t head) const
+    // A getter or a setter from its head, at index at, down to "End Sub".
+    std::optional<Unit> readUnit(std::size_t at, statements::SubHead head) const
     {
+        using Kind = statements::SubHead::Kind;
+        if (head.kind == Kind::Other)
+            return std::nullopt;
         Unit unit;
-        std::optional<std::size_t> end;
-        if (std::optional<statements::GetterHead> getter = statements::getterHead(text(head))) {
-            unit.getter = true;
-            unit.name = getter->name;
-            unit.type = std::move(getter->type);
-            end = getterBody(head + 1, unit);
-        } else if (std::optional<statements::SetterHead> setter =
-                       statements::setterHead(text(head))) {
-            unit.name = setter->name;
-            unit.type = std::move(setter->type);
-            end = setterBody(head + 1, setter->parameter, unit);
-        }
+        unit.getter = head.kind == Kind::Getter;
+        unit.name = head.name;
+        unit.type = std::move(head.type);
+        const std::optional<std::size_t> end =
+            unit.getter ? getterBody(at + 1, unit) : setterBody(at + 1, head.parameter, unit);
         if (!end)
             return std::nullopt;
         const std::optional<std::size_t> last = nextLine(*end);
@@ -297,7 +294,8 @@ private:
         p.ARead = subs.getter != nullptr;
         p.AWrite = subs.setter != nullptr;
         // Without a setter the text does not show the change test: it stays as the window starts.
-        p.ATest = subs.setter ? subs.setter->test : startingInputs().ATest;
+        static const bool startingTest = startingInputs().ATest;
+        p.ATest = subs.setter ? subs.setter->test : startingTest;
         p.Help = helpOf(primary);
         if (subs.getter && subs.setter && !subs.setter->help.empty() &&
             p.Help != helpOf(*subs.setter)) {

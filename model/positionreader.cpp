@@ -42,6 +42,7 @@ struct SubsBlock
     std::optional<std::string_view> assigned;   // the setter's field: prefix + name
     bool test = true;                           // the setter's change test
     std::size_t firstLine = 0;
+    bool pastTheText = false; // its empty line is one that the text lost at its end
 };
 
 // How the reader takes the end of the text.
@@ -58,6 +59,9 @@ class Reader
 public:
     Reader(const std::vector<CodeLine>& lines, End end) : m_lines(lines), m_end(end) {}
 
+    // Whether the reading took lines that the text lost at its end.
+    bool completed() const { return m_completed; }
+
     CodeReading read()
     {
         std::size_t i = 0;
@@ -73,9 +77,13 @@ public:
         }
 
         if (m_end == End::Completed) {
-            while (blocks.size() < declarations.size())
+            while (blocks.size() < declarations.size()) {
                 blocks.emplace_back(); // the empty line of a property with no Subs
+                blocks.back().pastTheText = true;
+            }
         }
+        m_completed = std::any_of(blocks.begin(), blocks.end(),
+                                  [](const SubsBlock& block) { return block.pastTheText; });
 
         // The newest declaration stands first: block k goes with declaration count - 1 - k.
         const std::size_t paired = std::min(declarations.size(), blocks.size());
@@ -127,6 +135,7 @@ private:
             if (!text(at + 1).starts_with(ReturnHead) || text(at + 2) != EndSub ||
                 (!exists(at + 3) && m_end == End::AsGiven) || !text(at + 3).empty())
                 return std::nullopt;
+            block.pastTheText = !exists(at + 3);
             block.getterHead = text(at).substr(GetterHead.size());
             block.returned = text(at + 1).substr(ReturnHead.size());
             block.help = std::move(help);
@@ -180,7 +189,8 @@ private:
         p.ARead = block.getterHead.has_value();
         p.AWrite = block.setterHead.has_value();
         // Without a setter the text does not show the change test: it stays as the window starts.
-        p.ATest = p.AWrite ? block.test : startingInputs().ATest;
+        static const bool startingTest = startingInputs().ATest;
+        p.ATest = p.AWrite ? block.test : startingTest;
 
         if (!p.ARead && !p.AWrite)
             return solveBare(declared, p);
@@ -236,7 +246,7 @@ private:
         std::string_view prefix;
         const std::string_view previous =
             m_reading.properties.empty() ? std::string_view() : m_reading.properties.back().APrefix;
-        const std::string startingPrefix = startingInputs().APrefix;
+        static const std::string startingPrefix = startingInputs().APrefix;
         for (const std::string_view candidate : {previous, std::string_view(startingPrefix)}) {
             if (!candidate.empty() && field.starts_with(candidate)) {
                 prefix = candidate;
@@ -250,6 +260,7 @@ private:
 
     const std::vector<CodeLine>& m_lines;
     End m_end;
+    bool m_completed = false;
     CodeReading m_reading;
 };
 
@@ -260,8 +271,9 @@ private:
 // among other code is reported rather than taken for a property.
 CodeReading readByPosition(const std::vector<CodeLine>& lines)
 {
-    CodeReading completed = Reader(lines, End::Completed).read();
-    if (completed.skipped.empty())
+    Reader completing(lines, End::Completed);
+    CodeReading completed = completing.read();
+    if (completed.skipped.empty() || !completing.completed())
         return completed;
     return Reader(lines, End::AsGiven).read();
 }

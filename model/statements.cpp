@@ -128,12 +128,61 @@ private:
 };
 
 // "Sub", after "Public" or "Private" or not; the scanner stands after it and its spaces.
-bool subHead(Scanner& s)
+bool sub(Scanner& s)
 {
     s.spaces();
     if ((s.keyword("Public") || s.keyword("Private")) && !s.spaces())
         return false;
     return s.keyword("Sub") && s.spaces();
+}
+
+// From after "Sub ": "getName [()] As Type".
+std::optional<SubHead> getter(Scanner s)
+{
+    if (!s.wordStart("get"))
+        return std::nullopt;
+    SubHead head;
+    head.kind = SubHead::Kind::Getter;
+    head.name = s.token("(");
+    s.spaces();
+    if (s.symbol("(")) {
+        s.spaces();
+        if (!s.symbol(")"))
+            return std::nullopt;
+        s.spaces();
+    }
+    if (head.name.empty() || !s.keyword("As") || !s.spaces())
+        return std::nullopt;
+    head.type = collapsed(s.rest());
+    if (head.type.empty())
+        return std::nullopt;
+    return head;
+}
+
+// From after "Sub ": "setName([ByVal] value As Type)".
+std::optional<SubHead> setter(Scanner s)
+{
+    if (!s.wordStart("set"))
+        return std::nullopt;
+    SubHead head;
+    head.kind = SubHead::Kind::Setter;
+    head.name = s.token("(");
+    s.spaces();
+    if (head.name.empty() || !s.symbol("("))
+        return std::nullopt;
+    s.spaces();
+    if (s.keyword("ByVal") && !s.spaces())
+        return std::nullopt;
+    head.parameter = s.token("()");
+    if (head.parameter.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
+        return std::nullopt;
+    const std::string_view typeAndParen = trimmed(s.rest());
+    if (!typeAndParen.ends_with(')'))
+        return std::nullopt;
+    head.type = collapsed(typeAndParen.substr(0, typeAndParen.size() - 1));
+    if (head.type.empty())
+        return std::nullopt;
+    return head;
 }
 
 } // namespace
@@ -188,57 +237,16 @@ std::optional<Declaration> declaration(std::string_view line)
     return d;
 }
 
-bool isSubHead(std::string_view line)
+std::optional<SubHead> subHead(std::string_view line)
 {
     Scanner s(line);
-    return subHead(s);
-}
-
-std::optional<GetterHead> getterHead(std::string_view line)
-{
-    Scanner s(line);
-    if (!subHead(s) || !s.wordStart("get"))
+    if (!sub(s))
         return std::nullopt;
-    GetterHead head;
-    head.name = s.token("(");
-    s.spaces();
-    if (s.symbol("(")) {
-        s.spaces();
-        if (!s.symbol(")"))
-            return std::nullopt;
-        s.spaces();
-    }
-    if (head.name.empty() || !s.keyword("As") || !s.spaces())
-        return std::nullopt;
-    head.type = collapsed(s.rest());
-    if (head.type.empty())
-        return std::nullopt;
-    return head;
-}
-
-std::optional<SetterHead> setterHead(std::string_view line)
-{
-    Scanner s(line);
-    if (!subHead(s) || !s.wordStart("set"))
-        return std::nullopt;
-    SetterHead head;
-    head.name = s.token("(");
-    s.spaces();
-    if (head.name.empty() || !s.symbol("("))
-        return std::nullopt;
-    s.spaces();
-    if (s.keyword("ByVal") && !s.spaces())
-        return std::nullopt;
-    head.parameter = s.token("()");
-    if (head.parameter.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
-        return std::nullopt;
-    const std::string_view typeAndParen = trimmed(s.rest());
-    if (!typeAndParen.ends_with(')'))
-        return std::nullopt;
-    head.type = collapsed(typeAndParen.substr(0, typeAndParen.size() - 1));
-    if (head.type.empty())
-        return std::nullopt;
-    return head;
+    if (std::optional<SubHead> head = getter(s))
+        return head;
+    if (std::optional<SubHead> head = setter(s))
+        return head;
+    return SubHead{};
 }
 
 std::optional<std::string_view> returnedField(std::string_view line)

@@ -28,25 +28,18 @@ struct Declaration
 };
 std::optional<Declaration> declaration(std::string_view line);
 
-// The head of any Sub: "Sub" and a space, after "Public" or "Private" or not.
-bool isSubHead(std::string_view line);
-
-// "Sub getName As Type", with "()" after the name or not.
-struct GetterHead
+// The head of a Sub, "Sub" and a space after "Public" or "Private" or not: a getter's,
+// "Sub getName As Type" with "()" after the name or not; a setter's, "Sub setName(value As
+// Type)" with "ByVal" before the value or not and any name for it; or another Sub's.
+struct SubHead
 {
-    std::string_view name;
-    std::string type;
+    enum class Kind { Getter, Setter, Other };
+    Kind kind = Kind::Other;
+    std::string_view name;      // a getter's or setter's
+    std::string_view parameter; // a setter's value
+    std::string type;           // a getter's or setter's
 };
-std::optional<GetterHead> getterHead(std::string_view line);
-
-// "Sub setName(value As Type)", with "ByVal" before the value or not, and any name for it.
-struct SetterHead
-{
-    std::string_view name;
-    std::string_view parameter;
-    std::string type;
-};
-std::optional<SetterHead> setterHead(std::string_view line);
+std::optional<SubHead> subHead(std::string_view line);
 
 // "Return field": the field.
 std::optional<std::string_view> returnedField(std::string_view line);

@@ -23,13 +23,15 @@ std::string kindsOf(std::string_view line, std::string_view parameter)
         add("help[" + std::string(*help) + "]");
     if (const std::optional<Declaration> d = declaration(line))
         add("declaration[" + std::string(d->field) + "|" + d->type + "|" + d->defaultValue + "]");
-    if (isSubHead(line))
-        add("sub");
-    if (const std::optional<GetterHead> g = getterHead(line))
-        add("getter[" + std::string(g->name) + "|" + g->type + "]");
-    if (const std::optional<SetterHead> s = setterHead(line))
-        add("setter[" + std::string(s->name) + "|" + std::string(s->parameter) + "|" + s->type +
-            "]");
+    if (const std::optional<SubHead> head = subHead(line)) {
+        if (head->kind == SubHead::Kind::Getter)
+            add("getter[" + std::string(head->name) + "|" + head->type + "]");
+        else if (head->kind == SubHead::Kind::Setter)
+            add("setter[" + std::string(head->name) + "|" + std::string(head->parameter) + "|" +
+                head->type + "]");
+        else
+            add("other Sub");
+    }
     if (const std::optional<std::string_view> field = returnedField(line))
         add("return[" + std::string(*field) + "]");
     if (const std::optional<std::string_view> field = changeTest(line, parameter))
@@ -92,24 +94,24 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"declaration_keyword_run_into_the_field", "Privatem_X As T", "value", ""},
         LineCase{"declaration_without_as", "Private m_X T", "value", ""},
 
-        LineCase{"getter_as_generated", "Sub getCount As Int", "value", "sub getter[Count|Int]"},
+        LineCase{"getter_as_generated", "Sub getCount As Int", "value", "getter[Count|Int]"},
         LineCase{"getter_by_hand", "public SUB GetCount ( )  as  List(Of   Int) ' c", "value",
-                 "sub getter[Count|List(Of Int)]"},
-        LineCase{"getter_without_a_name", "Sub get As Int", "value", "sub"},
-        LineCase{"getter_without_a_type", "Sub getCount As ", "value", "sub"},
-        LineCase{"getter_with_a_parameter", "Sub getCount(i As Int) As Int", "value", "sub"},
-        LineCase{"sub_of_other_code", "Private Sub Initialize", "value", "sub"},
+                 "getter[Count|List(Of Int)]"},
+        LineCase{"getter_without_a_name", "Sub get As Int", "value", "other Sub"},
+        LineCase{"getter_without_a_type", "Sub getCount As ", "value", "other Sub"},
+        LineCase{"getter_with_a_parameter", "Sub getCount(i As Int) As Int", "value", "other Sub"},
+        LineCase{"sub_of_other_code", "Private Sub Initialize", "value", "other Sub"},
         LineCase{"sub_keyword_run_into_the_name", "Subroutine getX As T", "value", ""},
 
         LineCase{"setter_as_generated", "Sub setCount(value As Int)", "value",
-                 "sub setter[Count|value|Int]"},
+                 "setter[Count|value|Int]"},
         LineCase{"setter_by_hand", "Sub SETCount ( ByVal NewValue  As My  Type ) ", "value",
-                 "sub setter[Count|NewValue|My Type]"},
+                 "setter[Count|NewValue|My Type]"},
         LineCase{"setter_without_its_closing_parenthesis", "Sub setCount(value As Int", "value",
-                 "sub"},
-        LineCase{"setter_without_a_value", "Sub setCount(As Int)", "value", "sub"},
+                 "other Sub"},
+        LineCase{"setter_without_a_value", "Sub setCount(As Int)", "value", "other Sub"},
         LineCase{"setter_with_byval_run_into_the_value", "Sub setCount(ByValue As Int)", "ByValue",
-                 "sub setter[Count|ByValue|Int]"},
+                 "setter[Count|ByValue|Int]"},
 
         LineCase{"return_as_generated", "\tReturn m_Count", "value", "return[m_Count]"},
         LineCase{"return_with_a_comment", "  RETURN  m_Count   ' the count", "value",
