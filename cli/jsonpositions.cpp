@@ -95,6 +95,31 @@ std::vector<qsizetype> jsonElements(QByteArrayView text, qsizetype arrayAt)
     return starts;
 }
 
+qsizetype jsonStringUnit(QByteArrayView text, qsizetype stringAt, qsizetype unit)
+{
+    qsizetype at = stringAt + 1;
+    while (at < text.size() && text[at] != '"') {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        qsizetype bytes = 1;
+        qsizetype units = 1;
+        if (lead == '\\') {
+            bytes = at + 1 < text.size() && text[at + 1] == 'u' ? 6 : 2;
+        } else if (lead >= 0xF0) {
+            bytes = 4; // beyond the Basic Multilingual Plane: a surrogate pair
+            units = 2;
+        } else if (lead >= 0xE0) {
+            bytes = 3;
+        } else if (lead >= 0xC0) {
+            bytes = 2;
+        }
+        if (unit < units)
+            return at;
+        unit -= units;
+        at += bytes;
+    }
+    return at;
+}
+
 std::vector<JsonMember> jsonMembers(QByteArrayView text, qsizetype objectAt)
 {
     std::vector<JsonMember> members;

@@ -22,6 +22,10 @@ qsizetype jsonDocumentStart(QByteArrayView text);
 // The first bytes of the elements of the array that starts at arrayAt, in order.
 std::vector<qsizetype> jsonElements(QByteArrayView text, qsizetype arrayAt);
 
+// Where the string that starts at stringAt (its opening quote) spells the character that is
+// its decoded text's UTF-16 unit number unit: the escape's backslash, or the character itself.
+qsizetype jsonStringUnit(QByteArrayView text, qsizetype stringAt, qsizetype unit);
+
 // The members of the object that starts at objectAt, in the text's order, a repeated key
 // each time it appears (QJsonObject keeps only the last).
 std::vector<JsonMember> jsonMembers(QByteArrayView text, qsizetype objectAt);

@@ -3,9 +3,12 @@
 
 #include "codereader.h"
 #include "codetext.h"
+#include "printable.h"
 #include "propertylist.h"
 #include "propertytable.h"
 #include "standardstreams.h"
+#include "textposition.h"
+#include "utf8.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -147,7 +150,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
 }
 
 // The records of a code text; each line it could not place reported, as a compiler shows a
-// line: its place and why, then the line itself.
+// line: its place and why, then the line itself, with what could garble a terminal escaped.
 CodeReading readCode(const Input& input)
 {
     CodeReading reading =
@@ -155,9 +158,28 @@ CodeReading readCode(const Input& input)
     for (const SkippedLine& line : reading.skipped) {
         report(input.name.toUtf8() + ':' + QByteArray::number(line.number) +
                ": skipped: " + QByteArray::fromStdString(line.reason) + "\n    " +
-               QByteArray::fromStdString(line.text));
+               printable(QByteArray::fromStdString(line.text)));
     }
     return reading;
+}
+
+// The texts of a table are UTF-8 and one line each: code text that a table could not hold is
+// refused rather than changed.
+bool fitsTable(const Input& input)
+{
+    const qsizetype at = untabularAt(input.bytes);
+    if (at < 0)
+        return true;
+    const TextPosition position = textPosition(input.bytes, at);
+    report(QStringLiteral("%1:%2:%3: %4")
+               .arg(input.name)
+               .arg(position.line)
+               .arg(position.column)
+               .arg(utf8CharacterAt(input.bytes, at)
+                        ? QStringLiteral("expected no line break inside a line: a JSON table "
+                                         "cannot hold it")
+                        : QStringLiteral("expected UTF-8 text: a JSON table holds no other")));
+    return false;
 }
 
 std::optional<std::vector<TProperty>> readTable(const Input& input)
@@ -191,6 +213,8 @@ int convert(const Options& options)
 
     std::vector<TProperty> properties;
     if (options.fromCode) {
+        if (options.toJson && !fitsTable(*input))
+            return Failed;
         CodeReading reading = readCode(*input);
         if (options.strict && !reading.skipped.empty())
             return SkippedUnderStrict;

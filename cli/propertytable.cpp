@@ -1,7 +1,10 @@
 #include "propertytable.h"
 
 #include "jsonpositions.h"
+#include "printable.h"
+#include "startinginputs.h"
 #include "textposition.h"
+#include "utf8.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,11 +91,9 @@ private:
         const std::vector<JsonMember> members = jsonMembers(m_text, at);
         checkKeys(members);
 
-        // What a left-out key leaves is what the window's inputs hold when it starts.
-        TProperty p;
-        p.ARead = p.AWrite = p.ATest = true;
-        p.Help = {"gets/sets"};
-        p.APrefix = "m_";
+        // A left-out key keeps what the window's inputs hold when it starts; name and type are
+        // required, so the starting type never stands in a table's record.
+        TProperty p = startingInputs();
         for (const JsonMember& member : members) {
             const QJsonValue v = object.value(member.key);
             if (member.key == QLatin1StringView("name"))
@@ -127,7 +128,7 @@ private:
             if (std::find(Keys.begin(), Keys.end(), m->key) == Keys.end())
                 fail(m->keyAt, QStringLiteral("unknown key \"%1\": expected name, type, default, "
                                               "read, write, help, prefix or test")
-                                   .arg(m->key));
+                                   .arg(QString::fromUtf8(printable(m->key.toUtf8()))));
             const auto same = [m](const JsonMember& other) { return other.key == m->key; };
             if (std::any_of(members.begin(), m, same))
                 fail(m->keyAt, QStringLiteral("\"%1\" is given twice").arg(m->key));
@@ -138,7 +139,7 @@ private:
     {
         if (!value.isString())
             fail(member.valueAt, QStringLiteral("expected a string for \"%1\"").arg(member.key));
-        return value.toString().toStdString();
+        return kept(value.toString(), member.valueAt, QStringLiteral("\"%1\"").arg(member.key));
     }
 
     bool flag(const QJsonValue& value, const JsonMember& member) const
@@ -160,9 +161,31 @@ private:
         for (qsizetype i = 0; i < array.size(); ++i) {
             if (!array.at(i).isString())
                 fail(starts.at(i), QStringLiteral("expected a string for each line of \"help\""));
-            result.push_back(array.at(i).toString().toStdString());
+            result.push_back(
+                kept(array.at(i).toString(), starts.at(i), QStringLiteral("a line of \"help\"")));
         }
         return result;
+    }
+
+    // The text as UTF-8, when the code can keep it exactly: every value is one line of the code
+    // (a help line one comment line), and UTF-8 has no form for half a surrogate pair.
+    std::string kept(const QString& text, qsizetype stringAt, const QString& what) const
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (isLineBreak(c.unicode()))
+                fail(jsonStringUnit(m_text, stringAt, i),
+                     QStringLiteral("expected no line break in %1").arg(what));
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            if (c.isSurrogate())
+                fail(jsonStringUnit(m_text, stringAt, i),
+                     QStringLiteral("expected no lone surrogate (U+%1) in %2")
+                         .arg(QString::number(c.unicode(), 16).toUpper(), what));
+        }
+        return text.toStdString();
     }
 
     QByteArrayView m_text;

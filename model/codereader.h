@@ -28,13 +28,14 @@ struct CodeReading
 //
 // Text in the shapes that generateCodeText writes is read by position: the declarations at
 // the top (newest first) go with each property's Subs (in list order). Generating the records
-// read gives the text again, byte for byte, whenever nothing was skipped. Where the text
-// leaves a choice, the reader decides so:
+// read gives the text again, byte for byte, whenever nothing was skipped. A copy of such text
+// that lost the empty lines at its end, or its last line break, is read the same. Where the
+// text leaves a choice, the reader decides so:
 // - A property with neither getter nor setter shows only "prefix + name": the prefix is the
-//   previous property's, or "m_", when the field's name starts with it, and otherwise empty;
-//   the field ends at the first " As ", and the type at the next "=" that a default follows;
-//   it has no help lines, and the change test is on (as the window starts).
-// - A property without a setter has the change test on.
+//   previous property's, or the window's starting prefix ("m_"), when the field's name starts
+//   with it, and otherwise empty; the field ends at the first " As ", and the type at the next
+//   "=" that a default follows; it has no help lines.
+// - A property without a setter has the change test as the window starts (on).
 // - A name or type holding " As " (or, with only a setter, "(value As ") can be split more
 //   than one way: the first split that agrees with every line of the property is taken.
 //

@@ -207,6 +207,11 @@ void CliTest::conversions_data()
                       "    }\n"
                       "]\n")
         << QByteArray() << 0;
+    QTest::newRow("table to code: a surrogate pair, escaped, is one character")
+        << QStringList{"--lf"}
+        << QByteArray("[{\"name\": \"\\ud83d\\ude00\", \"type\": \"T\", \"read\": false, "
+                      "\"write\": false}]")
+        << QByteArray("Private m_😀 As T\n\n") << QByteArray() << 0;
     QTest::newRow("table file to JSON: a normalised table unchanged")
         << QStringList{"--to-json", "table.json"} << QByteArray() << dataFile("table.json")
         << QByteArray() << 0;
@@ -265,6 +270,32 @@ void CliTest::tableErrors_data()
     error("number among the help lines",
           "[{\"name\": \"a\", \"type\": \"b\", \"help\": [\"],\\\"[\", 7]}]",
           "<stdin>:1:47: expected a string for each line of \"help\"");
+    // Each text stands in the code as it is: one line, in characters that UTF-8 can hold. The
+    // position is the character's own, or its escape's.
+    error("line break in a one-line value", "[{\"name\": \"A\\nB\", \"type\": \"T\"}]",
+          "<stdin>:1:13: expected no line break in \"name\"");
+    error("raw CR in a value, after non-ASCII",
+          "[{\"name\": \"Größe\",\r\n  \"type\": \"T\", \"default\": \"é€😀\r1\"}]",
+          "<stdin>:2:31: expected no line break in \"default\"");
+    error("line separator U+2028 in the prefix",
+          "[{\"name\": \"a\", \"type\": \"T\", \"prefix\": \"m\xE2\x80\xA8\"}]",
+          "<stdin>:1:41: expected no line break in \"prefix\"");
+    error("paragraph separator U+2029, escaped, in the type",
+          "[{\"name\": \"a\", \"type\": \"T\\u2029\"}]",
+          "<stdin>:1:26: expected no line break in \"type\"");
+    error("line break in a help line",
+          "[{\"name\": \"a\", \"type\": \"T\", \"help\": [\"one\", \"two\\r\\nthree\"]}]",
+          "<stdin>:1:49: expected no line break in a line of \"help\"");
+    error("lone surrogate in a value", "[{\"name\": \"A\\ud800\", \"type\": \"T\"}]",
+          "<stdin>:1:13: expected no lone surrogate (U+D800) in \"name\"");
+    error("surrogates in the wrong order in a help line",
+          "[{\"name\": \"a\", \"type\": \"T\", \"help\": [\"😀\\udc00\\ud800\"]}]",
+          "<stdin>:1:40: expected no lone surrogate (U+DC00) in a line of \"help\"");
+    error("unknown key with control characters, shown escaped",
+          "[{\"name\": \"a\", \"type\": \"b\", \"\\u001b[2J\\u0085x\": 1}]",
+          "<stdin>:1:29: unknown key \"\\x1b[2J\\u{85}x\": expected name, type, default, read, "
+          "write, help, prefix or test");
+
     error("error in a later property: nothing written",
           "[{\"name\": \"a\", \"type\": \"b\"},\n {\"name\": \"c\", \"type\": \"d\", \"test\": 1}]",
           "<stdin>:2:37: expected true or false for \"test\"");
@@ -302,6 +333,9 @@ void CliTest::codeReading_data()
         << 0;
     QTest::newRow("code to JSON") << QStringList{"--from-code", "--to-json"} << crlf(SizeCode)
                                   << SizeJson << QByteArray() << 0;
+    QTest::newRow("a lone declaration without its empty line")
+        << QStringList{"--from-code"} << QByteArray("Private m_Count As Int\r\n")
+        << QByteArray("Private m_Count As Int\r\n\r\n") << QByteArray() << 0;
     QTest::newRow("empty code text")
         << QStringList{"--from-code"} << QByteArray() << QByteArray() << QByteArray() << 0;
     QTest::newRow("skipped lines reported, the rest written")
@@ -309,6 +343,53 @@ void CliTest::codeReading_data()
     QTest::newRow("--strict with skipped lines: status 1, nothing written")
         << QStringList{"--from-code", "--strict", "code.txt"} << QByteArray() << QByteArray()
         << skipped << 1;
+    // A table holds UTF-8 texts of one line each; code text keeps its bytes.
+    QTest::newRow("code to code keeps a CR inside a line and bytes that are not UTF-8")
+        << QStringList{"--from-code"}
+        << QByteArray("Private m_A\rB As Gr\xF6\xDF"
+                      "e\r\n\r\n")
+        << QByteArray("Private m_A\rB As Gr\xF6\xDF"
+                      "e\r\n\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("code to JSON: a CR inside a line")
+        << QStringList{"--from-code", "--to-json"} << QByteArray("Private m_A\rB As T\r\n\r\n")
+        << QByteArray()
+        << QByteArray("<stdin>:1:12: expected no line break inside a line: a JSON table cannot "
+                      "hold it\n")
+        << 2;
+    QTest::newRow("code to JSON: a line separator, after non-ASCII")
+        << QStringList{"--from-code", "--to-json"}
+        << QByteArray("Private m_A As T\n\n'é€😀\xE2\x80\xA8\n") << QByteArray()
+        << QByteArray("<stdin>:3:5: expected no line break inside a line: a JSON table cannot "
+                      "hold it\n")
+        << 2;
+    QTest::newRow("code to JSON: a byte that is not UTF-8")
+        << QStringList{"--from-code", "--to-json"}
+        << QByteArray("Private m_Gr\xF6\xDF"
+                      "e As T\r\n\r\n")
+        << QByteArray()
+        << QByteArray("<stdin>:1:13: expected UTF-8 text: a JSON table holds no other\n") << 2;
+    // What a terminal would take for a command is shown escaped; a backslash stays as it is.
+    QTest::newRow("skipped lines with control characters, shown escaped")
+        << QStringList{"--from-code", "--lf"}
+        << QByteArray("Private m_A As T\n\n"
+                      "\tx = \x1B[2J\x7F\\t\n"
+                      "a\rb\xC2\x85"
+                      "c\xE2\x80\xAE"
+                      "d\xFF\xE2\x80\n"
+                      "\xE2\x80\xA9") +
+               '\0' + QByteArray("€😀\r\n")
+        << QByteArray("Private m_A As T\n\n")
+        << QByteArray("<stdin>:3: skipped: expected a property's Subs: help lines, \"Sub get\" or "
+                      "an empty line\n"
+                      "    \\tx = \\x1b[2J\\x7f\\t\n"
+                      "<stdin>:4: skipped: expected a property's Subs: help lines, \"Sub get\" or "
+                      "an empty line\n"
+                      "    a\\rb\\u{85}c\\u{202e}d\\xff\\xe2\\x80\n"
+                      "<stdin>:5: skipped: expected a property's Subs: help lines, \"Sub get\" or "
+                      "an empty line\n"
+                      "    \\u{2029}\\x00€😀\n")
+        << 0;
     QTest::newRow("--strict with nothing skipped")
         << QStringList{"--from-code", "--strict"} << SizeCode << crlf(SizeCode) << QByteArray()
         << 0;

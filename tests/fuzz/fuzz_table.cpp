@@ -1,14 +1,35 @@
 // The JSON property table reader: no crash or sanitizer report on any bytes, an error that
 // points inside the text, and a table read that comes back unchanged from the JSON it writes.
+// And the input as a message echoes it: UTF-8 with no control character or line break.
+#include "printable.h"
 #include "propertytable.h"
 #include "require.h"
+#include "utf8.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+namespace {
+
+void checkEcho(QByteArrayView input)
+{
+    const QByteArray shown = printable(input);
+    for (qsizetype at = 0; at < shown.size();) {
+        const std::optional<Utf8Character> c = utf8CharacterAt(shown, at);
+        require(c.has_value());
+        require(c->value >= 0x20 && !(c->value >= 0x7F && c->value <= 0x9F) &&
+                !isLineBreak(c->value));
+        at += c->bytes;
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkEcho(json);
     std::vector<TProperty> table;
     try {
         table = readPropertyTable(json);

@@ -132,10 +132,33 @@ INSTANTIATE_TEST_SUITE_P(
             {record("A", "T", "", {}, false, false, true),
              record("B", "T", "", {}, false, false, true)},
             {{4, "x = 1", "expected a property's Subs: help lines, \"Sub get\" or an empty line"}}},
-        ReadCase{"a_declaration_without_subs",
-                 "Private m_B As T\nPrivate m_A As T\n\n",
-                 {record("A", "T", "", {}, false, false, true)},
-                 {{1, "Private m_B As T", "a declaration with no Subs below for its property"}}},
+        ReadCase{
+            "a_declaration_without_subs_before_a_stray_line",
+            "Private m_B As T\nPrivate m_A As T\n\nx = 1\n",
+            {record("A", "T", "", {}, false, false, true)},
+            {{1, "Private m_B As T", "a declaration with no Subs below for its property"},
+             {4, "x = 1", "expected a property's Subs: help lines, \"Sub get\" or an empty line"}}},
+        // A copy may lose the empty lines at the end of the text, and its last line break.
+        ReadCase{"a_lone_declaration_without_its_empty_line",
+                 "Private m_Count As Int\r\n",
+                 {record("Count", "Int", "", {}, false, false, true)},
+                 {}},
+        ReadCase{"a_lone_declaration_without_a_line_break",
+                 "Private Count As Int=0",
+                 {record("Count", "Int", "0", {}, false, false, true, "")},
+                 {}},
+        ReadCase{"declarations_without_the_last_of_their_empty_lines",
+                 "Private m_C As T\nPrivate m_B As T\nPrivate m_A As T\n\n",
+                 {record("A", "T", "", {}, false, false, true),
+                  record("B", "T", "", {}, false, false, true),
+                  record("C", "T", "", {}, false, false, true)},
+                 {}},
+        ReadCase{"a_getter_last_without_its_empty_line",
+                 "Private m_B As T\nPrivate m_a b As T\n'h\nSub geta b As T\n\tReturn m_a b\nEnd "
+                 "Sub",
+                 {record("a b", "T", "", {"h"}, true, false, true),
+                  record("B", "T", "", {}, false, false, true)},
+                 {}},
         ReadCase{"subs_without_a_declaration",
                  countSubs,
                  {},
@@ -333,6 +356,14 @@ bool leavesNoChoice(const TProperty& p)
     return p.Description.find(separator) == std::string::npos;
 }
 
+// The text as copied without the empty lines at its end, and without its last line break too.
+std::vector<std::string> copiesWithoutTheEnd(std::string code, std::string_view lineBreak)
+{
+    while (code.ends_with(lineBreak))
+        code.resize(code.size() - lineBreak.size());
+    return {code.empty() ? code : code + std::string(lineBreak), code};
+}
+
 TEST(ReadCodeText, RandomListsComeBack)
 {
     const unsigned seed = 20261215;
@@ -351,6 +382,11 @@ TEST(ReadCodeText, RandomListsComeBack)
             if (leavesNoChoice(list[i])) {
                 EXPECT_EQ(reading.properties[i], list[i]) << "record " << i;
             }
+        }
+        for (const std::string& copy : copiesWithoutTheEnd(code, round % 2 ? "\r\n" : "\n")) {
+            const CodeReading again = readCodeText(copy);
+            ASSERT_TRUE(again.skipped.empty()) << "copy:\n" << copy;
+            ASSERT_EQ(again.properties, reading.properties) << "copy:\n" << copy;
         }
     }
 }

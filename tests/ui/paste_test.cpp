@@ -410,9 +410,10 @@ void PasteTest::skippedLinesAreReported_data()
     QTest::newRow("one line, nothing added")
         << "menu" << QStringList{"hello\r\n"} << QStringList{}
         << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: hello\n    " + NotCode;
-    QTest::newRow("a declaration without Subs")
-        << "Ctrl+V" << QStringList{"Private m_A As Int"} << QStringList{}
-        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: Private m_A As Int\n    " +
+    // "Private m_A As Int" alone is the generator's text for a property without Subs.
+    QTest::newRow("a declaration by hand without Subs")
+        << "Ctrl+V" << QStringList{"Dim m_A As Int"} << QStringList{}
+        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: Dim m_A As Int\n    " +
                UnusedDeclaration;
     QTest::newRow("seven lines after two properties, five shown")
         << "drop text" << QStringList{TwoDeclarations + TwoSubs + "a\nb\nc\nd\ne\nf\ng\n"}

@@ -4,21 +4,23 @@
 #include "codereader.h"
 
 #include <string_view>
+#include <vector>
 
-// The two readers behind readCodeText, and the reasons they give for a line they skip.
-namespace shapereaders {
+// The two readers behind readCodeText, which chooses between their readings, and the reasons
+// they give for a line they skip.
+namespace readers {
 
 // Notes a line that a reader could not place; readCodeText puts them in line order.
 void skipLine(CodeReading& reading, const CodeLine& line, std::string_view reason);
 
-// The generator's own shapes, exactly: declarations at the top, newest first, then each
-// property's Subs in list order, told apart by position.
-CodeReading readGenerated(const std::vector<CodeLine>& lines);
+// By position: the generator's own shapes, exactly: declarations at the top, newest first,
+// then each property's Subs in list order, each going with its declaration by its place.
+CodeReading readByPosition(const std::vector<CodeLine>& lines);
 
-// Code written or edited by hand: keywords in any case, spaces and blank lines anywhere,
-// other code in between, declarations in any order; Subs are matched to declarations by
-// their field.
-CodeReading readHandWritten(const std::vector<CodeLine>& lines);
+// By meaning: code written or edited by hand, keywords in any case, spaces and blank lines
+// anywhere, other code in between, declarations in any order; Subs go with declarations by
+// the field they use.
+CodeReading readByMeaning(const std::vector<CodeLine>& lines);
 
 inline constexpr std::string_view StrayLine =
     "expected a property's Subs: help lines, \"Sub get\" or an empty line";
@@ -36,5 +38,7 @@ inline constexpr std::string_view UndeclaredField =
     "a getter or setter whose field has no declaration";
 inline constexpr std::string_view Disagrees =
     "the declaration does not agree with its property's Subs";
+inline constexpr std::string_view SetterDisagrees =
+    "a setter that does not agree with its property's getter";
 
-} // namespace shapereaders
+} // namespace readers

@@ -1,10 +1,11 @@
-#include "shapereaders.h"
+#include "readers.h"
+#include "startinginputs.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
 
-namespace shapereaders {
+namespace readers {
 namespace {
 
 constexpr std::string_view DeclarationHead = "Private ";
@@ -39,14 +40,27 @@ struct SubsBlock
     std::optional<std::string_view> returned;   // after "\tReturn ": prefix + name
     std::optional<std::string_view> setterHead; // after "Sub set"
     std::optional<std::string_view> assigned;   // the setter's field: prefix + name
-    bool test = true;
+    bool test = true;                           // the setter's change test
     std::size_t firstLine = 0;
+    bool pastTheText = false; // its empty line is one that the text lost at its end
+};
+
+// How the reader takes the end of the text.
+enum class End {
+    AsGiven,
+    // With the empty lines that a copy may have lost: the generator ends a text with the empty
+    // line of its last property when that has no setter, and a property with neither getter
+    // nor setter is that empty line alone.
+    Completed,
 };
 
 class Reader
 {
 public:
-    explicit Reader(const std::vector<CodeLine>& lines) : m_lines(lines) {}
+    Reader(const std::vector<CodeLine>& lines, End end) : m_lines(lines), m_end(end) {}
+
+    // Whether the reading took lines that the text lost at its end.
+    bool completed() const { return m_completed; }
 
     CodeReading read()
     {
@@ -61,6 +75,15 @@ public:
             else
                 skip(i++, StrayLine);
         }
+
+        if (m_end == End::Completed) {
+            while (blocks.size() < declarations.size()) {
+                blocks.emplace_back(); // the empty line of a property with no Subs
+                blocks.back().pastTheText = true;
+            }
+        }
+        m_completed = std::any_of(blocks.begin(), blocks.end(),
+                                  [](const SubsBlock& block) { return block.pastTheText; });
 
         // The newest declaration stands first: block k goes with declaration count - 1 - k.
         const std::size_t paired = std::min(declarations.size(), blocks.size());
@@ -101,6 +124,7 @@ private:
     }
 
     // From i: [help, getter], the empty line, [help, setter]. On success i is past the block.
+    // Completed, the text may end where the empty line stands.
     std::optional<SubsBlock> readBlock(std::size_t& i) const
     {
         SubsBlock block;
@@ -109,8 +133,9 @@ private:
         std::vector<std::string> help = helpRun(at);
         if (exists(at) && text(at).starts_with(GetterHead)) {
             if (!text(at + 1).starts_with(ReturnHead) || text(at + 2) != EndSub ||
-                !exists(at + 3) || !text(at + 3).empty())
+                (!exists(at + 3) && m_end == End::AsGiven) || !text(at + 3).empty())
                 return std::nullopt;
+            block.pastTheText = !exists(at + 3);
             block.getterHead = text(at).substr(GetterHead.size());
             block.returned = text(at + 1).substr(ReturnHead.size());
             block.help = std::move(help);
@@ -163,7 +188,9 @@ private:
         p.Help = block.help;
         p.ARead = block.getterHead.has_value();
         p.AWrite = block.setterHead.has_value();
-        p.ATest = block.test;
+        // Without a setter the text does not show the change test: it stays as the window starts.
+        static const bool startingTest = startingInputs().ATest;
+        p.ATest = p.AWrite ? block.test : startingTest;
 
         if (!p.ARead && !p.AWrite)
             return solveBare(declared, p);
@@ -216,11 +243,11 @@ private:
         p.AType = typeAndDefault.substr(0, equals);
         if (equals != std::string_view::npos)
             p.DefaultValue = typeAndDefault.substr(equals + 1);
-        p.ATest = true;
         std::string_view prefix;
         const std::string_view previous =
             m_reading.properties.empty() ? std::string_view() : m_reading.properties.back().APrefix;
-        for (const std::string_view candidate : {previous, std::string_view("m_")}) {
+        static const std::string startingPrefix = startingInputs().APrefix;
+        for (const std::string_view candidate : {previous, std::string_view(startingPrefix)}) {
             if (!candidate.empty() && field.starts_with(candidate)) {
                 prefix = candidate;
                 break;
@@ -232,14 +259,23 @@ private:
     }
 
     const std::vector<CodeLine>& m_lines;
+    End m_end;
+    bool m_completed = false;
     CodeReading m_reading;
 };
 
 } // namespace
 
-CodeReading readGenerated(const std::vector<CodeLine>& lines)
+// Trailing empty lines missing from a copy of generated text do not change its reading. Text
+// that does not read whole even so is read as it stands, so that a declaration without Subs
+// among other code is reported rather than taken for a property.
+CodeReading readByPosition(const std::vector<CodeLine>& lines)
 {
-    return Reader(lines).read();
+    Reader completing(lines, End::Completed);
+    CodeReading completed = completing.read();
+    if (completed.skipped.empty() || !completing.completed())
+        return completed;
+    return Reader(lines, End::AsGiven).read();
 }
 
-} // namespace shapereaders
+} // namespace readers
