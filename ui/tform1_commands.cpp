@@ -7,24 +7,10 @@
 #include "boxtext.h"
 #include "clipboard.h"
 #include "propertylist.h"
+#include "propertylistview.h"
 #include "textlines.h"
 
 #include <QAction>
-
-namespace {
-QString boolText(bool value)
-{
-    return value ? TForm1::tr("true") : TForm1::tr("false");
-}
-} // namespace
-
-QTreeWidgetItem* TForm1::propertyRow(const QString& name, const QString& type,
-                                     const QString& defaultValue, bool read, bool write,
-                                     const QString& help)
-{
-    return new QTreeWidgetItem(
-        QStringList{name, type, defaultValue, boolText(read), boolText(write), help});
-}
 
 void TForm1::cmdCreateClick()
 {
@@ -34,7 +20,7 @@ void TForm1::cmdCreateClick()
     const QString help = boxText(ui->txtHelp);
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    ui->lvProperties->addTopLevelItem(propertyRow(
+    ui->lvProperties->addTopLevelItem(PropertyListView::propertyRow(
         name, type, defaultValue, ui->chkRead->isChecked(), ui->chkWrite->isChecked(), help));
 
     TProperty& p = Properties.append();

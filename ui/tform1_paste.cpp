@@ -8,6 +8,7 @@
 #include "errorbox.h"
 #include "pastedtext.h"
 #include "propertylist.h"
+#include "propertylistview.h"
 
 #include <codereader.h>
 
@@ -102,9 +103,9 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
         QList<QTreeWidgetItem*> rows;
         rows.reserve(static_cast<qsizetype>(read.size()));
         for (const TProperty& p : read)
-            rows.append(propertyRow(toQString(p.Description), toQString(p.AType),
-                                    toQString(p.DefaultValue), p.ARead, p.AWrite,
-                                    helpCell(p.Help)));
+            rows.append(PropertyListView::propertyRow(toQString(p.Description), toQString(p.AType),
+                                                      toQString(p.DefaultValue), p.ARead, p.AWrite,
+                                                      helpCell(p.Help)));
         ui->lvProperties->addTopLevelItems(rows);
         for (TProperty& p : read)
             Properties.append() = std::move(p);
