@@ -58,6 +58,8 @@ private slots:
     void enterClicksTheFocusedButton();
     void enterInAOneLineBoxClicksNothing();
     void tabInCodePaneTypesATab();
+    void tabKeysInTheCodePane_data();
+    void tabKeysInTheCodePane();
     void enterInHelpBoxStartsALine();
     void layoutFollowsTheWindow();
     void columnsShareTheWidth();
@@ -503,6 +505,62 @@ void StartupTest::tabInCodePaneTypesATab()
     QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+void StartupTest::tabKeysInTheCodePane_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // the key's text, as the platform gives it
+    QTest::addColumn<QString>("pane"); // the pane's text afterwards, after its "a"
+    QTest::addColumn<QString>("focus");
+
+    const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    QTest::newRow("Tab types a tab") << int(Qt::Key_Tab) << 0 << "\t"
+                                     << "a\t"
+                                     << "txtCode";
+    // X11 gives Shift+Tab as Backtab with no text, Windows as Backtab with a tab character.
+    QTest::newRow("Shift+Tab, X11") << int(Qt::Key_Backtab) << shift << ""
+                                    << "a"
+                                    << "cmdCopy";
+    QTest::newRow("Shift+Tab, Windows") << int(Qt::Key_Backtab) << shift << "\t"
+                                        << "a"
+                                        << "cmdCopy";
+    QTest::newRow("Shift+Tab as Tab with Shift") << int(Qt::Key_Tab) << shift << "\t"
+                                                 << "a"
+                                                 << "cmdCopy";
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "\t"
+                              << "a"
+                              << "txtPropertyName";
+    QTest::newRow("Ctrl+Shift+Tab, X11") << int(Qt::Key_Backtab) << (ctrl | shift) << ""
+                                         << "a"
+                                         << "cmdCopy";
+    QTest::newRow("Ctrl+Shift+Tab, Windows") << int(Qt::Key_Backtab) << (ctrl | shift) << "\t"
+                                             << "a"
+                                             << "cmdCopy";
+}
+
+// Tab types a tab into the code pane; Shift+Tab leaves it for Copy, whatever text the
+// platform gives the key; Ctrl+Tab leaves it for the name box, Ctrl+Shift+Tab for Copy.
+void StartupTest::tabKeysInTheCodePane()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, pane);
+    QFETCH(QString, focus);
+
+    auto* code = control<QPlainTextEdit>(*form, "txtCode");
+    code->setFocus();
+    QTest::keyClicks(code, "a");
+    const auto mods = Qt::KeyboardModifiers::fromInt(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(code, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+
+    QCOMPARE(code->toPlainText(), pane);
+    QCOMPARE(QApplication::focusWidget(), control(*form, qPrintable(focus)));
 }
 
 void StartupTest::enterInHelpBoxStartsALine()
