@@ -9,6 +9,7 @@
 #include "windowfont.h"
 
 #include <codetext.h>
+#include <startinginputs.h>
 
 #include <QAction>
 #include <QHeaderView>
@@ -50,10 +51,7 @@ void TForm1::loadDescription()
     client->anchor(ui->lvProperties, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
     ui->cboType->lineEdit()->setAccessibleName(ui->cboType->accessibleName());
-    // Loading the items put the first one in the box; it starts with the text "type".
-    ui->cboType->setEditText(QStringLiteral("type"));
-
-    setBoxLines(ui->txtHelp, {"gets/sets"});
+    showStartingInputs();
     // Tab stops every eight average characters, as in the system's own multi-line boxes
     // (Qt's default of 80 pixels sets the generated bodies far off).
     for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{ui->txtHelp, ui->txtCode})
@@ -89,6 +87,21 @@ void TForm1::loadDescription()
     // When the window first becomes active, the focus is on Copy.
     ui->cmdCopy->setFocus();
     makeWindowAccessible(metaObject()->className(), m_client, ui->cmdCopy);
+}
+
+void TForm1::showStartingInputs()
+{
+    // The description holds what it can of these too (not the type box's text: loading the
+    // items put the first one in the box).
+    const TProperty start = startingInputs();
+    ui->txtPropertyName->setText(toQString(start.Description));
+    ui->cboType->setEditText(toQString(start.AType));
+    ui->txtDefaultValue->setText(toQString(start.DefaultValue));
+    ui->chkRead->setChecked(start.ARead);
+    ui->chkWrite->setChecked(start.AWrite);
+    setBoxLines(ui->txtHelp, start.Help);
+    ui->txtPrefix->setText(toQString(start.APrefix));
+    ui->chkTest->setChecked(start.ATest);
 }
 
 void TForm1::connectHandlers()

@@ -70,6 +70,7 @@ private:
     void updatePasteEnabled();
 
     void loadDescription();
+    void showStartingInputs();
     void connectHandlers();
     void placeAtScreenCentre();
     void showPropertyMenu(QWidget* source, const QPoint& pos);

@@ -10,6 +10,8 @@
 #include "propertylistview.h"
 #include "textlines.h"
 
+#include <startinginputs.h>
+
 #include <QAction>
 
 void TForm1::cmdCreateClick()
@@ -39,13 +41,18 @@ void TForm1::cmdCreateClick()
 
 void TForm1::cmdNewPropertyClick()
 {
-    // The prefix and Test Changed carry over to the next property.
-    ui->txtPropertyName->clear();
-    ui->chkRead->setChecked(true);
-    ui->chkWrite->setChecked(true);
-    ui->cboType->setEditText(QStringLiteral("type"));
-    ui->txtDefaultValue->clear();
-    ui->txtHelp->setPlainText(QStringLiteral("gets/sets"));
+    // The prefix and Test Changed carry over to the next property. The help text goes in with
+    // no line break after its last line, unlike the one the window starts with.
+    const TProperty start = startingInputs();
+    ui->txtPropertyName->setText(toQString(start.Description));
+    ui->chkRead->setChecked(start.ARead);
+    ui->chkWrite->setChecked(start.AWrite);
+    ui->cboType->setEditText(toQString(start.AType));
+    ui->txtDefaultValue->setText(toQString(start.DefaultValue));
+    QStringList help;
+    for (const std::string& line : start.Help)
+        help << toQString(line);
+    ui->txtHelp->setPlainText(help.join(QLatin1Char('\n')));
 }
 
 void TForm1::cmdEraseAllClick()
