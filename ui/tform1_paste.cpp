@@ -5,6 +5,7 @@
 #include "ui_tform1.h"
 
 #include "boxtext.h"
+#include "clipboard.h"
 #include "errorbox.h"
 #include "pastedtext.h"
 #include "propertylist.h"
@@ -13,8 +14,6 @@
 #include <codereader.h>
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 
@@ -71,8 +70,7 @@ QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
 
 void TForm1::mnuPastePropertiesClick()
 {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    const QMimeData* data = Clipboard::mimeData();
     if (!offersPaste(data))
         return;
     pasteProperties(pastedTexts(pasteOffer(*data)));
@@ -118,6 +116,5 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
 
 void TForm1::updatePasteEnabled()
 {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    mnuPasteProperties->setEnabled(clipboard && offersPaste(clipboard->mimeData()));
+    mnuPasteProperties->setEnabled(offersPaste(Clipboard::mimeData()));
 }
