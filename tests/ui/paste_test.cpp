@@ -4,6 +4,7 @@
 #include "formtesting.h"
 
 #include "clipboard.h"
+#include "clipboardtext.h"
 #include "errorbox.h"
 #include "propertylist.h"
 
@@ -665,7 +666,8 @@ void PasteTest::copyEraseAllPasteGivesTheListBack()
     click(*form, "cmdCopy");
     click(*form, "cmdEraseAll");
     QCOMPARE(Properties.count(), 0u);
-    QTRY_VERIFY(control<QAction>(*form, "mnuPasteProperties")->isEnabled());
+    // On Windows the clipboard takes the text by a message of its own.
+    QTRY_COMPARE(systemClipboardText(), withCrLf(code));
     auto* listView = control<QTreeWidget>(*form, "lvProperties");
     listView->setFocus();
     QTest::keySequence(listView, QKeySequence::Paste);

@@ -624,21 +624,15 @@ void StartupTest::columnsShareTheWidth()
             w << list->header()->sectionSize(c);
         return w;
     };
-    const QList<int> before = widths();
-    const int client = list->viewport()->width();
-    QCOMPARE(before[2], 48);
-    const int each = (client - 48) / 5;
-    QCOMPARE(before, QList<int>({each + (client - 48) % 5, each, 48, each, each, each}));
+    // The list is 369 pixels wide; within its frame the viewport is 367. "Default" takes 48
+    // and the other five share 319: 63 each, and "Name" the 4 left over.
+    QCOMPARE(list->viewport()->width(), 367);
+    QCOMPARE(widths(), QList<int>({67, 63, 48, 63, 63, 63}));
 
+    // 100 pixels wider: 419 to share, 83 each and 4 left over.
     form->resize(form->width() + 100, form->height());
-    const QList<int> after = widths();
-    QCOMPARE(after[2], 48);
-    for (int c : {1, 3, 4, 5})
-        QCOMPARE(after[c], before[c] + 20);
-    int sum = 0;
-    for (int w : after)
-        sum += w;
-    QCOMPARE(sum, list->viewport()->width());
+    QCOMPARE(list->viewport()->width(), 467);
+    QCOMPARE(widths(), QList<int>({87, 83, 48, 83, 83, 83}));
 
     // A header click sorts nothing.
     QVERIFY(!list->header()->sectionsClickable());
