@@ -8,43 +8,55 @@
 
 namespace {
 
-std::string cannotOpen(const QString& reason)
-{
-    return QCoreApplication::translate("Clipboard", "Cannot open clipboard: %1")
-        .arg(reason)
-        .toStdString();
-}
-
-class SystemClipboard : public ClipboardWriter
+class QtClipboard : public SystemClipboard
 {
 public:
-    void setText(const QString& text) override
+    bool putText(const QString& text) override
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard)
-            throw ClipboardError(
-                cannotOpen(QCoreApplication::translate("Clipboard", "no clipboard is available")));
+            return false;
         clipboard->setText(text, QClipboard::Clipboard);
         // Qt only logs a warning when the system refuses the text (on Windows, while another
         // program holds the clipboard open), and the clipboard keeps its old text: the text
         // has landed only if the program now owns the clipboard or the clipboard holds it.
         if (!clipboard->ownsClipboard() && clipboard->text(QClipboard::Clipboard) != text)
-            throw ClipboardError(cannotOpen(clipboardFailureReason()));
+            return false;
         settleClipboard();
+        return true;
+    }
+
+    const QMimeData* mimeData() const override
+    {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
     }
 };
 
-ClipboardWriter* testWriter = nullptr;
+SystemClipboard* testClipboard = nullptr;
+
+SystemClipboard& systemClipboard()
+{
+    static QtClipboard qt;
+    return testClipboard ? *testClipboard : qt;
+}
 
 } // namespace
 
 void Clipboard::setText(const QString& text)
 {
-    static SystemClipboard system;
-    (testWriter ? testWriter : static_cast<ClipboardWriter*>(&system))->setText(text);
+    if (!systemClipboard().putText(text))
+        throw ClipboardError(QCoreApplication::translate("Clipboard", "Cannot open clipboard: %1")
+                                 .arg(clipboardFailureReason())
+                                 .toStdString());
 }
 
-void Clipboard::setWriterForTesting(ClipboardWriter* writer)
+const QMimeData* Clipboard::mimeData()
 {
-    testWriter = writer;
+    return systemClipboard().mimeData();
+}
+
+void Clipboard::setSystemForTesting(SystemClipboard* clipboard)
+{
+    testClipboard = clipboard;
 }

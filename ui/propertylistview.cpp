@@ -30,6 +30,11 @@ public:
     }
 };
 
+QString boolText(bool value)
+{
+    return value ? PropertyListView::tr("true") : PropertyListView::tr("false");
+}
+
 // The item view's own handling takes only its model's formats and drops between rows; here
 // anything that can be pasted is taken anywhere on the list, as a copy.
 bool takeAsCopy(QDropEvent* event)
@@ -55,6 +60,14 @@ PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
     // Drops land on the viewport; the rows themselves are never dragged.
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
+}
+
+QTreeWidgetItem* PropertyListView::propertyRow(const QString& name, const QString& type,
+                                               const QString& defaultValue, bool read, bool write,
+                                               const QString& help)
+{
+    return new QTreeWidgetItem(
+        QStringList{name, type, defaultValue, boolText(read), boolText(write), help});
 }
 
 void PropertyListView::fitColumns()

@@ -17,6 +17,12 @@ public:
 
     explicit PropertyListView(QWidget* parent = nullptr);
 
+    // A row as Create makes it: the name, type and default as given, "true" or "false" for
+    // read and write, and the help cell's whole text.
+    static QTreeWidgetItem* propertyRow(const QString& name, const QString& type,
+                                        const QString& defaultValue, bool read, bool write,
+                                        const QString& help);
+
     void fitColumns();
 
 signals:

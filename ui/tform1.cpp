@@ -2,17 +2,17 @@
 #include "ui_tform1.h"
 
 #include "boxtext.h"
+#include "clientarea.h"
 #include "errorbox.h"
 #include "propertylist.h"
 #include "windowaccessibility.h"
 #include "windowfont.h"
 
 #include <codetext.h>
+#include <startinginputs.h>
 
 #include <QAction>
-#include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
@@ -20,13 +20,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
-
-namespace {
-// The list view and the code pane meet this far below the client area's top edge, and the
-// list view starts this far right of its left edge.
-constexpr int PaneTop = 167;
-constexpr int ListLeft = 357;
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
@@ -47,23 +40,21 @@ void TForm1::loadDescription()
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    m_client = new QWidget(this);
+    auto* client = new ClientArea(this);
+    m_client = client;
     m_client->setObjectName(QStringLiteral("clientArea"));
     ui->setupUi(m_client);
     setWindowTitle(m_client->windowTitle());
-    m_client->installEventFilter(this);
-    ui->txtCode->installEventFilter(this);
-    for (QPushButton* button : {ui->cmdNewProperty, ui->cmdCreate, ui->cmdEraseAll, ui->cmdCopy})
-        button->installEventFilter(this);
+    // The two aligned controls carry the layout: the code pane fills the client area below the
+    // list, the list its width right of the inputs.
+    client->anchor(ui->txtCode, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    client->anchor(ui->lvProperties, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
     ui->cboType->lineEdit()->setAccessibleName(ui->cboType->accessibleName());
-    // Loading the items put the first one in the box; it starts with the text "type".
-    ui->cboType->setEditText(QStringLiteral("type"));
-
-    setBoxLines(ui->txtHelp, {"gets/sets"});
+    showStartingInputs();
     // Tab stops every eight average characters, as in the system's own multi-line boxes
     // (Qt's default of 80 pixels sets the generated bodies far off).
-    for (QPlainTextEdit* box : {ui->txtHelp, ui->txtCode})
+    for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{ui->txtHelp, ui->txtCode})
         box->setTabStopDistance(8 * box->fontMetrics().averageCharWidth());
     ui->Label1->adjustSize(); // sized to its caption
     // The window's check boxes are laid out for Tahoma and a small indicator; a style with a
@@ -96,6 +87,21 @@ void TForm1::loadDescription()
     // When the window first becomes active, the focus is on Copy.
     ui->cmdCopy->setFocus();
     makeWindowAccessible(metaObject()->className(), m_client, ui->cmdCopy);
+}
+
+void TForm1::showStartingInputs()
+{
+    // The description holds what it can of these too (not the type box's text: loading the
+    // items put the first one in the box).
+    const TProperty start = startingInputs();
+    ui->txtPropertyName->setText(toQString(start.Description));
+    ui->cboType->setEditText(toQString(start.AType));
+    ui->txtDefaultValue->setText(toQString(start.DefaultValue));
+    ui->chkRead->setChecked(start.ARead);
+    ui->chkWrite->setChecked(start.AWrite);
+    setBoxLines(ui->txtHelp, start.Help);
+    ui->txtPrefix->setText(toQString(start.APrefix));
+    ui->chkTest->setChecked(start.ATest);
 }
 
 void TForm1::connectHandlers()
@@ -163,42 +169,6 @@ QRect TForm1::outerGeometry() const
 int TForm1::clientHeight() const
 {
     return m_client->height();
-}
-
-void TForm1::layoutClient()
-{
-    // Below a client height of PaneTop (a rolled-up window) the pane shrinks to nothing.
-    const QSize size = m_client->size();
-    ui->txtCode->setGeometry(0, PaneTop, size.width(), std::max(0, size.height() - PaneTop));
-    ui->lvProperties->setGeometry(ListLeft, 0, std::max(0, size.width() - ListLeft), PaneTop);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_client && event->type() == QEvent::Resize)
-        layoutClient();
-    // The code pane takes Tab as a character; Ctrl+Tab and Ctrl+Shift+Tab leave it.
-    if (watched == ui->txtCode && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            (key->modifiers() & Qt::ControlModifier)) {
-            focusNextPrevChild(key->key() == Qt::Key_Tab &&
-                               !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-    }
-    // Enter clicks the focused button, as Space does. None of the buttons is a default button,
-    // so Enter in any other control does nothing. A held key clicks once, as Space does.
-    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !(key->modifiers() & ~Qt::KeypadModifier)) {
-            if (!key->isAutoRepeat())
-                static_cast<QPushButton*>(watched)->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)

@@ -12,7 +12,6 @@ class QAction;
 class QMenu;
 class QMimeData;
 class QTimer;
-class QTreeWidgetItem;
 struct PastedText;
 
 namespace Ui {
@@ -68,15 +67,11 @@ private:
     // Appends the properties read from the texts, as Create would append each, then rebuilds
     // the pane once; lines that could not be read are listed in one message.
     void pasteProperties(const std::vector<PastedText>& texts);
-    // A row of the list as Create makes it; help is the help box's whole text.
-    static QTreeWidgetItem* propertyRow(const QString& name, const QString& type,
-                                        const QString& defaultValue, bool read, bool write,
-                                        const QString& help);
     void updatePasteEnabled();
 
     void loadDescription();
+    void showStartingInputs();
     void connectHandlers();
-    void layoutClient();
     void placeAtScreenCentre();
     void showPropertyMenu(QWidget* source, const QPoint& pos);
     void revealCodeOfLastProperty();
@@ -90,7 +85,6 @@ private:
     int rollClientHeight() const;
     void setClientHeight(int height);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -7,24 +7,12 @@
 #include "boxtext.h"
 #include "clipboard.h"
 #include "propertylist.h"
+#include "propertylistview.h"
 #include "textlines.h"
 
+#include <startinginputs.h>
+
 #include <QAction>
-
-namespace {
-QString boolText(bool value)
-{
-    return value ? TForm1::tr("true") : TForm1::tr("false");
-}
-} // namespace
-
-QTreeWidgetItem* TForm1::propertyRow(const QString& name, const QString& type,
-                                     const QString& defaultValue, bool read, bool write,
-                                     const QString& help)
-{
-    return new QTreeWidgetItem(
-        QStringList{name, type, defaultValue, boolText(read), boolText(write), help});
-}
 
 void TForm1::cmdCreateClick()
 {
@@ -34,7 +22,7 @@ void TForm1::cmdCreateClick()
     const QString help = boxText(ui->txtHelp);
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    ui->lvProperties->addTopLevelItem(propertyRow(
+    ui->lvProperties->addTopLevelItem(PropertyListView::propertyRow(
         name, type, defaultValue, ui->chkRead->isChecked(), ui->chkWrite->isChecked(), help));
 
     TProperty& p = Properties.append();
@@ -53,13 +41,18 @@ void TForm1::cmdCreateClick()
 
 void TForm1::cmdNewPropertyClick()
 {
-    // The prefix and Test Changed carry over to the next property.
-    ui->txtPropertyName->clear();
-    ui->chkRead->setChecked(true);
-    ui->chkWrite->setChecked(true);
-    ui->cboType->setEditText(QStringLiteral("type"));
-    ui->txtDefaultValue->clear();
-    ui->txtHelp->setPlainText(QStringLiteral("gets/sets"));
+    // The prefix and Test Changed carry over to the next property. The help text goes in with
+    // no line break after its last line, unlike the one the window starts with.
+    const TProperty start = startingInputs();
+    ui->txtPropertyName->setText(toQString(start.Description));
+    ui->chkRead->setChecked(start.ARead);
+    ui->chkWrite->setChecked(start.AWrite);
+    ui->cboType->setEditText(toQString(start.AType));
+    ui->txtDefaultValue->setText(toQString(start.DefaultValue));
+    QStringList help;
+    for (const std::string& line : start.Help)
+        help << toQString(line);
+    ui->txtHelp->setPlainText(help.join(QLatin1Char('\n')));
 }
 
 void TForm1::cmdEraseAllClick()

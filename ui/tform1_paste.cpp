@@ -5,15 +5,15 @@
 #include "ui_tform1.h"
 
 #include "boxtext.h"
+#include "clipboard.h"
 #include "errorbox.h"
 #include "pastedtext.h"
 #include "propertylist.h"
+#include "propertylistview.h"
 
 #include <codereader.h>
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 
@@ -70,8 +70,7 @@ QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
 
 void TForm1::mnuPastePropertiesClick()
 {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    const QMimeData* data = Clipboard::mimeData();
     if (!offersPaste(data))
         return;
     pasteProperties(pastedTexts(pasteOffer(*data)));
@@ -102,9 +101,9 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
         QList<QTreeWidgetItem*> rows;
         rows.reserve(static_cast<qsizetype>(read.size()));
         for (const TProperty& p : read)
-            rows.append(propertyRow(toQString(p.Description), toQString(p.AType),
-                                    toQString(p.DefaultValue), p.ARead, p.AWrite,
-                                    helpCell(p.Help)));
+            rows.append(PropertyListView::propertyRow(toQString(p.Description), toQString(p.AType),
+                                                      toQString(p.DefaultValue), p.ARead, p.AWrite,
+                                                      helpCell(p.Help)));
         ui->lvProperties->addTopLevelItems(rows);
         for (TProperty& p : read)
             Properties.append() = std::move(p);
@@ -117,6 +116,5 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
 
 void TForm1::updatePasteEnabled()
 {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    mnuPasteProperties->setEnabled(clipboard && offersPaste(clipboard->mimeData()));
+    mnuPasteProperties->setEnabled(offersPaste(Clipboard::mimeData()));
 }

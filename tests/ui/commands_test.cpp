@@ -20,15 +20,23 @@
 
 namespace {
 
-// A clipboard that fails as one held by another program does, leaving what it held.
-class BusyClipboard : public ClipboardWriter
+// A clipboard that refuses text, as one held open by another program does, and keeps what it
+// held.
+class BusyClipboard : public SystemClipboard
 {
 public:
-    void setText(const QString&) override
-    {
-        throw ClipboardError("Cannot open clipboard: Access is denied.");
-    }
+    bool putText(const QString&) override { return false; }
+    const QMimeData* mimeData() const override { return nullptr; }
 };
+
+// What the error box says when the system refused the text without a reason of its own; on
+// Windows that is when the program that held the clipboard has let it go again.
+#ifdef Q_OS_WIN
+const QString RefusedWithoutAReason = "Cannot open clipboard: another program held the clipboard";
+#else
+const QString RefusedWithoutAReason =
+    "Cannot open clipboard: the window system did not take the text";
+#endif
 
 QStringList rowNames(const TForm1& form)
 {
@@ -100,7 +108,7 @@ void CommandsTest::init()
 void CommandsTest::cleanup()
 {
     form.reset();
-    Clipboard::setWriterForTesting(nullptr);
+    Clipboard::setSystemForTesting(nullptr);
     ErrorBox::setPresenterForTesting({});
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
@@ -664,18 +672,18 @@ void CommandsTest::copyWhenTheClipboardIsBusy()
     const QString pane = paneText(*form);
     QGuiApplication::clipboard()->setText("held before");
     BusyClipboard busy;
-    Clipboard::setWriterForTesting(&busy);
+    Clipboard::setSystemForTesting(&busy);
 
     click(*form, "cmdCopy");
 
-    QCOMPARE(errors, QStringList({QCoreApplication::applicationName() +
-                                  ": Cannot open clipboard: Access is denied."}));
+    QCOMPARE(errors,
+             QStringList({QCoreApplication::applicationName() + ": " + RefusedWithoutAReason}));
     errors.clear();
     QCOMPARE(systemClipboardText(), QString("held before"));
     QCOMPARE(paneText(*form), pane);
     QCOMPARE(Properties.count(), 1u);
     // The program goes on: the next command works.
-    Clipboard::setWriterForTesting(nullptr);
+    Clipboard::setSystemForTesting(nullptr);
     click(*form, "cmdCopy");
     QCOMPARE(systemClipboardText(), QString(pane).replace("\n", "\r\n"));
 }

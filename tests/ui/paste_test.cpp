@@ -3,6 +3,8 @@
 
 #include "formtesting.h"
 
+#include "clipboard.h"
+#include "clipboardtext.h"
 #include "errorbox.h"
 #include "propertylist.h"
 
@@ -83,6 +85,27 @@ TProperty record(std::string name, std::string type, std::string defaultValue,
                      std::move(prefix)};
 }
 
+// The clipboard that Paste reads, in place of the system's: what it holds, or no clipboard at
+// all.
+class GivenClipboard : public SystemClipboard
+{
+public:
+    explicit GivenClipboard(std::unique_ptr<QMimeData> data) : m_data(std::move(data)) {}
+    bool putText(const QString&) override { return false; }
+    const QMimeData* mimeData() const override { return m_data.get(); }
+
+private:
+    std::unique_ptr<QMimeData> m_data;
+};
+
+QStringList rowNames(const TForm1& form)
+{
+    QStringList names;
+    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
+        names << rowTexts(form, i).value(0);
+    return names;
+}
+
 QList<QStringList> allRows(const TForm1& form)
 {
     QList<QStringList> rows;
@@ -134,6 +157,8 @@ private slots:
     void dragsThatAreNotTaken();
     void ctrlVAwayFromTheList_data();
     void ctrlVAwayFromTheList();
+    void pasteReadsTheClipboardItIsGiven_data();
+    void pasteReadsTheClipboardItIsGiven();
     void copyEraseAllPasteGivesTheListBack();
 
 private:
@@ -169,6 +194,7 @@ void PasteTest::init()
 
 void PasteTest::cleanup()
 {
+    Clipboard::setSystemForTesting(nullptr);
     form.reset();
     files.reset();
     ErrorBox::setPresenterForTesting({});
@@ -641,7 +667,8 @@ void PasteTest::copyEraseAllPasteGivesTheListBack()
     click(*form, "cmdCopy");
     click(*form, "cmdEraseAll");
     QCOMPARE(Properties.count(), 0u);
-    QTRY_VERIFY(control<QAction>(*form, "mnuPasteProperties")->isEnabled());
+    // On Windows the clipboard takes the text by a message of its own.
+    QTRY_COMPARE(systemClipboardText(), withCrLf(code));
     auto* listView = control<QTreeWidget>(*form, "lvProperties");
     listView->setFocus();
     QTest::keySequence(listView, QKeySequence::Paste);
@@ -649,6 +676,48 @@ void PasteTest::copyEraseAllPasteGivesTheListBack()
     QCOMPARE(records(), before);
     QCOMPARE(allRows(*form), rows);
     QCOMPARE(paneText(*form), code);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+void PasteTest::pasteReadsTheClipboardItIsGiven_data()
+{
+    QTest::addColumn<QString>("holds"); // "nothing": there is no clipboard
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("no clipboard") << "nothing" << QStringList{"Count"};
+    QTest::newRow("text") << "text" << QStringList{"Count", "Visible", "Title"};
+    QTest::newRow("a copied file") << "file" << QStringList{"Count", "Visible", "Title"};
+}
+
+// Paste reads the clipboard through the same seam as Copy writes it: with another clipboard
+// in the system's place, the system's text plays no part. Without a clipboard, Paste is not
+// offered in the menu and Ctrl+V adds nothing.
+void PasteTest::pasteReadsTheClipboardItIsGiven()
+{
+    QFETCH(QString, holds);
+    QFETCH(QStringList, names);
+    createCount();
+    setClipboardText(CountDeclaration + CountSubs);
+    std::unique_ptr<QMimeData> data;
+    if (holds == "text") {
+        data = std::make_unique<QMimeData>();
+        data->setText(withCrLf(TwoDeclarations + TwoSubs));
+    } else if (holds == "file") {
+        data = std::make_unique<QMimeData>();
+        data->setUrls({QUrl::fromLocalFile(
+            writeFile("copied.bas", withCrLf(TwoDeclarations + TwoSubs).toUtf8()))});
+    }
+    GivenClipboard given(std::move(data));
+    Clipboard::setSystemForTesting(&given);
+
+    openMenu("empty");
+    QCOMPARE(control<QAction>(*form, "mnuPasteProperties")->isEnabled(), holds != "nothing");
+    form->findChild<QMenu*>("PopupMenu1")->hide();
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    list->setFocus();
+    QTest::keySequence(list, QKeySequence::Paste);
+
+    QCOMPARE(rowNames(*form), names);
+    QCOMPARE(Properties.count(), static_cast<std::size_t>(names.size()));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 

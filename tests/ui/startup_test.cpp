@@ -6,6 +6,8 @@
 #include "propertylistview.h"
 
 #include "cuelineedit.h"
+#include "startinginputs.h"
+#include "ui_tform1.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -43,6 +45,7 @@ private slots:
 
     void startState_data();
     void startState();
+    void descriptionHoldsTheStartingInputs();
     void windowDescription();
     void focusStartsOnCopy();
     void tabOrderWalksTheControls();
@@ -58,6 +61,8 @@ private slots:
     void enterClicksTheFocusedButton();
     void enterInAOneLineBoxClicksNothing();
     void tabInCodePaneTypesATab();
+    void tabKeysInTheCodePane_data();
+    void tabKeysInTheCodePane();
     void enterInHelpBoxStartsALine();
     void layoutFollowsTheWindow();
     void columnsShareTheWidth();
@@ -140,6 +145,23 @@ void StartupTest::startState()
     QCOMPARE(actual, text);
     if (checked >= 0)
         QCOMPARE(qobject_cast<QCheckBox*>(w)->isChecked(), checked == 1);
+}
+
+// The window starts with the starting inputs, and its description, loaded alone, holds the
+// same values where it holds any (not the type box's text, as loading the items puts the
+// first one there, nor the help box's lines).
+void StartupTest::descriptionHoldsTheStartingInputs()
+{
+    QWidget bare;
+    Ui::TForm1 description;
+    description.setupUi(&bare);
+    const TProperty start = startingInputs();
+    QCOMPARE(description.txtPropertyName->text().toStdString(), start.Description);
+    QCOMPARE(description.txtDefaultValue->text().toStdString(), start.DefaultValue);
+    QCOMPARE(description.txtPrefix->text().toStdString(), start.APrefix);
+    QCOMPARE(description.chkRead->isChecked(), start.ARead);
+    QCOMPARE(description.chkWrite->isChecked(), start.AWrite);
+    QCOMPARE(description.chkTest->isChecked(), start.ATest);
 }
 
 void StartupTest::windowDescription()
@@ -505,6 +527,62 @@ void StartupTest::tabInCodePaneTypesATab()
     QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
+void StartupTest::tabKeysInTheCodePane_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // the key's text, as the platform gives it
+    QTest::addColumn<QString>("pane"); // the pane's text afterwards, after its "a"
+    QTest::addColumn<QString>("focus");
+
+    const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    QTest::newRow("Tab types a tab") << int(Qt::Key_Tab) << 0 << "\t"
+                                     << "a\t"
+                                     << "txtCode";
+    // X11 gives Shift+Tab as Backtab with no text, Windows as Backtab with a tab character.
+    QTest::newRow("Shift+Tab, X11") << int(Qt::Key_Backtab) << shift << ""
+                                    << "a"
+                                    << "cmdCopy";
+    QTest::newRow("Shift+Tab, Windows") << int(Qt::Key_Backtab) << shift << "\t"
+                                        << "a"
+                                        << "cmdCopy";
+    QTest::newRow("Shift+Tab as Tab with Shift") << int(Qt::Key_Tab) << shift << "\t"
+                                                 << "a"
+                                                 << "cmdCopy";
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "\t"
+                              << "a"
+                              << "txtPropertyName";
+    QTest::newRow("Ctrl+Shift+Tab, X11") << int(Qt::Key_Backtab) << (ctrl | shift) << ""
+                                         << "a"
+                                         << "cmdCopy";
+    QTest::newRow("Ctrl+Shift+Tab, Windows") << int(Qt::Key_Backtab) << (ctrl | shift) << "\t"
+                                             << "a"
+                                             << "cmdCopy";
+}
+
+// Tab types a tab into the code pane; Shift+Tab leaves it for Copy, whatever text the
+// platform gives the key; Ctrl+Tab leaves it for the name box, Ctrl+Shift+Tab for Copy.
+void StartupTest::tabKeysInTheCodePane()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, pane);
+    QFETCH(QString, focus);
+
+    auto* code = control<QPlainTextEdit>(*form, "txtCode");
+    code->setFocus();
+    QTest::keyClicks(code, "a");
+    const auto mods = Qt::KeyboardModifiers::fromInt(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(code, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+
+    QCOMPARE(code->toPlainText(), pane);
+    QCOMPARE(QApplication::focusWidget(), control(*form, qPrintable(focus)));
+}
+
 void StartupTest::enterInHelpBoxStartsALine()
 {
     auto* help = control<QPlainTextEdit>(*form, "txtHelp");
@@ -546,21 +624,15 @@ void StartupTest::columnsShareTheWidth()
             w << list->header()->sectionSize(c);
         return w;
     };
-    const QList<int> before = widths();
-    const int client = list->viewport()->width();
-    QCOMPARE(before[2], 48);
-    const int each = (client - 48) / 5;
-    QCOMPARE(before, QList<int>({each + (client - 48) % 5, each, 48, each, each, each}));
+    // The list is 369 pixels wide; within its frame the viewport is 367. "Default" takes 48
+    // and the other five share 319: 63 each, and "Name" the 4 left over.
+    QCOMPARE(list->viewport()->width(), 367);
+    QCOMPARE(widths(), QList<int>({67, 63, 48, 63, 63, 63}));
 
+    // 100 pixels wider: 419 to share, 83 each and 4 left over.
     form->resize(form->width() + 100, form->height());
-    const QList<int> after = widths();
-    QCOMPARE(after[2], 48);
-    for (int c : {1, 3, 4, 5})
-        QCOMPARE(after[c], before[c] + 20);
-    int sum = 0;
-    for (int w : after)
-        sum += w;
-    QCOMPARE(sum, list->viewport()->width());
+    QCOMPARE(list->viewport()->width(), 467);
+    QCOMPARE(widths(), QList<int>({87, 83, 48, 83, 83, 83}));
 
     // A header click sorts nothing.
     QVERIFY(!list->header()->sectionsClickable());

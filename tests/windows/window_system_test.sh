@@ -96,10 +96,11 @@ type_text Int
 key Tab Tab Tab Tab Tab
 type_text 0
 key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+# On to Copy, then into the code pane and back with Shift+Tab, which types no tab there.
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab shift+Tab space
 count_code="Private m_Count As Int=0\r\n'gets/sets\r\nSub getCount As Int\r\n\tReturn m_Count\r\nEnd Sub\r\n\r\n'gets/sets\r\nSub setCount(value As Int)\r\n\tIf m_Count<>value Then 'lets see if its changed\r\n\t\tm_Count = value\r\n\tEnd If\r\nEnd Sub\r\n"
 expect_clipboard "$count_code" "Create then Copy did not put the code of Count on the clipboard"
-echo "copy: the exact code text, CR LF included, on the Windows clipboard"
+echo "copy: the exact code text, CR LF included, on the Windows clipboard; Shift+Tab leaves the code pane"
 
 # --- Copy while another program holds the clipboard open -------------------------------------
 # Count again (Create is three Tabs on from Copy, past the pane with Ctrl+Tab) changes the pane,

@@ -62,8 +62,9 @@ key Tab Tab Tab Tab ctrl+a BackSpace
 key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 key shift+Tab shift+Tab space
 
-# Create -> ... -> Copy is twelve Tabs on.
-key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+# Create -> ... -> Copy is twelve Tabs on; then into the code pane and back with Shift+Tab,
+# which types no tab there.
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab shift+Tab space
 count_code='\tReturn m_Count\r\nEnd Sub\r\n\r\n'"'"'gets/sets\r\nSub setCount(value As Int)\r\n\tIf m_Count<>value Then '"'"'lets see if its changed\r\n\t\tm_Count = value\r\n\tEnd If\r\nEnd Sub\r\n'
 count_subs="'gets/sets\r\nSub getCount As Int\r\n$count_code"
 title_subs="'gets/sets\r\n'shown on top\r\nSub getTitle As String\r\n\tReturn m_Title\r\nEnd Sub\r\n\r\n"
