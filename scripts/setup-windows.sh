@@ -56,8 +56,8 @@ packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     # building Qt and the project; Debian's GoogleTest source, built for Windows by the project
     ninja-build cmake dpkg-dev qt6-base-dev qt6-base-dev-tools googletest
-    # running the Windows programs and tests; the zip of the Windows programs
-    wine wine64 xvfb xauth xdotool icoutils zip unzip
+    # running the Windows programs and tests
+    wine wine64 xvfb xauth xdotool icoutils
 )
 missing=()
 for p in "${packages[@]}"; do
