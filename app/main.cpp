@@ -1,5 +1,6 @@
 #include "appicon.h"
 #include "application.h"
+#include "commandline.h"
 #include "tform1.h"
 
 namespace {
@@ -17,6 +18,11 @@ void preferXcbUnderWayland()
 
 int main(int argc, char* argv[])
 {
+    // Before the application object, which would connect to a display.
+    if (const std::optional<QString> answer = commandLineAnswer(commandLineArguments(argc, argv))) {
+        showCommandLineAnswer(*answer);
+        return 0;
+    }
     preferXcbUnderWayland();
     TApplication::preparePlatform();
     TApplication app(argc, argv);

@@ -58,6 +58,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://propwright.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's font is Tahoma, which Debian ships in fonts-wine; without it the window falls back
+# to a wider face.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debinstalledsize.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "write property code for class modules")

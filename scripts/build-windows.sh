@@ -6,8 +6,8 @@
 # configure step (scripts/test-windows.sh adds -DBUILD_TESTING=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export PROPWRIGHT_QT_MINGW=${PROPWRIGHT_QT_MINGW:-$HOME/.cache/propwright/qt6-mingw-6.4.2}
-if [ ! -f "$PROPWRIGHT_QT_MINGW/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+source scripts/windows-kit.sh
+if ! is_qt_kit "$PROPWRIGHT_QT_MINGW"; then
     echo "No Qt for Windows in $PROPWRIGHT_QT_MINGW: run scripts/setup-windows.sh first." >&2
     exit 1
 fi

@@ -4,6 +4,7 @@
 # management. Needs the Windows Qt kit (scripts/setup-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/windows-kit.sh
 scripts/build-windows.sh -DBUILD_TESTING=ON -DPROPWRIGHT_BENCHMARKS=OFF
 cmake --build build-windows
 # One test at a time: the window tests share one desktop, where only one window is active.

@@ -30,11 +30,10 @@ cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --timeout 600 --no-tests=error
 
 echo "== Windows build (mingw-w64, tests under wine)"
-kit=${PROPWRIGHT_QT_MINGW:-$HOME/.cache/propwright/qt6-mingw-6.4.2}
-if [ -f "$kit/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-    export PROPWRIGHT_QT_MINGW=$kit
+source scripts/windows-kit.sh
+if is_qt_kit "$PROPWRIGHT_QT_MINGW"; then
     scripts/setup-windows.sh
     scripts/test-windows.sh
 else
-    echo "Windows build and tests skipped: no Qt for Windows in $kit (scripts/setup-windows.sh builds it, about 40 minutes)."
+    echo "Windows build and tests skipped: no Qt for Windows in $PROPWRIGHT_QT_MINGW (scripts/setup-windows.sh builds it, about 40 minutes)."
 fi

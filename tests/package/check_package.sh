@@ -30,6 +30,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = devel ] || fail "section $(field Section)"
 [[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "maintainer without an address: $(field Maintainer)"
 field Depends | grep -q 'libqt6widgets6' || fail "the dependencies lack Qt Widgets: $(field Depends)"
+[ "$(field Recommends)" = fonts-wine ] || fail "Recommends is '$(field Recommends)', not fonts-wine (the window's Tahoma)"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack the package"
@@ -79,6 +80,14 @@ grep -qF "<launchable type=\"desktop-id\">propwright.desktop</launchable>" "$met
     fail "the metainfo does not launch propwright.desktop"
 grep -qF "<release version=\"$version\" date=\"" "$metainfo" || fail "the metainfo has no release $version"
 grep -qF "<binary>$exec_name</binary>" "$metainfo" || fail "the metainfo does not provide $exec_name"
+
+# The licence, MIT, said the same way in the copyright file (machine-readable, where Debian
+# calls it Expat) and in the metainfo.
+copyright=$root/usr/share/doc/propwright/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not license the files under Expat (MIT)"
+grep -qF '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo's project licence is not MIT"
 
 # The screenshot the metainfo names is the one the build made of the window, at least the size
 # of the window's client area as it is created (726 x 375), and a PNG.
