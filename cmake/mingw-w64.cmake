@@ -38,6 +38,3 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # Released without its symbols, which are half its size.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
 
-# Tests and other built programs run under wine, in the prefix and desktop that
-# tests/windows/wine-session.sh prepares.
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run.sh")
