@@ -30,14 +30,6 @@ inline QByteArray missingControl(const TForm1& form, const QMetaObject& type, co
     return QByteArray("the window has no ") + type.className() + " named " + name;
 }
 
-// Fails the calling test function, and returns from it, unless the window has a child of this
-// class and object name: CONTROL(QCheckBox, *form, "chkRead");
-#define CONTROL(Type, form, name)                                                                  \
-    do {                                                                                           \
-        const QByteArray missing_ = missingControl(form, Type::staticMetaObject, name);            \
-        QVERIFY2(missing_.isEmpty(), missing_.constData());                                        \
-    } while (false)
-
 // The window's children that its tests and benchmarks drive, each as the most derived class
 // that one of them takes it as.
 struct WindowControl
@@ -79,9 +71,9 @@ inline const WindowControl windowControls[] = {
         }                                                                                          \
     } while (false)
 
-// A child of the window by its object name: a control, a menu entry, the roll's timer. Test
-// functions have checked it (WINDOW_CONTROLS or CONTROL), so it is there. One that is not ends
-// the run with its name and the place that asked for it.
+// A child of the window by its object name: a control, a menu entry, the roll's timer. The tests
+// check the window for them first (WINDOW_CONTROLS); one missing here, not in windowControls or
+// in a benchmark, ends the run with its name and the place that asked for it.
 template <typename T = QWidget>
 T* control(const TForm1& form, const char* name,
            std::source_location where = std::source_location::current())
