@@ -18,7 +18,9 @@ if(NOT PROPWRIGHT_QT_MINGW)
     endif()
 endif()
 get_filename_component(PROPWRIGHT_QT_MINGW "${PROPWRIGHT_QT_MINGW}" ABSOLUTE)
-set(PROPWRIGHT_QT_MINGW "${PROPWRIGHT_QT_MINGW}" CACHE PATH "The static Qt for mingw-w64")
+# The cache holds the kit's folder as resolved, also when it was given empty (the windows preset
+# without the environment variable).
+set(PROPWRIGHT_QT_MINGW "${PROPWRIGHT_QT_MINGW}" CACHE PATH "The static Qt for mingw-w64" FORCE)
 # try_compile projects read the toolchain again and must find the same kit.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PROPWRIGHT_QT_MINGW)
 
