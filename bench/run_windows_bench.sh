@@ -7,9 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh -DPROPWRIGHT_BENCHMARKS=ON >/dev/null
-cmake --build build-windows --target bench_startup_child bench_roll >/dev/null
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target bench_startup >/dev/null
+cmake --build --preset windows --target bench_startup_child bench_roll >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release --target bench_startup >/dev/null
 echo "propwright.exe: $(du -h build-windows/propwright.exe | cut -f1)"
 tests/windows/wine-session.sh build-windows/wineprefix bash -c '
     set -e

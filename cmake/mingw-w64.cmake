@@ -18,7 +18,9 @@ if(NOT PROPWRIGHT_QT_MINGW)
     endif()
 endif()
 get_filename_component(PROPWRIGHT_QT_MINGW "${PROPWRIGHT_QT_MINGW}" ABSOLUTE)
-set(PROPWRIGHT_QT_MINGW "${PROPWRIGHT_QT_MINGW}" CACHE PATH "The static Qt for mingw-w64")
+# The cache holds the kit's folder as resolved, also when it was given empty (the windows preset
+# without the environment variable).
+set(PROPWRIGHT_QT_MINGW "${PROPWRIGHT_QT_MINGW}" CACHE PATH "The static Qt for mingw-w64" FORCE)
 # try_compile projects read the toolchain again and must find the same kit.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PROPWRIGHT_QT_MINGW)
 
@@ -38,6 +40,3 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # Released without its symbols, which are half its size.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
 
-# Tests and other built programs run under wine, in the prefix and desktop that
-# tests/windows/wine-session.sh prepares.
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run.sh")

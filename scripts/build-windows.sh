@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds propwright.exe and propwright-gen.exe for 64-bit Windows (Release) into
 # build-windows/: self-contained executables, the window's with its icon, manifest and
-# version block.
+# version block: the windows preset of CMakePresets.json.
 # Needs the Windows Qt kit: scripts/setup-windows.sh makes it. Further arguments go to CMake's
 # configure step (scripts/test-windows.sh adds -DBUILD_TESTING=ON).
 set -euo pipefail
@@ -12,11 +12,8 @@ if ! is_qt_kit "$PROPWRIGHT_QT_MINGW"; then
     exit 1
 fi
 
-# The program alone unless told otherwise; a folder set up before keeps its choices.
-defaults=()
-[ -f build-windows/CMakeCache.txt ] || defaults=(-DBUILD_TESTING=OFF -DPROPWRIGHT_BENCHMARKS=OFF)
-cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DPROPWRIGHT_QT_MINGW="$PROPWRIGHT_QT_MINGW" "${defaults[@]}" "$@" >/dev/null
-cmake --build build-windows --target propwright propwright-gen
+# The program alone unless told otherwise.
+cmake --preset windows "$@" >/dev/null
+cmake --build --preset windows --target propwright propwright-gen
 exe=build-windows/propwright.exe
 echo "Built $exe ($(du -h "$exe" | cut -f1)); it runs on Windows 10 and 11."

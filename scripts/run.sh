@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target propwright -j"$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release --target propwright -j"$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to show the window on. To try it under Xvfb: xvfb-run -a -s '-screen 0 1280x800x24' build/app/propwright"
     exit 1

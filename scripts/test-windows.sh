@@ -6,7 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-kit.sh
 scripts/build-windows.sh -DBUILD_TESTING=ON -DPROPWRIGHT_BENCHMARKS=OFF
-cmake --build build-windows
+cmake --build --preset windows-tests
 # One test at a time: the window tests share one desktop, where only one window is active.
-tests/windows/wine-session.sh build-windows/wineprefix \
-    ctest --test-dir build-windows --timeout 600 --no-tests=error --output-on-failure
+tests/windows/wine-session.sh build-windows/wineprefix ctest --preset windows-tests

@@ -7,27 +7,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+# The builds are the presets of CMakePresets.json; the sanitizers' options are in its test presets.
 jobs=$(nproc)
-export CTEST_OUTPUT_ON_FAILURE=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 echo "== Formatting (clang-format)"
 scripts/check-format.sh
 
 echo "== Sanitizer build (ASan + UBSan)"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROPWRIGHT_SANITIZE=ON \
-    -DPROPWRIGHT_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
-cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize -j"$jobs" --timeout 600 --no-tests=error
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j"$jobs"
+ctest --preset sanitize -j"$jobs"
 
 echo "== Fuzzing (libFuzzer under ASan + UBSan, 30 seconds a target)"
 scripts/fuzz.sh 30
 
 echo "== Release build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build -j"$jobs" --timeout 600 --no-tests=error
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs"
+ctest --preset release -j"$jobs"
 
 echo "== Windows build (mingw-w64, tests under wine)"
 source scripts/windows-kit.sh

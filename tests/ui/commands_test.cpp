@@ -103,6 +103,7 @@ void CommandsTest::init()
     });
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(*form));
+    WINDOW_CONTROLS(*form);
 }
 
 void CommandsTest::cleanup()
@@ -783,5 +784,5 @@ void CommandsTest::editThenCreateRoundTrip()
     QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), count);
 }
 
-QTEST_MAIN(WithMissingControls<CommandsTest>)
+QTEST_MAIN(CommandsTest)
 #include "commands_test.moc"

@@ -31,6 +31,7 @@ private slots:
         QFETCH(bool, staysOpen);
         TForm1 form;
         QVERIFY(showActive(form));
+        WINDOW_CONTROLS(form);
         auto* bar = form.findChild<CaptionBar*>();
         QVERIFY(bar);
         const QPoint at = where == "title" ? bar->titleRect().center() : bar->iconRect().center();
@@ -41,5 +42,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WithMissingControls<DrawnCaptionTest>)
+QTEST_MAIN(DrawnCaptionTest)
 #include "drawncaption_test.moc"

@@ -28,6 +28,7 @@ private slots:
         });
         TForm1 form;
         QVERIFY(showActive(form));
+        WINDOW_CONTROLS(form);
         click(form, "cmdCreate");
         const QString pane = paneText(form);
         Clipboard::setText(QStringLiteral("held before"));
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WithMissingControls<HeldClipboardTest>)
+QTEST_MAIN(HeldClipboardTest)
 #include "heldclipboard_test.moc"

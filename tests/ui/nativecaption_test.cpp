@@ -48,6 +48,7 @@ private slots:
     {
         form = std::make_unique<TForm1>();
         QVERIFY(showActive(*form));
+        WINDOW_CONTROLS(*form);
     }
     void cleanup() { form.reset(); }
 
@@ -140,5 +141,5 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
-QTEST_MAIN(WithMissingControls<NativeCaptionTest>)
+QTEST_MAIN(NativeCaptionTest)
 #include "nativecaption_test.moc"

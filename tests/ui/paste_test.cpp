@@ -190,6 +190,7 @@ void PasteTest::init()
     QVERIFY(files->isValid());
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(*form));
+    WINDOW_CONTROLS(*form);
 }
 
 void PasteTest::cleanup()
@@ -721,5 +722,5 @@ void PasteTest::pasteReadsTheClipboardItIsGiven()
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
-QTEST_MAIN(WithMissingControls<PasteTest>)
+QTEST_MAIN(PasteTest)
 #include "paste_test.moc"

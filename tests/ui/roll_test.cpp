@@ -49,6 +49,7 @@ void RollTest::init()
     form = std::make_unique<TForm1>();
     form->setMetricsForTesting(FrameMetrics{10, 0, 0}); // a roll-up limit of 10
     QVERIFY(showActive(*form));
+    WINDOW_CONTROLS(*form);
 }
 
 QList<int> RollTest::tickToEnd()
@@ -307,5 +308,5 @@ void RollTest::topMost()
     QCOMPARE(QApplication::focusWidget(), box);
 }
 
-QTEST_MAIN(WithMissingControls<RollTest>)
+QTEST_MAIN(RollTest)
 #include "roll_test.moc"

@@ -77,6 +77,7 @@ void StartupTest::init()
 {
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(*form));
+    WINDOW_CONTROLS(*form);
 }
 
 void StartupTest::cleanup()
@@ -657,5 +658,5 @@ void StartupTest::destroyEmptiesProperties()
     QCOMPARE(Properties.count(), 0u);
 }
 
-QTEST_MAIN(WithMissingControls<StartupTest>)
+QTEST_MAIN(StartupTest)
 #include "startup_test.moc"

@@ -1,0 +1,149 @@
+#pragma once
+
+// Shared by the window's tests and benchmarks: finding the window's controls by name and driving
+// them as a user would.
+
+#include "cuelineedit.h"
+#include "propertylistview.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <source_location>
+
+// Empty when the window has a child of this class and object name; else the failure to report.
+inline QByteArray missingControl(const TForm1& form, const QMetaObject& type, const char* name)
+{
+    const QObject* found = form.findChild<QObject*>(QString::fromLatin1(name));
+    if (found && found->metaObject()->inherits(&type))
+        return {};
+    return QByteArray("the window has no ") + type.className() + " named " + name;
+}
+
+// The window's children that its tests and benchmarks drive, each as the most derived class
+// that one of them takes it as.
+struct WindowControl
+{
+    const QMetaObject* type;
+    const char* name;
+};
+inline const WindowControl windowControls[] = {
+    {&QCheckBox::staticMetaObject, "chkTopMost"},
+    {&QLabel::staticMetaObject, "Label1"},
+    {&CueLineEdit::staticMetaObject, "txtPrefix"},
+    {&QCheckBox::staticMetaObject, "chkTest"},
+    {&CueLineEdit::staticMetaObject, "txtPropertyName"},
+    {&QComboBox::staticMetaObject, "cboType"},
+    {&QPlainTextEdit::staticMetaObject, "txtHelp"},
+    {&QCheckBox::staticMetaObject, "chkRead"},
+    {&QCheckBox::staticMetaObject, "chkWrite"},
+    {&CueLineEdit::staticMetaObject, "txtDefaultValue"},
+    {&QPushButton::staticMetaObject, "cmdNewProperty"},
+    {&QPushButton::staticMetaObject, "cmdCreate"},
+    {&QPushButton::staticMetaObject, "cmdEraseAll"},
+    {&QPushButton::staticMetaObject, "cmdCopy"},
+    {&PropertyListView::staticMetaObject, "lvProperties"},
+    {&QPlainTextEdit::staticMetaObject, "txtCode"},
+    {&QAction::staticMetaObject, "mnuEdit"},
+    {&QAction::staticMetaObject, "mnuDelete"},
+    {&QAction::staticMetaObject, "mnuPasteProperties"},
+    {&QTimer::staticMetaObject, "Timer1"},
+};
+
+// Fails the calling test function, and returns from it, unless the window has all of
+// windowControls. In init() it makes a lost control fail each test function with the control's
+// name, and the run goes on with the next function.
+#define WINDOW_CONTROLS(form)                                                                      \
+    do {                                                                                           \
+        for (const WindowControl& control_ : windowControls) {                                     \
+            const QByteArray missing_ = missingControl(form, *control_.type, control_.name);       \
+            QVERIFY2(missing_.isEmpty(), missing_.constData());                                    \
+        }                                                                                          \
+    } while (false)
+
+// A child of the window by its object name: a control, a menu entry, the roll's timer. The tests
+// check the window for them first (WINDOW_CONTROLS); one missing here, not in windowControls or
+// in a benchmark, ends the run with its name and the place that asked for it.
+template <typename T = QWidget>
+T* control(const TForm1& form, const char* name,
+           std::source_location where = std::source_location::current())
+{
+    T* found = form.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("%s:%u: the window has no %s named %s", where.file_name(), unsigned(where.line()),
+               T::staticMetaObject.className(), name);
+    return found;
+}
+
+inline void click(const TForm1& form, const char* button,
+                  std::source_location where = std::source_location::current())
+{
+    QTest::mouseClick(control(form, button, where), Qt::LeftButton);
+}
+
+// Replaces a box's text as typed by the user (select all, then type).
+inline void typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+inline QString paneText(const TForm1& form,
+                        std::source_location where = std::source_location::current())
+{
+    return control<QPlainTextEdit>(form, "txtCode", where)->toPlainText();
+}
+
+// What the user puts into the inputs for one property.
+struct Inputs
+{
+    QString name, type, defaultValue, help;
+    bool read = true, write = true;
+    QString prefix = "m_";
+    bool test = true;
+};
+
+inline void setInputs(const TForm1& form, const Inputs& in)
+{
+    control<QLineEdit>(form, "txtPropertyName")->setText(in.name);
+    control<QComboBox>(form, "cboType")->setEditText(in.type);
+    control<QLineEdit>(form, "txtDefaultValue")->setText(in.defaultValue);
+    control<QPlainTextEdit>(form, "txtHelp")->setPlainText(in.help);
+    control<QCheckBox>(form, "chkRead")->setChecked(in.read);
+    control<QCheckBox>(form, "chkWrite")->setChecked(in.write);
+    control<QLineEdit>(form, "txtPrefix")->setText(in.prefix);
+    control<QCheckBox>(form, "chkTest")->setChecked(in.test);
+}
+
+// The six cells of a row of the list; none for a row the list does not have, which no
+// expected row matches.
+inline QStringList rowTexts(const TForm1& form, int row)
+{
+    QTreeWidgetItem* item = control<QTreeWidget>(form, "lvProperties")->topLevelItem(row);
+    QStringList texts;
+    if (!item)
+        return texts;
+    for (int c = 0; c < 6; ++c)
+        texts << item->text(c);
+    return texts;
+}
+
+// Shows the window and waits until it is the active window, as at start-up.
+inline bool showActive(TForm1& form)
+{
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
