@@ -71,8 +71,10 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("dialogTitle");
-        QTest::newRow("notices") << "cmdThirdPartyNotices" << "Third-Party Notices";
-        QTest::newRow("about Qt") << "cmdAboutQt" << "About Qt";
+        QTest::newRow("notices") << "cmdThirdPartyNotices"
+                                 << "Third-Party Notices";
+        QTest::newRow("about Qt") << "cmdAboutQt"
+                                  << "About Qt";
     }
 
     void buttons()
@@ -91,22 +93,21 @@ private slots:
         QString title;
         QString notices;
         bool readOnly = false;
-        const bool opened = onModal(
-            [&] { QTest::keyClick(target, Qt::Key_Space); },
-            [&](QWidget* dialog) {
-                title = dialog->windowTitle();
-                if (auto* view = dialog->findChild<QPlainTextEdit*>("noticesView")) {
-                    notices = view->toPlainText();
-                    readOnly = view->isReadOnly();
-                }
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            });
+        const bool opened =
+            onModal([&] { QTest::keyClick(target, Qt::Key_Space); },
+                    [&](QWidget* dialog) {
+                        title = dialog->windowTitle();
+                        if (auto* view = dialog->findChild<QPlainTextEdit*>("noticesView")) {
+                            notices = view->toPlainText();
+                            readOnly = view->isReadOnly();
+                        }
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                    });
         QVERIFY(opened);
         QCOMPARE(title, dialogTitle);
         if (button == "cmdThirdPartyNotices") {
             QVERIFY(readOnly);
-            QVERIFY2(notices.contains(QStringLiteral("LGPL-3.0")),
-                     qPrintable(notices.left(200)));
+            QVERIFY2(notices.contains(QStringLiteral("LGPL-3.0")), qPrintable(notices.left(200)));
         }
         QVERIFY(box.isVisible());
     }
