@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windowframe.h"
+#include "rollgeometry.h"
 
 #include <QWidget>
 
@@ -85,9 +86,9 @@ private:
     // The roll's own resizes.
     FrameMetrics metrics() const;
     void leaveMaximizedState();
-    void keepMaximizedGeometry();
     void holdMaximizedGeometry();
-    int rollClientHeight() const;
+    void endRoll();
+    void maximizeAgain(const QRect& restored);
     void setClientHeight(int height);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,12 +106,7 @@ private:
     qint32 FOldClientHeight = 0;
     bool FContracted = false;
 
-    // Heights that the running roll has set; a resize notice that the window system sends
-    // late carries one of these and is an echo of the roll, not a resize by the user.
-    QList<int> m_rollHeights;
+    // The heights the running roll has set, and the sizes of a window that rolled up maximised.
+    RollGeometry m_rollGeometry;
     std::optional<FrameMetrics> m_testMetrics;
-    // A roll that began maximised keeps the maximised geometry, against the window system's
-    // restore of the size the window had before (m_restoredGeometry).
-    std::optional<QRect> m_keptGeometry;
-    QRect m_restoredGeometry;
 };
