@@ -127,7 +127,10 @@ private slots:
                      MAKELPARAM(before.left + 1, before.top + 1));
         QCoreApplication::processEvents();
         QVERIFY(!control<QTimer>(*form, "Timer1")->isActive());
-        QTRY_COMPARE(form->isVisible(), staysOpen);
+        // Closing is waited for; a window that is to stay open already has its answer.
+        if (!staysOpen)
+            QTRY_VERIFY(!form->isVisible());
+        QCOMPARE(form->isVisible(), staysOpen);
         if (staysOpen) {
             RECT after;
             GetWindowRect(hwnd, &after);
