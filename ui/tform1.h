@@ -108,5 +108,6 @@ private:
 
     // The heights the running roll has set, and the sizes of a window that rolled up maximised.
     RollGeometry m_rollGeometry;
+    QMetaObject::Connection m_maximizeWhenRestored;
     std::optional<FrameMetrics> m_testMetrics;
 };

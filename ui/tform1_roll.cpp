@@ -31,6 +31,7 @@ bool TForm1::WMNCLButtonDblClk(HitTest hitTest)
         return false;
     // A double-click during a roll changes nothing: the timer runs on, the direction stays.
     if (!Timer1->isActive()) {
+        disconnect(m_maximizeWhenRestored); // a new roll wins over a maximise still on its way
         m_rollGeometry.begin();
         if (!FContracted)
             leaveMaximizedState();
@@ -89,7 +90,8 @@ void TForm1::endRoll()
         m_rollGeometry.rolledUp();
         return;
     }
-    // One that the user maximised meanwhile stays as it is.
+    // Back down, a window that rolled up maximised is maximised again; one that the user
+    // maximised meanwhile stays as it is.
     const std::optional<QRect> restored = m_rollGeometry.rolledDown();
     if (restored && !(windowState() & Qt::WindowMaximized))
         maximizeAgain(*restored);
@@ -101,24 +103,17 @@ void TForm1::maximizeAgain(const QRect& restored)
     // Restore gives back: the window goes there first, and is maximised once the window system
     // reports it there. Asked for both at once, a window manager that moves and resizes the
     // window twice in a row can report the second place before the first, and the window's idea
-    // of its place goes stale. The roll never changes the width, so the restored width is the
-    // report to wait for.
-    const auto maximize = [this] {
-        if (!Timer1->isActive())
-            setWindowState(windowState() | Qt::WindowMaximized);
-    };
+    // of its place goes stale. The roll never changes the width, so the first report of a new
+    // width is that of the restored geometry.
     QWindow* handle = windowHandle();
     if (!handle || restored.width() == width()) {
         setGeometry(restored);
-        maximize();
+        setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    auto* waiting = new QObject(this); // ends the connection once it has fired
-    connect(handle, &QWindow::widthChanged, waiting, [=](int reported) {
-        if (reported != restored.width())
-            return;
-        waiting->deleteLater();
-        maximize();
+    m_maximizeWhenRestored = connect(handle, &QWindow::widthChanged, this, [this] {
+        disconnect(m_maximizeWhenRestored);
+        setWindowState(windowState() | Qt::WindowMaximized);
     });
     setGeometry(restored);
 }
