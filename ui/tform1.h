@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windowframe.h"
+#include "rollgeometry.h"
 
 #include <QWidget>
 
@@ -80,9 +81,9 @@ private:
     // The roll's own resizes.
     FrameMetrics metrics() const;
     void leaveMaximizedState();
-    void keepMaximizedGeometry();
     void holdMaximizedGeometry();
-    int rollClientHeight() const;
+    void endRoll();
+    void maximizeAgain(const QRect& restored);
     void setClientHeight(int height);
 
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -99,12 +100,8 @@ private:
     qint32 FOldClientHeight = 0;
     bool FContracted = false;
 
-    // Heights that the running roll has set; a resize notice that the window system sends
-    // late carries one of these and is an echo of the roll, not a resize by the user.
-    QList<int> m_rollHeights;
+    // The heights the running roll has set, and the sizes of a window that rolled up maximised.
+    RollGeometry m_rollGeometry;
+    QMetaObject::Connection m_maximizeWhenRestored;
     std::optional<FrameMetrics> m_testMetrics;
-    // A roll that began maximised keeps the maximised geometry, against the window system's
-    // restore of the size the window had before (m_restoredGeometry).
-    std::optional<QRect> m_keptGeometry;
-    QRect m_restoredGeometry;
 };

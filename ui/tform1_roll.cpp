@@ -31,8 +31,10 @@ bool TForm1::WMNCLButtonDblClk(HitTest hitTest)
         return false;
     // A double-click during a roll changes nothing: the timer runs on, the direction stays.
     if (!Timer1->isActive()) {
-        m_rollHeights.clear();
-        leaveMaximizedState();
+        disconnect(m_maximizeWhenRestored); // a new roll wins over a maximise still on its way
+        m_rollGeometry.begin();
+        if (!FContracted)
+            leaveMaximizedState();
         Timer1->start();
     }
     return true;
@@ -40,49 +42,36 @@ bool TForm1::WMNCLButtonDblClk(HitTest hitTest)
 
 void TForm1::leaveMaximizedState()
 {
-    // A maximised window rolls from the size it has, as a normal window of that size: the
+    // A maximised window rolls up from the size it has, as a normal window of that size: the
     // window system's state and the caption's buttons then match what the user sees, and
-    // every step moves the bottom edge by 10 pixels.
+    // every step moves the bottom edge by 10 pixels. It is maximised again when it has rolled
+    // back down.
     if (!(windowState() & Qt::WindowMaximized))
         return;
-    m_keptGeometry = geometry();
-    m_restoredGeometry = normalGeometry();
+    const QRect maximized = geometry();
+    const QRect restored = normalGeometry();
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    keepMaximizedGeometry();
-}
-
-void TForm1::keepMaximizedGeometry()
-{
-    setGeometry(*m_keptGeometry);
-    m_rollHeights.append(clientHeight());
+    setGeometry(maximized);
+    m_rollGeometry.beginFromMaximized(maximized, restored, clientHeight());
 }
 
 void TForm1::holdMaximizedGeometry()
 {
-    // The window system may restore the geometry the window had before it was maximised, at
-    // once or a few ticks later, and report its position and size apart. The kept position
-    // and width are put back, under the height the roll has reached.
-    const QRect kept = *m_keptGeometry;
-    const QRect now = geometry();
-    int height = now.height();
-    if (now == m_restoredGeometry && now != kept)
-        height = this->height() - clientHeight() + m_rollHeights.last();
-    if (now.topLeft() != kept.topLeft() || now.width() != kept.width() || height != now.height())
-        setGeometry(QRect(kept.topLeft(), QSize(kept.width(), height)));
+    if (const auto held = m_rollGeometry.heldGeometry(geometry(), height() - clientHeight()))
+        setGeometry(*held);
 }
 
 void TForm1::Timer1Timer()
 {
-    if (m_keptGeometry)
-        holdMaximizedGeometry();
+    holdMaximizedGeometry();
     const FrameMetrics m = metrics();
     const int limit = m.cyMin - m.cyCaption - 2 * m.cyDlgFrame;
-    const int h = rollClientHeight();
+    const int h = m_rollGeometry.heightToStepFrom(clientHeight());
 
-    // Rolled up, the roll goes down towards the height the window was created with;
-    // otherwise up towards the limit. The test comes before the step.
+    // Rolled up, the roll goes down towards the height the window was created with (or had
+    // maximised); otherwise up towards the limit. The test comes before the step.
     const bool goingDown = FContracted;
-    if (goingDown ? h < FOldClientHeight : h > limit) {
+    if (goingDown ? h < m_rollGeometry.rollDownTarget(FOldClientHeight) : h > limit) {
         setClientHeight(goingDown ? h + 10 : h - 10);
         // Where the window system keeps the window from reaching its target, the roll would
         // never end: a step that leaves the height as it was ends it as if it had got there.
@@ -91,8 +80,42 @@ void TForm1::Timer1Timer()
     }
     FContracted = !FContracted;
     Timer1->stop();
-    m_keptGeometry.reset();
+    endRoll();
     emit rollFinished(FContracted);
+}
+
+void TForm1::endRoll()
+{
+    if (FContracted) {
+        m_rollGeometry.rolledUp();
+        return;
+    }
+    // Back down, a window that rolled up maximised is maximised again; one that the user
+    // maximised meanwhile stays as it is.
+    const std::optional<QRect> restored = m_rollGeometry.rolledDown();
+    if (restored && !(windowState() & Qt::WindowMaximized))
+        maximizeAgain(*restored);
+}
+
+void TForm1::maximizeAgain(const QRect& restored)
+{
+    // The window system keeps the geometry a window has when it is maximised as the one that
+    // Restore gives back: the window goes there first, and is maximised once the window system
+    // reports it there. Asked for both at once, a window manager that moves and resizes the
+    // window twice in a row can report the second place before the first, and the window's idea
+    // of its place goes stale. The roll never changes the width, so the first report of a new
+    // width is that of the restored geometry.
+    QWindow* handle = windowHandle();
+    if (!handle || restored.width() == width()) {
+        setGeometry(restored);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    m_maximizeWhenRestored = connect(handle, &QWindow::widthChanged, this, [this] {
+        disconnect(m_maximizeWhenRestored);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    });
+    setGeometry(restored);
 }
 
 FrameMetrics TForm1::metrics() const
@@ -105,17 +128,6 @@ void TForm1::setMetricsForTesting(std::optional<FrameMetrics> metrics)
     m_testMetrics = metrics;
 }
 
-int TForm1::rollClientHeight() const
-{
-    // Under X11 the window manager's notices of earlier steps can arrive after a later step
-    // was set, and report a height the roll has already left. Such an echo is taken as the
-    // height last set; any other height (the user resized the window) is taken as it is.
-    const int h = clientHeight();
-    if (!m_rollHeights.isEmpty() && h != m_rollHeights.last() && m_rollHeights.contains(h))
-        return m_rollHeights.last();
-    return h;
-}
-
 void TForm1::setClientHeight(int height)
 {
     // Only the bottom edge moves; the window's minimum height may refuse the last few pixels.
@@ -123,5 +135,5 @@ void TForm1::setClientHeight(int height)
     // a top-level widget asked for an empty size: one pixel asks the window system for as
     // little, and its minimum window height gives what it allows, down to no client area.
     resize(width(), std::max(1, this->height() - clientHeight() + height));
-    m_rollHeights.append(clientHeight());
+    m_rollGeometry.stepped(clientHeight());
 }

@@ -84,7 +84,12 @@ private slots:
             QTest::mouseClick(w.handle(), Qt::LeftButton, {}, w.inWindow(target));
         }
 
-        QTRY_COMPARE(w.window.isVisible(), visible);
+        // Closing is waited for; a window that is to stay open is checked once the events that
+        // the click posted have run. Every other command changes the window's state.
+        QCoreApplication::processEvents();
+        if (!visible)
+            QTRY_VERIFY(!w.window.isVisible());
+        QCOMPARE(w.window.isVisible(), visible);
         if (visible)
             QTRY_COMPARE(w.window.windowState() & ~Qt::WindowActive, Qt::WindowStates(state));
         // The maximise button offers what a click on it would do.
@@ -195,14 +200,20 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("modified");
-        QTest::addColumn<int>("width");     // 0: the window's minimum width and a little more
+        QTest::addColumn<int>("width");     // of the window
         QTest::addColumn<QString>("shown"); // empty: elided
+        // The room for the title. With a font small enough for the bar's least height of 24,
+        // the buttons are 34 wide (1.4 times the height); the room starts 6 right of the 16
+        // pixel icon at 7 and ends 6 left of the buttons, inside the borders of 4.
+        QTest::addColumn<QRect>("room");
 
         const QString longTitle = QStringLiteral("Property code for the class module Customer");
-        QTest::newRow("wide") << longTitle << false << 800 << longTitle;
-        QTest::newRow("narrow") << longTitle << false << 0 << QString();
-        QTest::newRow("modified marker, modified") << "Class1[*]" << true << 800 << "Class1*";
-        QTest::newRow("modified marker, saved") << "Class1[*]" << false << 800 << "Class1";
+        const QRect wide(29, 0, 655, 24); // 800 - 2 * 4 - 3 * 34 - 6 - 29
+        QTest::newRow("wide") << longTitle << false << 800 << longTitle << wide;
+        QTest::newRow("narrow") << longTitle << false << 205 << QString() << QRect(29, 0, 60, 24);
+        QTest::newRow("modified marker, modified")
+            << "Class1[*]" << true << 800 << "Class1*" << wide;
+        QTest::newRow("modified marker, saved") << "Class1[*]" << false << 800 << "Class1" << wide;
     }
 
     void title()
@@ -211,15 +222,18 @@ private slots:
         QFETCH(bool, modified);
         QFETCH(int, width);
         QFETCH(QString, shown);
-        FramedWindow w;
+        QFETCH(QRect, room);
+        QFont small;
+        small.setPixelSize(6);
+        FramedWindow w(small);
         QVERIFY(w.show());
         w.window.setWindowTitle(title);
         w.window.setWindowModified(modified);
-        w.window.resize(width ? width : w.window.minimumWidth() + 60, w.window.height());
+        w.window.resize(width, w.window.height());
 
+        QCOMPARE(w.bar->titleRect(), room);
         const QString drawn = w.bar->elidedTitle();
-        QVERIFY(QFontMetrics(w.bar->titleFont()).horizontalAdvance(drawn) <=
-                w.bar->titleRect().width());
+        QVERIFY(QFontMetrics(w.bar->titleFont()).horizontalAdvance(drawn) <= room.width());
         if (!shown.isEmpty()) {
             QCOMPARE(drawn, shown);
         } else {
@@ -228,7 +242,7 @@ private slots:
             QVERIFY(title.startsWith(drawn.chopped(1)));
         }
         // The title never runs under the buttons.
-        QVERIFY(w.bar->titleRect().right() < w.bar->minimizeButton()->x());
+        QCOMPARE(w.bar->minimizeButton()->x(), room.right() + 1 + 6);
     }
 
     void clickWithoutMotionMovesNothing()

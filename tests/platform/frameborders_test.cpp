@@ -4,6 +4,7 @@
 #include "framedwindow.h"
 
 #include <QLocale>
+#include <QPainter>
 
 namespace {
 // A point given from the window's edges: a negative coordinate counts from the right or the
@@ -13,6 +14,13 @@ QPoint fromEdges(const QWidget& window, QPoint p)
     return {p.x() < 0 ? window.width() + p.x() : p.x(),
             p.y() < 0 ? window.height() + p.y() : p.y()};
 }
+
+// A window that paints all of itself, as a window with a look of its own does.
+class PaintingWindow : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::green); }
+};
 } // namespace
 
 class TestFrameBorders : public QObject
@@ -116,6 +124,25 @@ private slots:
         QTest::mouseMove(w.handle(), fromEdges(w.window, point));
         QTest::mouseMove(w.handle(), w.inWindow(w.bar, QPoint(120, 10)));
         QCOMPARE(w.handle()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void bordersShowOverTheWindowsOwnPainting()
+    {
+        PaintingWindow window;
+        auto* client = new QWidget(&window);
+        client->resize(FramedWindow::ClientSize);
+        DrawnFrame frame(&window, client);
+        window.resize(client->size().grownBy(frame.clientMargins()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage image = window.grab().toImage();
+        const QRgb border = window.findChild<CaptionBar*>()->backgroundColor().rgb();
+        QCOMPARE(image.pixel(2, 100), border);
+        QCOMPARE(image.pixel(window.width() - 3, 100), border);
+        QCOMPARE(image.pixel(160, window.height() - 3), border);
+        // Inside the borders the window's own painting shows.
+        QCOMPARE(image.pixel(160, 100), QColor(Qt::green).rgb());
     }
 
     void maximisedWindowHasNoResizeBorders()

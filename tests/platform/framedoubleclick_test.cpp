@@ -3,6 +3,7 @@
 
 #include "framedwindow.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
@@ -95,8 +96,15 @@ private slots:
         QTest::mouseDClick(w.handle(), Qt::LeftButton, {}, placeInWindow(w, place));
 
         QCOMPARE(calls, handled);
-        QTRY_COMPARE(w.window.isVisible(), visible);
-        QTRY_COMPARE(w.window.isMaximized(), maximized);
+        // A state that is to change is waited for; one that is to stay is compared once the
+        // events that the clicks posted have run (a wait on it would pass at its first look).
+        QCoreApplication::processEvents();
+        if (!visible)
+            QTRY_VERIFY(!w.window.isVisible());
+        QCOMPARE(w.window.isVisible(), visible);
+        if (maximized != startMaximized)
+            QTRY_COMPARE(w.window.isMaximized(), maximized);
+        QCOMPARE(w.window.isMaximized(), maximized);
         if (visible && maximized == startMaximized)
             QCOMPARE(w.window.size(), before);
         // The icon's first click opened the system menu; the double-click closed it again.

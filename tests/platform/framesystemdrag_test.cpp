@@ -1,6 +1,7 @@
-// Where the drawn frame hands the mouse to the window system: a drag on the caption moves the
-// window, a press on a border resizes it; a double-click on a border still reaches the handler
-// and changes nothing when the handler declines.
+// Where the drawn frame hands the mouse to the window system: a drag on the caption asks for a
+// move once it passes the start distance, once per press; a double-click on a border still
+// reaches the handler and changes nothing when the handler declines. The move and the resize
+// themselves are the window manager's, with the real pointer: tests/x11/frame_drag_test.sh.
 
 #include "framedwindow.h"
 
@@ -15,7 +16,7 @@ class TestFrameSystemDrag : public QObject
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
-    void dragPastTheStartDistanceMovesTheWindow()
+    void dragPastTheStartDistanceAsksForAMove()
     {
         FramedWindow w;
         QVERIFY(w.show());

@@ -5,6 +5,7 @@
 
 #include "platform/captionbar.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTimer>
 
@@ -37,8 +38,13 @@ private slots:
         const QPoint at = where == "title" ? bar->titleRect().center() : bar->iconRect().center();
         QTest::mouseDClick(bar, Qt::LeftButton, {}, at);
         QCOMPARE(control<QTimer>(form, "Timer1")->isActive(), rolls);
+        // Closing is waited for; the rest is checked once the events that the clicks posted
+        // have run.
+        QCoreApplication::processEvents();
+        if (!staysOpen)
+            QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(form.isVisible(), staysOpen);
         QVERIFY(!(form.windowState() & Qt::WindowMaximized));
-        QTRY_COMPARE(form.isVisible(), staysOpen);
     }
 };
 

@@ -107,6 +107,40 @@ private slots:
         QVERIFY(clientHeightOf(hwnd) >= 375);
     }
 
+    void maximisedWindowRollsBackMaximised()
+    {
+        const HWND hwnd = hwndOf(*form);
+        RECT normal;
+        GetWindowRect(hwnd, &normal);
+        // Maximised by the system's own command, as its caption button gives it.
+        SendMessageW(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        QTRY_VERIFY(IsZoomed(hwnd) && form->isMaximized());
+        RECT maximised;
+        GetWindowRect(hwnd, &maximised);
+        const QRect maximisedClient = form->geometry();
+        QSignalSpy finished(form.get(), &TForm1::rollFinished);
+
+        // It rolls up in place, out of the maximised state...
+        postDoubleClick(hwnd, HTCAPTION);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(!IsZoomed(hwnd));
+        QCOMPARE(form->geometry().topLeft(), maximisedClient.topLeft());
+        QCOMPARE(form->width(), maximisedClient.width());
+
+        // ...and rolls back down maximised, where it was.
+        postDoubleClick(hwnd, HTCAPTION);
+        QVERIFY(finished.wait(10000));
+        QTRY_VERIFY(IsZoomed(hwnd));
+        RECT again;
+        QTRY_VERIFY(GetWindowRect(hwnd, &again) && EqualRect(&again, &maximised));
+
+        // The system's Restore gives back the size it had before it was maximised.
+        SendMessageW(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+        QTRY_VERIFY(!IsZoomed(hwnd));
+        RECT restored;
+        QTRY_VERIFY(GetWindowRect(hwnd, &restored) && EqualRect(&restored, &normal));
+    }
+
     void otherHitTestsGetTheSystemsHandling_data()
     {
         QTest::addColumn<int>("hitTest");
@@ -128,7 +162,10 @@ private slots:
                      MAKELPARAM(before.left + 1, before.top + 1));
         QCoreApplication::processEvents();
         QVERIFY(!control<QTimer>(*form, "Timer1")->isActive());
-        QTRY_COMPARE(form->isVisible(), staysOpen);
+        // Closing is waited for; a window that is to stay open already has its answer.
+        if (!staysOpen)
+            QTRY_VERIFY(!form->isVisible());
+        QCOMPARE(form->isVisible(), staysOpen);
         if (staysOpen) {
             RECT after;
             GetWindowRect(hwnd, &after);

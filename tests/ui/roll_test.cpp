@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLocale>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
@@ -40,6 +41,9 @@ private:
     int frameHeight() const { return form->height() - form->clientArea()->height(); }
     // Ticks by hand until the roll ends; returns the client height after each tick.
     QList<int> tickToEnd();
+    void doubleClickCaption();
+    // The caption's maximise or restore button, or the system's maximise or restore.
+    void clickMaximizeButton();
 
     std::unique_ptr<TForm1> form;
 };
@@ -237,19 +241,22 @@ void RollTest::windowSystemKeepsTheWindowTall()
 
 void RollTest::rollOfAMaximisedWindow()
 {
-    form->showMaximized();
-    QTRY_VERIFY(form->isMaximized());
-    // Wait for the window system to settle the maximised size.
-    QTest::qWait(100);
+    const QRect normal = form->geometry();
+    clickMaximizeButton();
+    // Maximised once the window covers the screen's free area (with its frame, where the
+    // system draws one).
+    QTRY_VERIFY(form->isMaximized() &&
+                form->frameGeometry().contains(form->screen()->availableGeometry()));
     const QRect maximised = form->geometry();
-    QVERIFY(maximised != form->normalGeometry());
+    QCOMPARE(form->normalGeometry(), normal);
 
     QSignalSpy finished(form.get(), &TForm1::rollFinished);
     QList<int> heights;
     connect(timer(), &QTimer::timeout, this, [&] { heights << form->clientArea()->height(); });
-    QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+    doubleClickCaption();
     // The window leaves the maximised state at once, keeping its maximised place and size.
-    QTRY_VERIFY(!form->isMaximized());
+    QVERIFY(timer()->isActive());
+    QVERIFY(!form->isMaximized());
     QVERIFY(finished.wait(10000));
     QVERIFY(!form->isMaximized());
     QVERIFY(!(form->windowHandle()->windowStates() & Qt::WindowMaximized));
@@ -257,7 +264,7 @@ void RollTest::rollOfAMaximisedWindow()
     QCOMPARE(form->width(), maximised.width());
     // Every step takes 10 pixels, from the kept height on, down to the limit; the last tick only
     // ends the roll.
-    const int kept = maximised.height() - (form->height() - form->clientArea()->height());
+    const int kept = maximised.height() - frameHeight();
     const int end = heights.value(heights.size() - 1);
     QVERIFY2(end <= 10 && end > 0, qPrintable(QString::number(end)));
     QCOMPARE(heights, range(kept - 10, end, -10) + QList<int>{end});
@@ -265,16 +272,47 @@ void RollTest::rollOfAMaximisedWindow()
     if (QAbstractButton* maximize = form->findChild<QAbstractButton*>("maximizeButton"))
         QCOMPARE(maximize->accessibleName(), QString("Maximize"));
 
-    // Rolled down, it ends like any roll-down: at the first height at or above the created one.
-    const int rolled = form->clientArea()->height();
-    QCOMPARE(rolled, end);
+    // Rolled down, it goes past the height it was created with, up to the height it had
+    // maximised, and is maximised again where it was.
     heights.clear();
-    form->WMNCLButtonDblClk(HitTest::Caption);
+    doubleClickCaption();
     QVERIFY(finished.wait(10000));
-    // The window system's notices of the last steps may still be on their way.
-    QTRY_COMPARE(form->clientArea()->height(), rolled + 10 * ((375 - rolled + 9) / 10));
-    QCOMPARE(form->geometry().topLeft(), maximised.topLeft());
-    QVERIFY(!form->isMaximized());
+    // The last tick ends the roll and maximises the window, by way of the size it had before.
+    QCOMPARE(heights.mid(0, heights.size() - 1), range(end + 10, kept + 9, 10));
+    QTRY_VERIFY(form->isMaximized());
+    QTRY_COMPARE(form->geometry(), maximised);
+    QCOMPARE(form->normalGeometry(), normal);
+
+    // Restore gives back the size it had before it was maximised.
+    clickMaximizeButton();
+    QTRY_VERIFY(!form->isMaximized());
+    QTRY_COMPARE(form->geometry(), normal);
+}
+
+void RollTest::doubleClickCaption()
+{
+    // Through the drawn caption where there is one, as the window system delivers the clicks;
+    // the system's frame reports the double-click to the handler.
+    if (const auto* bar = form->findChild<CaptionBar*>()) {
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                           bar->mapTo(form.get(), bar->titleRect().center()));
+    } else {
+        QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+    }
+}
+
+void RollTest::clickMaximizeButton()
+{
+    auto* button = form->findChild<QAbstractButton*>("maximizeButton");
+    if (!button) {
+        if (form->isMaximized())
+            form->showNormal();
+        else
+            form->showMaximized();
+        return;
+    }
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(form.get(), button->rect().center()));
 }
 
 void RollTest::topMost()

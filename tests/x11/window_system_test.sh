@@ -138,30 +138,29 @@ read -r mx my mw mh <<<"$(geometry "$win")"
 xdotool mousemove $((mx + mw - button * 3 / 2)) $((my + caption / 2)) click 1
 wait_until 5 lacks_state "$win" MAXIMIZED || fail "the restore button did not restore"
 
-# A maximised window rolls from its maximised place and size, as a normal window.
+# A maximised window rolls up from its maximised place and size, as a normal window, and rolls
+# back down maximised: Restore then gives the size it had before it was maximised.
 read -r x y w h <<<"$(geometry "$win")"
+geometry_is() { [ "$(geometry "$win")" = "$1" ]; }
 xdotool mousemove "$max_x" "$button_y" click 1
 wait_until 5 has_state "$win" _NET_WM_STATE_MAXIMIZED_VERT || fail "the maximise button did not maximise"
-sleep 0.3
-read -r mx my mw mh <<<"$(geometry "$win")"
-xdotool mousemove $((mx + mw / 3)) $((my + caption / 2)) click --repeat 2 --delay 40 1
+wait_until 5 geometry_is "0 0 1280 800" || fail "maximised to $(geometry "$win"), not the screen"
+xdotool mousemove $((1280 / 3)) $((caption / 2)) click --repeat 2 --delay 40 1
 wait_until 10 window_height_is "$frame" ||
     fail "a double-click did not roll the maximised window up ($(geometry "$win"))"
 lacks_state "$win" MAXIMIZED || fail "the rolled-up window still counts as maximised"
-read -r rx ry rw rh <<<"$(geometry "$win")"
-[ "$rx $ry $rw" = "$mx $my $mw" ] || fail "the roll-up of a maximised window moved it: $mx $my $mw -> $rx $ry $rw"
-xdotool mousemove $((mx + mw / 3)) $((my + border + caption / 2)) click --repeat 2 --delay 40 1
-wait_until 5 window_height_at_least $((375 + frame)) || fail "the window did not roll down ($(geometry "$win"))"
-read -r rx ry rw rh <<<"$(geometry "$win")"
-[ "$rx $ry $rw" = "$mx $my $mw" ] && [ "$rh" -lt $((385 + frame)) ] ||
-    fail "the roll-down of a once maximised window ended at $rx $ry ${rw}x$rh"
-# The caption's buttons follow: the middle one maximises again, and then restores.
-xdotool mousemove $((mx + mw - border - button * 3 / 2)) $((my + border + caption / 2)) click 1
-wait_until 5 has_state "$win" _NET_WM_STATE_MAXIMIZED_VERT ||
-    fail "after the roll the caption's middle button did not maximise"
-xdotool mousemove $((mx + mw - button * 3 / 2)) $((my + caption / 2)) click 1
+geometry_is "0 0 1280 $frame" || fail "the roll-up of a maximised window moved it: $(geometry "$win")"
+xdotool mousemove $((1280 / 3)) $((border + caption / 2)) click --repeat 2 --delay 40 1
+wait_until 10 has_state "$win" _NET_WM_STATE_MAXIMIZED_VERT ||
+    fail "the window did not roll down maximised ($(geometry "$win"))"
+wait_until 5 geometry_is "0 0 1280 800" ||
+    fail "the roll-down of a maximised window ended at $(geometry "$win")"
+# The caption's middle button is Restore again, and gives back the size from before.
+xdotool mousemove $((1280 - button * 3 / 2)) $((caption / 2)) click 1
 wait_until 5 lacks_state "$win" MAXIMIZED || fail "the restore button did not restore"
-echo "roll of a maximised window: leaves the maximised state in place, rolls up and down"
+wait_until 5 geometry_is "$x $y $w $h" ||
+    fail "Restore after the roll gave $(geometry "$win"), not $x $y $w $h"
+echo "roll of a maximised window: rolls up in place and back down maximised; Restore gives the old size"
 
 read -r x y w h <<<"$(geometry "$win")"
 min_x=$((x + w - border - button / 2 - 2 * button))

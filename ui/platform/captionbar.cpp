@@ -153,8 +153,7 @@ CaptionBar::CaptionBar(QWidget* window)
     connect(m_minimize, &QAbstractButton::clicked, this, &CaptionBar::minimizeRequested);
     connect(m_maximize, &QAbstractButton::clicked, this, &CaptionBar::maximizeRestoreRequested);
     connect(m_close, &QAbstractButton::clicked, this, &CaptionBar::closeRequested);
-    window->installEventFilter(this);
-    windowStateChanged();
+    setMaximized(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 QSize CaptionBar::sizeHint() const
@@ -251,31 +250,10 @@ HitTest CaptionBar::hitTest(QPoint pos) const
     return HitTest::Caption;
 }
 
-void CaptionBar::windowStateChanged()
+void CaptionBar::setMaximized(bool maximized)
 {
-    const bool maximized = m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     m_maximize->setGlyph(maximized ? CaptionButton::Glyph::Restore
                                    : CaptionButton::Glyph::Maximize);
-}
-
-bool CaptionBar::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window) {
-        switch (event->type()) {
-        case QEvent::WindowStateChange:
-            windowStateChanged();
-            [[fallthrough]];
-        case QEvent::ActivationChange:
-        case QEvent::WindowTitleChange:
-        case QEvent::WindowIconChange:
-        case QEvent::ModifiedChange:
-            update();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void CaptionBar::changeEvent(QEvent* event)

@@ -35,6 +35,10 @@ public:
     QAbstractButton* maximizeButton() const;
     QAbstractButton* closeButton() const;
 
+    // The window's state as the frame tells it: a maximised or full-screen window's middle
+    // button restores it, any other's maximises it.
+    void setMaximized(bool maximized);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -50,7 +54,6 @@ signals:
     void doubleClicked(HitTest hitTest);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -62,7 +65,6 @@ protected:
 
 private:
     QString displayTitle() const;
-    void windowStateChanged();
 
     QWidget* m_window;
     CaptionButton* m_minimize;

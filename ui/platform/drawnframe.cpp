@@ -1,11 +1,11 @@
 #include "drawnframe.h"
 
 #include "captionbar.h"
+#include "frameborder.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWidget>
 #include <QWindow>
 
@@ -44,7 +44,8 @@ Qt::CursorShape edgesCursor(Qt::Edges edges)
 } // namespace
 
 DrawnFrame::DrawnFrame(QWidget* window, QWidget* client)
-    : m_window(window), m_client(client), m_bar(new CaptionBar(window))
+    : m_window(window), m_client(client), m_bar(new CaptionBar(window)),
+      m_border(new FrameBorder(window, m_bar))
 {
     // Changing the flags hides a shown window; it is shown again as it was.
     const bool shown = window->isVisible();
@@ -59,6 +60,7 @@ DrawnFrame::DrawnFrame(QWidget* window, QWidget* client)
     connect(m_bar, &CaptionBar::moveRequested, this, &DrawnFrame::startMove);
     connect(m_bar, &CaptionBar::doubleClicked, this, &DrawnFrame::doubleClicked);
 
+    // The frame is the one listener to the window's changes, and tells the bar and the borders.
     window->installEventFilter(this);
     client->installEventFilter(this);
     m_bar->installEventFilter(this);
@@ -83,6 +85,7 @@ DrawnFrame::~DrawnFrame()
     if (m_client)
         m_client->removeEventFilter(this);
     delete m_menu;
+    delete m_border;
     delete m_bar;
 }
 
@@ -192,16 +195,24 @@ bool DrawnFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window) {
         switch (type) {
         case QEvent::Resize:
-        case QEvent::WindowStateChange:
         case QEvent::FontChange:
             layout();
             break;
+        case QEvent::WindowStateChange:
+            layout();
+            m_bar->setMaximized(m_window->windowState() &
+                                (Qt::WindowMaximized | Qt::WindowFullScreen));
+            break;
         case QEvent::ActivationChange:
         case QEvent::PaletteChange:
-            m_window->update(); // the borders take the caption's colours
+            // The bar's colours follow the window's activation, and the borders take the bar's.
+            m_bar->update();
+            m_border->update();
             break;
-        case QEvent::Paint:
-            paintBorder(); // over the window's background, before its own painting
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange:
+        case QEvent::ModifiedChange:
+            m_bar->update();
             break;
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -248,6 +259,8 @@ void DrawnFrame::layout()
     const int b = borderWidth();
     const int h = captionHeight();
     const int width = std::max(0, m_window->width() - 2 * b);
+    m_border->setGeometry(m_window->rect());
+    m_border->setThickness(b);
     m_bar->setGeometry(b, b, width, h);
     m_client->setGeometry(b, b + h, width, std::max(0, m_window->height() - h - 2 * b));
 }
@@ -258,24 +271,6 @@ QSize DrawnFrame::minimumWindowSize() const
     // and buttons.
     const int b = borderWidth();
     return {m_bar->minimumSizeHint().width() + 2 * b, captionHeight() + 2 * b};
-}
-
-void DrawnFrame::paintBorder()
-{
-    const int b = borderWidth();
-    if (b == 0)
-        return;
-    const QRect outer = m_window->rect();
-    const QColor color = m_bar->backgroundColor();
-    QPainter painter(m_window);
-    for (const QRect& part : QRegion(outer) - QRegion(outer.adjusted(b, b, -b, -b)))
-        painter.fillRect(part, color);
-    // A darker outline keeps the window apart from what lies behind it.
-    const QColor edge = color.darker(135);
-    painter.fillRect(outer.x(), outer.y(), outer.width(), 1, edge);
-    painter.fillRect(outer.x(), outer.bottom(), outer.width(), 1, edge);
-    painter.fillRect(outer.x(), outer.y(), 1, outer.height(), edge);
-    painter.fillRect(outer.right(), outer.y(), 1, outer.height(), edge);
 }
 
 Qt::Edges DrawnFrame::edgesAt(QPoint pos) const

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class CaptionBar;
+class FrameBorder;
 class QAction;
 class QMenu;
 class QMouseEvent;
@@ -48,7 +49,6 @@ private:
     bool systemMenuMouseEvent(QMouseEvent* event);
     void layout();
     QSize minimumWindowSize() const;
-    void paintBorder();
     Qt::Edges edgesAt(QPoint pos) const;
     void setEdgeCursor(Qt::Edges edges);
     void doubleClicked(HitTest hitTest);
@@ -58,6 +58,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_client;
     QPointer<CaptionBar> m_bar;
+    QPointer<FrameBorder> m_border;
     QPointer<QMenu> m_menu;
     QAction* m_restore = nullptr;
     QAction* m_maximize = nullptr;

@@ -18,7 +18,8 @@ NativeFrame::NativeFrame(QWidget* window, QWidget* client) : m_window(window), m
 
 NativeFrame::~NativeFrame()
 {
-    m_window->removeEventFilter(this);
+    if (m_window)
+        m_window->removeEventFilter(this);
 }
 
 FrameMetrics NativeFrame::metrics() const
@@ -74,7 +75,8 @@ bool NativeFrame::nativeEvent(const QByteArray& eventType, void* message, qintpt
 
 bool NativeFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize)
+    // The one listener to the window's changes: the client fills the window.
+    if (watched == m_window && event->type() == QEvent::Resize && m_client)
         m_client->setGeometry(m_window->rect());
     return QObject::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 #include "windowframe.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 // The system's own frame. The window system reports a caption double-click to the window as
 // WM_NCLBUTTONDBLCLK; the window's nativeEvent passes it here, to the handler, before the
@@ -23,7 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* m_window;
-    QWidget* m_client;
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_client;
     DoubleClickHandler m_handler;
 };

@@ -42,7 +42,8 @@ struct FrameMetrics
 // of caption double-clicks (Windows), a frameless window with a drawn caption bar elsewhere.
 // Chosen once by createWindowFrame(). The frame keeps the client widget filling the client
 // area whenever the window changes size; the window itself has no layout, so that nothing
-// imposes a minimum height on it.
+// imposes a minimum height on it. The frame is the one listener to the window's changes of size
+// and state, and tells the parts it draws.
 class WindowFrame
 {
 public:
