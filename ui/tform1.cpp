@@ -1,6 +1,7 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "aboutbox.h"
 #include "boxtext.h"
 #include "clientarea.h"
 #include "errorbox.h"
@@ -81,6 +82,7 @@ void TForm1::loadDescription()
 
     m_frame = createWindowFrame(this, m_client);
     m_frame->setDoubleClickHandler([this](HitTest hitTest) { return WMNCLButtonDblClk(hitTest); });
+    m_frame->addAboutItem(tr("About Propwright..."), [this] { mnuAboutClick(); });
     resize(m_client->size().grownBy(m_frame->clientMargins()));
     placeAtScreenCentre();
 
@@ -215,4 +217,10 @@ void TForm1::showPropertyMenu(QWidget* source, const QPoint& pos)
     mnuDelete->setEnabled(hasRow);
     updatePasteEnabled();
     PopupMenu1->popup(source->mapToGlobal(pos));
+}
+
+void TForm1::mnuAboutClick()
+{
+    AboutBox box(this);
+    box.exec();
 }

@@ -59,6 +59,8 @@ public slots:
     void cmdEraseAllClick();
     void mnuPastePropertiesClick();
     void lvPropertiesDragDrop(const QMimeData* data);
+    // About Propwright... in the window menu.
+    void mnuAboutClick();
 
 private:
     void FormCreate();

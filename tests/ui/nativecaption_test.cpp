@@ -2,8 +2,10 @@
 // the window's queue as the system posts it, through the message loop, the window's procedure
 // and the system's default handling.
 
+#include "aboutbox.h"
 #include "formtesting.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTimer>
@@ -172,6 +174,42 @@ private slots:
             QVERIFY(EqualRect(&before, &after));
             QVERIFY(!IsZoomed(hwnd));
         }
+    }
+
+    // The system menu ends with a separator and About Propwright...; choosing it, which the
+    // menu reports as WM_SYSCOMMAND with the item's command, opens the About box.
+    void systemMenuEndsWithAbout()
+    {
+        const HWND hwnd = hwndOf(*form);
+        const HMENU menu = GetSystemMenu(hwnd, FALSE);
+        QVERIFY(menu);
+        const int count = GetMenuItemCount(menu);
+        QVERIFY(count >= 2);
+        MENUITEMINFOW separator{};
+        separator.cbSize = sizeof separator;
+        separator.fMask = MIIM_FTYPE;
+        QVERIFY(GetMenuItemInfoW(menu, count - 2, TRUE, &separator));
+        QVERIFY(separator.fType & MFT_SEPARATOR);
+        wchar_t text[64] = {};
+        QVERIFY(GetMenuStringW(menu, count - 1, text, 64, MF_BYPOSITION) > 0);
+        QCOMPARE(QString::fromWCharArray(text), QStringLiteral("About Propwright..."));
+
+        // The box is modal: it is answered from a timer while its own event loop runs.
+        QString opened;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                opened = box->windowTitle();
+                box->reject();
+            }
+        });
+        answer.start();
+        PostMessageW(hwnd, WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
+        QTRY_COMPARE(opened, QStringLiteral("About Propwright"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(form->isVisible());
     }
 
 private:

@@ -147,6 +147,12 @@ void DrawnFrame::buildSystemMenu()
     // Alt+F4 closes the window as a system frame's would, not only while the menu is open.
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     m_window->addAction(close);
+    // Alt+Space opens the menu from the keyboard, as on a frame that the system draws.
+    auto* open = new QAction(tr("Window Menu"), m_window);
+    open->setObjectName(QStringLiteral("systemMenuShortcut"));
+    open->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
+    connect(open, &QAction::triggered, this, &DrawnFrame::showSystemMenuAtIcon);
+    m_window->addAction(open);
 
     connect(m_menu, &QMenu::aboutToShow, this, &DrawnFrame::updateSystemMenu);
     m_menu->installEventFilter(this);
@@ -169,6 +175,21 @@ QMenu* DrawnFrame::systemMenu()
 void DrawnFrame::showSystemMenu(QPoint globalPos)
 {
     m_menu->popup(globalPos);
+}
+
+void DrawnFrame::showSystemMenuAtIcon()
+{
+    if (m_window->isVisible())
+        showSystemMenu(m_bar->mapToGlobal(QPoint(0, m_bar->height())));
+}
+
+void DrawnFrame::addAboutItem(const QString& text, std::function<void()> handler)
+{
+    m_menu->addSeparator();
+    QAction* about = m_menu->addAction(text);
+    about->setObjectName(QStringLiteral("aboutAction"));
+    // Queued: the menu closes first, and the About box does not open inside its event loop.
+    connect(about, &QAction::triggered, this, std::move(handler), Qt::QueuedConnection);
 }
 
 bool DrawnFrame::systemMenuMouseEvent(QMouseEvent* event)

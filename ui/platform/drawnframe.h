@@ -29,6 +29,7 @@ public:
     QMargins clientMargins() const override;
     QMargins systemFrameMargins() const override { return {}; }
     void setDoubleClickHandler(DoubleClickHandler handler) override;
+    void addAboutItem(const QString& text, std::function<void()> handler) override;
 
     CaptionBar* captionBar() const;
     int captionHeight() const;
@@ -46,6 +47,8 @@ private:
     void buildSystemMenu();
     void updateSystemMenu();
     void showSystemMenu(QPoint globalPos);
+    // Opens the menu below the caption's icon, as a click on the icon does.
+    void showSystemMenuAtIcon();
     bool systemMenuMouseEvent(QMouseEvent* event);
     void layout();
     QSize minimumWindowSize() const;

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <windows.h>
@@ -57,12 +59,30 @@ void NativeFrame::setDoubleClickHandler(DoubleClickHandler handler)
     m_handler = std::move(handler);
 }
 
+void NativeFrame::addAboutItem(const QString& text, std::function<void()> handler)
+{
+    const HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(m_window->winId()), FALSE);
+    if (!menu)
+        return;
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, AboutCommand, reinterpret_cast<LPCWSTR>(text.utf16()));
+    m_about = std::move(handler);
+}
+
 bool NativeFrame::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-    if (eventType != "windows_generic_MSG" || !m_handler)
+    if (eventType != "windows_generic_MSG")
         return false;
     const MSG* msg = static_cast<const MSG*>(message);
-    if (msg->message != WM_NCLBUTTONDBLCLK)
+    if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == AboutCommand && m_about) {
+        // After the message returns: the About box is modal, and the system menu's own loop
+        // has ended by then.
+        QTimer::singleShot(0, m_window, m_about);
+        if (result)
+            *result = 0;
+        return true;
+    }
+    if (msg->message != WM_NCLBUTTONDBLCLK || !m_handler)
         return false;
     // Handled, the message goes no further, with the result 0: the system's maximise on a
     // caption double-click does not run. Otherwise it goes on unchanged to the default handling.

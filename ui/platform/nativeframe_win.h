@@ -19,6 +19,7 @@ public:
     QMargins clientMargins() const override { return {}; }
     QMargins systemFrameMargins() const override;
     void setDoubleClickHandler(DoubleClickHandler handler) override;
+    void addAboutItem(const QString& text, std::function<void()> handler) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 protected:
@@ -28,4 +29,9 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_client;
     DoubleClickHandler m_handler;
+    std::function<void()> m_about;
 };
+
+// The command of the About item in the system menu: below 0xF000, where the system's own begin,
+// and a multiple of 16, since the system uses the low four bits of a command itself.
+constexpr unsigned AboutCommand = 0x0010;

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QByteArray;
+class QString;
 class QWidget;
 
 // Where a point of the window lies: the parts of the non-client area and the client area.
@@ -62,6 +63,9 @@ public:
     // frame is drawn inside it). The window is centred with it.
     virtual QMargins systemFrameMargins() const = 0;
     virtual void setDoubleClickHandler(DoubleClickHandler handler) = 0;
+    // Ends the window menu (the system menu) with a separator and the About item named text,
+    // whose choice runs handler after the menu has closed.
+    virtual void addAboutItem(const QString& text, std::function<void()> handler) = 0;
     // A message of the window system for the top-level window (QWidget::nativeEvent), offered
     // to the frame first. Returns true when the frame answered it, with the answer in result.
     virtual bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
