@@ -88,6 +88,15 @@ void PropertyListView::fitColumns()
     }
 }
 
+QModelIndex PropertyListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The view makes the first row current, unselected, when it takes the focus or gets rows;
+    // such a row is not one the user can see.
+    if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return QTreeWidget::moveCursor(action, modifiers);
+}
+
 bool PropertyListView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Resize)

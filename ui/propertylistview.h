@@ -30,6 +30,9 @@ signals:
     void dropped(const QMimeData* data);
 
 protected:
+    // A current row that is not selected is not shown; the keys start from the rows shown, as
+    // if there were none: Home and Down select the first row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool viewportEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

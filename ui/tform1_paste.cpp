@@ -4,6 +4,7 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "bell.h"
 #include "boxtext.h"
 #include "clipboard.h"
 #include "errorbox.h"
@@ -16,6 +17,8 @@
 #include <QAction>
 #include <QMimeData>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +52,8 @@ QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
 {
     QString report =
         TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped.size());
-    report += QLatin1Char('\n');
+    if (!skipped.empty())
+        report += QLatin1Char('\n');
     const std::size_t shown = std::min<std::size_t>(skipped.size(), ShownSkippedLines);
     for (std::size_t i = 0; i < shown; ++i) {
         const Skipped& s = skipped[i];
@@ -71,8 +75,10 @@ QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
 void TForm1::mnuPastePropertiesClick()
 {
     const QMimeData* data = Clipboard::mimeData();
-    if (!offersPaste(data))
+    if (!offersPaste(data)) {
+        Bell::ring();
         return;
+    }
     pasteProperties(pastedTexts(pasteOffer(*data)));
 }
 
@@ -87,6 +93,12 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
 
 void TForm1::pasteProperties(const std::vector<PastedText>& texts)
 {
+    // No text at all is nothing to paste; text without a property is reported as what it is.
+    if (std::all_of(texts.begin(), texts.end(),
+                    [](const PastedText& pasted) { return pasted.text.isEmpty(); })) {
+        Bell::ring();
+        return;
+    }
     std::vector<TProperty> read;
     std::vector<Skipped> skipped;
     for (const PastedText& pasted : texts) {
@@ -110,7 +122,7 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
         GenerateCode();
         revealCodeOfLastProperty();
     }
-    if (!skipped.empty())
+    if (read.empty() || !skipped.empty())
         ErrorBox::show(pasteReport(read.size(), skipped), ErrorBox::Icon::Warning);
 }
 

@@ -3,6 +3,7 @@
 
 #include "formtesting.h"
 
+#include "bell.h"
 #include "clipboard.h"
 #include "clipboardtext.h"
 #include "errorbox.h"
@@ -160,6 +161,8 @@ private slots:
     void pasteReadsTheClipboardItIsGiven_data();
     void pasteReadsTheClipboardItIsGiven();
     void copyEraseAllPasteGivesTheListBack();
+    void keysAfterAPaste_data();
+    void keysAfterAPaste();
 
 private:
     void createCount();
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<QTemporaryDir> files;
     QStringList boxes; // message boxes shown, "caption: message"
+    int beeps = 0;
 };
 
 void PasteTest::initTestCase()
@@ -183,6 +187,8 @@ void PasteTest::initTestCase()
 void PasteTest::init()
 {
     boxes.clear();
+    beeps = 0;
+    Bell::setForTesting([this] { ++beeps; });
     ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
         boxes << caption + ": " + message;
     });
@@ -198,6 +204,7 @@ void PasteTest::cleanup()
     form.reset();
     files.reset();
     ErrorBox::setPresenterForTesting({});
+    Bell::setForTesting({});
 }
 
 void PasteTest::createCount()
@@ -433,6 +440,9 @@ void PasteTest::skippedLinesAreReported_data()
     QTest::addColumn<QString>("message");
 
     const QString app = QCoreApplication::applicationName() + ": ";
+    QTest::newRow("blank lines only")
+        << "Ctrl+V" << QStringList{"\r\n  \r\n\t\r\n"} << QStringList{}
+        << app + "Properties added: 0. Lines skipped: 0.";
     QTest::newRow("one line, nothing added")
         << "menu" << QStringList{"hello\r\n"} << QStringList{}
         << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: hello\n    " + NotCode;
@@ -517,9 +527,11 @@ void PasteTest::nothingToPaste_data()
     QTest::newRow("empty text from the menu") << "menu";
     QTest::newRow("empty text, Ctrl+V") << "Ctrl+V";
     QTest::newRow("empty file") << "drop file";
+    QTest::newRow("no text on the clipboard, Ctrl+V") << "Ctrl+V, no text";
+    QTest::newRow("no clipboard, Ctrl+V") << "Ctrl+V, no clipboard";
 }
 
-// An empty text adds nothing, rebuilds nothing and says nothing.
+// No text at all beeps and changes nothing: no row, no rebuild, no message.
 void PasteTest::nothingToPaste()
 {
     QFETCH(QString, way);
@@ -529,9 +541,22 @@ void PasteTest::nothingToPaste()
     const QString paneBefore = paneText(*form);
     QSignalSpy changes(pane, &QPlainTextEdit::textChanged);
 
-    // The clipboard holds an empty text: Paste is offered, as it is for any text.
-    pasteBy(way, QString());
+    std::unique_ptr<GivenClipboard> given;
+    if (way.startsWith("Ctrl+V, no")) {
+        auto image = std::make_unique<QMimeData>();
+        image->setData("image/png", QByteArray("\x89PNG\r\n\x1a\n", 8));
+        given =
+            std::make_unique<GivenClipboard>(way.endsWith("no text") ? std::move(image) : nullptr);
+        Clipboard::setSystemForTesting(given.get());
+        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        list->setFocus();
+        QTest::keySequence(list, QKeySequence::Paste);
+    } else {
+        // The clipboard holds an empty text: Paste is offered, as it is for any text.
+        pasteBy(way, QString());
+    }
 
+    QCOMPARE(beeps, 1);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(paneText(*form), paneBefore);
     QCOMPARE(allRows(*form), QList<QStringList>{rowTexts(*form, 0)});
@@ -719,6 +744,36 @@ void PasteTest::pasteReadsTheClipboardItIsGiven()
     QCOMPARE(rowNames(*form), names);
     QCOMPARE(Properties.count(), static_cast<std::size_t>(names.size()));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+void PasteTest::keysAfterAPaste_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("key");
+    for (const char* way : {"Create", "menu", "Ctrl+V", "drop text"}) {
+        QTest::addRow("%s, Home", way) << way << int(Qt::Key_Home);
+        QTest::addRow("%s, Down", way) << way << int(Qt::Key_Down);
+    }
+}
+
+// After a paste, as after Create, no row is current: the list's keys act on the rows shown,
+// Home and Down from nothing both select the first row.
+void PasteTest::keysAfterAPaste()
+{
+    QFETCH(QString, way);
+    QFETCH(int, key);
+    if (way == "Create") {
+        createCount();
+        createCount();
+    } else {
+        pasteBy(way, TwoDeclarations + TwoSubs);
+    }
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    QCOMPARE(list->topLevelItemCount(), 2);
+    list->setFocus();
+    QVERIFY(list->selectedItems().isEmpty());
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(0)});
 }
 
 QTEST_MAIN(WithMissingControls<PasteTest>)
