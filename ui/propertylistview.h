@@ -25,7 +25,13 @@ public:
 
     void fitColumns();
 
+    // What a dragged row carries: its place, and whose list it belongs to, so that only this
+    // list takes it, and only as a move.
+    QMimeData* rowDragData(int row) const;
+
 signals:
+    // A row was dragged to the place to; the rows between shift by one place.
+    void rowDragged(int from, int to);
     // Text or files were dropped; data lives only until the slots return.
     void dropped(const QMimeData* data);
 
@@ -37,4 +43,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    QByteArray ownerTag() const;
+    // The row that a drag of this list's own rows carries; -1 for anything else.
+    int draggedRow(const QMimeData* data) const;
+    // Where a row dropped at pos goes: before the row under it, or after it over its lower
+    // half; below the last row, to the end.
+    int dropPlace(const QPoint& pos) const;
 };

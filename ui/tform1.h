@@ -2,6 +2,7 @@
 
 #include "platform/windowframe.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -11,8 +12,12 @@
 class QAction;
 class QMenu;
 class QMimeData;
+class QTreeWidgetItem;
 class QTimer;
+class QUndoStack;
+class PropertyRows;
 struct PastedText;
+struct TProperty;
 
 namespace Ui {
 class TForm1;
@@ -57,7 +62,10 @@ public slots:
     void Timer1Timer();
     void cmdEraseAllClick();
     void mnuPastePropertiesClick();
+    void mnuMoveUpClick();
+    void mnuMoveDownClick();
     void lvPropertiesDragDrop(const QMimeData* data);
+    void lvPropertiesRowDragged(int from, int to);
 
 private:
     void FormCreate();
@@ -68,6 +76,14 @@ private:
     // the pane once; lines that could not be read are listed in one message.
     void pasteProperties(const std::vector<PastedText>& texts);
     void updatePasteEnabled();
+
+    // The list's commands as undoable steps; each shows its work in the pane when done.
+    PropertyRows propertyRows() const;
+    void appendRows(std::vector<TProperty> records, QList<QTreeWidgetItem*> rows,
+                    const QString& step);
+    void takeOutRow(int row, const QString& step);
+    void moveRow(int from, int to, const QString& step);
+    void updateMoveEnabled();
 
     void loadDescription();
     void showStartingInputs();
@@ -94,6 +110,11 @@ private:
     QAction* mnuEdit = nullptr;
     QAction* mnuDelete = nullptr;
     QAction* mnuPasteProperties = nullptr;
+    QAction* mnuMoveUp = nullptr;
+    QAction* mnuMoveDown = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QUndoStack* m_steps = nullptr;
     QTimer* Timer1 = nullptr;
 
     qint32 FOldClientHeight = 0;

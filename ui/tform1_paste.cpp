@@ -108,22 +108,18 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
             skipped.push_back({pasted.source, std::move(line)});
     }
 
-    if (!read.empty()) {
-        // All rows in one insertion: the view lays itself out once, not once per row.
+    const std::size_t added = read.size();
+    if (added > 0) {
         QList<QTreeWidgetItem*> rows;
         rows.reserve(static_cast<qsizetype>(read.size()));
         for (const TProperty& p : read)
             rows.append(PropertyListView::propertyRow(toQString(p.Description), toQString(p.AType),
                                                       toQString(p.DefaultValue), p.ARead, p.AWrite,
                                                       helpCell(p.Help)));
-        ui->lvProperties->addTopLevelItems(rows);
-        for (TProperty& p : read)
-            Properties.append() = std::move(p);
-        GenerateCode();
-        revealCodeOfLastProperty();
+        appendRows(std::move(read), std::move(rows), tr("Paste Properties"));
     }
-    if (read.empty() || !skipped.empty())
-        ErrorBox::show(pasteReport(read.size(), skipped), ErrorBox::Icon::Warning);
+    if (added == 0 || !skipped.empty())
+        ErrorBox::show(pasteReport(added, skipped), ErrorBox::Icon::Warning);
 }
 
 void TForm1::updatePasteEnabled()

@@ -336,19 +336,20 @@ void PasteTest::menuOverTheList()
 
     auto* menu = form->findChild<QMenu*>("PopupMenu1");
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 4);
-    QCOMPARE(actions[0], control<QAction>(*form, "mnuEdit"));
-    QCOMPARE(actions[1], control<QAction>(*form, "mnuDelete"));
-    QVERIFY(actions[2]->isSeparator());
-    QCOMPARE(actions[3], control<QAction>(*form, "mnuPasteProperties"));
-    QCOMPARE(actions[3]->text(), QString("Paste Properties"));
+    QCOMPARE(actions.value(0), control<QAction>(*form, "mnuEdit"));
+    QCOMPARE(actions.value(1), control<QAction>(*form, "mnuDelete"));
+    QAction* paste = control<QAction>(*form, "mnuPasteProperties");
+    // The pastes come as a group behind a separator, after the moves.
+    const qsizetype at = actions.indexOf(paste);
+    QVERIFY(at > 2 && actions[at - 1]->isSeparator());
+    QCOMPARE(paste->text(), QString("Paste Properties"));
     // A right-click selects the row under it; nothing else selects one.
     const bool rowSelected = where == "row";
     QCOMPARE(actions[0]->isEnabled(), rowSelected);
     QCOMPARE(actions[1]->isEnabled(), rowSelected);
-    QCOMPARE(actions[3]->isEnabled(), clipboardHasText);
+    QCOMPARE(paste->isEnabled(), clipboardHasText);
 
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[3]).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
     if (clipboardHasText) {
         QTRY_VERIFY(!menu->isVisible());
         QCOMPARE(rowTexts(*form, listHasARow ? 2 : 1).value(0), QString("Title"));
@@ -359,7 +360,7 @@ void PasteTest::menuOverTheList()
     }
     // Closed, the menu leaves Paste enabled, so that Ctrl+V reaches it once the clipboard has
     // text; the clipboard is looked at again only when the menu opens.
-    QVERIFY(actions[3]->isEnabled());
+    QVERIFY(paste->isEnabled());
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
