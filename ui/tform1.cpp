@@ -87,6 +87,9 @@ void TForm1::loadDescription()
     mnuPasteProperties = PopupMenu1->addAction(tr("Paste Properties"));
     mnuPasteProperties->setObjectName(QStringLiteral("mnuPasteProperties"));
     listKey(mnuPasteProperties, QKeySequence::Paste);
+    mnuPasteFields = PopupMenu1->addAction(tr("Paste Fields as Properties"));
+    mnuPasteFields->setObjectName(QStringLiteral("mnuPasteFields"));
+    listKey(mnuPasteFields, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     PopupMenu1->addSeparator();
 
     // Undo and redo work wherever the focus is, but for the text boxes and the code pane,
@@ -150,6 +153,7 @@ void TForm1::connectHandlers()
     on(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     on(ui->cmdEraseAll, &QPushButton::clicked, &TForm1::cmdEraseAllClick);
     on(mnuPasteProperties, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
+    on(mnuPasteFields, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(mnuMoveUp, &QAction::triggered, &TForm1::mnuMoveUpClick);
     on(mnuMoveDown, &QAction::triggered, &TForm1::mnuMoveDownClick);
     connect(ui->lvProperties, &PropertyListView::rowDragged, this, [this](int from, int to) {
@@ -167,8 +171,10 @@ void TForm1::connectHandlers()
     // The clipboard is looked at only when the menu opens: on X11 each look can wait on the
     // program that owns it, which neither the start nor every copy elsewhere should pay for.
     // Outside the menu Paste stays enabled, so Ctrl+V always reaches it.
-    connect(PopupMenu1, &QMenu::aboutToHide, mnuPasteProperties,
-            [this] { mnuPasteProperties->setEnabled(true); });
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        mnuPasteProperties->setEnabled(true);
+        mnuPasteFields->setEnabled(true);
+    });
 
     connect(ui->lvProperties, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showPropertyMenu(ui->lvProperties->viewport(), pos); });

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -18,6 +20,7 @@ class QUndoStack;
 class PropertyRows;
 struct PastedText;
 struct TProperty;
+struct CodeReading;
 
 namespace Ui {
 class TForm1;
@@ -62,6 +65,7 @@ public slots:
     void Timer1Timer();
     void cmdEraseAllClick();
     void mnuPastePropertiesClick();
+    void mnuPasteFieldsClick();
     void mnuMoveUpClick();
     void mnuMoveDownClick();
     void lvPropertiesDragDrop(const QMimeData* data);
@@ -72,9 +76,12 @@ private:
     void FormDestroy();
     void GenerateCode();
 
-    // Appends the properties read from the texts, as Create would append each, then rebuilds
-    // the pane once; lines that could not be read are listed in one message.
-    void pasteProperties(const std::vector<PastedText>& texts);
+    // Appends the properties that read finds in the texts, as Create would append each, in one
+    // step, then rebuilds the pane once; lines that could not be read are listed in one message.
+    using PasteReader = std::function<CodeReading(std::string_view text)>;
+    void pasteProperties(const std::vector<PastedText>& texts, const PasteReader& read,
+                         const QString& step);
+    void pasteFromClipboard(const PasteReader& read, const QString& step);
     void updatePasteEnabled();
 
     // The list's commands as undoable steps; each shows its work in the pane when done.
@@ -110,6 +117,7 @@ private:
     QAction* mnuEdit = nullptr;
     QAction* mnuDelete = nullptr;
     QAction* mnuPasteProperties = nullptr;
+    QAction* mnuPasteFields = nullptr;
     QAction* mnuMoveUp = nullptr;
     QAction* mnuMoveDown = nullptr;
     QAction* mnuUndo = nullptr;

@@ -13,6 +13,8 @@
 #include "propertylistview.h"
 
 #include <codereader.h>
+#include <fieldreader.h>
+#include <textlines.h>
 
 #include <QAction>
 #include <QMimeData>
@@ -74,12 +76,28 @@ QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
 
 void TForm1::mnuPastePropertiesClick()
 {
+    pasteFromClipboard(readCodeText, tr("Paste Properties"));
+}
+
+void TForm1::mnuPasteFieldsClick()
+{
+    // The fields' properties take the prefix, the help and the change test from the inputs.
+    const FieldInputs inputs{toStdString(ui->txtPrefix->text()),
+                             splitLines(toStdString(boxText(ui->txtHelp))),
+                             ui->chkTest->isChecked()};
+    pasteFromClipboard(
+        [&inputs](std::string_view text) { return readFieldDeclarations(text, inputs); },
+        tr("Paste Fields as Properties"));
+}
+
+void TForm1::pasteFromClipboard(const PasteReader& read, const QString& step)
+{
     const QMimeData* data = Clipboard::mimeData();
     if (!offersPaste(data)) {
         Bell::ring();
         return;
     }
-    pasteProperties(pastedTexts(pasteOffer(*data)));
+    pasteProperties(pastedTexts(pasteOffer(*data)), read, step);
 }
 
 void TForm1::lvPropertiesDragDrop(const QMimeData* data)
@@ -87,11 +105,13 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
     // Read once the drop has ended: on Windows the program that the data came from waits until
     // the drop returns, and would wait on a message box too.
     QTimer::singleShot(0, this, [this, offer = pasteOffer(*data)] {
-        ErrorBox::guard([&] { pasteProperties(pastedTexts(offer)); });
+        ErrorBox::guard(
+            [&] { pasteProperties(pastedTexts(offer), readCodeText, tr("Paste Properties")); });
     });
 }
 
-void TForm1::pasteProperties(const std::vector<PastedText>& texts)
+void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteReader& read,
+                             const QString& step)
 {
     // No text at all is nothing to paste; text without a property is reported as what it is.
     if (std::all_of(texts.begin(), texts.end(),
@@ -99,24 +119,25 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
         Bell::ring();
         return;
     }
-    std::vector<TProperty> read;
+    std::vector<TProperty> records;
     std::vector<Skipped> skipped;
     for (const PastedText& pasted : texts) {
-        CodeReading reading = readCodeText(pasted.text.toStdString());
-        std::move(reading.properties.begin(), reading.properties.end(), std::back_inserter(read));
+        CodeReading reading = read(pasted.text.toStdString());
+        std::move(reading.properties.begin(), reading.properties.end(),
+                  std::back_inserter(records));
         for (SkippedLine& line : reading.skipped)
             skipped.push_back({pasted.source, std::move(line)});
     }
 
-    const std::size_t added = read.size();
+    const std::size_t added = records.size();
     if (added > 0) {
         QList<QTreeWidgetItem*> rows;
-        rows.reserve(static_cast<qsizetype>(read.size()));
-        for (const TProperty& p : read)
+        rows.reserve(static_cast<qsizetype>(added));
+        for (const TProperty& p : records)
             rows.append(PropertyListView::propertyRow(toQString(p.Description), toQString(p.AType),
                                                       toQString(p.DefaultValue), p.ARead, p.AWrite,
                                                       helpCell(p.Help)));
-        appendRows(std::move(read), std::move(rows), tr("Paste Properties"));
+        appendRows(std::move(records), std::move(rows), step);
     }
     if (added == 0 || !skipped.empty())
         ErrorBox::show(pasteReport(added, skipped), ErrorBox::Icon::Warning);
@@ -124,5 +145,7 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts)
 
 void TForm1::updatePasteEnabled()
 {
-    mnuPasteProperties->setEnabled(offersPaste(Clipboard::mimeData()));
+    const bool offered = offersPaste(Clipboard::mimeData());
+    mnuPasteProperties->setEnabled(offered);
+    mnuPasteFields->setEnabled(offered);
 }

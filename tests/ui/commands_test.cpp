@@ -733,8 +733,9 @@ void CommandsTest::popupMenu()
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts << (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(texts, (QStringList{"Edit", "Delete", "-", "Move Up", "Move Down", "-",
-                                 "Paste Properties", "-", "Undo Create", "Redo"}));
+    QCOMPARE(texts,
+             (QStringList{"Edit", "Delete", "-", "Move Up", "Move Down", "-", "Paste Properties",
+                          "Paste Fields as Properties", "-", "Undo Create", "Redo"}));
     QCOMPARE(list->selectedItems().size(), rowSelected ? 1 : 0);
     QCOMPARE(menu->actions()[0]->isEnabled(), rowSelected);
     QCOMPARE(menu->actions()[1]->isEnabled(), rowSelected);

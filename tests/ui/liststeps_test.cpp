@@ -335,6 +335,13 @@ void ListStepsTest::undoAndRedoEachCommand_data()
         << "Ctrl+Shift+Z" << QStringList{"A", "B", "C", "P", "Q"}
         << "Private m_Q As Long\nPrivate m_P As Long\nPrivate m_C As Int\nPrivate m_B As Int\n"
            "Private m_A As Int\n\n\n\n\n\n";
+    QTest::newRow("Paste Fields as Properties")
+        << "Paste Fields as Properties"
+        << "chkTest"
+        << "Ctrl+Y" << QStringList{"A", "B", "C", "F"}
+        << "Private mF As Byte\nPrivate m_C As Int\nPrivate m_B As Int\nPrivate m_A As Int\n"
+           "\n\n\n'f\nSub getF As Byte\n\tReturn mF\nEnd Sub\n\n'f\nSub setF(value As Byte)\n"
+           "\tIf mF<>value Then 'lets see if its changed\n\t\tmF = value\n\tEnd If\nEnd Sub\n";
     QTest::newRow("Move Up")
         << "Move Up"
         << "cmdCreate"
@@ -369,12 +376,16 @@ void ListStepsTest::undoAndRedoEachCommand()
         clickInMenu(command == "Edit" ? "mnuEdit" : "mnuDelete");
     } else if (command == "Erase All") {
         click(*form, "cmdEraseAll");
-    } else if (command == "Paste Properties") {
-        QGuiApplication::clipboard()->setText("Private m_Q As Long\nPrivate m_P As Long\n");
-        QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    } else if (command.startsWith("Paste")) {
+        const bool fields = command.endsWith("Fields as Properties");
+        const QString text =
+            fields ? "Dim mF As Byte ' f" : "Private m_Q As Long\nPrivate m_P As Long\n";
+        QGuiApplication::clipboard()->setText(text);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
         auto* list = control<QTreeWidget>(*form, "lvProperties");
         list->setFocus();
-        QTest::keySequence(list, QKeySequence::Paste);
+        QTest::keyClick(list, Qt::Key_V,
+                        fields ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
     } else {
         selectRow(1);
         openMenu();

@@ -162,6 +162,8 @@ private slots:
     void pasteReadsTheClipboardItIsGiven();
     void copyEraseAllPasteGivesTheListBack();
     void keysAfterAPaste_data();
+    void pasteFieldsAsProperties_data();
+    void pasteFieldsAsProperties();
     void keysAfterAPaste();
 
 private:
@@ -530,6 +532,7 @@ void PasteTest::nothingToPaste_data()
     QTest::newRow("empty file") << "drop file";
     QTest::newRow("no text on the clipboard, Ctrl+V") << "Ctrl+V, no text";
     QTest::newRow("no clipboard, Ctrl+V") << "Ctrl+V, no clipboard";
+    QTest::newRow("no text on the clipboard, Ctrl+Shift+V") << "Ctrl+Shift+V, no text";
 }
 
 // No text at all beeps and changes nothing: no row, no rebuild, no message.
@@ -543,7 +546,7 @@ void PasteTest::nothingToPaste()
     QSignalSpy changes(pane, &QPlainTextEdit::textChanged);
 
     std::unique_ptr<GivenClipboard> given;
-    if (way.startsWith("Ctrl+V, no")) {
+    if (way.contains(", no")) {
         auto image = std::make_unique<QMimeData>();
         image->setData("image/png", QByteArray("\x89PNG\r\n\x1a\n", 8));
         given =
@@ -551,7 +554,9 @@ void PasteTest::nothingToPaste()
         Clipboard::setSystemForTesting(given.get());
         auto* list = control<QTreeWidget>(*form, "lvProperties");
         list->setFocus();
-        QTest::keySequence(list, QKeySequence::Paste);
+        QTest::keyClick(list, Qt::Key_V,
+                        way.startsWith("Ctrl+Shift+V") ? Qt::ControlModifier | Qt::ShiftModifier
+                                                       : Qt::ControlModifier);
     } else {
         // The clipboard holds an empty text: Paste is offered, as it is for any text.
         pasteBy(way, QString());
@@ -775,6 +780,91 @@ void PasteTest::keysAfterAPaste()
     QVERIFY(list->selectedItems().isEmpty());
     QTest::keyClick(list, Qt::Key(key));
     QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(0)});
+}
+
+void PasteTest::pasteFieldsAsProperties_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<std::vector<TProperty>>("added");
+    QTest::addColumn<QStringList>("messages");
+    const QString app = QCoreApplication::applicationName() + ": ";
+    QTest::newRow("menu, a class's globals")
+        << "menu"
+        << "Sub Class_Globals\r\n"
+           "\t'the count\r\n"
+           "\tPrivate fCount As Int = 0\r\n"
+           "\tPrivate m_Name, m_Title As String ' shown\r\n"
+           "\tDim items(3) As Int\r\n"
+           "\tPublic Const Max As Int = 9\r\n"
+           "End Sub\r\n"
+        << QList<QStringList>{{"Count", "Int", "0", "true", "true", "the count\r\n"},
+                              {"Name", "String", "", "true", "true", "shown\r\n"},
+                              {"Title", "String", "", "true", "true", "shown\r\n"}}
+        << std::vector<TProperty>{record("Count", "Int", "0", {"the count"}, false, "f"),
+                                  record("Name", "String", "", {"shown"}, false, "m_"),
+                                  record("Title", "String", "", {"shown"}, false, "m_")}
+        << QStringList{app + "Properties added: 3. Lines skipped: 2.\n\n"
+                             "Line 5: \tDim items(3) As Int\n"
+                             "    an array, which a property does not hold\n"
+                             "Line 6: \tPublic Const Max As Int = 9\n"
+                             "    a constant, which has no setter"};
+    QTest::newRow("Ctrl+Shift+V, the help box's lines")
+        << "Ctrl+Shift+V"
+        << "dim mVisible as Boolean"
+        << QList<QStringList>{{"Visible", "Boolean", "", "true", "true", "from\r\nthe box\r\n"}}
+        << std::vector<TProperty>{record("Visible", "Boolean", "", {"from", "the box"}, false, "m")}
+        << QStringList{};
+    QTest::newRow("no field at all") << "Ctrl+Shift+V"
+                                     << "Sub Initialize\nEnd Sub\n"
+                                     << QList<QStringList>{} << std::vector<TProperty>{}
+                                     << QStringList{app + "Properties added: 0. Lines skipped: 0."};
+}
+
+// Paste Fields as Properties makes a property with a getter and a setter of each declared
+// field, with the prefix box's text, the help box's lines where the field has no comment and
+// the change test as the check box stands; lines it cannot take are reported as Paste
+// Properties reports them. The pasted properties are one step.
+void PasteTest::pasteFieldsAsProperties()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, code);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(std::vector<TProperty>, added);
+    QFETCH(QStringList, messages);
+    createCount();
+    control<QLineEdit>(*form, "txtPrefix")->setText("f");
+    control<QPlainTextEdit>(*form, "txtHelp")->setPlainText("from\nthe box");
+    control<QCheckBox>(*form, "chkTest")->setChecked(false);
+    const QStringList inputsBefore = inputs(*form);
+    const QList<QStringList> rowsBefore = allRows(*form);
+
+    setClipboardText(code);
+    if (way == "menu") {
+        openMenu("empty");
+        auto* menu = form->findChild<QMenu*>("PopupMenu1");
+        QAction* paste = control<QAction>(*form, "mnuPasteFields");
+        QCOMPARE(paste->text(), QString("Paste Fields as Properties"));
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.value(actions.indexOf(paste) - 1),
+                 control<QAction>(*form, "mnuPasteProperties"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!menu->isVisible());
+    } else {
+        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    QCOMPARE(allRows(*form), rowsBefore + rows);
+    const std::vector<TProperty> all = records();
+    QCOMPARE(std::vector<TProperty>(all.begin() + 1, all.end()), added);
+    QCOMPARE(boxes, messages);
+    QCOMPARE(inputs(*form), inputsBefore);
+    if (!added.empty())
+        QCOMPARE(control<QAction>(*form, "mnuUndo")->text(),
+                 QString("Undo Paste Fields as Properties"));
 }
 
 QTEST_MAIN(WithMissingControls<PasteTest>)
