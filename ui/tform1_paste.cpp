@@ -11,12 +11,14 @@
 #include "pastedtext.h"
 #include "propertylist.h"
 #include "propertylistview.h"
+#include "reporttext.h"
 
 #include <codereader.h>
 #include <fieldreader.h>
 #include <textlines.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QTimer>
 
@@ -44,31 +46,48 @@ QString helpCell(const std::vector<std::string>& help)
     return cell;
 }
 
-QString shownLine(const std::string& text)
+QString shownLine(const QString& line)
 {
-    const QString line = toQString(text);
     return line.size() > ShownLineLength ? line.left(ShownLineLength) + QChar(0x2026) : line;
 }
 
-QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
+// What the report says, in the plain message and laid out as rich text alike.
+struct PasteReport
 {
-    QString report =
+    QString summary;
+    QList<ReportedLine> lines;
+    QString footer;
+
+    QString plainText() const
+    {
+        QString text = summary;
+        if (!lines.isEmpty())
+            text += QLatin1Char('\n');
+        for (const ReportedLine& line : lines)
+            text += QStringLiteral("\n%1: %2\n    %3")
+                        .arg(line.where, shownLine(line.text), line.reason);
+        if (!footer.isEmpty())
+            text += QLatin1Char('\n') + footer;
+        return text;
+    }
+};
+
+PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
+{
+    PasteReport report;
+    report.summary =
         TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped.size());
-    if (!skipped.empty())
-        report += QLatin1Char('\n');
     const std::size_t shown = std::min<std::size_t>(skipped.size(), ShownSkippedLines);
     for (std::size_t i = 0; i < shown; ++i) {
         const Skipped& s = skipped[i];
         const QString where = s.source.isEmpty()
                                   ? TForm1::tr("Line %1").arg(s.line.number)
                                   : TForm1::tr("%1, line %2").arg(s.source).arg(s.line.number);
-        report +=
-            QLatin1Char('\n') + TForm1::tr("%1: %2\n    %3")
-                                    .arg(where, shownLine(s.line.text), toQString(s.line.reason));
+        report.lines.append({where, toQString(s.line.text), toQString(s.line.reason)});
     }
     if (skipped.size() > shown)
-        report += QLatin1Char('\n') +
-                  TForm1::tr("Further skipped lines not shown: %1.").arg(skipped.size() - shown);
+        report.footer =
+            TForm1::tr("Further skipped lines not shown: %1.").arg(skipped.size() - shown);
     return report;
 }
 
@@ -139,8 +158,14 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
                                                       helpCell(p.Help)));
         appendRows(std::move(records), std::move(rows), step);
     }
-    if (added == 0 || !skipped.empty())
-        ErrorBox::show(pasteReport(added, skipped), ErrorBox::Icon::Warning);
+    if (added == 0 || !skipped.empty()) {
+        const PasteReport report = pasteReport(added, skipped);
+        const QFont codeFont = ui->txtCode->font();
+        const int width =
+            static_cast<int>(ShownLineLength) * QFontMetrics(codeFont).averageCharWidth();
+        ErrorBox::show(report.plainText(), ErrorBox::Icon::Warning,
+                       reportHtml(report.summary, report.lines, report.footer, codeFont, width));
+    }
 }
 
 void TForm1::updatePasteEnabled()

@@ -8,6 +8,7 @@
 #include "clipboardtext.h"
 #include "errorbox.h"
 #include "propertylist.h"
+#include "reporttext.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,6 +164,7 @@ private slots:
     void copyEraseAllPasteGivesTheListBack();
     void keysAfterAPaste_data();
     void pasteFieldsAsProperties_data();
+    void reportLaysEveryLineOutAlike();
     void pasteFieldsAsProperties();
     void keysAfterAPaste();
 
@@ -865,6 +867,37 @@ void PasteTest::pasteFieldsAsProperties()
     if (!added.empty())
         QCOMPARE(control<QAction>(*form, "mnuUndo")->text(),
                  QString("Undo Paste Fields as Properties"));
+}
+
+// The box shows the report as rich text: each skipped line's place and its text on one line,
+// the text in the code pane's font, a tab or markup in it as plain text, the reason below.
+void PasteTest::reportLaysEveryLineOutAlike()
+{
+    QFont code("Courier");
+    code.setPixelSize(12);
+    const QString html = reportHtml("Properties added: 0. Lines skipped: 7.",
+                                    {{"Line 1", "\tx <b>", "why"}, {"a.bas, line 2", "y", "so"}},
+                                    "Further skipped lines not shown: 5.", code, 1000);
+    const QString span = "<span style=\"font-family:'Courier'; font-size:12px; white-space:pre\">";
+    QCOMPARE(html, "<p style=\"margin:0;\">Properties added: 0. Lines skipped: 7.</p>"
+                   "<p style=\"margin:0; margin-top:8px; white-space:pre\">Line 1: " +
+                       span +
+                       " x &lt;b&gt;</span></p>"
+                       "<p style=\"margin:0; margin-left:16px\">why</p>"
+                       "<p style=\"margin:0; margin-top:8px; white-space:pre\">a.bas, line 2: " +
+                       span +
+                       "y</span></p>"
+                       "<p style=\"margin:0; margin-left:16px\">so</p>"
+                       "<p style=\"margin:0; margin-top:8px\">Further skipped lines not shown: "
+                       "5.</p>");
+
+    // A long line is cut to the width, with an ellipsis.
+    const QString cut = reportHtml("s", {{"Line 1", QString(500, 'x'), "why"}}, {}, code, 100);
+    const qsizetype start = cut.indexOf(span) + span.size();
+    const QString shown = cut.mid(start, cut.indexOf("</span>") - start);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith("xxx"));
+    QVERIFY(QFontMetrics(code).horizontalAdvance(shown) <= 100);
 }
 
 QTEST_MAIN(WithMissingControls<PasteTest>)
