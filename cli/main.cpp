@@ -3,10 +3,12 @@
 
 #include "codereader.h"
 #include "codetext.h"
+#include "fieldreader.h"
 #include "printable.h"
 #include "propertylist.h"
 #include "propertytable.h"
 #include "standardstreams.h"
+#include "startinginputs.h"
 #include "textposition.h"
 #include "utf8.h"
 
@@ -49,6 +51,7 @@ struct Options
     bool toJson = false;
     bool lf = false;
     bool strict = false;
+    bool fields = false;
     std::optional<QString> file; // standard input without one, or for "-"
 };
 
@@ -119,7 +122,11 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     const QCommandLineOption strict(
         QStringLiteral("strict"),
         QStringLiteral("With --from-code: fails when a line cannot be read."));
-    parser.addOptions({fromCode, toJson, lf, strict});
+    const QCommandLineOption fields(
+        QStringLiteral("fields"),
+        QStringLiteral("With --from-code: makes a property with a getter and a setter of each "
+                       "declared field."));
+    parser.addOptions({fromCode, toJson, lf, strict, fields});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("The input; standard input when - or none."),
                                  QStringLiteral("[file]"));
@@ -144,17 +151,26 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         reportUsage(QStringLiteral("expected a file name or -, not an empty argument"));
         return Failed;
     }
-    return Options{parser.isSet(fromCode), parser.isSet(toJson), parser.isSet(lf),
-                   parser.isSet(strict),
-                   files.isEmpty() ? std::nullopt : std::optional(files.first())};
+    if (parser.isSet(fields) && !parser.isSet(fromCode)) {
+        reportUsage(QStringLiteral("--fields reads code text: it needs --from-code"));
+        return Failed;
+    }
+    return Options{
+        parser.isSet(fromCode), parser.isSet(toJson),
+        parser.isSet(lf),       parser.isSet(strict),
+        parser.isSet(fields),   files.isEmpty() ? std::nullopt : std::optional(files.first())};
 }
 
 // The records of a code text; each line it could not place reported, as a compiler shows a
 // line: its place and why, then the line itself, with what could garble a terminal escaped.
-CodeReading readCode(const Input& input)
+CodeReading readCode(const Input& input, bool fields)
 {
+    // Fields take the help, prefix and change test that the window starts with.
+    const std::string_view text(input.bytes.constData(), input.bytes.size());
+    const TProperty start = startingInputs();
     CodeReading reading =
-        readCodeText(std::string_view(input.bytes.constData(), input.bytes.size()));
+        fields ? readFieldDeclarations(text, {start.APrefix, start.Help, start.ATest})
+               : readCodeText(text);
     for (const SkippedLine& line : reading.skipped) {
         report(input.name.toUtf8() + ':' + QByteArray::number(line.number) +
                ": skipped: " + QByteArray::fromStdString(line.reason) + "\n    " +
@@ -215,7 +231,7 @@ int convert(const Options& options)
     if (options.fromCode) {
         if (options.toJson && !fitsTable(*input))
             return Failed;
-        CodeReading reading = readCode(*input);
+        CodeReading reading = readCode(*input, options.fields);
         if (options.strict && !reading.skipped.empty())
             return SkippedUnderStrict;
         properties = std::move(reading.properties);

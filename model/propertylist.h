@@ -17,6 +17,17 @@ public:
     const TProperty& at(std::size_t index) const { return m_records.at(index); }
     void clear() noexcept { m_records.clear(); }
 
+    // The steps that reorder the list and take records out to put them back later, as undo
+    // needs them. Each index must lie inside the list (index == count() where a place after
+    // the last is meant); an index outside throws std::out_of_range and changes nothing.
+
+    // Moves the record at from to the place to; the records between shift by one place.
+    void move(std::size_t from, std::size_t to);
+    // Puts records in before index, in their order; the records from index on move up.
+    void insert(std::size_t index, std::vector<TProperty> records);
+    // Takes count records out from index, in their order; later records move down.
+    std::vector<TProperty> take(std::size_t index, std::size_t count);
+
     std::size_t count() const noexcept { return m_records.size(); }
     bool isEmpty() const noexcept { return m_records.empty(); }
 

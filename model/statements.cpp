@@ -46,8 +46,10 @@ std::string collapsed(std::string_view s)
     return out;
 }
 
-// The line before its comment: a quote outside a string literal starts one. A doubled quote
-// inside a literal toggles twice, so it needs no case of its own.
+} // namespace
+
+// A quote outside a string literal starts the comment. A doubled quote inside a literal
+// toggles twice, so it needs no case of its own.
 std::string_view withoutComment(std::string_view line)
 {
     bool inLiteral = false;
@@ -59,6 +61,8 @@ std::string_view withoutComment(std::string_view line)
     }
     return line;
 }
+
+namespace {
 
 // Reads a line from left to right; a step that does not match consumes nothing.
 class Scanner

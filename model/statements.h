@@ -16,6 +16,9 @@ std::string foldedKey(std::string_view s);
 
 bool isBlank(std::string_view line);
 
+// The line before its comment, if it has one.
+std::string_view withoutComment(std::string_view line);
+
 // A comment line: the text after its apostrophe, as it stands.
 std::optional<std::string_view> helpText(std::string_view line);
 

@@ -13,7 +13,7 @@ cmake --build --preset fuzz -j"$(nproc)"
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/artifacts
-for target in lines reader table; do
+for target in lines reader fields table; do
     fuzzer=build-fuzz/tests/fuzz/fuzz_$target
     [ -x "$fuzzer" ] || continue
     corpus=build-fuzz/corpus/$target

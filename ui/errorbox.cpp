@@ -13,6 +13,11 @@ ErrorBox::Presenter& testPresenter()
 
 void ErrorBox::show(const QString& message, Icon icon)
 {
+    show(message, icon, QString());
+}
+
+void ErrorBox::show(const QString& message, Icon icon, const QString& richText)
+{
     // The application's name is the executable's unless the program sets another.
     const QString caption = QCoreApplication::applicationName();
     if (testPresenter()) {
@@ -21,8 +26,9 @@ void ErrorBox::show(const QString& message, Icon icon)
     }
     // Plain text: a message may quote what the user pasted, which is no markup of the box's.
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical, caption,
-                    message, QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+                    richText.isEmpty() ? message : richText, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(richText.isEmpty() ? Qt::PlainText : Qt::RichText);
     box.exec();
 }
 

@@ -15,6 +15,9 @@ namespace ErrorBox {
 enum class Icon { Error, Warning };
 
 void show(const QString& message, Icon icon = Icon::Error);
+// The same message laid out as rich text, which the box shows in its place; a test's presenter
+// gets the plain message.
+void show(const QString& message, Icon icon, const QString& richText);
 
 // Runs a handler; an exception that leaves it is shown in the error box.
 template <typename Handler>

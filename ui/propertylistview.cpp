@@ -2,6 +2,8 @@
 
 #include "pastedtext.h"
 
+#include <QCoreApplication>
+#include <QDrag>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
@@ -35,6 +37,8 @@ QString boolText(bool value)
     return value ? PropertyListView::tr("true") : PropertyListView::tr("false");
 }
 
+const QString RowFormat = QStringLiteral("application/x-propwright-row");
+
 // The item view's own handling takes only its model's formats and drops between rows; here
 // anything that can be pasted is taken anywhere on the list, as a copy.
 bool takeAsCopy(QDropEvent* event)
@@ -57,7 +61,8 @@ PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
     header()->setContextMenuPolicy(Qt::CustomContextMenu);
     setSortingEnabled(false);
     setItemDelegate(new OneLineDelegate(this));
-    // Drops land on the viewport; the rows themselves are never dragged.
+    // Drops land on the viewport; a row dragged within the list moves there.
+    setDragEnabled(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
 }
@@ -88,6 +93,15 @@ void PropertyListView::fitColumns()
     }
 }
 
+QModelIndex PropertyListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The view makes the first row current, unselected, when it takes the focus or gets rows;
+    // such a row is not one the user can see.
+    if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return QTreeWidget::moveCursor(action, modifiers);
+}
+
 bool PropertyListView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Resize)
@@ -95,18 +109,81 @@ bool PropertyListView::viewportEvent(QEvent* event)
     return QTreeWidget::viewportEvent(event);
 }
 
+QByteArray PropertyListView::ownerTag() const
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+           QByteArray::number(reinterpret_cast<quintptr>(this), 16);
+}
+
+QMimeData* PropertyListView::rowDragData(int row) const
+{
+    auto* data = new QMimeData;
+    data->setData(RowFormat, ownerTag() + ' ' + QByteArray::number(row));
+    return data;
+}
+
+int PropertyListView::draggedRow(const QMimeData* data) const
+{
+    if (!data || !data->hasFormat(RowFormat))
+        return -1;
+    const QList<QByteArray> parts = data->data(RowFormat).split(' ');
+    if (parts.size() != 2 || parts[0] != ownerTag())
+        return -1;
+    bool ok = false;
+    const int row = parts[1].toInt(&ok);
+    return ok && row >= 0 && row < topLevelItemCount() ? row : -1;
+}
+
+int PropertyListView::dropPlace(const QPoint& pos) const
+{
+    const QModelIndex under = indexAt(pos);
+    if (!under.isValid())
+        return topLevelItemCount();
+    const QRect rect = visualRect(under);
+    return under.row() + (pos.y() >= rect.center().y() ? 1 : 0);
+}
+
+void PropertyListView::startDrag(Qt::DropActions)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current))
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(rowDragData(current.row()));
+    drag->exec(Qt::MoveAction);
+}
+
 void PropertyListView::dragEnterEvent(QDragEnterEvent* event)
 {
+    if (draggedRow(event->mimeData()) >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
     takeAsCopy(event);
 }
 
 void PropertyListView::dragMoveEvent(QDragMoveEvent* event)
 {
+    if (draggedRow(event->mimeData()) >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
     takeAsCopy(event);
 }
 
 void PropertyListView::dropEvent(QDropEvent* event)
 {
+    if (const int from = draggedRow(event->mimeData()); from >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        // The place is counted with the row still in it; once it is out, the rows after it
+        // are one place nearer.
+        const int place = dropPlace(event->position().toPoint());
+        emit rowDragged(from, place > from ? place - 1 : place);
+        return;
+    }
     if (takeAsCopy(event))
         emit dropped(event->mimeData());
 }

@@ -25,13 +25,31 @@ public:
 
     void fitColumns();
 
+    // What a dragged row carries: its place, and whose list it belongs to, so that only this
+    // list takes it, and only as a move.
+    QMimeData* rowDragData(int row) const;
+
 signals:
+    // A row was dragged to the place to; the rows between shift by one place.
+    void rowDragged(int from, int to);
     // Text or files were dropped; data lives only until the slots return.
     void dropped(const QMimeData* data);
 
 protected:
+    // A current row that is not selected is not shown; the keys start from the rows shown, as
+    // if there were none: Home and Down select the first row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool viewportEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    QByteArray ownerTag() const;
+    // The row that a drag of this list's own rows carries; -1 for anything else.
+    int draggedRow(const QMimeData* data) const;
+    // Where a row dropped at pos goes: before the row under it, or after it over its lower
+    // half; below the last row, to the end.
+    int dropPlace(const QPoint& pos) const;
 };

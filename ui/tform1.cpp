@@ -5,6 +5,7 @@
 #include "boxtext.h"
 #include "clientarea.h"
 #include "errorbox.h"
+#include "liststeps.h"
 #include "propertylist.h"
 #include "windowaccessibility.h"
 #include "windowfont.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QUndoStack>
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
@@ -70,12 +72,43 @@ void TForm1::loadDescription()
     mnuDelete = PopupMenu1->addAction(tr("Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
     PopupMenu1->addSeparator();
+    // The list's own keys work only while it has the focus; the text boxes keep theirs.
+    const auto listKey = [this](QAction* action, const QKeySequence& key) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        ui->lvProperties->addAction(action);
+    };
+    mnuMoveUp = PopupMenu1->addAction(tr("Move Up"));
+    mnuMoveUp->setObjectName(QStringLiteral("mnuMoveUp"));
+    listKey(mnuMoveUp, QKeySequence(Qt::ALT | Qt::Key_Up));
+    mnuMoveDown = PopupMenu1->addAction(tr("Move Down"));
+    mnuMoveDown->setObjectName(QStringLiteral("mnuMoveDown"));
+    listKey(mnuMoveDown, QKeySequence(Qt::ALT | Qt::Key_Down));
+    PopupMenu1->addSeparator();
     mnuPasteProperties = PopupMenu1->addAction(tr("Paste Properties"));
     mnuPasteProperties->setObjectName(QStringLiteral("mnuPasteProperties"));
-    // Ctrl+V pastes properties only while the list has the focus; the text boxes keep theirs.
-    mnuPasteProperties->setShortcut(QKeySequence::Paste);
-    mnuPasteProperties->setShortcutContext(Qt::WidgetShortcut);
-    ui->lvProperties->addAction(mnuPasteProperties);
+    listKey(mnuPasteProperties, QKeySequence::Paste);
+    mnuPasteFields = PopupMenu1->addAction(tr("Paste Fields as Properties"));
+    mnuPasteFields->setObjectName(QStringLiteral("mnuPasteFields"));
+    listKey(mnuPasteFields, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    PopupMenu1->addSeparator();
+
+    // Undo and redo work wherever the focus is, but for the text boxes and the code pane,
+    // which take the same keys for their own undo first. At least 100 steps are kept.
+    m_steps = new QUndoStack(this);
+    m_steps->setUndoLimit(100);
+    mnuUndo = m_steps->createUndoAction(this, tr("Undo"));
+    mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedo = m_steps->createRedoAction(this, tr("Redo"));
+    mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
+    mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {mnuUndo, mnuRedo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        PopupMenu1->addAction(action);
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -122,14 +155,28 @@ void TForm1::connectHandlers()
     on(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     on(ui->cmdEraseAll, &QPushButton::clicked, &TForm1::cmdEraseAllClick);
     on(mnuPasteProperties, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
+    on(mnuPasteFields, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
+    on(mnuMoveUp, &QAction::triggered, &TForm1::mnuMoveUpClick);
+    on(mnuMoveDown, &QAction::triggered, &TForm1::mnuMoveDownClick);
+    connect(ui->lvProperties, &PropertyListView::rowDragged, this, [this](int from, int to) {
+        ErrorBox::guard([&] { lvPropertiesRowDragged(from, to); });
+    });
+    // Move Up and Move Down are offered where the selected row can go that way.
+    connect(ui->lvProperties, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateMoveEnabled);
+    connect(ui->lvProperties->model(), &QAbstractItemModel::rowsInserted, this,
+            &TForm1::updateMoveEnabled);
+    connect(ui->lvProperties->model(), &QAbstractItemModel::rowsRemoved, this,
+            &TForm1::updateMoveEnabled);
     connect(ui->lvProperties, &PropertyListView::dropped, this, [this](const QMimeData* data) {
         ErrorBox::guard([&] { lvPropertiesDragDrop(data); });
     });
     // The clipboard is looked at only when the menu opens: on X11 each look can wait on the
     // program that owns it, which neither the start nor every copy elsewhere should pay for.
     // Outside the menu Paste stays enabled, so Ctrl+V always reaches it.
-    connect(PopupMenu1, &QMenu::aboutToHide, mnuPasteProperties,
-            [this] { mnuPasteProperties->setEnabled(true); });
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        mnuPasteProperties->setEnabled(true);
+        mnuPasteFields->setEnabled(true);
+    });
 
     connect(ui->lvProperties, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showPropertyMenu(ui->lvProperties->viewport(), pos); });
@@ -139,6 +186,7 @@ void TForm1::connectHandlers()
 
 void TForm1::FormCreate()
 {
+    updateMoveEnabled();
     // Qt's widgets paint double-buffered already.
     FOldClientHeight = clientHeight();
     Timer1->stop();
@@ -215,6 +263,7 @@ void TForm1::showPropertyMenu(QWidget* source, const QPoint& pos)
     const bool hasRow = selectedRow() >= 0;
     mnuEdit->setEnabled(hasRow);
     mnuDelete->setEnabled(hasRow);
+    updateMoveEnabled();
     updatePasteEnabled();
     PopupMenu1->popup(source->mapToGlobal(pos));
 }

@@ -3,17 +3,25 @@
 #include "platform/windowframe.h"
 #include "rollgeometry.h"
 
+#include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QMimeData;
+class QTreeWidgetItem;
 class QTimer;
+class QUndoStack;
+class PropertyRows;
 struct PastedText;
+struct TProperty;
+struct CodeReading;
 
 namespace Ui {
 class TForm1;
@@ -58,7 +66,11 @@ public slots:
     void Timer1Timer();
     void cmdEraseAllClick();
     void mnuPastePropertiesClick();
+    void mnuPasteFieldsClick();
+    void mnuMoveUpClick();
+    void mnuMoveDownClick();
     void lvPropertiesDragDrop(const QMimeData* data);
+    void lvPropertiesRowDragged(int from, int to);
     // About Propwright... in the window menu.
     void mnuAboutClick();
 
@@ -67,10 +79,21 @@ private:
     void FormDestroy();
     void GenerateCode();
 
-    // Appends the properties read from the texts, as Create would append each, then rebuilds
-    // the pane once; lines that could not be read are listed in one message.
-    void pasteProperties(const std::vector<PastedText>& texts);
+    // Appends the properties that read finds in the texts, as Create would append each, in one
+    // step, then rebuilds the pane once; lines that could not be read are listed in one message.
+    using PasteReader = std::function<CodeReading(std::string_view text)>;
+    void pasteProperties(const std::vector<PastedText>& texts, const PasteReader& read,
+                         const QString& step);
+    void pasteFromClipboard(const PasteReader& read, const QString& step);
     void updatePasteEnabled();
+
+    // The list's commands as undoable steps; each shows its work in the pane when done.
+    PropertyRows propertyRows() const;
+    void appendRows(std::vector<TProperty> records, QList<QTreeWidgetItem*> rows,
+                    const QString& step);
+    void takeOutRow(int row, const QString& step);
+    void moveRow(int from, int to, const QString& step);
+    void updateMoveEnabled();
 
     void loadDescription();
     void showStartingInputs();
@@ -97,6 +120,12 @@ private:
     QAction* mnuEdit = nullptr;
     QAction* mnuDelete = nullptr;
     QAction* mnuPasteProperties = nullptr;
+    QAction* mnuPasteFields = nullptr;
+    QAction* mnuMoveUp = nullptr;
+    QAction* mnuMoveDown = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QUndoStack* m_steps = nullptr;
     QTimer* Timer1 = nullptr;
 
     qint32 FOldClientHeight = 0;

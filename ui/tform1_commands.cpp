@@ -6,6 +6,7 @@
 
 #include "boxtext.h"
 #include "clipboard.h"
+#include "liststeps.h"
 #include "propertylist.h"
 #include "propertylistview.h"
 #include "textlines.h"
@@ -13,6 +14,7 @@
 #include <startinginputs.h>
 
 #include <QAction>
+#include <QUndoStack>
 
 void TForm1::cmdCreateClick()
 {
@@ -22,10 +24,10 @@ void TForm1::cmdCreateClick()
     const QString help = boxText(ui->txtHelp);
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    ui->lvProperties->addTopLevelItem(PropertyListView::propertyRow(
-        name, type, defaultValue, ui->chkRead->isChecked(), ui->chkWrite->isChecked(), help));
+    QTreeWidgetItem* row = PropertyListView::propertyRow(
+        name, type, defaultValue, ui->chkRead->isChecked(), ui->chkWrite->isChecked(), help);
 
-    TProperty& p = Properties.append();
+    TProperty p;
     p.Description = toStdString(name);
     p.ARead = ui->chkRead->isChecked();
     p.AWrite = ui->chkWrite->isChecked();
@@ -35,8 +37,9 @@ void TForm1::cmdCreateClick()
     p.DefaultValue = toStdString(defaultValue);
     p.Help = splitLines(toStdString(help));
 
-    GenerateCode();
-    revealCodeOfLastProperty();
+    std::vector<TProperty> records;
+    records.push_back(std::move(p));
+    appendRows(std::move(records), {row}, tr("Create"));
 }
 
 void TForm1::cmdNewPropertyClick()
@@ -58,8 +61,12 @@ void TForm1::cmdNewPropertyClick()
 void TForm1::cmdEraseAllClick()
 {
     // The code pane keeps the erased properties' code until the next rebuild.
-    ui->lvProperties->clear();
-    Properties.clear();
+    const int count = ui->lvProperties->topLevelItemCount();
+    if (count == 0)
+        return;
+    m_steps->push(new TakeStep(
+        propertyRows(), tr("Erase All"), [this] { GenerateCode(); }, 0, count,
+        TakeStep::Pane::Kept));
 }
 
 void TForm1::mnuEditClick()
@@ -76,8 +83,8 @@ void TForm1::mnuEditClick()
     setBoxLines(ui->txtHelp, p.Help);
     ui->txtPrefix->setText(toQString(p.APrefix));
     ui->chkTest->setChecked(p.ATest);
-    // The property leaves the list; Create puts it back.
-    mnuDeleteClick();
+    // The property leaves the list, as by Delete; Create puts it back.
+    takeOutRow(k, tr("Edit"));
 }
 
 void TForm1::mnuDeleteClick()
@@ -85,8 +92,28 @@ void TForm1::mnuDeleteClick()
     const int k = selectedRow();
     if (k < 0)
         return;
-    Properties.removeAt(static_cast<std::size_t>(k));
-    delete ui->lvProperties->takeTopLevelItem(k);
+    takeOutRow(k, tr("Delete"));
+}
+
+PropertyRows TForm1::propertyRows() const
+{
+    return PropertyRows(*ui->lvProperties, Properties);
+}
+
+void TForm1::appendRows(std::vector<TProperty> records, QList<QTreeWidgetItem*> rows,
+                        const QString& step)
+{
+    m_steps->push(new InsertStep(
+        propertyRows(), step, [this] { GenerateCode(); }, ui->lvProperties->topLevelItemCount(),
+        TakenProperties(std::move(records), std::move(rows))));
+    GenerateCode();
+    revealCodeOfLastProperty();
+}
+
+void TForm1::takeOutRow(int row, const QString& step)
+{
+    m_steps->push(new TakeStep(
+        propertyRows(), step, [this] { GenerateCode(); }, row, 1));
     ui->lvProperties->clearSelection();
     GenerateCode();
 }

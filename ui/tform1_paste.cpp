@@ -4,18 +4,25 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "bell.h"
 #include "boxtext.h"
 #include "clipboard.h"
 #include "errorbox.h"
 #include "pastedtext.h"
 #include "propertylist.h"
 #include "propertylistview.h"
+#include "reporttext.h"
 
 #include <codereader.h>
+#include <fieldreader.h>
+#include <textlines.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,30 +46,48 @@ QString helpCell(const std::vector<std::string>& help)
     return cell;
 }
 
-QString shownLine(const std::string& text)
+QString shownLine(const QString& line)
 {
-    const QString line = toQString(text);
     return line.size() > ShownLineLength ? line.left(ShownLineLength) + QChar(0x2026) : line;
 }
 
-QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
+// What the report says, in the plain message and laid out as rich text alike.
+struct PasteReport
 {
-    QString report =
+    QString summary;
+    QList<ReportedLine> lines;
+    QString footer;
+
+    QString plainText() const
+    {
+        QString text = summary;
+        if (!lines.isEmpty())
+            text += QLatin1Char('\n');
+        for (const ReportedLine& line : lines)
+            text += QStringLiteral("\n%1: %2\n    %3")
+                        .arg(line.where, shownLine(line.text), line.reason);
+        if (!footer.isEmpty())
+            text += QLatin1Char('\n') + footer;
+        return text;
+    }
+};
+
+PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
+{
+    PasteReport report;
+    report.summary =
         TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped.size());
-    report += QLatin1Char('\n');
     const std::size_t shown = std::min<std::size_t>(skipped.size(), ShownSkippedLines);
     for (std::size_t i = 0; i < shown; ++i) {
         const Skipped& s = skipped[i];
         const QString where = s.source.isEmpty()
                                   ? TForm1::tr("Line %1").arg(s.line.number)
                                   : TForm1::tr("%1, line %2").arg(s.source).arg(s.line.number);
-        report +=
-            QLatin1Char('\n') + TForm1::tr("%1: %2\n    %3")
-                                    .arg(where, shownLine(s.line.text), toQString(s.line.reason));
+        report.lines.append({where, toQString(s.line.text), toQString(s.line.reason)});
     }
     if (skipped.size() > shown)
-        report += QLatin1Char('\n') +
-                  TForm1::tr("Further skipped lines not shown: %1.").arg(skipped.size() - shown);
+        report.footer =
+            TForm1::tr("Further skipped lines not shown: %1.").arg(skipped.size() - shown);
     return report;
 }
 
@@ -70,10 +95,28 @@ QString pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
 
 void TForm1::mnuPastePropertiesClick()
 {
+    pasteFromClipboard(readCodeText, tr("Paste Properties"));
+}
+
+void TForm1::mnuPasteFieldsClick()
+{
+    // The fields' properties take the prefix, the help and the change test from the inputs.
+    const FieldInputs inputs{toStdString(ui->txtPrefix->text()),
+                             splitLines(toStdString(boxText(ui->txtHelp))),
+                             ui->chkTest->isChecked()};
+    pasteFromClipboard(
+        [&inputs](std::string_view text) { return readFieldDeclarations(text, inputs); },
+        tr("Paste Fields as Properties"));
+}
+
+void TForm1::pasteFromClipboard(const PasteReader& read, const QString& step)
+{
     const QMimeData* data = Clipboard::mimeData();
-    if (!offersPaste(data))
+    if (!offersPaste(data)) {
+        Bell::ring();
         return;
-    pasteProperties(pastedTexts(pasteOffer(*data)));
+    }
+    pasteProperties(pastedTexts(pasteOffer(*data)), read, step);
 }
 
 void TForm1::lvPropertiesDragDrop(const QMimeData* data)
@@ -81,40 +124,53 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
     // Read once the drop has ended: on Windows the program that the data came from waits until
     // the drop returns, and would wait on a message box too.
     QTimer::singleShot(0, this, [this, offer = pasteOffer(*data)] {
-        ErrorBox::guard([&] { pasteProperties(pastedTexts(offer)); });
+        ErrorBox::guard(
+            [&] { pasteProperties(pastedTexts(offer), readCodeText, tr("Paste Properties")); });
     });
 }
 
-void TForm1::pasteProperties(const std::vector<PastedText>& texts)
+void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteReader& read,
+                             const QString& step)
 {
-    std::vector<TProperty> read;
+    // No text at all is nothing to paste; text without a property is reported as what it is.
+    if (std::all_of(texts.begin(), texts.end(),
+                    [](const PastedText& pasted) { return pasted.text.isEmpty(); })) {
+        Bell::ring();
+        return;
+    }
+    std::vector<TProperty> records;
     std::vector<Skipped> skipped;
     for (const PastedText& pasted : texts) {
-        CodeReading reading = readCodeText(pasted.text.toStdString());
-        std::move(reading.properties.begin(), reading.properties.end(), std::back_inserter(read));
+        CodeReading reading = read(pasted.text.toStdString());
+        std::move(reading.properties.begin(), reading.properties.end(),
+                  std::back_inserter(records));
         for (SkippedLine& line : reading.skipped)
             skipped.push_back({pasted.source, std::move(line)});
     }
 
-    if (!read.empty()) {
-        // All rows in one insertion: the view lays itself out once, not once per row.
+    const std::size_t added = records.size();
+    if (added > 0) {
         QList<QTreeWidgetItem*> rows;
-        rows.reserve(static_cast<qsizetype>(read.size()));
-        for (const TProperty& p : read)
+        rows.reserve(static_cast<qsizetype>(added));
+        for (const TProperty& p : records)
             rows.append(PropertyListView::propertyRow(toQString(p.Description), toQString(p.AType),
                                                       toQString(p.DefaultValue), p.ARead, p.AWrite,
                                                       helpCell(p.Help)));
-        ui->lvProperties->addTopLevelItems(rows);
-        for (TProperty& p : read)
-            Properties.append() = std::move(p);
-        GenerateCode();
-        revealCodeOfLastProperty();
+        appendRows(std::move(records), std::move(rows), step);
     }
-    if (!skipped.empty())
-        ErrorBox::show(pasteReport(read.size(), skipped), ErrorBox::Icon::Warning);
+    if (added == 0 || !skipped.empty()) {
+        const PasteReport report = pasteReport(added, skipped);
+        const QFont codeFont = ui->txtCode->font();
+        const int width =
+            static_cast<int>(ShownLineLength) * QFontMetrics(codeFont).averageCharWidth();
+        ErrorBox::show(report.plainText(), ErrorBox::Icon::Warning,
+                       reportHtml(report.summary, report.lines, report.footer, codeFont, width));
+    }
 }
 
 void TForm1::updatePasteEnabled()
 {
-    mnuPasteProperties->setEnabled(offersPaste(Clipboard::mimeData()));
+    const bool offered = offersPaste(Clipboard::mimeData());
+    mnuPasteProperties->setEnabled(offered);
+    mnuPasteFields->setEnabled(offered);
 }

@@ -390,6 +390,60 @@ void CliTest::codeReading_data()
                       "an empty line\n"
                       "    \\u{2029}\\x00€😀\n")
         << 0;
+    // Fields take the help, the prefix and the change test that the window starts with.
+    const QByteArray fields = "Sub Class_Globals\n"
+                              "\t'how many\n"
+                              "\tPrivate m_Count, _total As Int = 0\n"
+                              "\tDim names() As String\n"
+                              "\tPublic fOther As Double\n"
+                              "End Sub\n";
+    const QByteArray fieldsSkipped = "<stdin>:4: skipped: an array, which a property does not "
+                                     "hold\n"
+                                     "    \\tDim names() As String\n";
+    QTest::newRow("--fields: each field a property, an array skipped")
+        << QStringList{"--from-code", "--fields", "--to-json"} << fields
+        << QByteArray("[\n"
+                      "    {\n"
+                      "        \"name\": \"Count\",\n"
+                      "        \"type\": \"Int\",\n"
+                      "        \"default\": \"0\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [\n"
+                      "            \"how many\"\n"
+                      "        ],\n"
+                      "        \"prefix\": \"m_\",\n"
+                      "        \"test\": true\n"
+                      "    },\n"
+                      "    {\n"
+                      "        \"name\": \"total\",\n"
+                      "        \"type\": \"Int\",\n"
+                      "        \"default\": \"0\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [\n"
+                      "            \"how many\"\n"
+                      "        ],\n"
+                      "        \"prefix\": \"_\",\n"
+                      "        \"test\": true\n"
+                      "    },\n"
+                      "    {\n"
+                      "        \"name\": \"fOther\",\n"
+                      "        \"type\": \"Double\",\n"
+                      "        \"default\": \"\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [\n"
+                      "            \"gets/sets\"\n"
+                      "        ],\n"
+                      "        \"prefix\": \"\",\n"
+                      "        \"test\": true\n"
+                      "    }\n"
+                      "]\n")
+        << fieldsSkipped << 0;
+    QTest::newRow("--fields --strict with an array: status 1")
+        << QStringList{"--from-code", "--fields", "--strict"} << fields << QByteArray()
+        << fieldsSkipped << 1;
     QTest::newRow("--strict with nothing skipped")
         << QStringList{"--from-code", "--strict"} << SizeCode << crlf(SizeCode) << QByteArray()
         << 0;
@@ -411,6 +465,8 @@ void CliTest::usage_data()
         "  --to-json      Writes the JSON table instead of code text.\n"
         "  --lf           Ends code lines with LF instead of CR LF.\n"
         "  --strict       With --from-code: fails when a line cannot be read.\n"
+        "  --fields       With --from-code: makes a property with a getter and a setter\n"
+        "                 of each declared field.\n"
         "\n"
         "Arguments:\n"
         "  file           The input; standard input when - or none.\n";
@@ -427,6 +483,9 @@ void CliTest::usage_data()
     QTest::newRow("two input files")
         << QStringList{"table.json", "code.txt"} << QByteArray() << QByteArray()
         << QByteArray("propwright-gen: expected one input file at most\n") << 2;
+    QTest::newRow("--fields without --from-code")
+        << QStringList{"--fields"} << SizeTable << QByteArray()
+        << QByteArray("propwright-gen: --fields reads code text: it needs --from-code\n") << 2;
     QTest::newRow("empty file name")
         << QStringList{""} << SizeTable << QByteArray()
         << QByteArray("propwright-gen: expected a file name or -, not an empty argument\n") << 2;

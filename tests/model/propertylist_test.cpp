@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,4 +106,116 @@ TEST(PropertyList, EqualNamesAreKeptSeparately)
     list.append().Description = "Same";
     list.append().Description = "Same";
     EXPECT_EQ(names(list), (std::vector<std::string>{"Same", "Same"}));
+}
+
+namespace {
+
+// A step of the list as the window's undo takes it: what it does, and what puts the list back.
+// Records taken out wait in the step until undo puts them back, and again the other way.
+struct Step
+{
+    std::function<void(TPropertyList&, std::vector<TProperty>&)> apply;
+    std::function<void(TPropertyList&, std::vector<TProperty>&)> revert;
+};
+
+Step moveStep(std::size_t from, std::size_t to)
+{
+    return {[=](TPropertyList& l, auto&) { l.move(from, to); },
+            [=](TPropertyList& l, auto&) { l.move(to, from); }};
+}
+
+Step takeStep(std::size_t index, std::size_t count)
+{
+    return {[=](TPropertyList& l, auto& held) { held = l.take(index, count); },
+            [=](TPropertyList& l, auto& held) { l.insert(index, std::exchange(held, {})); }};
+}
+
+// Records put in (a paste, a Create) named by the letters of added.
+Step insertStep(std::size_t index, std::string added)
+{
+    return {[=](TPropertyList& l, auto& held) {
+                if (held.empty())
+                    for (const char c : added)
+                        held.push_back(TProperty{std::string(1, c),
+                                                 "",
+                                                 {c + std::string(" help")},
+                                                 "T",
+                                                 true,
+                                                 false,
+                                                 true,
+                                                 "m_"});
+                l.insert(index, std::exchange(held, {}));
+            },
+            [=](TPropertyList& l, auto& held) { held = l.take(index, added.size()); }};
+}
+
+struct StepCase
+{
+    const char* command;
+    Step step;
+    std::vector<std::string> after;
+};
+
+} // namespace
+
+// Each step, undone, gives back the list it started from, every field of every record
+// included; redone, the list it made.
+TEST(PropertyList, StepsUndoAndRedo)
+{
+    const StepCase cases[] = {
+        {"move first to last", moveStep(0, 2), {"B", "C", "A"}},
+        {"move last to first", moveStep(2, 0), {"C", "A", "B"}},
+        {"move up one", moveStep(1, 0), {"B", "A", "C"}},
+        {"move down one", moveStep(1, 2), {"A", "C", "B"}},
+        {"move in place", moveStep(1, 1), {"A", "B", "C"}},
+        {"take the first", takeStep(0, 1), {"B", "C"}},
+        {"take the middle", takeStep(1, 1), {"A", "C"}},
+        {"take the last", takeStep(2, 1), {"A", "B"}},
+        {"take two", takeStep(1, 2), {"A"}},
+        {"take all", takeStep(0, 3), {}},
+        {"take none", takeStep(3, 0), {"A", "B", "C"}},
+        {"insert at the end", insertStep(3, "XY"), {"A", "B", "C", "X", "Y"}},
+        {"insert at the start", insertStep(0, "X"), {"X", "A", "B", "C"}},
+        {"insert in the middle", insertStep(2, "XY"), {"A", "B", "X", "Y", "C"}},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        const TPropertyList before = threeRecords();
+        TPropertyList list = before;
+        std::vector<TProperty> held;
+        c.step.apply(list, held);
+        ASSERT_EQ(names(list), c.after);
+        const TPropertyList after = list;
+
+        c.step.revert(list, held);
+        EXPECT_TRUE(std::equal(list.begin(), list.end(), before.begin(), before.end()));
+        c.step.apply(list, held);
+        EXPECT_TRUE(std::equal(list.begin(), list.end(), after.begin(), after.end()));
+        c.step.revert(list, held);
+        EXPECT_TRUE(std::equal(list.begin(), list.end(), before.begin(), before.end()));
+    }
+}
+
+// Steps into an empty list: an insert puts the whole list back, a take of everything leaves it.
+TEST(PropertyList, TakeAllAndPutBackIntoAnEmptyList)
+{
+    TPropertyList list = threeRecords();
+    const TProperty* first = &list.at(0);
+    std::vector<TProperty> all = list.take(0, 3);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(&all.front(), first); // handed over, not copied
+    list.insert(0, std::move(all));
+    EXPECT_EQ(&list.at(0), first);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST(PropertyList, StepsOutsideTheListChangeNothing)
+{
+    TPropertyList list = threeRecords();
+    EXPECT_THROW(list.move(3, 0), std::out_of_range);
+    EXPECT_THROW(list.move(0, 3), std::out_of_range);
+    EXPECT_THROW(list.insert(4, {TProperty{}}), std::out_of_range);
+    EXPECT_THROW(list.take(2, 2), std::out_of_range);
+    EXPECT_THROW(list.take(4, 0), std::out_of_range);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"A", "B", "C"}));
 }

@@ -56,7 +56,12 @@ inline const WindowControl windowControls[] = {
     {&QPlainTextEdit::staticMetaObject, "txtCode"},
     {&QAction::staticMetaObject, "mnuEdit"},
     {&QAction::staticMetaObject, "mnuDelete"},
+    {&QAction::staticMetaObject, "mnuMoveUp"},
+    {&QAction::staticMetaObject, "mnuMoveDown"},
     {&QAction::staticMetaObject, "mnuPasteProperties"},
+    {&QAction::staticMetaObject, "mnuPasteFields"},
+    {&QAction::staticMetaObject, "mnuUndo"},
+    {&QAction::staticMetaObject, "mnuRedo"},
     {&QTimer::staticMetaObject, "Timer1"},
 };
 

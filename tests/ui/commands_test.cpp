@@ -729,12 +729,14 @@ void CommandsTest::popupMenu()
     }
 
     QTRY_VERIFY(menu->isVisible());
-    // Edit and Delete first, then a separator and Paste Properties (tests/ui/paste_test.cpp).
-    QCOMPARE(menu->actions().size(), 4);
-    QCOMPARE(menu->actions()[0]->text(), QString("Edit"));
-    QCOMPARE(menu->actions()[1]->text(), QString("Delete"));
-    QVERIFY(menu->actions()[2]->isSeparator());
-    QCOMPARE(menu->actions()[3]->text(), QString("Paste Properties"));
+    // Edit and Delete first; then the moves, the pastes (tests/ui/paste_test.cpp) and undo
+    // and redo (tests/ui/liststeps_test.cpp), each group behind a separator.
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? "-" : action->text());
+    QCOMPARE(texts,
+             (QStringList{"Edit", "Delete", "-", "Move Up", "Move Down", "-", "Paste Properties",
+                          "Paste Fields as Properties", "-", "Undo Create", "Redo"}));
     QCOMPARE(list->selectedItems().size(), rowSelected ? 1 : 0);
     QCOMPARE(menu->actions()[0]->isEnabled(), rowSelected);
     QCOMPARE(menu->actions()[1]->isEnabled(), rowSelected);

@@ -3,10 +3,12 @@
 
 #include "formtesting.h"
 
+#include "bell.h"
 #include "clipboard.h"
 #include "clipboardtext.h"
 #include "errorbox.h"
 #include "propertylist.h"
+#include "reporttext.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -160,6 +162,11 @@ private slots:
     void pasteReadsTheClipboardItIsGiven_data();
     void pasteReadsTheClipboardItIsGiven();
     void copyEraseAllPasteGivesTheListBack();
+    void keysAfterAPaste_data();
+    void pasteFieldsAsProperties_data();
+    void reportLaysEveryLineOutAlike();
+    void pasteFieldsAsProperties();
+    void keysAfterAPaste();
 
 private:
     void createCount();
@@ -173,6 +180,7 @@ private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<QTemporaryDir> files;
     QStringList boxes; // message boxes shown, "caption: message"
+    int beeps = 0;
 };
 
 void PasteTest::initTestCase()
@@ -183,6 +191,8 @@ void PasteTest::initTestCase()
 void PasteTest::init()
 {
     boxes.clear();
+    beeps = 0;
+    Bell::setForTesting([this] { ++beeps; });
     ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
         boxes << caption + ": " + message;
     });
@@ -199,6 +209,7 @@ void PasteTest::cleanup()
     form.reset();
     files.reset();
     ErrorBox::setPresenterForTesting({});
+    Bell::setForTesting({});
 }
 
 void PasteTest::createCount()
@@ -330,19 +341,20 @@ void PasteTest::menuOverTheList()
 
     auto* menu = form->findChild<QMenu*>("PopupMenu1");
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 4);
-    QCOMPARE(actions[0], control<QAction>(*form, "mnuEdit"));
-    QCOMPARE(actions[1], control<QAction>(*form, "mnuDelete"));
-    QVERIFY(actions[2]->isSeparator());
-    QCOMPARE(actions[3], control<QAction>(*form, "mnuPasteProperties"));
-    QCOMPARE(actions[3]->text(), QString("Paste Properties"));
+    QCOMPARE(actions.value(0), control<QAction>(*form, "mnuEdit"));
+    QCOMPARE(actions.value(1), control<QAction>(*form, "mnuDelete"));
+    QAction* paste = control<QAction>(*form, "mnuPasteProperties");
+    // The pastes come as a group behind a separator, after the moves.
+    const qsizetype at = actions.indexOf(paste);
+    QVERIFY(at > 2 && actions[at - 1]->isSeparator());
+    QCOMPARE(paste->text(), QString("Paste Properties"));
     // A right-click selects the row under it; nothing else selects one.
     const bool rowSelected = where == "row";
     QCOMPARE(actions[0]->isEnabled(), rowSelected);
     QCOMPARE(actions[1]->isEnabled(), rowSelected);
-    QCOMPARE(actions[3]->isEnabled(), clipboardHasText);
+    QCOMPARE(paste->isEnabled(), clipboardHasText);
 
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[3]).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
     if (clipboardHasText) {
         QTRY_VERIFY(!menu->isVisible());
         QCOMPARE(rowTexts(*form, listHasARow ? 2 : 1).value(0), QString("Title"));
@@ -353,7 +365,7 @@ void PasteTest::menuOverTheList()
     }
     // Closed, the menu leaves Paste enabled, so that Ctrl+V reaches it once the clipboard has
     // text; the clipboard is looked at again only when the menu opens.
-    QVERIFY(actions[3]->isEnabled());
+    QVERIFY(paste->isEnabled());
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
@@ -434,6 +446,9 @@ void PasteTest::skippedLinesAreReported_data()
     QTest::addColumn<QString>("message");
 
     const QString app = QCoreApplication::applicationName() + ": ";
+    QTest::newRow("blank lines only")
+        << "Ctrl+V" << QStringList{"\r\n  \r\n\t\r\n"} << QStringList{}
+        << app + "Properties added: 0. Lines skipped: 0.";
     QTest::newRow("one line, nothing added")
         << "menu" << QStringList{"hello\r\n"} << QStringList{}
         << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: hello\n    " + NotCode;
@@ -518,9 +533,12 @@ void PasteTest::nothingToPaste_data()
     QTest::newRow("empty text from the menu") << "menu";
     QTest::newRow("empty text, Ctrl+V") << "Ctrl+V";
     QTest::newRow("empty file") << "drop file";
+    QTest::newRow("no text on the clipboard, Ctrl+V") << "Ctrl+V, no text";
+    QTest::newRow("no clipboard, Ctrl+V") << "Ctrl+V, no clipboard";
+    QTest::newRow("no text on the clipboard, Ctrl+Shift+V") << "Ctrl+Shift+V, no text";
 }
 
-// An empty text adds nothing, rebuilds nothing and says nothing.
+// No text at all beeps and changes nothing: no row, no rebuild, no message.
 void PasteTest::nothingToPaste()
 {
     QFETCH(QString, way);
@@ -530,9 +548,24 @@ void PasteTest::nothingToPaste()
     const QString paneBefore = paneText(*form);
     QSignalSpy changes(pane, &QPlainTextEdit::textChanged);
 
-    // The clipboard holds an empty text: Paste is offered, as it is for any text.
-    pasteBy(way, QString());
+    std::unique_ptr<GivenClipboard> given;
+    if (way.contains(", no")) {
+        auto image = std::make_unique<QMimeData>();
+        image->setData("image/png", QByteArray("\x89PNG\r\n\x1a\n", 8));
+        given =
+            std::make_unique<GivenClipboard>(way.endsWith("no text") ? std::move(image) : nullptr);
+        Clipboard::setSystemForTesting(given.get());
+        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_V,
+                        way.startsWith("Ctrl+Shift+V") ? Qt::ControlModifier | Qt::ShiftModifier
+                                                       : Qt::ControlModifier);
+    } else {
+        // The clipboard holds an empty text: Paste is offered, as it is for any text.
+        pasteBy(way, QString());
+    }
 
+    QCOMPARE(beeps, 1);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(paneText(*form), paneBefore);
     QCOMPARE(allRows(*form), QList<QStringList>{rowTexts(*form, 0)});
@@ -720,6 +753,152 @@ void PasteTest::pasteReadsTheClipboardItIsGiven()
     QCOMPARE(rowNames(*form), names);
     QCOMPARE(Properties.count(), static_cast<std::size_t>(names.size()));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+void PasteTest::keysAfterAPaste_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("key");
+    for (const char* way : {"Create", "menu", "Ctrl+V", "drop text"}) {
+        QTest::addRow("%s, Home", way) << way << int(Qt::Key_Home);
+        QTest::addRow("%s, Down", way) << way << int(Qt::Key_Down);
+    }
+}
+
+// After a paste, as after Create, no row is current: the list's keys act on the rows shown,
+// Home and Down from nothing both select the first row.
+void PasteTest::keysAfterAPaste()
+{
+    QFETCH(QString, way);
+    QFETCH(int, key);
+    if (way == "Create") {
+        createCount();
+        createCount();
+    } else {
+        pasteBy(way, TwoDeclarations + TwoSubs);
+    }
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    QCOMPARE(list->topLevelItemCount(), 2);
+    list->setFocus();
+    QVERIFY(list->selectedItems().isEmpty());
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(0)});
+}
+
+void PasteTest::pasteFieldsAsProperties_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<std::vector<TProperty>>("added");
+    QTest::addColumn<QStringList>("messages");
+    const QString app = QCoreApplication::applicationName() + ": ";
+    QTest::newRow("menu, a class's globals")
+        << "menu"
+        << "Sub Class_Globals\r\n"
+           "\t'the count\r\n"
+           "\tPrivate fCount As Int = 0\r\n"
+           "\tPrivate m_Name, m_Title As String ' shown\r\n"
+           "\tDim items(3) As Int\r\n"
+           "\tPublic Const Max As Int = 9\r\n"
+           "End Sub\r\n"
+        << QList<QStringList>{{"Count", "Int", "0", "true", "true", "the count\r\n"},
+                              {"Name", "String", "", "true", "true", "shown\r\n"},
+                              {"Title", "String", "", "true", "true", "shown\r\n"}}
+        << std::vector<TProperty>{record("Count", "Int", "0", {"the count"}, false, "f"),
+                                  record("Name", "String", "", {"shown"}, false, "m_"),
+                                  record("Title", "String", "", {"shown"}, false, "m_")}
+        << QStringList{app + "Properties added: 3. Lines skipped: 2.\n\n"
+                             "Line 5: \tDim items(3) As Int\n"
+                             "    an array, which a property does not hold\n"
+                             "Line 6: \tPublic Const Max As Int = 9\n"
+                             "    a constant, which has no setter"};
+    QTest::newRow("Ctrl+Shift+V, the help box's lines")
+        << "Ctrl+Shift+V"
+        << "dim mVisible as Boolean"
+        << QList<QStringList>{{"Visible", "Boolean", "", "true", "true", "from\r\nthe box\r\n"}}
+        << std::vector<TProperty>{record("Visible", "Boolean", "", {"from", "the box"}, false, "m")}
+        << QStringList{};
+    QTest::newRow("no field at all") << "Ctrl+Shift+V"
+                                     << "Sub Initialize\nEnd Sub\n"
+                                     << QList<QStringList>{} << std::vector<TProperty>{}
+                                     << QStringList{app + "Properties added: 0. Lines skipped: 0."};
+}
+
+// Paste Fields as Properties makes a property with a getter and a setter of each declared
+// field, with the prefix box's text, the help box's lines where the field has no comment and
+// the change test as the check box stands; lines it cannot take are reported as Paste
+// Properties reports them. The pasted properties are one step.
+void PasteTest::pasteFieldsAsProperties()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, code);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(std::vector<TProperty>, added);
+    QFETCH(QStringList, messages);
+    createCount();
+    control<QLineEdit>(*form, "txtPrefix")->setText("f");
+    control<QPlainTextEdit>(*form, "txtHelp")->setPlainText("from\nthe box");
+    control<QCheckBox>(*form, "chkTest")->setChecked(false);
+    const QStringList inputsBefore = inputs(*form);
+    const QList<QStringList> rowsBefore = allRows(*form);
+
+    setClipboardText(code);
+    if (way == "menu") {
+        openMenu("empty");
+        auto* menu = form->findChild<QMenu*>("PopupMenu1");
+        QAction* paste = control<QAction>(*form, "mnuPasteFields");
+        QCOMPARE(paste->text(), QString("Paste Fields as Properties"));
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.value(actions.indexOf(paste) - 1),
+                 control<QAction>(*form, "mnuPasteProperties"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!menu->isVisible());
+    } else {
+        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    QCOMPARE(allRows(*form), rowsBefore + rows);
+    const std::vector<TProperty> all = records();
+    QCOMPARE(std::vector<TProperty>(all.begin() + 1, all.end()), added);
+    QCOMPARE(boxes, messages);
+    QCOMPARE(inputs(*form), inputsBefore);
+    if (!added.empty())
+        QCOMPARE(control<QAction>(*form, "mnuUndo")->text(),
+                 QString("Undo Paste Fields as Properties"));
+}
+
+// The box shows the report as rich text: each skipped line's place and its text on one line,
+// the text in the code pane's font, a tab or markup in it as plain text, the reason below.
+void PasteTest::reportLaysEveryLineOutAlike()
+{
+    QFont code("Courier");
+    code.setPixelSize(12);
+    const QString html = reportHtml("Properties added: 0. Lines skipped: 7.",
+                                    {{"Line 1", "\tx <b>", "why"}, {"a.bas, line 2", "y", "so"}},
+                                    "Further skipped lines not shown: 5.", code, 1000);
+    const QString span = "<span style=\"font-family:'Courier'; font-size:12px; white-space:pre\">";
+    QCOMPARE(html, "<p style=\"margin:0;\">Properties added: 0. Lines skipped: 7.</p>"
+                   "<p style=\"margin:0; margin-top:8px; white-space:pre\">Line 1: " +
+                       span +
+                       " x &lt;b&gt;</span></p>"
+                       "<p style=\"margin:0; margin-left:16px\">why</p>"
+                       "<p style=\"margin:0; margin-top:8px; white-space:pre\">a.bas, line 2: " +
+                       span +
+                       "y</span></p>"
+                       "<p style=\"margin:0; margin-left:16px\">so</p>"
+                       "<p style=\"margin:0; margin-top:8px\">Further skipped lines not shown: "
+                       "5.</p>");
+
+    // A long line is cut to the width, with an ellipsis.
+    const QString cut = reportHtml("s", {{"Line 1", QString(500, 'x'), "why"}}, {}, code, 100);
+    const qsizetype start = cut.indexOf(span) + span.size();
+    const QString shown = cut.mid(start, cut.indexOf("</span>") - start);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith("xxx"));
+    QVERIFY(QFontMetrics(code).horizontalAdvance(shown) <= 100);
 }
 
 QTEST_MAIN(PasteTest)

@@ -1,0 +1,199 @@
+// Times the undo of Erase All with 5,000 properties listed (rows and records put back, the pane
+// rebuilt once) against one Create with 5,000 listed, which rebuilds the pane with as much code.
+// Then weighs the undo history that Erase All of 5,000 leaves against the list's own memory:
+// the heap that the list's rows and records take, and the heap that the history holds once
+// the list is erased. Closing lines give both ratios.
+
+#include "application.h"
+#include "codetext.h"
+#include "formtesting.h"
+#include "propertylist.h"
+#include "sampleproperties.h"
+#include "tform1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int Count = 5000;
+
+QString codeOf(int n)
+{
+    TPropertyList list;
+    for (int i = 0; i < n; ++i)
+        list.append() = sampleProperty(i);
+    return QString::fromStdString(generateCodeText(list, "\r\n"));
+}
+
+std::unique_ptr<TForm1> theForm;
+
+TForm1& form()
+{
+    if (!theForm) {
+        theForm = std::make_unique<TForm1>();
+        theForm->show();
+        QGuiApplication::clipboard()->setText(codeOf(Count));
+        QCoreApplication::processEvents();
+    }
+    return *theForm;
+}
+
+QUndoStack& history(TForm1& window)
+{
+    return *window.findChild<QUndoStack*>();
+}
+
+// The window with exactly the 5,000 pasted properties listed.
+void listAll(TForm1& window)
+{
+    window.cmdEraseAllClick();
+    window.mnuPastePropertiesClick();
+    QCoreApplication::processEvents();
+}
+
+void BM_UndoEraseAll(benchmark::State& state)
+{
+    TForm1& window = form();
+    listAll(window);
+    QAction* undo = control<QAction>(window, "mnuUndo");
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.cmdEraseAllClick();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        undo->trigger();
+
+        state.PauseTiming();
+        QCoreApplication::processEvents(); // paints, outside the time, as for Create
+        state.ResumeTiming();
+    }
+    if (Properties.count() != static_cast<std::size_t>(Count))
+        state.SkipWithError("the undo did not list every property again");
+}
+
+void BM_CreateAt(benchmark::State& state)
+{
+    TForm1& window = form();
+    listAll(window);
+    QAction* undo = control<QAction>(window, "mnuUndo");
+    for (auto _ : state) {
+        state.PauseTiming();
+        control<QLineEdit>(window, "txtPropertyName")->setText("Extra");
+        state.ResumeTiming();
+
+        window.cmdCreateClick();
+
+        state.PauseTiming();
+        undo->trigger();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (Properties.count() != static_cast<std::size_t>(Count))
+        state.SkipWithError("the list did not keep its length");
+}
+
+// The heap in use, small blocks and mapped ones.
+long long heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+// The heap that the rows and records of the 5,000 take, and the heap that the history holds
+// after Erase All of them; each measured as what goes when it is released.
+void printMemory()
+{
+    TForm1& window = form();
+    auto* list = control<QTreeWidget>(window, "lvProperties");
+
+    listAll(window);
+    history(window).clear();
+    const long long listed = heapInUse();
+    list->clear();
+    Properties.clear();
+    const long long listMemory = listed - heapInUse();
+
+    listAll(window);
+    history(window).clear();
+    window.cmdEraseAllClick();
+    const long long erased = heapInUse();
+    history(window).clear();
+    const long long historyMemory = erased - heapInUse();
+
+    std::printf("memory (KiB): list of %d %.0f, history after Erase All %.0f, ratio %.2fx\n", Count,
+                listMemory / 1024.0, historyMemory / 1024.0,
+                static_cast<double>(historyMemory) / static_cast<double>(listMemory));
+}
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        for (const Run& run : reports)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(reports);
+    }
+
+    void printRatio() const
+    {
+        const auto undo = m_medians.find("BM_UndoEraseAll"), create = m_medians.find("BM_CreateAt");
+        if (undo == m_medians.end() || create == m_medians.end())
+            return;
+        std::printf("\nmedians (ms): undo of Erase All of %d %.3f, Create at %d listed %.3f, "
+                    "ratio %.2fx\n",
+                    Count, undo->second, Count, create->second, undo->second / create->second);
+    }
+
+private:
+    std::map<std::string, double> m_medians;
+};
+
+} // namespace
+
+BENCHMARK(BM_UndoEraseAll)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateAt)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv); // the program's application object, as app/main.cpp makes it
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    printMemory();
+    benchmark::Shutdown();
+    theForm.reset();
+    return 0;
+}

@@ -1,0 +1,36 @@
+// The field reader: no crash or sanitizer report on any text, skipped lines that are the text's
+// own and in line order, a field's property named by one word, and properties that come back
+// unchanged from the code they generate.
+#include "codereader.h"
+#include "codetext.h"
+#include "fieldreader.h"
+#include "propertylist.h"
+#include "require.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const CodeReading reading = readFieldDeclarations(text, {"f", {"help"}, true});
+
+    std::size_t previous = 0;
+    for (const SkippedLine& line : reading.skipped) {
+        require(line.number > previous);
+        previous = line.number;
+        require(text.find(line.text) != std::string_view::npos);
+    }
+
+    TPropertyList list;
+    for (const TProperty& p : reading.properties) {
+        require(!(p.APrefix + p.Description).empty());
+        list.append() = p;
+    }
+    const CodeReading again = readCodeText(generateCodeText(list, "\r\n"));
+    require(again.skipped.empty());
+    require(again.properties == reading.properties);
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "fieldreader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A property as one line: prefix|name|type|default|help lines joined by ";"|flags (R read,
+// W write, T change test; "-" where off).
+std::string shown(const TProperty& p)
+{
+    std::string help;
+    for (const std::string& line : p.Help)
+        help += (help.empty() ? "" : ";") + line;
+    return p.APrefix + "|" + p.Description + "|" + p.AType + "|" + p.DefaultValue + "|" + help +
+           "|" + (p.ARead ? "R" : "-") + (p.AWrite ? "W" : "-") + (p.ATest ? "T" : "-");
+}
+
+std::string shown(const SkippedLine& s)
+{
+    return std::to_string(s.number) + ": " + s.text + " -- " + s.reason;
+}
+
+struct FieldCase
+{
+    const char* name;
+    std::string text;
+    std::vector<std::string> properties;
+    std::vector<std::string> skipped;
+    std::string prefix = "m_"; // the prefix box
+    bool test = true;          // Test Changed
+};
+
+const std::string Array(fieldreader::Array);
+const std::string Constant(fieldreader::Constant);
+const std::string NoType(fieldreader::NoType);
+const std::string NotOneWord(fieldreader::NotOneWord);
+
+const FieldCase fieldCases[] = {
+    {"prefix_of_the_box", "Private m_Count As Int", {"m_|Count|Int||box|RWT"}, {}},
+    {"another_prefix_of_the_box", "Private fName As String", {"f|Name|String||box|RWT"}, {}, "f"},
+    {"box_prefix_in_any_case", "Private FName As String", {"F|Name|String||box|RWT"}, {}, "f"},
+    {"m_underscore_without_the_box", "Dim m_Size As Long", {"m_|Size|Long||box|RWT"}, {}, "p"},
+    {"underscore", "Dim _size As Long", {"_|size|Long||box|RWT"}, {}},
+    {"m_and_a_capital", "public mTotal as Double = 1.5", {"m|Total|Double|1.5|box|RWT"}, {}},
+    {"m_and_a_small_letter", "Private mode As Int", {"|mode|Int||box|RWT"}, {}},
+    {"no_prefix", "Private count As Int", {"|count|Int||box|RWT"}, {}},
+    {"a_prefix_alone_is_the_name", "Private m_ As Int", {"|m_|Int||box|RWT"}, {}},
+    {"several_names_one_type", "Private a, b As Int", {"|a|Int||box|RWT", "|b|Int||box|RWT"}, {}},
+    {"several_names_own_types",
+     "Private a As Int, b As String = \"x, y\"",
+     {"|a|Int||box|RWT", "|b|String|\"x, y\"|box|RWT"},
+     {}},
+    {"type_spaces_made_one",
+     "Dim  m_Map   As  List  Of   Int",
+     {"m_|Map|List Of Int||box|RWT"},
+     {}},
+    {"comments_above", "'first\n' second\nPrivate m_A As Int", {"m_|A|Int||first; second|RWT"}, {}},
+    {"comment_above_a_blank_line", "'far\n\nPrivate m_A As Int", {"m_|A|Int||box|RWT"}, {}},
+    {"comment_after", "Private m_A As Int = 1 ' the a ", {"m_|A|Int|1|the a|RWT"}, {}},
+    {"comments_above_go_before_the_one_after",
+     "'above\nPrivate m_A As Int 'after",
+     {"m_|A|Int||above|RWT"},
+     {}},
+    {"several_names_share_the_help",
+     "'both\nPrivate m_A, m_B As Int",
+     {"m_|A|Int||both|RWT", "m_|B|Int||both|RWT"},
+     {}},
+    {"inside_another_sub",
+     "Sub Class_Globals\r\n\tPrivate m_A As Int\r\n  DIM mB As Map\r\nEnd Sub\r\n",
+     {"m_|A|Int||box|RWT", "m|B|Map||box|RWT"},
+     {}},
+    {"change_test_off", "Private m_A As Int", {"m_|A|Int||box|RW-"}, {}, "m_", false},
+    {"array_by_its_name",
+     "Private m_Items(10) As Int",
+     {},
+     {"1: Private m_Items(10) As Int -- " + Array}},
+    {"array_by_its_type", "x\nDim b As Int()", {}, {"2: Dim b As Int() -- " + Array}},
+    {"array_beside_a_field",
+     "Private a, b(2) As Int",
+     {"|a|Int||box|RWT"},
+     {"1: Private a, b(2) As Int -- " + Array}},
+    {"constant",
+     "Private Const Max As Int = 5",
+     {},
+     {"1: Private Const Max As Int = 5 -- " + Constant}},
+    {"no_as", "Dim x", {}, {"1: Dim x -- " + NoType}},
+    {"no_type_after_as", "Dim x As ", {}, {"1: Dim x As  -- " + NoType}},
+    {"names_without_a_type_at_the_end",
+     "Private a As Int, b",
+     {"|a|Int||box|RWT"},
+     {"1: Private a As Int, b -- " + NoType}},
+    {"not_one_word", "Private my name As Int", {}, {"1: Private my name As Int -- " + NotOneWord}},
+    {"other_lines_passed_over",
+     "Public Sub Initialize\n\tx = 1\nEnd Sub\nPrivate Sub Helper\nEnd Sub\n' a comment\nDimmer",
+     {},
+     {}},
+    {"fields_with_their_subs_read_as_properties",
+     "Private m_Other As Long\n"
+     "Private p_Count As Int=0\n"
+     "'n\n"
+     "Sub getCount As Int\n"
+     "\tReturn p_Count\n"
+     "End Sub\n"
+     "Private m_Last As Byte\n",
+     {"m_|Other|Long||box|RWT", "p_|Count|Int|0|n|R-T", "m_|Last|Byte||box|RWT"},
+     {}},
+};
+
+class ReadFields : public testing::TestWithParam<FieldCase>
+{
+};
+
+} // namespace
+
+TEST_P(ReadFields, GivesTheExactPropertiesAndSkippedLines)
+{
+    const FieldCase& c = GetParam();
+    const CodeReading reading = readFieldDeclarations(c.text, {c.prefix, {"box"}, c.test});
+    std::vector<std::string> properties;
+    for (const TProperty& p : reading.properties)
+        properties.push_back(shown(p));
+    std::vector<std::string> skipped;
+    for (const SkippedLine& s : reading.skipped)
+        skipped.push_back(shown(s));
+    EXPECT_EQ(properties, c.properties);
+    EXPECT_EQ(skipped, c.skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadFields, testing::ValuesIn(fieldCases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,504 @@
+// Shaping the list: rows moved by the menu, the keys and a drag within the list; every list
+// command undone and redone, by the keys wherever the focus is and by the list's menu.
+
+#include "formtesting.h"
+
+#include "clipboard.h"
+#include "errorbox.h"
+#include "propertylist.h"
+#include "propertylistview.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+
+namespace {
+
+// Three properties without Subs, so that the pane's text is their declarations alone, newest
+// first, and an empty line for each.
+const QString CodeOfABC = "Private m_C As Int\nPrivate m_B As Int\nPrivate m_A As Int\n\n\n\n";
+
+QStringList rowNames(const TForm1& form)
+{
+    auto* list = control<QTreeWidget>(form, "lvProperties");
+    QStringList names;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        names << list->topLevelItem(i)->text(0);
+    return names;
+}
+
+QStringList recordNames()
+{
+    QStringList names;
+    for (const TProperty& p : Properties)
+        names << QString::fromStdString(p.Description);
+    return names;
+}
+
+QList<QStringList> allRows(const TForm1& form)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
+        rows << rowTexts(form, i);
+    return rows;
+}
+
+int selectedRow(const TForm1& form)
+{
+    auto* list = control<QTreeWidget>(form, "lvProperties");
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
+}
+
+} // namespace
+
+class ListStepsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void moveByMenuAndKeys_data();
+    void moveByMenuAndKeys();
+    void movesOfferedWhereTheyCanGo_data();
+    void movesOfferedWhereTheyCanGo();
+    void dragWithinTheList_data();
+    void dragWithinTheList();
+    void undoAndRedoEachCommand_data();
+    void undoAndRedoEachCommand();
+    void undoAndRedoFromTheMenu();
+    void textBoxesKeepTheirOwnUndo_data();
+    void textBoxesKeepTheirOwnUndo();
+    void aHundredStepsAreKept();
+
+private:
+    void createABC();
+    void create(const QString& name);
+    void selectRow(int row);
+    void openMenu();
+    void clickInMenu(const char* action);
+    void dragRow(int from, QPoint to);
+
+    std::unique_ptr<TForm1> form;
+    QStringList errors;
+};
+
+void ListStepsTest::init()
+{
+    errors.clear();
+    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
+        errors << caption + ": " + message;
+    });
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(*form));
+    WINDOW_CONTROLS(*form);
+}
+
+void ListStepsTest::cleanup()
+{
+    form.reset();
+    Clipboard::setSystemForTesting(nullptr);
+    ErrorBox::setPresenterForTesting({});
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
+void ListStepsTest::create(const QString& name)
+{
+    setInputs(*form, {name, "Int", "", "", false, false});
+    click(*form, "cmdCreate");
+}
+
+void ListStepsTest::createABC()
+{
+    for (const char* name : {"A", "B", "C"})
+        create(name);
+    QCOMPARE(paneText(*form), CodeOfABC);
+}
+
+void ListStepsTest::selectRow(int row)
+{
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(row)).center());
+    QCOMPARE(selectedRow(*form), row);
+}
+
+void ListStepsTest::openMenu()
+{
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    auto* menu = form->findChild<QMenu*>("PopupMenu1");
+    list->setFocus();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &event);
+    QTRY_VERIFY(menu->isVisible());
+}
+
+void ListStepsTest::clickInMenu(const char* action)
+{
+    auto* menu = form->findChild<QMenu*>("PopupMenu1");
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(control<QAction>(*form, action)).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// Drags the row from with the data that the list gives its own rows, and drops it at to on
+// the viewport.
+void ListStepsTest::dragRow(int from, QPoint to)
+{
+    auto* list = control<PropertyListView>(*form, "lvProperties");
+    QWidget* viewport = list->viewport();
+    std::unique_ptr<QMimeData> data(list->rowDragData(from));
+    QDragEnterEvent enter(to, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(to, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(QPointF(to), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::MoveAction);
+}
+
+void ListStepsTest::moveByMenuAndKeys_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("code");
+    const QString bac = "Private m_C As Int\nPrivate m_A As Int\nPrivate m_B As Int\n\n\n\n";
+    const QString acb = "Private m_B As Int\nPrivate m_C As Int\nPrivate m_A As Int\n\n\n\n";
+    QTest::newRow("Move Up from the menu") << 1 << "mnuMoveUp" << QStringList{"B", "A", "C"} << bac;
+    QTest::newRow("Move Down from the menu")
+        << 1 << "mnuMoveDown" << QStringList{"A", "C", "B"} << acb;
+    QTest::newRow("Alt+Up") << 1 << "Alt+Up" << QStringList{"B", "A", "C"} << bac;
+    QTest::newRow("Alt+Down") << 1 << "Alt+Down" << QStringList{"A", "C", "B"} << acb;
+    QTest::newRow("Alt+Up on the first row")
+        << 0 << "Alt+Up" << QStringList{"A", "B", "C"} << CodeOfABC;
+    QTest::newRow("Alt+Down on the last row")
+        << 2 << "Alt+Down" << QStringList{"A", "B", "C"} << CodeOfABC;
+}
+
+// The row and its record move together, the row stays selected, and the code is rebuilt once.
+void ListStepsTest::moveByMenuAndKeys()
+{
+    QFETCH(int, row);
+    QFETCH(QString, way);
+    QFETCH(QStringList, names);
+    QFETCH(QString, code);
+    createABC();
+    selectRow(row);
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    QTreeWidgetItem* moved = list->topLevelItem(row);
+    QSignalSpy rebuilds(control<QPlainTextEdit>(*form, "txtCode"), &QPlainTextEdit::textChanged);
+
+    if (way.startsWith("mnu")) {
+        openMenu();
+        clickInMenu(qPrintable(way));
+    } else {
+        list->setFocus();
+        QTest::keyClick(list, way == "Alt+Up" ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+    }
+
+    QCOMPARE(rowNames(*form), names);
+    QCOMPARE(recordNames(), names);
+    QCOMPARE(paneText(*form), code);
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{moved});
+    QCOMPARE(rebuilds.count(), names == QStringList({"A", "B", "C"}) ? 0 : 1);
+}
+
+void ListStepsTest::movesOfferedWhereTheyCanGo_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row"); // -1: none selected
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<bool>("down");
+    QTest::newRow("first of three") << 3 << 0 << false << true;
+    QTest::newRow("middle of three") << 3 << 1 << true << true;
+    QTest::newRow("last of three") << 3 << 2 << true << false;
+    QTest::newRow("the only row") << 1 << 0 << false << false;
+    QTest::newRow("none selected") << 3 << -1 << false << false;
+    QTest::newRow("empty list") << 0 << -1 << false << false;
+}
+
+// Move Up and Move Down follow Delete behind a separator, greyed where the row cannot go.
+void ListStepsTest::movesOfferedWhereTheyCanGo()
+{
+    QFETCH(int, count);
+    QFETCH(int, row);
+    QFETCH(bool, up);
+    QFETCH(bool, down);
+    for (int i = 0; i < count; ++i)
+        create(QString(QChar('A' + i)));
+    if (row >= 0)
+        selectRow(row);
+    openMenu();
+    const QList<QAction*> actions = form->findChild<QMenu*>("PopupMenu1")->actions();
+    QCOMPARE(actions.value(0), control<QAction>(*form, "mnuEdit"));
+    QCOMPARE(actions.value(1), control<QAction>(*form, "mnuDelete"));
+    QVERIFY(actions.value(2)->isSeparator());
+    QCOMPARE(actions.value(3), control<QAction>(*form, "mnuMoveUp"));
+    QCOMPARE(actions.value(4), control<QAction>(*form, "mnuMoveDown"));
+    QCOMPARE(actions[3]->text(), QString("Move Up"));
+    QCOMPARE(actions[4]->text(), QString("Move Down"));
+    QCOMPARE(actions[3]->isEnabled(), up);
+    QCOMPARE(actions[4]->isEnabled(), down);
+    form->findChild<QMenu*>("PopupMenu1")->hide();
+}
+
+void ListStepsTest::dragWithinTheList_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("onto"); // the row dropped on; -1 below the last row
+    QTest::addColumn<bool>("lowerHalf");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("first onto the last's lower half")
+        << 0 << 2 << true << QStringList{"B", "C", "A"}
+        << "Private m_A As Int\nPrivate m_C As Int\nPrivate m_B As Int\n\n\n\n";
+    QTest::newRow("first onto the last's upper half")
+        << 0 << 2 << false << QStringList{"B", "A", "C"}
+        << "Private m_C As Int\nPrivate m_A As Int\nPrivate m_B As Int\n\n\n\n";
+    QTest::newRow("last onto the first's upper half")
+        << 2 << 0 << false << QStringList{"C", "A", "B"}
+        << "Private m_B As Int\nPrivate m_A As Int\nPrivate m_C As Int\n\n\n\n";
+    QTest::newRow("first below the rows")
+        << 0 << -1 << false << QStringList{"B", "C", "A"}
+        << "Private m_A As Int\nPrivate m_C As Int\nPrivate m_B As Int\n\n\n\n";
+    QTest::newRow("onto itself") << 1 << 1 << true << QStringList{"A", "B", "C"} << CodeOfABC;
+}
+
+// A row dragged within the list moves where it is dropped, selected, with its record.
+void ListStepsTest::dragWithinTheList()
+{
+    QFETCH(int, from);
+    QFETCH(int, onto);
+    QFETCH(bool, lowerHalf);
+    QFETCH(QStringList, names);
+    QFETCH(QString, code);
+    createABC();
+    selectRow(from);
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    QTreeWidgetItem* dragged = list->topLevelItem(from);
+    QPoint at(10, list->viewport()->height() - 3);
+    if (onto >= 0) {
+        const QRect rect = list->visualItemRect(list->topLevelItem(onto));
+        at = QPoint(rect.left() + 10, lowerHalf ? rect.bottom() - 1 : rect.top() + 1);
+    }
+
+    dragRow(from, at);
+
+    QCOMPARE(rowNames(*form), names);
+    QCOMPARE(recordNames(), names);
+    QCOMPARE(paneText(*form), code);
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{dragged});
+    // A drag is one step: undone, the first order is back.
+    if (names != QStringList({"A", "B", "C"})) {
+        QCOMPARE(control<QAction>(*form, "mnuUndo")->text(), QString("Undo Move"));
+        control<QAction>(*form, "mnuUndo")->trigger();
+        QCOMPARE(rowNames(*form), (QStringList{"A", "B", "C"}));
+    }
+}
+
+void ListStepsTest::undoAndRedoEachCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("focus"); // where the keys are pressed
+    QTest::addColumn<QString>("redoKey");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("paneAfterRedo");
+    const QString ac = "Private m_C As Int\nPrivate m_A As Int\n\n\n";
+    QTest::newRow("Create") << "Create"
+                            << "lvProperties"
+                            << "Ctrl+Y" << QStringList{"A", "B", "C", "D"}
+                            << "Private m_D As Int\nPrivate m_C As Int\nPrivate m_B As Int\n"
+                               "Private m_A As Int\n\n\n\n\n";
+    QTest::newRow("Delete") << "Delete"
+                            << "cmdCopy"
+                            << "Ctrl+Shift+Z" << QStringList{"A", "C"} << ac;
+    QTest::newRow("Edit") << "Edit"
+                          << "lvProperties"
+                          << "Ctrl+Y" << QStringList{"A", "C"} << ac;
+    // Redone, Erase All leaves the pane as Erase All does: with the code it had.
+    QTest::newRow("Erase All") << "Erase All"
+                               << "chkRead"
+                               << "Ctrl+Y" << QStringList{} << CodeOfABC;
+    QTest::newRow("Paste Properties")
+        << "Paste Properties"
+        << "lvProperties"
+        << "Ctrl+Shift+Z" << QStringList{"A", "B", "C", "P", "Q"}
+        << "Private m_Q As Long\nPrivate m_P As Long\nPrivate m_C As Int\nPrivate m_B As Int\n"
+           "Private m_A As Int\n\n\n\n\n\n";
+    QTest::newRow("Paste Fields as Properties")
+        << "Paste Fields as Properties"
+        << "chkTest"
+        << "Ctrl+Y" << QStringList{"A", "B", "C", "F"}
+        << "Private mF As Byte\nPrivate m_C As Int\nPrivate m_B As Int\nPrivate m_A As Int\n"
+           "\n\n\n'f\nSub getF As Byte\n\tReturn mF\nEnd Sub\n\n'f\nSub setF(value As Byte)\n"
+           "\tIf mF<>value Then 'lets see if its changed\n\t\tmF = value\n\tEnd If\nEnd Sub\n";
+    QTest::newRow("Move Up")
+        << "Move Up"
+        << "cmdCreate"
+        << "Ctrl+Y" << QStringList{"B", "A", "C"}
+        << "Private m_C As Int\nPrivate m_A As Int\nPrivate m_B As Int\n\n\n\n";
+    QTest::newRow("Move Down")
+        << "Move Down"
+        << "lvProperties"
+        << "Ctrl+Y" << QStringList{"A", "C", "B"}
+        << "Private m_B As Int\nPrivate m_C As Int\nPrivate m_A As Int\n\n\n\n";
+}
+
+// Each command is one step: Ctrl+Z, wherever the focus is but in a text box, puts rows and
+// records back exactly where they were and the pane shows their code; Ctrl+Y and Ctrl+Shift+Z
+// do the command again. Undoing Edit leaves the inputs as Edit filled them.
+void ListStepsTest::undoAndRedoEachCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, focus);
+    QFETCH(QString, redoKey);
+    QFETCH(QStringList, after);
+    QFETCH(QString, paneAfterRedo);
+    createABC();
+    const QList<QStringList> rowsBefore = allRows(*form);
+    const std::vector<TProperty> recordsBefore(Properties.begin(), Properties.end());
+
+    if (command == "Create") {
+        create("D");
+    } else if (command == "Delete" || command == "Edit") {
+        selectRow(1);
+        openMenu();
+        clickInMenu(command == "Edit" ? "mnuEdit" : "mnuDelete");
+    } else if (command == "Erase All") {
+        click(*form, "cmdEraseAll");
+    } else if (command.startsWith("Paste")) {
+        const bool fields = command.endsWith("Fields as Properties");
+        const QString text =
+            fields ? "Dim mF As Byte ' f" : "Private m_Q As Long\nPrivate m_P As Long\n";
+        QGuiApplication::clipboard()->setText(text);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
+        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_V,
+                        fields ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    } else {
+        selectRow(1);
+        openMenu();
+        clickInMenu(command == "Move Up" ? "mnuMoveUp" : "mnuMoveDown");
+    }
+    QCOMPARE(rowNames(*form), after);
+    const QList<QStringList> rowsAfter = allRows(*form);
+    const std::vector<TProperty> recordsAfter(Properties.begin(), Properties.end());
+    QAction* undo = control<QAction>(*form, "mnuUndo");
+    QCOMPARE(undo->text(), "Undo " + command);
+    const QString inputName = control<QLineEdit>(*form, "txtPropertyName")->text();
+
+    QWidget* focused = control(*form, qPrintable(focus));
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(allRows(*form), rowsBefore);
+    QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), recordsBefore);
+    QCOMPARE(paneText(*form), CodeOfABC);
+    QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), inputName);
+    QCOMPARE(undo->text(), QString("Undo Create")); // the list's own third Create
+    QCOMPARE(control<QAction>(*form, "mnuRedo")->text(), "Redo " + command);
+
+    if (redoKey == "Ctrl+Y")
+        QTest::keyClick(focused, Qt::Key_Y, Qt::ControlModifier);
+    else
+        QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(allRows(*form), rowsAfter);
+    QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), recordsAfter);
+    QCOMPARE(paneText(*form), paneAfterRedo);
+    QCOMPARE(undo->text(), "Undo " + command);
+}
+
+// The list's menu ends with the two items that name the step; greyed when there is none.
+void ListStepsTest::undoAndRedoFromTheMenu()
+{
+    openMenu();
+    const QList<QAction*> actions = form->findChild<QMenu*>("PopupMenu1")->actions();
+    QCOMPARE(actions.size() >= 3, true);
+    QVERIFY(actions[actions.size() - 3]->isSeparator());
+    QAction* undo = actions[actions.size() - 2];
+    QAction* redo = actions.last();
+    QCOMPARE(undo, control<QAction>(*form, "mnuUndo"));
+    QCOMPARE(redo, control<QAction>(*form, "mnuRedo"));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    form->findChild<QMenu*>("PopupMenu1")->hide();
+
+    createABC();
+    openMenu();
+    QCOMPARE(undo->text(), QString("Undo Create"));
+    clickInMenu("mnuUndo");
+    QCOMPARE(rowNames(*form), (QStringList{"A", "B"}));
+    QCOMPARE(paneText(*form), "Private m_B As Int\nPrivate m_A As Int\n\n\n");
+    openMenu();
+    QVERIFY(redo->isEnabled());
+    QCOMPARE(redo->text(), QString("Redo Create"));
+    clickInMenu("mnuRedo");
+    QCOMPARE(rowNames(*form), (QStringList{"A", "B", "C"}));
+    QCOMPARE(paneText(*form), CodeOfABC);
+}
+
+void ListStepsTest::textBoxesKeepTheirOwnUndo_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("name") << "txtPropertyName";
+    QTest::newRow("default") << "txtDefaultValue";
+    QTest::newRow("prefix") << "txtPrefix";
+    QTest::newRow("type") << "cboType";
+    QTest::newRow("help") << "txtHelp";
+    QTest::newRow("code pane") << "txtCode";
+}
+
+// In a text box and the code pane Ctrl+Z undoes the typing; the list stays as it is.
+void ListStepsTest::textBoxesKeepTheirOwnUndo()
+{
+    QFETCH(QString, box);
+    createABC();
+    QWidget* widget = control(*form, qPrintable(box));
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // A type of the user's own: typing after it makes no item current, which would set
+        // the box's text anew.
+        combo->setEditText("MyType");
+        widget = combo->lineEdit();
+    }
+    widget->setFocus();
+    const auto text = [widget] {
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            return line->text();
+        return static_cast<QPlainTextEdit*>(widget)->toPlainText();
+    };
+    const QString before = text();
+    QTest::keyClicks(widget, "x");
+    QCOMPARE_NE(text(), before);
+
+    QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), before);
+    QCOMPARE(rowNames(*form), (QStringList{"A", "B", "C"}));
+    QCOMPARE(control<QAction>(*form, "mnuUndo")->text(), QString("Undo Create"));
+}
+
+// At least a hundred steps can be taken back.
+void ListStepsTest::aHundredStepsAreKept()
+{
+    for (int i = 0; i < 101; ++i)
+        create(QString::number(i));
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    list->setFocus();
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rowNames(*form), QStringList{"0"});
+    QCOMPARE(paneText(*form), "Private m_0 As Int\n\n");
+}
+
+QTEST_MAIN(ListStepsTest)
+#include "liststeps_test.moc"

@@ -1,0 +1,44 @@
+// Moving a row: Move Up and Move Down in the list's menu (Alt+Up, Alt+Down on the list), and a
+// row dragged to another place in the list. The row stays selected in its new place.
+
+#include "tform1.h"
+#include "ui_tform1.h"
+
+#include "liststeps.h"
+
+#include <QAction>
+#include <QUndoStack>
+
+void TForm1::mnuMoveUpClick()
+{
+    const int k = selectedRow();
+    if (k > 0)
+        moveRow(k, k - 1, tr("Move Up"));
+}
+
+void TForm1::mnuMoveDownClick()
+{
+    const int k = selectedRow();
+    if (k >= 0 && k + 1 < ui->lvProperties->topLevelItemCount())
+        moveRow(k, k + 1, tr("Move Down"));
+}
+
+void TForm1::lvPropertiesRowDragged(int from, int to)
+{
+    if (from != to)
+        moveRow(from, to, tr("Move"));
+}
+
+void TForm1::moveRow(int from, int to, const QString& step)
+{
+    m_steps->push(new MoveStep(
+        propertyRows(), step, [this] { GenerateCode(); }, from, to));
+    GenerateCode();
+}
+
+void TForm1::updateMoveEnabled()
+{
+    const int k = selectedRow();
+    mnuMoveUp->setEnabled(k > 0);
+    mnuMoveDown->setEnabled(k >= 0 && k + 1 < ui->lvProperties->topLevelItemCount());
+}
