@@ -2,6 +2,7 @@
 
 #include "propertylist.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -38,44 +39,129 @@ template <typename Sink>
 class CodeWriter
 {
 public:
-    explicit CodeWriter(Sink& sink) : m_sink(sink) {}
-
-    void declaration(const TProperty& p)
+    CodeWriter(Sink& sink, const CodeStyle& style)
+        : m_sink(sink), m_style(style), m_l(style.literals), m_indent(style.indent)
     {
-        put("Private ", p.APrefix, p.Description, " As ", p.AType);
-        if (!p.DefaultValue.empty())
-            put("=", p.DefaultValue);
-        endLine();
+    }
+
+    void text(const TPropertyList& properties)
+    {
+        if (properties.isEmpty())
+            return;
+        switch (m_style.layout) {
+        case CodeLayout::SubsAfterDeclarations:
+            // The declarations gather at the top with the newest record first.
+            for (auto it = properties.rbegin(); it != properties.rend(); ++it)
+                declaration(*it, true);
+            break;
+        case CodeLayout::PropertyProcedures:
+            for (const TProperty& p : properties)
+                declaration(p, false);
+            endLine();
+            initializer(properties);
+            break;
+        case CodeLayout::PropertyFunctions:
+            for (const TProperty& p : properties)
+                propertyLine(p);
+            endLine();
+            for (const TProperty& p : properties)
+                declaration(p, true);
+            endLine();
+            break;
+        }
+        for (const TProperty& p : properties)
+            subs(p);
     }
 
     void subs(const TProperty& p)
     {
-        if (p.ARead) {
-            help(p);
-            line("Sub get", p.Description, " As ", p.AType);
-            line("\tReturn ", p.APrefix, p.Description);
-            line("End Sub");
-        }
-        endLine();
+        const bool object = isObjectType(m_style, p.AType);
+        const bool separated = m_style.layout == CodeLayout::SubsAfterDeclarations;
+        if (p.ARead)
+            getter(p, object);
+        if (separated || p.ARead)
+            endLine();
         if (p.AWrite) {
-            help(p);
-            line("Sub set", p.Description, "(value As ", p.AType, ")");
-            if (p.ATest) {
-                line("\tIf ", p.APrefix, p.Description, "<>value Then 'lets see if its changed");
-                line("\t\t", p.APrefix, p.Description, " = value");
-                line("\tEnd If");
-            } else {
-                line("\t", p.APrefix, p.Description, " = value");
-            }
-            line("End Sub");
+            setter(p, object);
+            if (!separated)
+                endLine();
         }
     }
 
 private:
+    void declaration(const TProperty& p, bool withDefault)
+    {
+        put(m_l.declaration, p.APrefix, p.Description, m_l.as, p.AType);
+        if (withDefault && !p.DefaultValue.empty())
+            put(m_l.defaultMark, p.DefaultValue);
+        endLine();
+    }
+
+    // The Sub that sets the defaults, when a record has one.
+    void initializer(const TPropertyList& properties)
+    {
+        if (std::none_of(properties.begin(), properties.end(),
+                         [](const TProperty& p) { return !p.DefaultValue.empty(); }))
+            return;
+        line(m_l.initializer);
+        for (const TProperty& p : properties) {
+            if (!p.DefaultValue.empty())
+                line(m_indent, set(p), p.APrefix, p.Description, m_l.defaultMark, p.DefaultValue);
+        }
+        line(m_l.endInitializer);
+        endLine();
+    }
+
+    void propertyLine(const TProperty& p)
+    {
+        if (!p.ARead && !p.AWrite)
+            return;
+        help(p);
+        line(p.ARead ? (p.AWrite ? m_l.property : m_l.readProperty) : m_l.writeProperty,
+             p.Description, m_l.as, p.AType);
+    }
+
+    void getter(const TProperty& p, bool object)
+    {
+        if (m_style.layout != CodeLayout::PropertyFunctions)
+            help(p);
+        line(m_l.getterHead, p.Description, m_l.getterType, p.AType);
+        if (m_style.layout == CodeLayout::PropertyProcedures)
+            line(m_indent, object ? m_l.objectSet : "", p.Description, m_l.returned, p.APrefix,
+                 p.Description);
+        else
+            line(m_indent, m_l.returned, p.APrefix, p.Description);
+        line(m_l.endGetter);
+    }
+
+    void setter(const TProperty& p, bool object)
+    {
+        if (m_style.layout != CodeLayout::PropertyFunctions)
+            help(p);
+        line(object ? m_l.objectSetterHead : m_l.setterHead, p.Description, m_l.setterType, p.AType,
+             m_l.setterEnd);
+        if (p.ATest) {
+            line(m_indent, object ? m_l.objectTestHead : m_l.testHead, p.APrefix, p.Description,
+                 object ? m_l.objectTestTail : m_l.testTail);
+            line(m_indent, m_indent, set(object), p.APrefix, p.Description, m_l.assignment);
+            line(m_indent, m_l.endIf);
+        } else {
+            line(m_indent, set(object), p.APrefix, p.Description, m_l.assignment);
+        }
+        line(m_l.endSetter);
+    }
+
+    std::string_view set(bool object) const { return object ? m_l.objectSet : std::string_view(); }
+    std::string_view set(const TProperty& p) const { return set(isObjectType(m_style, p.AType)); }
+
     void help(const TProperty& p)
     {
-        for (const std::string& h : p.Help)
-            line("'", h);
+        for (const std::string& h : p.Help) {
+            if (h.empty())
+                line(m_l.emptyHelp);
+            else
+                line(m_l.help, h);
+        }
     }
 
     template <typename... Parts>
@@ -94,43 +180,52 @@ private:
     void endLine() { m_sink.endLine(); }
 
     Sink& m_sink;
+    const CodeStyle& m_style;
+    const CodeLiterals& m_l;
+    std::string_view m_indent;
 };
-
-template <typename Sink>
-void writeCode(Sink& sink, const TPropertyList& properties)
-{
-    CodeWriter<Sink> writer(sink);
-    // The declarations gather at the top with the newest record first.
-    for (auto it = properties.rbegin(); it != properties.rend(); ++it)
-        writer.declaration(*it);
-    for (const TProperty& p : properties)
-        writer.subs(p);
-}
 
 } // namespace
 
 std::string generateCodeText(const TPropertyList& properties, std::string_view lineBreak)
 {
+    return generateCodeText(properties, defaultCodeStyle(), lineBreak);
+}
+
+std::string generateCodeText(const TPropertyList& properties, const CodeStyle& style)
+{
+    return generateCodeText(properties, style, style.lineBreak);
+}
+
+std::string generateCodeText(const TPropertyList& properties, const CodeStyle& style,
+                             std::string_view lineBreak)
+{
     std::string text;
-    generateCodeText(properties, text, lineBreak);
+    generateCodeText(properties, style, text, lineBreak);
     return text;
 }
 
 void generateCodeText(const TPropertyList& properties, std::string& text,
                       std::string_view lineBreak)
 {
+    generateCodeText(properties, defaultCodeStyle(), text, lineBreak);
+}
+
+void generateCodeText(const TPropertyList& properties, const CodeStyle& style, std::string& text,
+                      std::string_view lineBreak)
+{
     SizeSink measure{lineBreak};
-    writeCode(measure, properties);
+    CodeWriter<SizeSink>(measure, style).text(properties);
 
     // Every byte is written below; resize_and_overwrite would save the zero fill but is C++23.
     text.resize(measure.size);
     WriteSink write{lineBreak, text.data()};
-    writeCode(write, properties);
+    CodeWriter<WriteSink>(write, style).text(properties);
 }
 
-std::size_t subsLineCount(const TProperty& property)
+std::size_t subsLineCount(const TProperty& property, const CodeStyle& style)
 {
     LineCountSink count;
-    CodeWriter<LineCountSink>(count).subs(property);
+    CodeWriter<LineCountSink>(count, style).subs(property);
     return count.lines;
 }
