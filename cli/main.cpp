@@ -2,6 +2,7 @@
 // the table back, for scripts and builds.
 
 #include "codereader.h"
+#include "codestyle.h"
 #include "codetext.h"
 #include "printable.h"
 #include "propertylist.h"
@@ -49,6 +50,7 @@ struct Options
     bool toJson = false;
     bool lf = false;
     bool strict = false;
+    const CodeStyle* style = &defaultCodeStyle();
     std::optional<QString> file; // standard input without one, or for "-"
 };
 
@@ -114,12 +116,17 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
                                       QStringLiteral("Reads code text instead of a JSON table."));
     const QCommandLineOption toJson(QStringLiteral("to-json"),
                                     QStringLiteral("Writes the JSON table instead of code text."));
+    const QCommandLineOption style(
+        QStringLiteral("style"),
+        QStringLiteral("Writes the code in a style: sub (Sub get/set, the default), vba (VBA / "
+                       "VB6) or gambas."),
+        QStringLiteral("name"), QString::fromUtf8(defaultCodeStyle().commandName));
     const QCommandLineOption lf(QStringLiteral("lf"),
                                 QStringLiteral("Ends code lines with LF instead of CR LF."));
     const QCommandLineOption strict(
         QStringLiteral("strict"),
         QStringLiteral("With --from-code: fails when a line cannot be read."));
-    parser.addOptions({fromCode, toJson, lf, strict});
+    parser.addOptions({fromCode, toJson, style, lf, strict});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("The input; standard input when - or none."),
                                  QStringLiteral("[file]"));
@@ -144,8 +151,17 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         reportUsage(QStringLiteral("expected a file name or -, not an empty argument"));
         return Failed;
     }
-    return Options{parser.isSet(fromCode), parser.isSet(toJson), parser.isSet(lf),
+    const CodeStyle* chosen = findCodeStyle(parser.value(style).toStdString());
+    if (!chosen) {
+        reportUsage(QStringLiteral("unknown style \"%1\": expected sub, vba or gambas")
+                        .arg(parser.value(style)));
+        return Failed;
+    }
+    return Options{parser.isSet(fromCode),
+                   parser.isSet(toJson),
+                   parser.isSet(lf),
                    parser.isSet(strict),
+                   chosen,
                    files.isEmpty() ? std::nullopt : std::optional(files.first())};
 }
 
@@ -196,13 +212,13 @@ std::optional<std::vector<TProperty>> readTable(const Input& input)
     }
 }
 
-QByteArray codeText(std::vector<TProperty> properties, bool lf)
+QByteArray codeText(std::vector<TProperty> properties, const CodeStyle& style, bool lf)
 {
     TPropertyList list;
     for (TProperty& p : properties)
         list.append() = std::move(p);
     return QByteArray::fromStdString(
-        generateCodeText(list, lf ? std::string_view("\n") : std::string_view("\r\n")));
+        generateCodeText(list, style, lf ? std::string_view("\n") : style.lineBreak));
 }
 
 int convert(const Options& options)
@@ -224,8 +240,9 @@ int convert(const Options& options)
     } else {
         return Failed;
     }
-    return writeOutput(options.toJson ? writePropertyTable(properties)
-                                      : codeText(std::move(properties), options.lf));
+    return writeOutput(options.toJson
+                           ? writePropertyTable(properties)
+                           : codeText(std::move(properties), *options.style, options.lf));
 }
 
 } // namespace
