@@ -21,21 +21,63 @@ CodeReading inLineOrder(CodeReading reading)
 
 } // namespace
 
-CodeReading readCodeText(std::string_view text)
+namespace {
+
+// The default style: by position, and where that skips lines by meaning as well. The reading
+// that places more lines wins; on a tie the one with more properties, and then the reading by
+// meaning, whose reasons say more about code that the generator did not write.
+CodeReading readSubGetSet(const std::vector<CodeLine>& lines)
 {
-    const std::vector<CodeLine> lines = splitCodeLines(text);
     CodeReading byPosition = readers::readByPosition(lines);
     if (byPosition.skipped.empty())
         return byPosition;
-    // Code edited or written by hand: the reading that places more lines wins. On a tie the
-    // one with more properties, and then the reading by meaning, whose reasons say more about
-    // code that the generator did not write.
     CodeReading byMeaning = readers::readByMeaning(lines);
     const auto isBetter = [](const CodeReading& a, const CodeReading& b) {
         if (a.skipped.size() != b.skipped.size())
             return a.skipped.size() < b.skipped.size();
         return a.properties.size() >= b.properties.size();
     };
-    return inLineOrder(isBetter(byMeaning, byPosition) ? std::move(byMeaning)
-                                                       : std::move(byPosition));
+    return isBetter(byMeaning, byPosition) ? std::move(byMeaning) : std::move(byPosition);
+}
+
+CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines)
+{
+    CodeReading reading = style.layout == CodeLayout::SubsAfterDeclarations
+                              ? readSubGetSet(lines)
+                              : readers::readProperties(lines, style.layout);
+    reading.style = style.id;
+    return reading;
+}
+
+// Declarations alone read alike in every style: another style than the one in use wins only
+// with lines that it alone writes (a getter, a setter, a default set in an initializer), or
+// when it places every line.
+bool showsItsStyle(const CodeReading& reading)
+{
+    const bool initializer = codeStyle(reading.style).layout == CodeLayout::PropertyProcedures;
+    return reading.skipped.empty() ||
+           std::any_of(reading.properties.begin(), reading.properties.end(),
+                       [&](const TProperty& p) {
+                           return p.ARead || p.AWrite || (initializer && !p.DefaultValue.empty());
+                       });
+}
+
+} // namespace
+
+CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
+{
+    const std::vector<CodeLine> lines = splitCodeLines(text);
+    // The style in use first: a reading that places every line cannot be beaten, and a tie
+    // goes to it.
+    CodeReading best = readIn(codeStyle(inUse), lines);
+    for (const CodeStyle& style : codeStyles()) {
+        if (best.skipped.empty())
+            break;
+        if (style.id == inUse)
+            continue;
+        CodeReading reading = readIn(style, lines);
+        if (reading.skipped.size() < best.skipped.size() && showsItsStyle(reading))
+            best = std::move(reading);
+    }
+    return inLineOrder(std::move(best));
 }

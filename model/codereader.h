@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codestyle.h"
 #include "property.h"
 
 #include <cstddef>
@@ -19,8 +20,9 @@ struct SkippedLine
 
 struct CodeReading
 {
-    std::vector<TProperty> properties; // in list order
-    std::vector<SkippedLine> skipped;  // in line order
+    std::vector<TProperty> properties;          // in list order
+    std::vector<SkippedLine> skipped;           // in line order
+    CodeStyleId style = CodeStyleId::SubGetSet; // the style the text was read in
 };
 
 // Reads a code text back into the records it was written from. Lines may end with CR LF or
@@ -48,4 +50,4 @@ struct CodeReading
 // field it returns or assigns, in any order, and the properties come in the order of their first
 // Sub. A declaration that no getter or setter uses is skipped, as is every other line that is not
 // part of a property, each with its reason.
-CodeReading readCodeText(std::string_view text);
+CodeReading readCodeText(std::string_view text, CodeStyleId inUse = CodeStyleId::SubGetSet);

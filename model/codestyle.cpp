@@ -6,25 +6,31 @@
 namespace {
 
 // The types the window's type box lists for each style.
-constexpr std::string_view subTypes[] = {
-    "Int",         "String",     "Boolean",  "Double",     "Object",
-    "Activity",    "List",       "View",     "Lable",      "EditText",
-    "Panel",       "Spinner",    "ScrollView", "HorizontalScrolView", "HttpJob",
-    "ProgressBar", "RadioButton", "Button",  "SeekBar",    "WebView",
-    "TabHost",     "ImageView",  "CheckBox"};
+constexpr std::string_view subTypes[] = {"Int",         "String",
+                                         "Boolean",     "Double",
+                                         "Object",      "Activity",
+                                         "List",        "View",
+                                         "Lable",       "EditText",
+                                         "Panel",       "Spinner",
+                                         "ScrollView",  "HorizontalScrolView",
+                                         "HttpJob",     "ProgressBar",
+                                         "RadioButton", "Button",
+                                         "SeekBar",     "WebView",
+                                         "TabHost",     "ImageView",
+                                         "CheckBox"};
 
-constexpr std::string_view vbaTypes[] = {"Boolean", "Byte",     "Collection", "Currency", "Date",
-                                         "Double",  "Integer",  "Long",       "LongLong", "LongPtr",
-                                         "Object",  "Single",   "String",     "Variant"};
+constexpr std::string_view vbaTypes[] = {"Boolean", "Byte",    "Collection", "Currency", "Date",
+                                         "Double",  "Integer", "Long",       "LongLong", "LongPtr",
+                                         "Object",  "Single",  "String",     "Variant"};
 
-constexpr std::string_view gambasTypes[] = {"Boolean", "Byte",   "Collection", "Date",   "Float",
+constexpr std::string_view gambasTypes[] = {"Boolean", "Byte",   "Collection", "Date",    "Float",
                                             "Integer", "Long",   "Object",     "Pointer", "Short",
                                             "Single",  "String", "Variant"};
 
 // The language's own value types, which VBA assigns without "Set".
-constexpr std::string_view vbaValueTypes[] = {"Boolean", "Byte",     "Integer", "Long",    "LongLong",
-                                              "LongPtr", "Single",   "Double",  "Currency", "Date",
-                                              "Decimal", "String",   "Variant"};
+constexpr std::string_view vbaValueTypes[] = {
+    "Boolean", "Byte",     "Integer", "Long",    "LongLong", "LongPtr", "Single",
+    "Double",  "Currency", "Date",    "Decimal", "String",   "Variant"};
 
 const std::array<CodeStyle, 3> styles = {{
     {CodeStyleId::SubGetSet,
@@ -119,9 +125,8 @@ const std::array<CodeStyle, 3> styles = {{
 bool sameInAnyCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string_view trimmed(std::string_view s)

@@ -55,10 +55,10 @@ struct CodeLiterals
 struct CodeStyle
 {
     CodeStyleId id;
-    std::string_view name;        // as the window shows it
-    std::string_view commandName; // as the command line takes it
-    std::string_view lineBreak;   // after every line
-    std::string_view indent;      // one level of a body
+    std::string_view name;                   // as the window shows it
+    std::string_view commandName;            // as the command line takes it
+    std::string_view lineBreak;              // after every line
+    std::string_view indent;                 // one level of a body
     std::span<const std::string_view> types; // the type box's list
     CodeLayout layout;
     CodeLiterals literals;

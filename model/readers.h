@@ -2,12 +2,13 @@
 
 #include "codelines.h"
 #include "codereader.h"
+#include "codestyle.h"
 
 #include <string_view>
 #include <vector>
 
-// The two readers behind readCodeText, which chooses between their readings, and the reasons
-// they give for a line they skip.
+// The readers behind readCodeText, which chooses between their readings, and the reasons they
+// give for a line they skip.
 namespace readers {
 
 // Notes a line that a reader could not place; readCodeText puts them in line order.
@@ -21,6 +22,9 @@ CodeReading readByPosition(const std::vector<CodeLine>& lines);
 // anywhere, other code in between, declarations in any order; Subs go with declarations by
 // the field they use.
 CodeReading readByMeaning(const std::vector<CodeLine>& lines);
+
+// By meaning, in a style with property procedures or property functions: see propertyreader.cpp.
+CodeReading readProperties(const std::vector<CodeLine>& lines, CodeLayout layout);
 
 inline constexpr std::string_view StrayLine =
     "expected a property's Subs: help lines, \"Sub get\" or an empty line";
@@ -40,5 +44,11 @@ inline constexpr std::string_view Disagrees =
     "the declaration does not agree with its property's Subs";
 inline constexpr std::string_view SetterDisagrees =
     "a setter that does not agree with its property's getter";
+inline constexpr std::string_view PropertyWithoutFunctions =
+    "a Property line without the functions it names";
+inline constexpr std::string_view FunctionsWithoutProperty =
+    "a property's function that no Property line names";
+inline constexpr std::string_view UndeclaredDefault = "a default for a field that is not declared";
+inline constexpr std::string_view SecondDefault = "a second default for the same field";
 
 } // namespace readers

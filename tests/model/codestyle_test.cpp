@@ -200,8 +200,9 @@ TEST(GenerateStyledCode, TakesTheLineBreakItIsGiven)
     EXPECT_EQ(generateCodeText(list, codeStyle(CodeStyleId::Vba), "\n"),
               "Private m_N As Long\n\nPrivate Sub Class_Initialize()\n    m_N = 1\nEnd Sub\n\n"
               "Public Property Let N(ByVal value As Long)\n    m_N = value\nEnd Property\n\n");
-    EXPECT_EQ(generateCodeText(list, defaultCodeStyle()),
-              "Private m_N As Long=1\r\n\r\nSub setN(value As Long)\r\n\tm_N = value\r\nEnd Sub\r\n");
+    EXPECT_EQ(
+        generateCodeText(list, defaultCodeStyle()),
+        "Private m_N As Long=1\r\n\r\nSub setN(value As Long)\r\n\tm_N = value\r\nEnd Sub\r\n");
 }
 
 TEST(CodeStyles, AreNamedAndListTheirTypes)
@@ -216,12 +217,18 @@ TEST(CodeStyles, AreNamedAndListTheirTypes)
 
     EXPECT_EQ(codeStyle(CodeStyleId::SubGetSet).name, "Sub get/set");
     EXPECT_EQ(codeStyle(CodeStyleId::SubGetSet).lineBreak, "\r\n");
-    EXPECT_EQ(types(CodeStyleId::SubGetSet),
-              (Types{"Int",         "String",      "Boolean", "Double",     "Object",
-                     "Activity",    "List",        "View",    "Lable",      "EditText",
-                     "Panel",       "Spinner",     "ScrollView", "HorizontalScrolView",
-                     "HttpJob",     "ProgressBar", "RadioButton", "Button", "SeekBar",
-                     "WebView",     "TabHost",     "ImageView", "CheckBox"}));
+    EXPECT_EQ(types(CodeStyleId::SubGetSet), (Types{"Int",         "String",
+                                                    "Boolean",     "Double",
+                                                    "Object",      "Activity",
+                                                    "List",        "View",
+                                                    "Lable",       "EditText",
+                                                    "Panel",       "Spinner",
+                                                    "ScrollView",  "HorizontalScrolView",
+                                                    "HttpJob",     "ProgressBar",
+                                                    "RadioButton", "Button",
+                                                    "SeekBar",     "WebView",
+                                                    "TabHost",     "ImageView",
+                                                    "CheckBox"}));
 
     EXPECT_EQ(codeStyle(CodeStyleId::Vba).name, "VBA / VB6");
     EXPECT_EQ(codeStyle(CodeStyleId::Vba).lineBreak, "\r\n");
@@ -269,11 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Types, ObjectTypes,
                                          ObjectCase{"Decimal", false},
                                          ObjectCase{"String * 10", false},
                                          ObjectCase{"string*MaxLength", false},
-                                         ObjectCase{"Collection", true},
-                                         ObjectCase{"Object", true},
+                                         ObjectCase{"Collection", true}, ObjectCase{"Object", true},
                                          ObjectCase{"Worksheet", true},
-                                         ObjectCase{"String *", true},
-                                         ObjectCase{"Strings", true}),
+                                         ObjectCase{"String *", true}, ObjectCase{"Strings", true}),
                          [](const auto& info) {
                              std::string name;
                              for (const char c : std::string_view(info.param.type))
