@@ -10,7 +10,8 @@
 // Reads the styles whose properties are procedures (VBA / VB6) or functions named by a
 // Property line (Gambas), by meaning: keywords in any case, any spaces, blank lines and other
 // code in between. The declarations give the list and its order, as both styles write them in
-// list order; a declaration that no getter or setter uses is a property without either.
+// list order; a "Private" declaration that no getter or setter uses is a property without
+// either, as the generator writes one, and a "Dim" declaration is the class's own.
 namespace readers {
 namespace {
 
@@ -99,8 +100,13 @@ public:
             const Declared& declared = m_declarations[d];
             if (declared.used)
                 continue;
-            TProperty p = subsOf[d] ? record(declared.declaration, *subsOf[d])
-                                    : bare(declared.declaration);
+            // A field of the class's own, declared with "Dim" and used by no property.
+            if (!subsOf[d] && declared.declaration.dim) {
+                skip(*declared.line, UnusedDeclaration);
+                continue;
+            }
+            TProperty p =
+                subsOf[d] ? record(declared.declaration, *subsOf[d]) : bare(declared.declaration);
             if (!m_functions) {
                 const auto value = defaults.find(foldedKey(declared.declaration.field));
                 if (value != defaults.end())

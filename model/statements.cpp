@@ -281,14 +281,20 @@ std::optional<Declaration> declaration(std::string_view line)
 {
     Scanner s(line);
     s.spaces();
-    if (!(s.keyword("Private") || s.keyword("Dim")) || !s.spaces())
+    bool dim = false;
+    if (!s.keyword("Private")) {
+        if (!s.keyword("Dim"))
+            return std::nullopt;
+        dim = true;
+    }
+    if (!s.spaces())
         return std::nullopt;
     const std::string_view field = s.token();
     if (field.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
         return std::nullopt;
     const std::string_view typeAndDefault = s.rest();
     const std::size_t equals = typeAndDefault.find('=');
-    Declaration d{field, collapsed(typeAndDefault.substr(0, equals)), {}};
+    Declaration d{field, collapsed(typeAndDefault.substr(0, equals)), {}, dim};
     if (equals != std::string_view::npos) {
         d.defaultValue = trimmed(typeAndDefault.substr(equals + 1));
         if (d.defaultValue.empty())

@@ -25,6 +25,7 @@ struct Declaration
     std::string_view field;
     std::string type;
     std::string defaultValue; // empty when there is no "="
+    bool dim = false;         // "Dim" rather than "Private"
 };
 std::optional<Declaration> declaration(std::string_view line);
 

@@ -59,14 +59,13 @@ public:
 
     std::vector<TProperty> list()
     {
-        static const std::vector<std::string> types = {"Long",       "String",  "Collection",
-                                                       "Worksheet",  "Variant", "Float",
-                                                       "String * 8", "é"};
+        static const std::vector<std::string> types = {
+            "Long", "String", "Collection", "Worksheet", "Variant", "Float", "String * 8", "é"};
         static const std::vector<std::string> defaults = {
             "", "", "0", "\"a = b\"", "New Collection", "-1", "\"it's\""};
         static const std::vector<std::string> prefixes = {"m_", "p", "", "_"};
-        static const std::vector<std::string> helpLines = {"",     " gets it",  "x = 'y'",
-                                                           "''quoted", "é",     "End Sub"};
+        static const std::vector<std::string> helpLines = {"",         " gets it", "x = 'y'",
+                                                           "''quoted", "é",        "End Sub"};
         std::vector<TProperty> records(static_cast<std::size_t>(pick(6)));
         for (std::size_t i = 0; i < records.size(); ++i) {
             std::string name(1, 'N');
@@ -205,47 +204,46 @@ INSTANTIATE_TEST_SUITE_P(
                        CodeStyleId::SubGetSet,
                        {record("A", "Long", "1", {"h"}, true, false, true)},
                        {}},
-        StyledReadCase{
-            "vba_written_by_hand",
-            CodeStyleId::SubGetSet,
-            "Option Explicit\r\n"
-            "private mCount as long ' the count\r\n"
-            "Dim m_Sheet As  Worksheet\r\n"
-            "\r\n"
-            "Private Sub Class_Initialize()\r\n"
-            "   mCount=  5\r\n"
-            "\r\n"
-            "   Debug.Print \"ready\"\r\n"
-            "end sub\r\n"
-            "Public Function Twice() As Long\r\n"
-            "    Twice = 2 * mCount\r\n"
-            "End Function\r\n"
-            "' how many\r\n"
-            "PROPERTY GET Count ( ) AS LONG\r\n"
-            "\r\n"
-            "  count = MCOUNT\r\n"
-            "End   Property\r\n"
-            "Friend Property Let Count(NewValue As Long)\r\n"
-            "    IF mCount<>newvalue then\r\n"
-            "        mCount = NewValue\r\n"
-            "    END IF\r\n"
-            "End Property\r\n"
-            "Public Property Set Sheet(ByVal s As Worksheet)\r\n"
-            "    If Not m_Sheet Is s Then\r\n"
-            "        Set m_Sheet = s\r\n"
-            "    Endif\r\n"
-            "End Property\r\n"
-            "Property Get Sheet() As Worksheet\r\n"
-            "    Set Sheet = m_Sheet\r\n"
-            "End Property\r\n",
-            CodeStyleId::Vba,
-            {record("Count", "long", "5", {" how many"}, true, true, true, "m"),
-             record("Sheet", "Worksheet", "", {}, true, true, true)},
-            {{1, "Option Explicit", otherCode},
-             {8, "   Debug.Print \"ready\"", otherCode},
-             {10, "Public Function Twice() As Long", otherSub},
-             {11, "    Twice = 2 * mCount", otherCode},
-             {12, "End Function", otherCode}}},
+        StyledReadCase{"vba_written_by_hand",
+                       CodeStyleId::SubGetSet,
+                       "Option Explicit\r\n"
+                       "private mCount as long ' the count\r\n"
+                       "Dim m_Sheet As  Worksheet\r\n"
+                       "\r\n"
+                       "Private Sub Class_Initialize()\r\n"
+                       "   mCount=  5\r\n"
+                       "\r\n"
+                       "   Debug.Print \"ready\"\r\n"
+                       "end sub\r\n"
+                       "Public Function Twice() As Long\r\n"
+                       "    Twice = 2 * mCount\r\n"
+                       "End Function\r\n"
+                       "' how many\r\n"
+                       "PROPERTY GET Count ( ) AS LONG\r\n"
+                       "\r\n"
+                       "  count = MCOUNT\r\n"
+                       "End   Property\r\n"
+                       "Friend Property Let Count(NewValue As Long)\r\n"
+                       "    IF mCount<>newvalue then\r\n"
+                       "        mCount = NewValue\r\n"
+                       "    END IF\r\n"
+                       "End Property\r\n"
+                       "Public Property Set Sheet(ByVal s As Worksheet)\r\n"
+                       "    If Not m_Sheet Is s Then\r\n"
+                       "        Set m_Sheet = s\r\n"
+                       "    Endif\r\n"
+                       "End Property\r\n"
+                       "Property Get Sheet() As Worksheet\r\n"
+                       "    Set Sheet = m_Sheet\r\n"
+                       "End Property\r\n",
+                       CodeStyleId::Vba,
+                       {record("Count", "long", "5", {" how many"}, true, true, true, "m"),
+                        record("Sheet", "Worksheet", "", {}, true, true, true)},
+                       {{1, "Option Explicit", otherCode},
+                        {8, "   Debug.Print \"ready\"", otherCode},
+                        {10, "Public Function Twice() As Long", otherSub},
+                        {11, "    Twice = 2 * mCount", otherCode},
+                        {12, "End Function", otherCode}}},
         StyledReadCase{"vba_defaults_and_procedures_that_do_not_fit",
                        CodeStyleId::Vba,
                        "Private m_A As Long\n"
@@ -274,6 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {12, "Property Let A(value As Long)", otherSub},
                         {13, "  m_A = value + 1", otherCode},
                         {14, "End Property", otherCode}}},
+        StyledReadCase{"vba_a_dim_that_no_property_uses_is_the_classes_own",
+                       CodeStyleId::Vba,
+                       "Dim m_T As Long\nPrivate m_P As Long\n",
+                       CodeStyleId::Vba,
+                       {record("P", "Long", "", {}, false, false, true)},
+                       {{1, "Dim m_T As Long", "a declaration that no getter or setter uses"}}},
         StyledReadCase{"gambas_written_by_hand",
                        CodeStyleId::SubGetSet,
                        "' Gambas class file\n"
