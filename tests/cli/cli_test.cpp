@@ -437,6 +437,15 @@ void CliTest::codeReading_data()
                       "an empty line\n"
                       "    \\u{2029}\\x00€😀\n")
         << 0;
+    // Any style is read; --style names the style written.
+    QTest::newRow("VBA code to code in the default style")
+        << QStringList{"--from-code"} << SizeVbaCode << crlf(SizeCode) << QByteArray() << 0;
+    QTest::newRow("Gambas code to JSON") << QStringList{"--from-code", "--to-json"}
+                                         << SizeGambasCode << SizeJson << QByteArray() << 0;
+    QTest::newRow("default code to Gambas code") << QStringList{"--from-code", "--style", "gambas"}
+                                                 << SizeCode << SizeGambasCode << QByteArray() << 0;
+    QTest::newRow("Gambas code to VBA code") << QStringList{"--from-code", "--style", "vba"}
+                                             << SizeGambasCode << SizeVbaCode << QByteArray() << 0;
     QTest::newRow("--strict with nothing skipped")
         << QStringList{"--from-code", "--strict"} << SizeCode << crlf(SizeCode) << QByteArray()
         << 0;
