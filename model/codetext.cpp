@@ -22,6 +22,8 @@ struct WriteSink
     char* out;
     void put(std::string_view s)
     {
+        if (s.empty())
+            return; // a literal that a style leaves out has no data to copy
         std::memcpy(out, s.data(), s.size());
         out += s.size();
     }

@@ -15,8 +15,32 @@
 namespace readers {
 namespace {
 
-using statements::foldedKey;
 using statements::sameFolded;
+
+// Names and fields as keys in any ASCII case, viewing the text: no key is copied.
+struct FoldedHash
+{
+    std::size_t operator()(std::string_view s) const noexcept
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (const char c : s) {
+            h ^= static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            h *= 1099511628211ull;
+        }
+        return h;
+    }
+};
+
+struct FoldedEqual
+{
+    bool operator()(std::string_view a, std::string_view b) const noexcept
+    {
+        return sameFolded(a, b);
+    }
+};
+
+template <typename Value>
+using FoldedMap = std::unordered_map<std::string_view, Value, FoldedHash, FoldedEqual>;
 
 struct Declared
 {
@@ -67,9 +91,10 @@ public:
     CodeReading read()
     {
         scan();
-        std::unordered_map<std::string, std::size_t> byField;
+        FoldedMap<std::size_t> byField;
+        byField.reserve(m_declarations.size());
         for (std::size_t d = 0; d < m_declarations.size(); ++d) {
-            if (!byField.emplace(foldedKey(m_declarations[d].declaration.field), d).second) {
+            if (!byField.emplace(m_declarations[d].declaration.field, d).second) {
                 m_declarations[d].used = true;
                 skip(*m_declarations[d].line, SecondDeclaration);
             }
@@ -79,7 +104,7 @@ public:
             dropDisagreeingSetter(subs);
             if (!subs.getter && !subs.setter)
                 continue;
-            const auto found = byField.find(foldedKey(subs.primary().field));
+            const auto found = byField.find(subs.primary().field);
             if (found == byField.end()) {
                 skip(subs, UndeclaredField);
                 continue;
@@ -95,7 +120,7 @@ public:
             }
             subsOf[found->second] = subs;
         }
-        const std::unordered_map<std::string, std::string> defaults = readDefaults(byField);
+        const FoldedMap<std::string_view> defaults = readDefaults(byField);
         for (std::size_t d = 0; d < m_declarations.size(); ++d) {
             const Declared& declared = m_declarations[d];
             if (declared.used)
@@ -108,7 +133,7 @@ public:
             TProperty p =
                 subsOf[d] ? record(declared.declaration, *subsOf[d]) : bare(declared.declaration);
             if (!m_functions) {
-                const auto value = defaults.find(foldedKey(declared.declaration.field));
+                const auto value = defaults.find(declared.declaration.field);
                 if (value != defaults.end())
                     p.DefaultValue = value->second;
             }
@@ -335,9 +360,10 @@ private:
     std::vector<Subs> gatherByName()
     {
         std::vector<Subs> properties;
-        std::unordered_map<std::string, std::size_t> byName;
+        FoldedMap<std::size_t> byName;
+        byName.reserve(m_units.size());
         for (const Unit& unit : m_units) {
-            const auto [at, added] = byName.emplace(foldedKey(unit.name), properties.size());
+            const auto [at, added] = byName.emplace(unit.name, properties.size());
             if (added)
                 properties.emplace_back();
             const Unit*& slot =
@@ -351,7 +377,7 @@ private:
             return properties;
 
         for (const Announced& announced : m_announced) {
-            const auto found = byName.find(foldedKey(announced.property.name));
+            const auto found = byName.find(announced.property.name);
             Subs* subs = found == byName.end() ? nullptr : &properties[found->second];
             if (!subs || subs->announced || (announced.property.read && !subs->getter) ||
                 (announced.property.write && !subs->setter)) {
@@ -408,15 +434,14 @@ private:
 
     // The defaults that the initializer sets, by field; a default for no declared field, or a
     // second one, is skipped.
-    std::unordered_map<std::string, std::string>
-    readDefaults(const std::unordered_map<std::string, std::size_t>& byField)
+    FoldedMap<std::string_view> readDefaults(const FoldedMap<std::size_t>& byField)
     {
-        std::unordered_map<std::string, std::string> defaults;
+        FoldedMap<std::string_view> defaults;
+        defaults.reserve(m_defaults.size());
         for (const auto& [line, let] : m_defaults) {
-            std::string key = foldedKey(let.target);
-            if (!byField.contains(key))
+            if (!byField.contains(let.target))
                 skip(*line, UndeclaredDefault);
-            else if (!defaults.emplace(std::move(key), std::string(let.value)).second)
+            else if (!defaults.emplace(let.target, let.value).second)
                 skip(*line, SecondDefault);
         }
         return defaults;

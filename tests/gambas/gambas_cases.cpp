@@ -124,14 +124,14 @@ void writeCheck(std::ostream& out, const std::string& className,
         const bool object = p.type->name == "Collection";
         if (p.read) {
             if (object && !p.defaultValue.empty())
-                out << "  Expect(Not IsNull(" << value << ") And " << value
-                    << ".Count = 0, \"" << what << " starts as a new collection\")\n";
+                out << "  Expect(Not IsNull(" << value << ") And " << value << ".Count = 0, \""
+                    << what << " starts as a new collection\")\n";
             else if (object)
                 out << "  Expect(IsNull(" << value << "), \"" << what << " starts as Null\")\n";
             else
                 out << "  Expect(" << value << " = "
-                    << (p.defaultValue.empty() ? p.type->unset : p.defaultValue) << ", \""
-                    << what << " starts at its default\")\n";
+                    << (p.defaultValue.empty() ? p.type->unset : p.defaultValue) << ", \"" << what
+                    << " starts at its default\")\n";
         }
         if (p.write) {
             // Each value twice: the change test lets the second value in and keeps the first
