@@ -42,9 +42,16 @@ CodeReading readSubGetSet(const std::vector<CodeLine>& lines)
 
 CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines)
 {
-    CodeReading reading = style.layout == CodeLayout::SubsAfterDeclarations
-                              ? readSubGetSet(lines)
-                              : readers::readProperties(lines, style.layout);
+    CodeReading reading;
+    if (style.layout == CodeLayout::SubsAfterDeclarations) {
+        reading = readSubGetSet(lines);
+    } else if (std::optional<std::vector<TProperty>> exact =
+                   readers::readPropertiesByPosition(lines, style)) {
+        // The style's own text, read whole: it places every line.
+        reading.properties = std::move(*exact);
+    } else {
+        reading = readers::readProperties(lines, style.layout);
+    }
     reading.style = style.id;
     return reading;
 }

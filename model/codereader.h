@@ -55,13 +55,18 @@ struct CodeReading
 // Sub. A declaration that no getter or setter uses is skipped, as is every other line that is not
 // part of a property, each with its reason.
 //
-// VBA / VB6 and Gambas are read by meaning only, as above: keywords in any case, any spaces,
-// blank lines and other code anywhere, modifiers ("Public", "Private", "Friend", "Static") before
-// any head, any name for the setter's value. Names and fields are single words, a type is trimmed
-// with each run of spaces made one, a default trimmed; so generating the records read gives the
-// text again, byte for byte, for such texts. The declarations give the properties and their
-// order, as both styles write them in list order; each getter and setter goes with the
-// declaration of its field. The text leaves these choices:
+// VBA / VB6 and Gambas. Text in the shapes that these styles write is read by position, and
+// taken only when generating the records read gives the text again, byte for byte. Where a name
+// or type holds a separator of the style (" As ", "() As ", "_Read() As ", " = " and the like),
+// the first split that agrees with every line of the property is taken; a property with neither
+// getter nor setter is split at the first " As " (in VBA the first split that its default's line
+// agrees with), and in Gambas its default starts after the first " = " that something follows.
+// Other text is read by meaning, as the default style's: keywords in any case, any spaces, blank
+// lines and other code anywhere, modifiers ("Public", "Private", "Friend", "Static") before any
+// head, any name for the setter's value. Names and fields are then single words, a type is
+// trimmed with each run of spaces made one, a default trimmed. The declarations give the
+// properties and their order, as both styles write them in list order; each getter and setter
+// goes with the declaration of its field. The text leaves these choices:
 // - A "Private" declaration that no getter or setter uses is a property with neither, its
 //   prefix split off as in the default style, with no help lines and the change test on; an
 //   unused "Dim" declaration is the class's own and is skipped.

@@ -1,6 +1,7 @@
 #include "codetext.h"
 
 #include "propertylist.h"
+#include "readers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,6 +31,32 @@ struct WriteSink
     void endLine() { put(lineBreak); }
 };
 
+// Compares what the writer writes with the lines of a text as it goes, without building it.
+struct CompareSink
+{
+    const std::vector<CodeLine>& lines;
+    std::size_t line = 0;
+    std::size_t at = 0; // in the current line
+    bool same = true;
+
+    void put(std::string_view s)
+    {
+        if (!same || s.empty())
+            return;
+        const std::string_view text = line < lines.size() ? lines[line].text : std::string_view();
+        same = line < lines.size() && text.substr(at).starts_with(s);
+        at += s.size();
+    }
+    void endLine()
+    {
+        if (!same)
+            return;
+        same = line < lines.size() && at == lines[line].text.size();
+        ++line;
+        at = 0;
+    }
+};
+
 struct LineCountSink
 {
     std::size_t lines = 0;
@@ -46,9 +73,10 @@ public:
     {
     }
 
-    void text(const TPropertyList& properties)
+    template <typename Records>
+    void text(const Records& properties)
     {
-        if (properties.isEmpty())
+        if (properties.begin() == properties.end())
             return;
         switch (m_style.layout) {
         case CodeLayout::SubsAfterDeclarations:
@@ -100,7 +128,8 @@ private:
     }
 
     // The Sub that sets the defaults, when a record has one.
-    void initializer(const TPropertyList& properties)
+    template <typename Records>
+    void initializer(const Records& properties)
     {
         if (std::none_of(properties.begin(), properties.end(),
                          [](const TProperty& p) { return !p.DefaultValue.empty(); }))
@@ -230,4 +259,12 @@ std::size_t subsLineCount(const TProperty& property, const CodeStyle& style)
     LineCountSink count;
     CodeWriter<LineCountSink>(count, style).subs(property);
     return count.lines;
+}
+
+bool readers::writesLines(const std::vector<TProperty>& properties, const CodeStyle& style,
+                          const std::vector<CodeLine>& lines)
+{
+    CompareSink compare{lines};
+    CodeWriter<CompareSink>(compare, style).text(properties);
+    return compare.same && compare.line == lines.size();
 }

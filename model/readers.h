@@ -4,6 +4,7 @@
 #include "codereader.h"
 #include "codestyle.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,15 @@ CodeReading readByMeaning(const std::vector<CodeLine>& lines);
 
 // By meaning, in a style with property procedures or property functions: see propertyreader.cpp.
 CodeReading readProperties(const std::vector<CodeLine>& lines, CodeLayout layout);
+
+// By position, in a style with property procedures or property functions: the records whose
+// code is exactly these lines, or nothing when the lines are not such code.
+std::optional<std::vector<TProperty>> readPropertiesByPosition(const std::vector<CodeLine>& lines,
+                                                               const CodeStyle& style);
+
+// Whether the records written in the style give exactly these lines.
+bool writesLines(const std::vector<TProperty>& properties, const CodeStyle& style,
+                 const std::vector<CodeLine>& lines);
 
 inline constexpr std::string_view StrayLine =
     "expected a property's Subs: help lines, \"Sub get\" or an empty line";

@@ -137,6 +137,81 @@ TEST_P(StyleLaws, RandomListsComeBack)
     }
 }
 
+// Random lists of any texts, from the pieces that separate the parts of each style's lines:
+// the text they give reads back into records that give it again, byte for byte. Which record
+// it gives is a choice wherever a name or type holds a separator.
+class RandomPieceLists
+{
+public:
+    explicit RandomPieceLists(unsigned seed) : m_random(seed) {}
+
+    std::string text()
+    {
+        static const std::vector<std::string> pieces = {" ",
+                                                        "\"",
+                                                        "=",
+                                                        "'",
+                                                        "''",
+                                                        "é",
+                                                        "x",
+                                                        "A",
+                                                        "(",
+                                                        ")",
+                                                        "_",
+                                                        " As ",
+                                                        "() As ",
+                                                        " = ",
+                                                        "Set ",
+                                                        "\t",
+                                                        "_Read() As ",
+                                                        "(ByVal value As ",
+                                                        "_Write(Value As ",
+                                                        "Read ",
+                                                        "End",
+                                                        "Collection"};
+        std::string s;
+        for (int n = pick(6); n > 0; --n)
+            s += pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
+        return s;
+    }
+
+    std::vector<TProperty> list()
+    {
+        std::vector<TProperty> records(static_cast<std::size_t>(pick(6)));
+        for (TProperty& p : records) {
+            p = record(text(), text(), pick(3) ? text() : std::string(), {}, pick(2), pick(2),
+                       pick(2), text());
+            for (int n = pick(3); n > 0; --n)
+                p.Help.push_back(text());
+        }
+        return records;
+    }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+
+    std::mt19937 m_random;
+};
+
+TEST_P(StyleLaws, ListsOfAnyTextGiveTheirTextAgain)
+{
+    const CodeStyle& style = codeStyle(GetParam());
+    const unsigned seed = 20261218;
+    RandomPieceLists random(seed);
+    for (int round = 0; round < 3000; ++round) {
+        const std::vector<TProperty> list = random.list();
+        const std::string code = codeOf(list, style, style.lineBreak);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                     ", code:\n" + code);
+        const CodeReading reading = readCodeText(code, style.id);
+        ASSERT_TRUE(reading.skipped.empty())
+            << reading.skipped.front().number << ": " << reading.skipped.front().reason;
+        ASSERT_EQ(reading.style, style.id);
+        ASSERT_EQ(reading.properties.size(), list.size());
+        ASSERT_EQ(codeOf(reading.properties, style, style.lineBreak), code);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, StyleLaws,
                          testing::Values(CodeStyleId::SubGetSet, CodeStyleId::Vba,
                                          CodeStyleId::Gambas),
