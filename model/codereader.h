@@ -56,7 +56,8 @@ struct CodeReading
 // part of a property, each with its reason.
 //
 // VBA / VB6 and Gambas. Text in the shapes that these styles write is read by position, and
-// taken only when generating the records read gives the text again, byte for byte. Where a name
+// taken only when generating the records read gives the text again, byte for byte; a copy that
+// lost the empty line at its end, or its last line break, is read the same. Where a name
 // or type holds a separator of the style (" As ", "() As ", "_Read() As ", " = " and the like),
 // the first split that agrees with every line of the property is taken; a property with neither
 // getter nor setter is split at the first " As " (in VBA the first split that its default's line

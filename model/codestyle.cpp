@@ -32,7 +32,8 @@ constexpr std::string_view vbaValueTypes[] = {
     "Boolean", "Byte",     "Integer", "Long",    "LongLong", "LongPtr", "Single",
     "Double",  "Currency", "Date",    "Decimal", "String",   "Variant"};
 
-const std::array<CodeStyle, 3> styles = {{
+// Constant-initialized: the readers' literals are built from it before main.
+constexpr std::array<CodeStyle, 3> styles = {{
     {CodeStyleId::SubGetSet,
      "Sub get/set",
      "sub",

@@ -46,8 +46,8 @@ public:
 
     std::optional<std::vector<TProperty>> read()
     {
-        const bool ok = m_style.layout == CodeLayout::PropertyProcedures ? readProcedures()
-                                                                         : readFunctions();
+        const bool ok =
+            m_style.layout == CodeLayout::PropertyProcedures ? readProcedures() : readFunctions();
         if (!ok || m_next != m_lines.size() || !writesLines(m_properties, m_style, m_lines))
             return std::nullopt;
         return std::move(m_properties);
@@ -104,10 +104,10 @@ private:
         const std::string_view n = head.substr(0, head.size() - tail);
         if (!field.ends_with(n))
             return false;
-        const bool body = m_style.layout == CodeLayout::PropertyProcedures
-                              ? spells(text(at + 1), {m_style.indent, set(type), n, m_l.returned,
-                                                      field})
-                              : spells(text(at + 1), {m_style.indent, m_l.returned, field});
+        const bool body =
+            m_style.layout == CodeLayout::PropertyProcedures
+                ? spells(text(at + 1), {m_style.indent, set(type), n, m_l.returned, field})
+                : spells(text(at + 1), {m_style.indent, m_l.returned, field});
         if (!body || text(at + 2) != m_l.endGetter || !emptyLine(at + 3))
             return false;
         name = n;
@@ -219,17 +219,16 @@ private:
         m_next = i;
         for (const std::string_view declared : m_declarations) {
             TProperty p;
-            const bool solved = forEachSplit(declared, m_l.as, [&](auto field, auto type) {
-                return subs(p, field, type);
-            });
+            const bool solved = forEachSplit(
+                declared, m_l.as, [&](auto field, auto type) { return subs(p, field, type); });
             // A default's line, when the next one is this field's.
             const auto takeDefault = [&](const std::string& field) {
                 if (init == initEnd)
                     return false;
                 const std::string_view line = text(init);
                 const std::string_view head = set(p.AType);
-                const std::size_t start = m_style.indent.size() + head.size() + field.size() +
-                                          m_l.defaultMark.size();
+                const std::size_t start =
+                    m_style.indent.size() + head.size() + field.size() + m_l.defaultMark.size();
                 if (line.size() <= start ||
                     !spells(line.substr(0, start), {m_style.indent, head, field, m_l.defaultMark}))
                     return false;
@@ -242,11 +241,10 @@ private:
             } else {
                 // Only the declaration shows: any split writes it again; the first that the
                 // next default's line agrees with, or else the first.
-                const bool withDefault =
-                    forEachSplit(declared, m_l.as, [&](auto field, auto type) {
-                        p.AType = type;
-                        return takeDefault(std::string(field));
-                    });
+                const bool withDefault = forEachSplit(declared, m_l.as, [&](auto field, auto type) {
+                    p.AType = type;
+                    return takeDefault(std::string(field));
+                });
                 const std::size_t as = declared.find(m_l.as);
                 if (as == std::string_view::npos)
                     return false;
@@ -352,6 +350,12 @@ private:
 std::optional<std::vector<TProperty>> readPropertiesByPosition(const std::vector<CodeLine>& lines,
                                                                const CodeStyle& style)
 {
+    // Both styles end their text with an empty line, which a copy may have lost.
+    if (!lines.empty() && !lines.back().text.empty()) {
+        std::vector<CodeLine> completed = lines;
+        completed.push_back({lines.size() + 1, {}});
+        return Reader(completed, style).read();
+    }
     return Reader(lines, style).read();
 }
 

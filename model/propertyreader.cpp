@@ -485,7 +485,7 @@ private:
         const std::string_view previous =
             m_reading.properties.empty() ? std::string_view() : m_reading.properties.back().APrefix;
         for (const std::string_view prefix : {previous, std::string_view(starting.APrefix)}) {
-            if (!prefix.empty() && d.field.size() > prefix.size() && d.field.starts_with(prefix)) {
+            if (!prefix.empty() && d.field.starts_with(prefix)) {
                 p.APrefix = prefix;
                 break;
             }

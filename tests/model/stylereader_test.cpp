@@ -123,6 +123,15 @@ TEST_P(StyleLaws, RandomListsComeBack)
                 EXPECT_EQ(reading.properties[i], list[i]) << "record " << i;
             }
         }
+        // A copy that lost the empty lines at its end, and its last line break, reads the same.
+        std::string copy = code;
+        while (copy.ends_with(lineBreak))
+            copy.resize(copy.size() - lineBreak.size());
+        for (const std::string& cut : {copy.empty() ? copy : copy + std::string(lineBreak), copy}) {
+            const CodeReading again = readCodeText(cut, style.id);
+            ASSERT_TRUE(again.skipped.empty()) << "copy:\n" << cut;
+            ASSERT_EQ(again.properties, reading.properties) << "copy:\n" << cut;
+        }
         // The command line reads with the default style in use: lines that only this style
         // writes make it this style's reading.
         const bool shown = std::any_of(list.begin(), list.end(), [&](const TProperty& p) {
