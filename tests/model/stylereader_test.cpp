@@ -437,3 +437,268 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+namespace {
+
+// Writes a list in the VBA or Gambas style as someone might by hand: keywords in any case,
+// spaces and blank lines anywhere, other code between the properties, the getter or the setter
+// first. The declarations stand in list order, as the reader takes the list from them.
+class StyledHandWriter
+{
+public:
+    StyledHandWriter(unsigned seed, CodeStyleId style)
+        : m_random(seed), m_style(codeStyle(style)),
+          m_gambas(m_style.layout == CodeLayout::PropertyFunctions)
+    {
+    }
+
+    std::vector<TProperty> list()
+    {
+        static const std::vector<std::string> types = {"Long", "String", "Collection", "String * 8",
+                                                       "é"};
+        static const std::vector<std::string> defaults = {"", "", "0", "\"it's = here\"",
+                                                          "New Collection"};
+        static const std::vector<std::string> prefixes = {"m_", "p", "$", "_"};
+        std::vector<TProperty> records(static_cast<std::size_t>(1 + pick(5)));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const bool read = pick(2);
+            std::string name(1, 'N');
+            name += std::to_string(i);
+            if (pick(2))
+                name += "é_x";
+            records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true,
+                                one(prefixes));
+            records[i].ATest = !records[i].AWrite || pick(2);
+            for (int n = pick(3); n > 0; --n)
+                records[i].Help.push_back(pick(2) ? " gets it" : "x = 'y'");
+        }
+        return records;
+    }
+
+    std::string code(const std::vector<TProperty>& records)
+    {
+        // A comment right above help lines would be one of them: a blank line follows it.
+        other(m_gambas ? "' Gambas class file" : "Option Explicit");
+        line("");
+        gap(false);
+        if (m_gambas) {
+            for (const TProperty& p : records)
+                propertyLine(p);
+            gap(false);
+        }
+        for (const TProperty& p : records)
+            declaration(p);
+        gap();
+        if (!m_gambas)
+            initializer(records);
+        for (const TProperty& p : records) {
+            const bool setterFirst = p.ARead && p.AWrite && pick(3) == 0;
+            if (p.ARead && !setterFirst)
+                getter(p);
+            gap();
+            if (p.AWrite)
+                setter(p, p.ARead && pick(2) ? std::vector<std::string>() : p.Help);
+            if (setterFirst)
+                getter(p);
+            gap();
+        }
+        return std::move(m_text);
+    }
+
+    const std::vector<std::string>& otherLines() const { return m_otherLines; }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+    const std::string& one(const std::vector<std::string>& v)
+    {
+        return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
+    }
+
+    std::string keyword(std::string word)
+    {
+        for (char& c : word)
+            c = pick(3) == 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                : pick(2)    ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                             : c;
+        return word;
+    }
+    std::string spaces(int least)
+    {
+        return std::string(static_cast<std::size_t>(least + pick(2)), pick(2) ? ' ' : '\t');
+    }
+    std::string type(const TProperty& p)
+    {
+        std::string t;
+        for (const char c : p.AType)
+            t += c == ' ' ? spaces(1) : std::string(1, c);
+        return t;
+    }
+    void line(const std::string& s) { m_text += s + (pick(2) ? "\r\n" : "\n"); }
+    void other(const std::string& s)
+    {
+        line(s);
+        m_otherLines.push_back(s);
+    }
+    std::string field(const TProperty& p) { return p.APrefix + p.Description; }
+    std::string comment()
+    {
+        return pick(3) == 0 ? spaces(0) + "' said " + std::to_string(pick(9)) : "";
+    }
+    std::string modifier()
+    {
+        return pick(2) ? keyword(pick(2) ? "Public" : "Private") + spaces(1) : "";
+    }
+    bool object(const TProperty& p) const { return p.AType == "Collection"; }
+
+    void help(const std::vector<std::string>& lines)
+    {
+        for (const std::string& h : lines)
+            line(spaces(0) + (m_gambas ? "'' " : "'") + h);
+    }
+
+    void propertyLine(const TProperty& p)
+    {
+        help(p.Help);
+        const std::string kind =
+            p.ARead && p.AWrite ? "" : keyword(p.ARead ? "Read" : "Write") + spaces(1);
+        line(spaces(0) + modifier() + keyword("Property") + spaces(1) + kind + p.Description +
+             spaces(1) + keyword("As") + spaces(1) + type(p) + comment());
+    }
+
+    void declaration(const TProperty& p)
+    {
+        std::string s = spaces(0) + keyword(pick(2) ? "Private" : "Dim") + spaces(1) + field(p) +
+                        spaces(1) + keyword("As") + spaces(1) + type(p);
+        if (m_gambas && !p.DefaultValue.empty())
+            s += spaces(0) + "=" + spaces(0) + p.DefaultValue;
+        line(s + spaces(0) + comment());
+    }
+
+    void initializer(const std::vector<TProperty>& records)
+    {
+        line(modifier() + keyword("Sub") + spaces(1) + "Class_Initialize" + (pick(2) ? "()" : ""));
+        for (const TProperty& p : records) {
+            if (p.DefaultValue.empty())
+                continue;
+            line(spaces(1) + (object(p) ? keyword("Set") + spaces(1) : "") + field(p) + spaces(0) +
+                 "=" + spaces(0) + p.DefaultValue + comment());
+            gap(false);
+        }
+        if (pick(3) == 0)
+            other("    Debug.Print \"ready\"");
+        end("Sub");
+    }
+
+    void end(const std::string& block)
+    {
+        line(spaces(0) + keyword("End") + (block.empty() ? "" : spaces(1) + keyword(block)) +
+             spaces(0));
+    }
+
+    void getter(const TProperty& p)
+    {
+        if (m_gambas) {
+            line(spaces(0) + modifier() + keyword("Function") + spaces(1) + p.Description +
+                 keyword("_Read") + "()" + spaces(1) + keyword("As") + spaces(1) + type(p) +
+                 comment());
+            gap(false);
+            line(spaces(1) + keyword("Return") + spaces(1) + field(p) + comment());
+            end(pick(2) ? "" : "Function");
+            return;
+        }
+        help(p.Help);
+        line(spaces(0) + (pick(2) ? keyword("Friend") + spaces(1) : modifier()) +
+             keyword("Property") + spaces(1) + keyword("Get") + spaces(1) + p.Description +
+             (pick(2) ? spaces(0) + "()" : "") + spaces(1) + keyword("As") + spaces(1) + type(p) +
+             comment());
+        gap(false);
+        line(spaces(1) + (object(p) && pick(2) ? keyword("Set") + spaces(1) : "") +
+             keyword(p.Description) + spaces(0) + "=" + spaces(0) + field(p) + comment());
+        end("Property");
+    }
+
+    void setter(const TProperty& p, const std::vector<std::string>& helpLines)
+    {
+        const std::string value = pick(2) ? "value" : "NewValue";
+        if (m_gambas) {
+            line(spaces(0) + modifier() + keyword("Sub") + spaces(1) + p.Description +
+                 keyword("_Write") + "(" + keyword(value) + spaces(1) + keyword("As") + spaces(1) +
+                 type(p) + ")");
+        } else {
+            help(helpLines);
+            line(spaces(0) + modifier() + keyword("Property") + spaces(1) +
+                 keyword(object(p) ? "Set" : "Let") + spaces(1) + p.Description + "(" +
+                 (pick(2) ? keyword("ByVal") + spaces(1) : "") + keyword(value) + spaces(1) +
+                 keyword("As") + spaces(1) + type(p) + spaces(0) + ")");
+        }
+        const std::string assignment =
+            spaces(1) + (!m_gambas && object(p) ? keyword("Set") + spaces(1) : "") + field(p) +
+            spaces(0) + "=" + spaces(0) + keyword(value) + comment();
+        if (p.ATest) {
+            if (!m_gambas && object(p))
+                line(spaces(1) + keyword("If") + spaces(1) + keyword("Not") + spaces(1) + field(p) +
+                     spaces(1) + keyword("Is") + spaces(1) + keyword(value) + spaces(1) +
+                     keyword("Then"));
+            else
+                line(spaces(1) + keyword("If") + spaces(1) + field(p) + spaces(0) + "<>" +
+                     spaces(0) + keyword(value) + spaces(1) + keyword("Then") + comment());
+            gap(false);
+            line(assignment);
+            if (pick(2))
+                line(spaces(1) + keyword("Endif"));
+            else
+                end("If");
+        } else {
+            line(assignment);
+        }
+        gap(false);
+        end(m_gambas ? (pick(2) ? "" : "Sub") : "Property");
+    }
+
+    // Blank lines, and now and then another procedure.
+    void gap(bool otherCode = true)
+    {
+        for (int n = pick(3); n > 0; --n)
+            line(pick(2) ? "" : spaces(0));
+        if (otherCode && pick(4) == 0) {
+            other("Public Function Twice() As Long");
+            other("    Twice = 2");
+            other(m_gambas ? "End" : "End Function");
+        }
+    }
+
+    std::mt19937 m_random;
+    const CodeStyle& m_style;
+    bool m_gambas;
+    std::string m_text;
+    std::vector<std::string> m_otherLines;
+};
+
+class HandWrittenStyles : public testing::TestWithParam<CodeStyleId>
+{
+};
+
+TEST_P(HandWrittenStyles, RandomListsComeBack)
+{
+    const unsigned seed = 20261219;
+    for (int round = 0; round < 2000; ++round) {
+        StyledHandWriter writer(seed + static_cast<unsigned>(round), GetParam());
+        const std::vector<TProperty> list = writer.list();
+        const std::string code = writer.code(list);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                     ", code:\n" + code);
+        const CodeReading reading = readCodeText(code);
+        ASSERT_EQ(reading.style, GetParam());
+        ASSERT_EQ(reading.properties, list);
+        std::vector<std::string> skippedTexts;
+        for (const SkippedLine& s : reading.skipped)
+            skippedTexts.push_back(s.text);
+        ASSERT_EQ(skippedTexts, writer.otherLines());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, HandWrittenStyles,
+                         testing::Values(CodeStyleId::Vba, CodeStyleId::Gambas),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
+
+} // namespace
