@@ -2,6 +2,7 @@
 
 #include "codelines.h"
 #include "readers.h"
+#include "statements.h"
 
 #include <algorithm>
 
@@ -23,50 +24,108 @@ CodeReading inLineOrder(CodeReading reading)
 
 namespace {
 
-// The default style: by position, and where that skips lines by meaning as well. The reading
-// that places more lines wins; on a tie the one with more properties, and then the reading by
-// meaning, whose reasons say more about code that the generator did not write.
-CodeReading readSubGetSet(const std::vector<CodeLine>& lines)
+// A style's reading by position, the exact shapes its writer gives; for the default style
+// with the lines it skipped, for the others only when it places every line.
+std::optional<CodeReading> readByPosition(const CodeStyle& style,
+                                          const std::vector<CodeLine>& lines)
 {
-    CodeReading byPosition = readers::readByPosition(lines);
-    if (byPosition.skipped.empty())
-        return byPosition;
-    CodeReading byMeaning = readers::readByMeaning(lines);
+    CodeReading reading;
+    reading.style = style.id;
+    if (style.layout == CodeLayout::SubsAfterDeclarations) {
+        reading = readers::readByPosition(lines);
+        reading.style = style.id;
+        return reading;
+    }
+    std::optional<std::vector<TProperty>> properties =
+        readers::readPropertiesByPosition(lines, style);
+    if (!properties)
+        return std::nullopt;
+    reading.properties = std::move(*properties);
+    return reading;
+}
+
+// A style's reading: by position, and where that does not place every line by meaning as well.
+// The reading that places more lines wins; on a tie the one with more properties, and then the
+// reading by meaning, whose reasons say more about code that the generator did not write.
+CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines,
+                   std::optional<CodeReading> byPosition)
+{
+    if (byPosition && byPosition->skipped.empty())
+        return std::move(*byPosition);
+    CodeReading byMeaning = style.layout == CodeLayout::SubsAfterDeclarations
+                                ? readers::readByMeaning(lines)
+                                : readers::readProperties(lines, style.layout);
+    byMeaning.style = style.id;
+    if (!byPosition)
+        return byMeaning;
     const auto isBetter = [](const CodeReading& a, const CodeReading& b) {
         if (a.skipped.size() != b.skipped.size())
             return a.skipped.size() < b.skipped.size();
         return a.properties.size() >= b.properties.size();
     };
-    return isBetter(byMeaning, byPosition) ? std::move(byMeaning) : std::move(byPosition);
+    return isBetter(byMeaning, *byPosition) ? std::move(byMeaning) : std::move(*byPosition);
 }
 
 CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines)
 {
-    CodeReading reading;
-    if (style.layout == CodeLayout::SubsAfterDeclarations) {
-        reading = readSubGetSet(lines);
-    } else if (std::optional<std::vector<TProperty>> exact =
-                   readers::readPropertiesByPosition(lines, style)) {
-        // The style's own text, read whole: it places every line.
-        reading.properties = std::move(*exact);
-    } else {
-        reading = readers::readProperties(lines, style.layout);
-    }
-    reading.style = style.id;
-    return reading;
+    return readIn(style, lines, readByPosition(style, lines));
 }
 
-// Declarations alone read alike in every style: another style than the one in use wins only
-// with lines that it alone writes (a getter, a setter, a default set in an initializer), or
-// when it places every line.
-bool showsItsStyle(const CodeReading& reading)
+// Whether a reading took lines that only its style writes: a getter, a setter, a default set in
+// an initializer. Declarations alone read alike in every style.
+bool hasOwnLines(const CodeReading& reading)
 {
     const bool initializer = codeStyle(reading.style).layout == CodeLayout::PropertyProcedures;
-    return reading.skipped.empty() ||
-           std::any_of(reading.properties.begin(), reading.properties.end(),
+    return std::any_of(reading.properties.begin(), reading.properties.end(),
                        [&](const TProperty& p) {
                            return p.ARead || p.AWrite || (initializer && !p.DefaultValue.empty());
                        });
+}
+
+// Another style than the one in use wins only with lines of its own, or when it places every
+// line.
+bool showsItsStyle(const CodeReading& reading)
+{
+    return reading.skipped.empty() || hasOwnLines(reading);
+}
+
+// Whether a line is one that only the style writes: a getter's or setter's head, a Property
+// line, the initializer's head. Each style skips the others' such lines.
+bool isOwnLine(const CodeStyle& style, std::string_view line)
+{
+    using Kind = statements::SubHead::Kind;
+    std::optional<statements::SubHead> head;
+    switch (style.layout) {
+    case CodeLayout::SubsAfterDeclarations:
+        head = statements::subHead(line);
+        break;
+    case CodeLayout::PropertyProcedures:
+        if (statements::isInitializerHead(line))
+            return true;
+        head = statements::propertyProcedureHead(line);
+        break;
+    case CodeLayout::PropertyFunctions:
+        if (statements::propertyLine(line))
+            return true;
+        head = statements::propertyFunctionHead(line);
+        break;
+    }
+    return head && head->kind != Kind::Other;
+}
+
+// Whether another style could win over a reading that skipped these lines: it must show itself
+// in a line of its own, which the reading skipped, or place every line, the skipped ones being
+// declarations then. Reading it is saved otherwise, as for code edited by hand in the style in
+// use.
+bool mayWin(const CodeStyle& style, const std::vector<SkippedLine>& skipped)
+{
+    bool declarations = true;
+    for (const SkippedLine& line : skipped) {
+        if (isOwnLine(style, line.text))
+            return true;
+        declarations = declarations && statements::declaration(line.text).has_value();
+    }
+    return declarations;
 }
 
 } // namespace
@@ -74,13 +133,26 @@ bool showsItsStyle(const CodeReading& reading)
 CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
 {
     const std::vector<CodeLine> lines = splitCodeLines(text);
+    const CodeStyle& own = codeStyle(inUse);
     // The style in use first: a reading that places every line cannot be beaten, and a tie
     // goes to it.
-    CodeReading best = readIn(codeStyle(inUse), lines);
+    std::optional<CodeReading> exact = readByPosition(own, lines);
+    if (exact && exact->skipped.empty())
+        return std::move(*exact);
+    // Another style's own text, read whole: the style in use skips that style's own lines, so
+    // it cannot tie.
+    for (const CodeStyle& style : codeStyles()) {
+        if (style.id == inUse)
+            continue;
+        std::optional<CodeReading> other = readByPosition(style, lines);
+        if (other && other->skipped.empty() && hasOwnLines(*other))
+            return std::move(*other);
+    }
+    CodeReading best = readIn(own, lines, std::move(exact));
     for (const CodeStyle& style : codeStyles()) {
         if (best.skipped.empty())
             break;
-        if (style.id == inUse)
+        if (style.id == inUse || !mayWin(style, best.skipped))
             continue;
         CodeReading reading = readIn(style, lines);
         if (reading.skipped.size() < best.skipped.size() && showsItsStyle(reading))
