@@ -285,3 +285,22 @@ INSTANTIATE_TEST_SUITE_P(Types, ObjectTypes,
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name + "_" + std::to_string(info.index);
                          });
+
+// The lines of a record's getter and setter, which the window scrolls to after a Create.
+TEST(GenerateStyledCode, CountsTheLinesOfARecordsSubs)
+{
+    const TProperty both = record("N", "Long", "1", {"h"}, true, true, true);
+    const TProperty readOnly = record("N", "Long", "", {}, true, false, true);
+    const TProperty writeOnly = record("N", "Long", "", {}, false, true, false);
+    const TProperty neither = record("N", "Long", "1", {"h"}, false, false, true);
+    const CodeStyle& vba = codeStyle(CodeStyleId::Vba);
+    const CodeStyle& gambas = codeStyle(CodeStyleId::Gambas);
+    EXPECT_EQ(subsLineCount(both, vba), 12u);
+    EXPECT_EQ(subsLineCount(readOnly, vba), 4u);
+    EXPECT_EQ(subsLineCount(writeOnly, vba), 4u);
+    EXPECT_EQ(subsLineCount(neither, vba), 0u);
+    // Gambas writes the help on the Property line, above the declarations.
+    EXPECT_EQ(subsLineCount(both, gambas), 10u);
+    EXPECT_EQ(subsLineCount(readOnly, gambas), 4u);
+    EXPECT_EQ(subsLineCount(neither, gambas), 0u);
+}
