@@ -24,51 +24,47 @@ CodeReading inLineOrder(CodeReading reading)
 
 namespace {
 
-// A style's reading by position, the exact shapes its writer gives; for the default style
-// with the lines it skipped, for the others only when it places every line.
-std::optional<CodeReading> readByPosition(const CodeStyle& style,
-                                          const std::vector<CodeLine>& lines)
+// A style's reading by position, the exact shapes its writer gives, when it places every line.
+std::optional<CodeReading> readWhole(const CodeStyle& style, const std::vector<CodeLine>& lines)
 {
     CodeReading reading;
-    reading.style = style.id;
     if (style.layout == CodeLayout::SubsAfterDeclarations) {
-        reading = readers::readByPosition(lines);
-        reading.style = style.id;
-        return reading;
-    }
-    std::optional<std::vector<TProperty>> properties =
-        readers::readPropertiesByPosition(lines, style);
-    if (!properties)
+        reading = readers::readByPosition(lines, true);
+        if (!reading.skipped.empty())
+            return std::nullopt;
+    } else if (std::optional<std::vector<TProperty>> properties =
+                   readers::readPropertiesByPosition(lines, style)) {
+        reading.properties = std::move(*properties);
+    } else {
         return std::nullopt;
-    reading.properties = std::move(*properties);
+    }
+    reading.style = style.id;
     return reading;
 }
 
-// A style's reading: by position, and where that does not place every line by meaning as well.
-// The reading that places more lines wins; on a tie the one with more properties, and then the
-// reading by meaning, whose reasons say more about code that the generator did not write.
-CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines,
-                   std::optional<CodeReading> byPosition)
+// A style's reading when it is not read whole: the default style's by position and by meaning,
+// the reading that places more lines; on a tie the one with more properties, and then the reading
+// by meaning, whose reasons say more about code that the generator did not write. The other
+// styles' by meaning.
+CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines)
 {
-    if (byPosition && byPosition->skipped.empty())
-        return std::move(*byPosition);
-    CodeReading byMeaning = style.layout == CodeLayout::SubsAfterDeclarations
-                                ? readers::readByMeaning(lines)
-                                : readers::readProperties(lines, style.layout);
+    if (style.layout != CodeLayout::SubsAfterDeclarations) {
+        CodeReading reading = readers::readProperties(lines, style.layout);
+        reading.style = style.id;
+        return reading;
+    }
+    CodeReading byPosition = readers::readByPosition(lines);
+    byPosition.style = style.id;
+    if (byPosition.skipped.empty())
+        return byPosition;
+    CodeReading byMeaning = readers::readByMeaning(lines);
     byMeaning.style = style.id;
-    if (!byPosition)
-        return byMeaning;
     const auto isBetter = [](const CodeReading& a, const CodeReading& b) {
         if (a.skipped.size() != b.skipped.size())
             return a.skipped.size() < b.skipped.size();
         return a.properties.size() >= b.properties.size();
     };
-    return isBetter(byMeaning, *byPosition) ? std::move(byMeaning) : std::move(*byPosition);
-}
-
-CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines)
-{
-    return readIn(style, lines, readByPosition(style, lines));
+    return isBetter(byMeaning, byPosition) ? std::move(byMeaning) : std::move(byPosition);
 }
 
 // Whether a reading took lines that only its style writes: a getter, a setter, a default set in
@@ -135,20 +131,18 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
     const std::vector<CodeLine> lines = splitCodeLines(text);
     const CodeStyle& own = codeStyle(inUse);
     // The style in use first: a reading that places every line cannot be beaten, and a tie
-    // goes to it.
-    std::optional<CodeReading> exact = readByPosition(own, lines);
-    if (exact && exact->skipped.empty())
-        return std::move(*exact);
-    // Another style's own text, read whole: the style in use skips that style's own lines, so
-    // it cannot tie.
+    // goes to it. Then another style's own text, read whole: the style in use skips that
+    // style's own lines, so it cannot tie.
+    if (std::optional<CodeReading> whole = readWhole(own, lines))
+        return std::move(*whole);
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse)
             continue;
-        std::optional<CodeReading> other = readByPosition(style, lines);
-        if (other && other->skipped.empty() && hasOwnLines(*other))
-            return std::move(*other);
+        std::optional<CodeReading> whole = readWhole(style, lines);
+        if (whole && hasOwnLines(*whole))
+            return std::move(*whole);
     }
-    CodeReading best = readIn(own, lines, std::move(exact));
+    CodeReading best = readIn(own, lines);
     for (const CodeStyle& style : codeStyles()) {
         if (best.skipped.empty())
             break;

@@ -67,7 +67,10 @@ enum class End {
 class Reader
 {
 public:
-    Reader(const std::vector<CodeLine>& lines, End end) : m_lines(lines), m_end(end) {}
+    Reader(const std::vector<CodeLine>& lines, End end, bool wholeOnly)
+        : m_lines(lines), m_end(end), m_wholeOnly(wholeOnly)
+    {
+    }
 
     // Whether the reading took lines that the text lost at its end.
     bool completed() const { return m_completed; }
@@ -84,6 +87,8 @@ public:
                 blocks.push_back(std::move(*block));
             else
                 skip(i++, StrayLine);
+            if (m_wholeOnly && !m_reading.skipped.empty())
+                return std::move(m_reading); // not the text whole: no need to read on
         }
 
         if (m_end == End::Completed) {
@@ -282,6 +287,7 @@ private:
 
     const std::vector<CodeLine>& m_lines;
     End m_end;
+    bool m_wholeOnly;
     bool m_completed = false;
     CodeReading m_reading;
 };
@@ -291,13 +297,13 @@ private:
 // Trailing empty lines missing from a copy of generated text do not change its reading. Text
 // that does not read whole even so is read as it stands, so that a declaration without Subs
 // among other code is reported rather than taken for a property.
-CodeReading readByPosition(const std::vector<CodeLine>& lines)
+CodeReading readByPosition(const std::vector<CodeLine>& lines, bool wholeOnly)
 {
-    Reader completing(lines, End::Completed);
+    Reader completing(lines, End::Completed, wholeOnly);
     CodeReading completed = completing.read();
     if (completed.skipped.empty() || !completing.completed())
         return completed;
-    return Reader(lines, End::AsGiven).read();
+    return Reader(lines, End::AsGiven, wholeOnly).read();
 }
 
 } // namespace readers

@@ -17,7 +17,8 @@ void skipLine(CodeReading& reading, const CodeLine& line, std::string_view reaso
 
 // By position: the generator's own shapes, exactly: declarations at the top, newest first,
 // then each property's Subs in list order, each going with its declaration by its place.
-CodeReading readByPosition(const std::vector<CodeLine>& lines);
+// wholeOnly stops at the first line skipped, for a caller that takes only a whole reading.
+CodeReading readByPosition(const std::vector<CodeLine>& lines, bool wholeOnly = false);
 
 // By meaning: code written or edited by hand, keywords in any case, spaces and blank lines
 // anywhere, other code in between, declarations in any order; Subs go with declarations by
