@@ -1,127 +1,15 @@
 #include "codestyle.h"
+#include "codestyletable.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-// The types the window's type box lists for each style.
-constexpr std::string_view subTypes[] = {"Int",         "String",
-                                         "Boolean",     "Double",
-                                         "Object",      "Activity",
-                                         "List",        "View",
-                                         "Lable",       "EditText",
-                                         "Panel",       "Spinner",
-                                         "ScrollView",  "HorizontalScrolView",
-                                         "HttpJob",     "ProgressBar",
-                                         "RadioButton", "Button",
-                                         "SeekBar",     "WebView",
-                                         "TabHost",     "ImageView",
-                                         "CheckBox"};
-
-constexpr std::string_view vbaTypes[] = {"Boolean", "Byte",    "Collection", "Currency", "Date",
-                                         "Double",  "Integer", "Long",       "LongLong", "LongPtr",
-                                         "Object",  "Single",  "String",     "Variant"};
-
-constexpr std::string_view gambasTypes[] = {"Boolean", "Byte",   "Collection", "Date",    "Float",
-                                            "Integer", "Long",   "Object",     "Pointer", "Short",
-                                            "Single",  "String", "Variant"};
-
 // The language's own value types, which VBA assigns without "Set".
 constexpr std::string_view vbaValueTypes[] = {
     "Boolean", "Byte",     "Integer", "Long",    "LongLong", "LongPtr", "Single",
     "Double",  "Currency", "Date",    "Decimal", "String",   "Variant"};
-
-// Constant-initialized: the readers' literals are built from it before main.
-constexpr std::array<CodeStyle, 3> styles = {{
-    {CodeStyleId::SubGetSet,
-     "Sub get/set",
-     "sub",
-     "\r\n",
-     "\t",
-     subTypes,
-     CodeLayout::SubsAfterDeclarations,
-     {
-         .declaration = "Private ",
-         .as = " As ",
-         .defaultMark = "=",
-         .help = "'",
-         .emptyHelp = "'",
-         .getterHead = "Sub get",
-         .getterType = " As ",
-         .returned = "Return ",
-         .endGetter = "End Sub",
-         .setterHead = "Sub set",
-         .setterType = "(value As ",
-         .setterEnd = ")",
-         .testHead = "If ",
-         .testTail = "<>value Then 'lets see if its changed",
-         .assignment = " = value",
-         .endIf = "End If",
-         .endSetter = "End Sub",
-     }},
-    {CodeStyleId::Vba,
-     "VBA / VB6",
-     "vba",
-     "\r\n",
-     "    ",
-     vbaTypes,
-     CodeLayout::PropertyProcedures,
-     {
-         .declaration = "Private ",
-         .as = " As ",
-         .defaultMark = " = ",
-         .help = "'",
-         .emptyHelp = "'",
-         .getterHead = "Public Property Get ",
-         .getterType = "() As ",
-         .returned = " = ",
-         .endGetter = "End Property",
-         .setterHead = "Public Property Let ",
-         .objectSetterHead = "Public Property Set ",
-         .setterType = "(ByVal value As ",
-         .setterEnd = ")",
-         .testHead = "If ",
-         .testTail = " <> value Then",
-         .objectTestHead = "If Not ",
-         .objectTestTail = " Is value Then",
-         .assignment = " = value",
-         .objectSet = "Set ",
-         .endIf = "End If",
-         .endSetter = "End Property",
-         .initializer = "Private Sub Class_Initialize()",
-         .endInitializer = "End Sub",
-     }},
-    {CodeStyleId::Gambas,
-     "Gambas",
-     "gambas",
-     "\n",
-     "  ",
-     gambasTypes,
-     CodeLayout::PropertyFunctions,
-     {
-         .declaration = "Private ",
-         .as = " As ",
-         .defaultMark = " = ",
-         .help = "'' ",
-         .emptyHelp = "''",
-         .getterHead = "Private Function ",
-         .getterType = "_Read() As ",
-         .returned = "Return ",
-         .endGetter = "End",
-         .setterHead = "Private Sub ",
-         .setterType = "_Write(Value As ",
-         .setterEnd = ")",
-         .testHead = "If ",
-         .testTail = " <> Value Then",
-         .assignment = " = Value",
-         .endIf = "Endif",
-         .endSetter = "End",
-         .property = "Property ",
-         .readProperty = "Property Read ",
-         .writeProperty = "Property Write ",
-     }},
-}};
 
 bool sameInAnyCase(std::string_view a, std::string_view b)
 {
@@ -153,22 +41,22 @@ bool isFixedString(std::string_view type)
 
 std::span<const CodeStyle> codeStyles()
 {
-    return styles;
+    return codestyles::codeStyleTable;
 }
 
 const CodeStyle& codeStyle(CodeStyleId id)
 {
-    return styles[static_cast<std::size_t>(id)];
+    return codestyles::codeStyleTable[static_cast<std::size_t>(id)];
 }
 
 const CodeStyle& defaultCodeStyle()
 {
-    return styles.front();
+    return codestyles::codeStyleTable.front();
 }
 
 const CodeStyle* findCodeStyle(std::string_view commandName)
 {
-    for (const CodeStyle& style : styles) {
+    for (const CodeStyle& style : codestyles::codeStyleTable) {
         if (style.commandName == commandName)
             return &style;
     }

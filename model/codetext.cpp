@@ -1,5 +1,7 @@
 #include "codetext.h"
 
+#include "codestyletable.h"
+
 #include "propertylist.h"
 #include "readers.h"
 
@@ -64,21 +66,33 @@ struct LineCountSink
     void endLine() { ++lines; }
 };
 
-template <typename Sink>
+// Where the writer takes its style from: one of the table's, fixed when it is compiled, so that
+// every literal's length is a constant and each copy a few moves; or any description given.
+template <CodeStyleId Id>
+struct FixedStyle
+{
+    static constexpr const CodeStyle& style =
+        codestyles::codeStyleTable[static_cast<std::size_t>(Id)];
+    explicit FixedStyle(const CodeStyle&) {}
+};
+
+struct GivenStyle
+{
+    const CodeStyle& style;
+};
+
+template <typename Sink, typename Style = GivenStyle>
 class CodeWriter
 {
 public:
-    CodeWriter(Sink& sink, const CodeStyle& style)
-        : m_sink(sink), m_style(style), m_l(style.literals), m_indent(style.indent)
-    {
-    }
+    CodeWriter(Sink& sink, const CodeStyle& style) : m_sink(sink), m_from{style} {}
 
     template <typename Records>
     void text(const Records& properties)
     {
         if (properties.begin() == properties.end())
             return;
-        switch (m_style.layout) {
+        switch (style().layout) {
         case CodeLayout::SubsAfterDeclarations:
             // The declarations gather at the top with the newest record first.
             for (auto it = properties.rbegin(); it != properties.rend(); ++it)
@@ -105,8 +119,8 @@ public:
 
     void subs(const TProperty& p)
     {
-        const bool object = isObjectType(m_style, p.AType);
-        const bool separated = m_style.layout == CodeLayout::SubsAfterDeclarations;
+        const bool object = isObjectType(style(), p.AType);
+        const bool separated = style().layout == CodeLayout::SubsAfterDeclarations;
         if (p.ARead)
             getter(p, object);
         if (separated || p.ARead)
@@ -121,9 +135,9 @@ public:
 private:
     void declaration(const TProperty& p, bool withDefault)
     {
-        put(m_l.declaration, p.APrefix, p.Description, m_l.as, p.AType);
+        put(literals().declaration, p.APrefix, p.Description, literals().as, p.AType);
         if (withDefault && !p.DefaultValue.empty())
-            put(m_l.defaultMark, p.DefaultValue);
+            put(literals().defaultMark, p.DefaultValue);
         endLine();
     }
 
@@ -134,12 +148,13 @@ private:
         if (std::none_of(properties.begin(), properties.end(),
                          [](const TProperty& p) { return !p.DefaultValue.empty(); }))
             return;
-        line(m_l.initializer);
+        line(literals().initializer);
         for (const TProperty& p : properties) {
             if (!p.DefaultValue.empty())
-                line(m_indent, set(p), p.APrefix, p.Description, m_l.defaultMark, p.DefaultValue);
+                line(style().indent, set(p), p.APrefix, p.Description, literals().defaultMark,
+                     p.DefaultValue);
         }
-        line(m_l.endInitializer);
+        line(literals().endInitializer);
         endLine();
     }
 
@@ -148,50 +163,56 @@ private:
         if (!p.ARead && !p.AWrite)
             return;
         help(p);
-        line(p.ARead ? (p.AWrite ? m_l.property : m_l.readProperty) : m_l.writeProperty,
-             p.Description, m_l.as, p.AType);
+        line(p.ARead ? (p.AWrite ? literals().property : literals().readProperty)
+                     : literals().writeProperty,
+             p.Description, literals().as, p.AType);
     }
 
     void getter(const TProperty& p, bool object)
     {
-        if (m_style.layout != CodeLayout::PropertyFunctions)
+        if (style().layout != CodeLayout::PropertyFunctions)
             help(p);
-        line(m_l.getterHead, p.Description, m_l.getterType, p.AType);
-        if (m_style.layout == CodeLayout::PropertyProcedures)
-            line(m_indent, object ? m_l.objectSet : "", p.Description, m_l.returned, p.APrefix,
-                 p.Description);
+        line(literals().getterHead, p.Description, literals().getterType, p.AType);
+        if (style().layout == CodeLayout::PropertyProcedures)
+            line(style().indent, object ? literals().objectSet : "", p.Description,
+                 literals().returned, p.APrefix, p.Description);
         else
-            line(m_indent, m_l.returned, p.APrefix, p.Description);
-        line(m_l.endGetter);
+            line(style().indent, literals().returned, p.APrefix, p.Description);
+        line(literals().endGetter);
     }
 
     void setter(const TProperty& p, bool object)
     {
-        if (m_style.layout != CodeLayout::PropertyFunctions)
+        if (style().layout != CodeLayout::PropertyFunctions)
             help(p);
-        line(object ? m_l.objectSetterHead : m_l.setterHead, p.Description, m_l.setterType, p.AType,
-             m_l.setterEnd);
+        line(object ? literals().objectSetterHead : literals().setterHead, p.Description,
+             literals().setterType, p.AType, literals().setterEnd);
         if (p.ATest) {
-            line(m_indent, object ? m_l.objectTestHead : m_l.testHead, p.APrefix, p.Description,
-                 object ? m_l.objectTestTail : m_l.testTail);
-            line(m_indent, m_indent, set(object), p.APrefix, p.Description, m_l.assignment);
-            line(m_indent, m_l.endIf);
+            line(style().indent, object ? literals().objectTestHead : literals().testHead,
+                 p.APrefix, p.Description,
+                 object ? literals().objectTestTail : literals().testTail);
+            line(style().indent, style().indent, set(object), p.APrefix, p.Description,
+                 literals().assignment);
+            line(style().indent, literals().endIf);
         } else {
-            line(m_indent, set(object), p.APrefix, p.Description, m_l.assignment);
+            line(style().indent, set(object), p.APrefix, p.Description, literals().assignment);
         }
-        line(m_l.endSetter);
+        line(literals().endSetter);
     }
 
-    std::string_view set(bool object) const { return object ? m_l.objectSet : std::string_view(); }
-    std::string_view set(const TProperty& p) const { return set(isObjectType(m_style, p.AType)); }
+    std::string_view set(bool object) const
+    {
+        return object ? literals().objectSet : std::string_view();
+    }
+    std::string_view set(const TProperty& p) const { return set(isObjectType(style(), p.AType)); }
 
     void help(const TProperty& p)
     {
         for (const std::string& h : p.Help) {
             if (h.empty())
-                line(m_l.emptyHelp);
+                line(literals().emptyHelp);
             else
-                line(m_l.help, h);
+                line(literals().help, h);
         }
     }
 
@@ -210,11 +231,28 @@ private:
 
     void endLine() { m_sink.endLine(); }
 
+    const CodeStyle& style() const { return m_from.style; }
+    const CodeLiterals& literals() const { return m_from.style.literals; }
+
     Sink& m_sink;
-    const CodeStyle& m_style;
-    const CodeLiterals& m_l;
-    std::string_view m_indent;
+    Style m_from;
 };
+
+// Writes with the style fixed at compile time when it is one of the table's.
+template <typename Sink, typename Records>
+void writeText(Sink& sink, const CodeStyle& style, const Records& properties)
+{
+    const auto fixed = [&]<CodeStyleId Id>() {
+        if (&style != &codestyles::codeStyleTable[static_cast<std::size_t>(Id)])
+            return false;
+        CodeWriter<Sink, FixedStyle<Id>>(sink, style).text(properties);
+        return true;
+    };
+    if (!fixed.template operator()<CodeStyleId::SubGetSet>() &&
+        !fixed.template operator()<CodeStyleId::Vba>() &&
+        !fixed.template operator()<CodeStyleId::Gambas>())
+        CodeWriter<Sink>(sink, style).text(properties);
+}
 
 } // namespace
 
@@ -246,12 +284,12 @@ void generateCodeText(const TPropertyList& properties, const CodeStyle& style, s
                       std::string_view lineBreak)
 {
     SizeSink measure{lineBreak};
-    CodeWriter<SizeSink>(measure, style).text(properties);
+    writeText(measure, style, properties);
 
     // Every byte is written below; resize_and_overwrite would save the zero fill but is C++23.
     text.resize(measure.size);
     WriteSink write{lineBreak, text.data()};
-    CodeWriter<WriteSink>(write, style).text(properties);
+    writeText(write, style, properties);
 }
 
 std::size_t subsLineCount(const TProperty& property, const CodeStyle& style)
