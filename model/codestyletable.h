@@ -10,25 +10,25 @@ namespace codestyles {
 
 // The types the window's type box lists for each style.
 inline constexpr std::string_view subTypes[] = {"Int",         "String",
-                                         "Boolean",     "Double",
-                                         "Object",      "Activity",
-                                         "List",        "View",
-                                         "Lable",       "EditText",
-                                         "Panel",       "Spinner",
-                                         "ScrollView",  "HorizontalScrolView",
-                                         "HttpJob",     "ProgressBar",
-                                         "RadioButton", "Button",
-                                         "SeekBar",     "WebView",
-                                         "TabHost",     "ImageView",
-                                         "CheckBox"};
+                                                "Boolean",     "Double",
+                                                "Object",      "Activity",
+                                                "List",        "View",
+                                                "Lable",       "EditText",
+                                                "Panel",       "Spinner",
+                                                "ScrollView",  "HorizontalScrolView",
+                                                "HttpJob",     "ProgressBar",
+                                                "RadioButton", "Button",
+                                                "SeekBar",     "WebView",
+                                                "TabHost",     "ImageView",
+                                                "CheckBox"};
 
-inline constexpr std::string_view vbaTypes[] = {"Boolean", "Byte",    "Collection", "Currency", "Date",
-                                         "Double",  "Integer", "Long",       "LongLong", "LongPtr",
-                                         "Object",  "Single",  "String",     "Variant"};
+inline constexpr std::string_view vbaTypes[] = {
+    "Boolean", "Byte",     "Collection", "Currency", "Date",   "Double", "Integer",
+    "Long",    "LongLong", "LongPtr",    "Object",   "Single", "String", "Variant"};
 
-inline constexpr std::string_view gambasTypes[] = {"Boolean", "Byte",   "Collection", "Date",    "Float",
-                                            "Integer", "Long",   "Object",     "Pointer", "Short",
-                                            "Single",  "String", "Variant"};
+inline constexpr std::string_view gambasTypes[] = {
+    "Boolean", "Byte",    "Collection", "Date",   "Float",  "Integer", "Long",
+    "Object",  "Pointer", "Short",      "Single", "String", "Variant"};
 
 // Constant-initialized, so the readers' literals are built from it before main, and seen
 // whole where the writer is compiled, so its literals are constants there.
