@@ -1,8 +1,9 @@
 // Times the code text for lists of realistic records against a memcpy of the same number of
-// bytes, the floor for any routine that writes that much text; and reading the text back into
-// records against writing it.
+// bytes, the floor for any routine that writes that much text; reading the text back into
+// records against writing it; and each code style's writing and reading against the default's.
 
 #include "codereader.h"
+#include "codestyle.h"
 #include "codetext.h"
 #include "propertylist.h"
 
@@ -110,8 +111,66 @@ void BM_ReadEditedCodeText(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+const CodeStyle& styleOf(const benchmark::State& state)
+{
+    return codeStyle(static_cast<CodeStyleId>(state.range(0)));
+}
+
+// Each style's text, written as the window writes it, and read back with that style in use;
+// range(0) is the style, range(1) the number of records.
+void BM_GenerateStyledCode(benchmark::State& state)
+{
+    const CodeStyle& style = styleOf(state);
+    state.SetLabel(std::string(style.commandName));
+    const TPropertyList list = realisticList(static_cast<int>(state.range(1)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = generateCodeText(list, style);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_ReadStyledCode(benchmark::State& state)
+{
+    const CodeStyle& style = styleOf(state);
+    state.SetLabel(std::string(style.commandName));
+    const std::string text =
+        generateCodeText(realisticList(static_cast<int>(state.range(1))), style);
+    for (auto _ : state) {
+        CodeReading reading = readCodeText(text, style.id);
+        benchmark::DoNotOptimize(reading.properties.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// The same texts read as the command line reads them, with the default style in use: a text
+// in another style is read in the default style first.
+void BM_ReadStyledCodeAsDefault(benchmark::State& state)
+{
+    const CodeStyle& style = styleOf(state);
+    state.SetLabel(std::string(style.commandName));
+    const std::string text =
+        generateCodeText(realisticList(static_cast<int>(state.range(1))), style);
+    for (auto _ : state) {
+        CodeReading reading = readCodeText(text);
+        benchmark::DoNotOptimize(reading.properties.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void everyStyle(benchmark::internal::Benchmark* b)
+{
+    for (const CodeStyle& style : codeStyles())
+        b->Args({static_cast<int64_t>(style.id), 100000});
+}
+
 } // namespace
 
+BENCHMARK(BM_GenerateStyledCode)->Apply(everyStyle);
+BENCHMARK(BM_ReadStyledCode)->Apply(everyStyle);
+BENCHMARK(BM_ReadStyledCodeAsDefault)->Apply(everyStyle);
 BENCHMARK(BM_ReadCodeText)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_ReadEditedCodeText)->Arg(100000);
 BENCHMARK(BM_GenerateCode)->Arg(10)->Arg(1000)->Arg(100000);

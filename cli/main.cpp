@@ -2,6 +2,7 @@
 // the table back, for scripts and builds.
 
 #include "codereader.h"
+#include "codestyle.h"
 #include "codetext.h"
 #include "fieldreader.h"
 #include "printable.h"
@@ -52,6 +53,7 @@ struct Options
     bool lf = false;
     bool strict = false;
     bool fields = false;
+    const CodeStyle* style = &defaultCodeStyle();
     std::optional<QString> file; // standard input without one, or for "-"
 };
 
@@ -117,6 +119,11 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
                                       QStringLiteral("Reads code text instead of a JSON table."));
     const QCommandLineOption toJson(QStringLiteral("to-json"),
                                     QStringLiteral("Writes the JSON table instead of code text."));
+    const QCommandLineOption style(
+        QStringLiteral("style"),
+        QStringLiteral("Writes the code in a style: sub (Sub get/set, the default), vba (VBA / "
+                       "VB6) or gambas."),
+        QStringLiteral("name"), QString::fromUtf8(defaultCodeStyle().commandName));
     const QCommandLineOption lf(QStringLiteral("lf"),
                                 QStringLiteral("Ends code lines with LF instead of CR LF."));
     const QCommandLineOption strict(
@@ -126,7 +133,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         QStringLiteral("fields"),
         QStringLiteral("With --from-code: makes a property with a getter and a setter of each "
                        "declared field."));
-    parser.addOptions({fromCode, toJson, lf, strict, fields});
+    parser.addOptions({fromCode, toJson, style, lf, strict, fields});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("The input; standard input when - or none."),
                                  QStringLiteral("[file]"));
@@ -155,10 +162,19 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         reportUsage(QStringLiteral("--fields reads code text: it needs --from-code"));
         return Failed;
     }
-    return Options{
-        parser.isSet(fromCode), parser.isSet(toJson),
-        parser.isSet(lf),       parser.isSet(strict),
-        parser.isSet(fields),   files.isEmpty() ? std::nullopt : std::optional(files.first())};
+    const CodeStyle* chosen = findCodeStyle(parser.value(style).toStdString());
+    if (!chosen) {
+        reportUsage(QStringLiteral("unknown style \"%1\": expected sub, vba or gambas")
+                        .arg(parser.value(style)));
+        return Failed;
+    }
+    return Options{parser.isSet(fromCode),
+                   parser.isSet(toJson),
+                   parser.isSet(lf),
+                   parser.isSet(strict),
+                   parser.isSet(fields),
+                   chosen,
+                   files.isEmpty() ? std::nullopt : std::optional(files.first())};
 }
 
 // The records of a code text; each line it could not place reported, as a compiler shows a
@@ -212,13 +228,13 @@ std::optional<std::vector<TProperty>> readTable(const Input& input)
     }
 }
 
-QByteArray codeText(std::vector<TProperty> properties, bool lf)
+QByteArray codeText(std::vector<TProperty> properties, const CodeStyle& style, bool lf)
 {
     TPropertyList list;
     for (TProperty& p : properties)
         list.append() = std::move(p);
     return QByteArray::fromStdString(
-        generateCodeText(list, lf ? std::string_view("\n") : std::string_view("\r\n")));
+        generateCodeText(list, style, lf ? std::string_view("\n") : style.lineBreak));
 }
 
 int convert(const Options& options)
@@ -240,8 +256,9 @@ int convert(const Options& options)
     } else {
         return Failed;
     }
-    return writeOutput(options.toJson ? writePropertyTable(properties)
-                                      : codeText(std::move(properties), options.lf));
+    return writeOutput(options.toJson
+                           ? writePropertyTable(properties)
+                           : codeText(std::move(properties), *options.style, options.lf));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "codestyle.h"
 #include "readers.h"
 #include "startinginputs.h"
 
@@ -8,17 +9,26 @@
 namespace readers {
 namespace {
 
-constexpr std::string_view DeclarationHead = "Private ";
-constexpr std::string_view As = " As ";
-constexpr std::string_view GetterHead = "Sub get";
-constexpr std::string_view SetterHead = "Sub set";
-constexpr std::string_view SetterValue = "(value As ";
-constexpr std::string_view ReturnHead = "\tReturn ";
-constexpr std::string_view EndSub = "End Sub";
-constexpr std::string_view TestHead = "\tIf ";
-constexpr std::string_view TestTail = "<>value Then 'lets see if its changed";
-constexpr std::string_view Assignment = " = value";
-constexpr std::string_view EndIf = "\tEnd If";
+// The default style's literals, as its writer writes them.
+const CodeStyle& Style = defaultCodeStyle();
+const CodeLiterals& Literals = Style.literals;
+const std::string_view DeclarationHead = Literals.declaration;
+const std::string_view As = Literals.as;
+const std::string_view DefaultMark = Literals.defaultMark;
+const std::string_view GetterHead = Literals.getterHead;
+const std::string_view GetterType = Literals.getterType;
+const std::string_view SetterHead = Literals.setterHead;
+const std::string_view SetterValue = Literals.setterType;
+const std::string_view SetterEnd = Literals.setterEnd;
+const std::string ReturnHead = std::string(Style.indent) + std::string(Literals.returned);
+const std::string_view EndGetter = Literals.endGetter;
+const std::string_view EndSetter = Literals.endSetter;
+const std::string TestHead = std::string(Style.indent) + std::string(Literals.testHead);
+const std::string_view TestTail = Literals.testTail;
+const std::string_view Assignment = Literals.assignment;
+const std::string EndIf = std::string(Style.indent) + std::string(Literals.endIf);
+const std::string_view Indent = Style.indent;
+const std::string GuardedIndent = std::string(Style.indent) + std::string(Style.indent);
 
 // Whether line is exactly the parts one after another; compared in place, without building
 // the line, as reading runs once for every line of a long text.
@@ -57,7 +67,10 @@ enum class End {
 class Reader
 {
 public:
-    Reader(const std::vector<CodeLine>& lines, End end) : m_lines(lines), m_end(end) {}
+    Reader(const std::vector<CodeLine>& lines, End end, bool wholeOnly)
+        : m_lines(lines), m_end(end), m_wholeOnly(wholeOnly)
+    {
+    }
 
     // Whether the reading took lines that the text lost at its end.
     bool completed() const { return m_completed; }
@@ -74,6 +87,8 @@ public:
                 blocks.push_back(std::move(*block));
             else
                 skip(i++, StrayLine);
+            if (m_wholeOnly && !m_reading.skipped.empty())
+                return std::move(m_reading); // not the text whole: no need to read on
         }
 
         if (m_end == End::Completed) {
@@ -118,8 +133,14 @@ private:
     std::vector<std::string> helpRun(std::size_t& i) const
     {
         std::vector<std::string> help;
-        while (exists(i) && text(i).starts_with('\''))
-            help.emplace_back(text(i++).substr(1));
+        for (; exists(i); ++i) {
+            if (text(i) == Literals.emptyHelp)
+                help.emplace_back();
+            else if (text(i).starts_with(Literals.help))
+                help.emplace_back(text(i).substr(Literals.help.size()));
+            else
+                break;
+        }
         return help;
     }
 
@@ -132,7 +153,7 @@ private:
         std::size_t at = i;
         std::vector<std::string> help = helpRun(at);
         if (exists(at) && text(at).starts_with(GetterHead)) {
-            if (!text(at + 1).starts_with(ReturnHead) || text(at + 2) != EndSub ||
+            if (!text(at + 1).starts_with(ReturnHead) || text(at + 2) != EndGetter ||
                 (!exists(at + 3) && m_end == End::AsGiven) || !text(at + 3).empty())
                 return std::nullopt;
             block.pastTheText = !exists(at + 3);
@@ -158,18 +179,20 @@ private:
                 first.size() >= TestHead.size() + TestTail.size()) {
                 field =
                     first.substr(TestHead.size(), first.size() - TestHead.size() - TestTail.size());
-                if (!spells(text(end + 1), {"\t\t", *field, Assignment}) || text(end + 2) != EndIf)
+                if (!spells(text(end + 1), {GuardedIndent, *field, Assignment}) ||
+                    text(end + 2) != EndIf)
                     return std::nullopt;
                 end += 3;
-            } else if (first.starts_with('\t') && first.ends_with(Assignment) &&
-                       first.size() >= 1 + Assignment.size()) {
-                field = first.substr(1, first.size() - 1 - Assignment.size());
+            } else if (first.starts_with(Indent) && first.ends_with(Assignment) &&
+                       first.size() >= Indent.size() + Assignment.size()) {
+                field =
+                    first.substr(Indent.size(), first.size() - Indent.size() - Assignment.size());
                 block.test = false;
                 end += 1;
             } else {
                 return std::nullopt;
             }
-            if (text(end) != EndSub)
+            if (text(end) != EndSetter)
                 return std::nullopt;
             block.setterHead = text(setter).substr(SetterHead.size());
             block.assigned = field;
@@ -203,10 +226,11 @@ private:
 
         // The getter's head is name + " As " + type, the setter's name + "(value As " + type + ")".
         const std::string_view head = block.getterHead ? *block.getterHead : *block.setterHead;
-        const std::string_view separator = block.getterHead ? As : SetterValue;
-        if (!block.getterHead && !head.ends_with(')'))
+        const std::string_view separator = block.getterHead ? GetterType : SetterValue;
+        if (!block.getterHead && !head.ends_with(SetterEnd))
             return std::nullopt;
-        const std::string_view spelled = block.getterHead ? head : head.substr(0, head.size() - 1);
+        const std::string_view spelled =
+            block.getterHead ? head : head.substr(0, head.size() - SetterEnd.size());
         for (std::size_t at = spelled.find(separator); at != std::string_view::npos;
              at = spelled.find(separator, at + 1)) {
             const std::string_view name = spelled.substr(0, at);
@@ -214,14 +238,16 @@ private:
             if (!field.ends_with(name) || !typeAndDefault.starts_with(type))
                 continue;
             const std::string_view rest = typeAndDefault.substr(type.size());
-            if (!rest.empty() && (rest.size() < 2 || rest.front() != '='))
+            if (!rest.empty() &&
+                (rest.size() <= DefaultMark.size() || !rest.starts_with(DefaultMark)))
                 continue; // an empty default writes no "="
             if (block.getterHead && block.setterHead &&
-                !spells(*block.setterHead, {name, SetterValue, type, ")"}))
+                !spells(*block.setterHead, {name, SetterValue, type, SetterEnd}))
                 continue;
             p.Description = name;
             p.AType = type;
-            p.DefaultValue = rest.empty() ? std::string() : std::string(rest.substr(1));
+            p.DefaultValue =
+                rest.empty() ? std::string() : std::string(rest.substr(DefaultMark.size()));
             p.APrefix = field.substr(0, field.size() - name.size());
             return p;
         }
@@ -237,12 +263,13 @@ private:
         const std::string_view field = declared.substr(0, as);
         const std::string_view typeAndDefault = declared.substr(as + As.size());
         // An empty default writes no "=": an "=" at the very end belongs to the type.
-        std::size_t equals = typeAndDefault.find('=');
-        if (equals != std::string_view::npos && equals + 1 == typeAndDefault.size())
+        std::size_t equals = typeAndDefault.find(DefaultMark);
+        if (equals != std::string_view::npos &&
+            equals + DefaultMark.size() == typeAndDefault.size())
             equals = std::string_view::npos;
         p.AType = typeAndDefault.substr(0, equals);
         if (equals != std::string_view::npos)
-            p.DefaultValue = typeAndDefault.substr(equals + 1);
+            p.DefaultValue = typeAndDefault.substr(equals + DefaultMark.size());
         std::string_view prefix;
         const std::string_view previous =
             m_reading.properties.empty() ? std::string_view() : m_reading.properties.back().APrefix;
@@ -260,6 +287,7 @@ private:
 
     const std::vector<CodeLine>& m_lines;
     End m_end;
+    bool m_wholeOnly;
     bool m_completed = false;
     CodeReading m_reading;
 };
@@ -269,13 +297,13 @@ private:
 // Trailing empty lines missing from a copy of generated text do not change its reading. Text
 // that does not read whole even so is read as it stands, so that a declaration without Subs
 // among other code is reported rather than taken for a property.
-CodeReading readByPosition(const std::vector<CodeLine>& lines)
+CodeReading readByPosition(const std::vector<CodeLine>& lines, bool wholeOnly)
 {
-    Reader completing(lines, End::Completed);
+    Reader completing(lines, End::Completed, wholeOnly);
     CodeReading completed = completing.read();
     if (completed.skipped.empty() || !completing.completed())
         return completed;
-    return Reader(lines, End::AsGiven).read();
+    return Reader(lines, End::AsGiven, wholeOnly).read();
 }
 
 } // namespace readers

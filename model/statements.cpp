@@ -189,6 +189,68 @@ std::optional<SubHead> setter(Scanner s)
     return head;
 }
 
+// Any number of modifiers, each with its spaces.
+void modifiers(Scanner& s)
+{
+    s.spaces();
+    for (bool more = true; more;) {
+        more = false;
+        for (const std::string_view word : {"Public", "Private", "Friend", "Static"}) {
+            Scanner next = s;
+            if (next.keyword(word) && next.spaces()) {
+                s = next;
+                more = true;
+            }
+        }
+    }
+}
+
+// From "(": "([ByVal] value As Type)" to the end of the line.
+bool valueParameter(Scanner& s, SubHead& head)
+{
+    s.spaces();
+    if (!s.symbol("("))
+        return false;
+    s.spaces();
+    if (s.keyword("ByVal") && !s.spaces())
+        return false;
+    head.parameter = s.token("()");
+    if (head.parameter.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
+        return false;
+    const std::string_view typeAndParen = trimmed(s.rest());
+    if (!typeAndParen.ends_with(')'))
+        return false;
+    head.type = collapsed(typeAndParen.substr(0, typeAndParen.size() - 1));
+    return !head.type.empty();
+}
+
+// From after the name: "[()] As Type" to the end of the line.
+bool emptyParameters(Scanner& s, SubHead& head, bool required)
+{
+    s.spaces();
+    if (s.symbol("(")) {
+        s.spaces();
+        if (!s.symbol(")"))
+            return false;
+        s.spaces();
+    } else if (required) {
+        return false;
+    }
+    if (!s.keyword("As") || !s.spaces())
+        return false;
+    head.type = collapsed(s.rest());
+    return !head.type.empty();
+}
+
+// A name that ends with suffix in any case: the name before it.
+std::string_view before(std::string_view name, std::string_view suffix)
+{
+    if (name.size() <= suffix.size() ||
+        !sameFolded(name.substr(name.size() - suffix.size()), suffix))
+        return {};
+    return name.substr(0, name.size() - suffix.size());
+}
+
 } // namespace
 
 bool sameFolded(std::string_view a, std::string_view b)
@@ -223,14 +285,20 @@ std::optional<Declaration> declaration(std::string_view line)
 {
     Scanner s(line);
     s.spaces();
-    if (!(s.keyword("Private") || s.keyword("Dim")) || !s.spaces())
+    bool dim = false;
+    if (!s.keyword("Private")) {
+        if (!s.keyword("Dim"))
+            return std::nullopt;
+        dim = true;
+    }
+    if (!s.spaces())
         return std::nullopt;
     const std::string_view field = s.token();
     if (field.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
         return std::nullopt;
     const std::string_view typeAndDefault = s.rest();
     const std::size_t equals = typeAndDefault.find('=');
-    Declaration d{field, collapsed(typeAndDefault.substr(0, equals)), {}};
+    Declaration d{field, collapsed(typeAndDefault.substr(0, equals)), {}, dim};
     if (equals != std::string_view::npos) {
         d.defaultValue = trimmed(typeAndDefault.substr(equals + 1));
         if (d.defaultValue.empty())
@@ -300,6 +368,148 @@ bool isEndOf(std::string_view line, std::string_view block)
     Scanner s(line);
     s.spaces();
     return s.keyword("End") && s.spaces() && s.keyword(block) && s.atEnd();
+}
+
+} // namespace statements
+
+namespace statements {
+
+std::optional<SubHead> propertyProcedureHead(std::string_view line)
+{
+    Scanner s(line);
+    modifiers(s);
+    if (s.keyword("Sub") || s.keyword("Function"))
+        return s.atEnd() || s.spaces() ? std::optional(SubHead{}) : std::nullopt;
+    if (!s.keyword("Property") || !s.spaces())
+        return std::nullopt;
+    SubHead head;
+    if (s.keyword("Get") && s.spaces()) {
+        head.kind = SubHead::Kind::Getter;
+        head.name = s.token("(");
+        if (head.name.empty() || !emptyParameters(s, head, false))
+            return SubHead{};
+        return head;
+    }
+    if ((s.keyword("Let") || s.keyword("Set")) && s.spaces()) {
+        head.kind = SubHead::Kind::Setter;
+        head.name = s.token("(");
+        if (head.name.empty() || !valueParameter(s, head))
+            return SubHead{};
+        return head;
+    }
+    return SubHead{};
+}
+
+std::optional<SubHead> propertyFunctionHead(std::string_view line)
+{
+    Scanner s(line);
+    modifiers(s);
+    SubHead head;
+    if (s.keyword("Function") && s.spaces()) {
+        head.kind = SubHead::Kind::Getter;
+        head.name = before(s.token("("), "_Read");
+        if (head.name.empty() || !emptyParameters(s, head, true))
+            return SubHead{};
+        return head;
+    }
+    if ((s.keyword("Sub") || s.keyword("Procedure")) && s.spaces()) {
+        head.kind = SubHead::Kind::Setter;
+        head.name = before(s.token("("), "_Write");
+        if (head.name.empty() || !valueParameter(s, head))
+            return SubHead{};
+        return head;
+    }
+    return std::nullopt;
+}
+
+std::optional<PropertyLine> propertyLine(std::string_view line)
+{
+    Scanner s(line);
+    modifiers(s);
+    if (!s.keyword("Property") || !s.spaces())
+        return std::nullopt;
+    PropertyLine p;
+    if (s.keyword("Read") && s.spaces())
+        p.write = false;
+    else if (s.keyword("Write") && s.spaces())
+        p.read = false;
+    p.name = s.token();
+    if (p.name.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
+        return std::nullopt;
+    p.type = collapsed(s.rest());
+    if (p.type.empty())
+        return std::nullopt;
+    return p;
+}
+
+bool isInitializerHead(std::string_view line)
+{
+    Scanner s(line);
+    modifiers(s);
+    if (!s.keyword("Sub") || !s.spaces() || !s.keyword("Class_Initialize"))
+        return false;
+    s.spaces();
+    if (s.symbol("(")) {
+        s.spaces();
+        if (!s.symbol(")"))
+            return false;
+    }
+    return s.atEnd();
+}
+
+std::optional<LetStatement> letStatement(std::string_view line)
+{
+    Scanner s(line);
+    s.spaces();
+    if (s.keyword("Set") && !s.spaces())
+        return std::nullopt;
+    LetStatement let;
+    let.target = s.token("=");
+    s.spaces();
+    if (let.target.empty() || !s.symbol("="))
+        return std::nullopt;
+    let.value = trimmed(s.rest());
+    if (let.value.empty())
+        return std::nullopt;
+    return let;
+}
+
+std::optional<std::string_view> objectChangeTest(std::string_view line, std::string_view parameter)
+{
+    Scanner s(line);
+    s.spaces();
+    if (!s.keyword("If") || !s.spaces() || !s.keyword("Not") || !s.spaces())
+        return std::nullopt;
+    const std::string_view field = s.token();
+    if (field.empty() || !s.spaces() || !s.keyword("Is") || !s.spaces() ||
+        !sameFolded(s.token(), parameter) || !s.spaces() || !s.keyword("Then") || !s.atEnd())
+        return std::nullopt;
+    return field;
+}
+
+bool isEndIf(std::string_view line)
+{
+    Scanner s(line);
+    s.spaces();
+    return isEndOf(line, "If") || (s.keyword("Endif") && s.atEnd());
+}
+
+bool isEnd(std::string_view line)
+{
+    Scanner s(line);
+    s.spaces();
+    return s.keyword("End") && s.atEnd();
+}
+
+std::optional<std::string_view> docText(std::string_view line)
+{
+    std::optional<std::string_view> text = helpText(line);
+    if (text && text->starts_with('\'')) {
+        text->remove_prefix(1);
+        if (text->starts_with(' '))
+            text->remove_prefix(1);
+    }
+    return text;
 }
 
 } // namespace statements

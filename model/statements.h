@@ -28,6 +28,7 @@ struct Declaration
     std::string_view field;
     std::string type;
     std::string defaultValue; // empty when there is no "="
+    bool dim = false;         // "Dim" rather than "Private"
 };
 std::optional<Declaration> declaration(std::string_view line);
 
@@ -55,5 +56,50 @@ std::optional<std::string_view> assignment(std::string_view line, std::string_vi
 
 // "End Sub", "End If": block is the second word.
 bool isEndOf(std::string_view line, std::string_view block);
+
+// The lines of the styles with property procedures and property functions. Modifiers before a
+// head ("Public", "Private", "Friend", "Static") are taken in any number.
+
+// A property procedure's head: "Property Get Name[()] As Type" (a getter), "Property Let Name(
+// [ByVal] value As Type)" or "Property Set ..." (a setter); any other Property, Sub or Function
+// head is another's.
+std::optional<SubHead> propertyProcedureHead(std::string_view line);
+
+// A property function's head: "Function Name_Read() As Type" (a getter), "Sub Name_Write(Value
+// As Type)" (a setter); any other Sub, Function or Procedure head is another's.
+std::optional<SubHead> propertyFunctionHead(std::string_view line);
+
+// "Property [Read|Write] Name As Type".
+struct PropertyLine
+{
+    std::string_view name;
+    std::string type;
+    bool read = true;
+    bool write = true;
+};
+std::optional<PropertyLine> propertyLine(std::string_view line);
+
+// "Sub Class_Initialize()": the Sub that sets the defaults.
+bool isInitializerHead(std::string_view line);
+
+// "[Set] target = value": the value trimmed, without its comment.
+struct LetStatement
+{
+    std::string_view target;
+    std::string_view value;
+};
+std::optional<LetStatement> letStatement(std::string_view line);
+
+// "If Not field Is parameter Then": the field.
+std::optional<std::string_view> objectChangeTest(std::string_view line, std::string_view parameter);
+
+// "End If" or "Endif".
+bool isEndIf(std::string_view line);
+
+// "End" alone.
+bool isEnd(std::string_view line);
+
+// A doc comment, "''" with one space after it or not, or a comment: the text after them.
+std::optional<std::string_view> docText(std::string_view line);
 
 } // namespace statements

@@ -16,6 +16,8 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     # a real X server for the window-system tests and screenshots
     xvfb xauth openbox xdotool xclip x11-utils imagemagick
+    # the Gambas compiler and interpreter that check the generated Gambas classes
+    gambas3-devel gambas3-runtime
     # the window's font, the icon tools and the check of the Windows resources
     fonts-wine icoutils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev g++-mingw-w64-x86-64
 )

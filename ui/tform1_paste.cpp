@@ -91,11 +91,17 @@ PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
     return report;
 }
 
+// Property code in any style, as the window writes it.
+CodeReading readProperties(std::string_view text)
+{
+    return readCodeText(text);
+}
+
 } // namespace
 
 void TForm1::mnuPastePropertiesClick()
 {
-    pasteFromClipboard(readCodeText, tr("Paste Properties"));
+    pasteFromClipboard(readProperties, tr("Paste Properties"));
 }
 
 void TForm1::mnuPasteFieldsClick()
@@ -125,7 +131,7 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
     // the drop returns, and would wait on a message box too.
     QTimer::singleShot(0, this, [this, offer = pasteOffer(*data)] {
         ErrorBox::guard(
-            [&] { pasteProperties(pastedTexts(offer), readCodeText, tr("Paste Properties")); });
+            [&] { pasteProperties(pastedTexts(offer), readProperties, tr("Paste Properties")); });
     });
 }
 

@@ -110,6 +110,41 @@ const QByteArray SizeJson = "[\n"
                             "]\n";
 const QByteArray SizeTable = "[{\"name\": \"Size\", \"type\": \"Long\", \"default\": \"1\"}]";
 
+// The same record in the other styles.
+const QByteArray SizeVbaCode = "Private m_Size As Long\r\n"
+                               "\r\n"
+                               "Private Sub Class_Initialize()\r\n"
+                               "    m_Size = 1\r\n"
+                               "End Sub\r\n"
+                               "\r\n"
+                               "'gets/sets\r\n"
+                               "Public Property Get Size() As Long\r\n"
+                               "    Size = m_Size\r\n"
+                               "End Property\r\n"
+                               "\r\n"
+                               "'gets/sets\r\n"
+                               "Public Property Let Size(ByVal value As Long)\r\n"
+                               "    If m_Size <> value Then\r\n"
+                               "        m_Size = value\r\n"
+                               "    End If\r\n"
+                               "End Property\r\n"
+                               "\r\n";
+const QByteArray SizeGambasCode = "'' gets/sets\n"
+                                  "Property Size As Long\n"
+                                  "\n"
+                                  "Private m_Size As Long = 1\n"
+                                  "\n"
+                                  "Private Function Size_Read() As Long\n"
+                                  "  Return m_Size\n"
+                                  "End\n"
+                                  "\n"
+                                  "Private Sub Size_Write(Value As Long)\n"
+                                  "  If m_Size <> Value Then\n"
+                                  "    m_Size = Value\n"
+                                  "  Endif\n"
+                                  "End\n"
+                                  "\n";
+
 QByteArray crlf(QByteArray text)
 {
     return text.replace("\n", "\r\n");
@@ -212,6 +247,18 @@ void CliTest::conversions_data()
         << QByteArray("[{\"name\": \"\\ud83d\\ude00\", \"type\": \"T\", \"read\": false, "
                       "\"write\": false}]")
         << QByteArray("Private m_😀 As T\n\n") << QByteArray() << 0;
+    QTest::newRow("--style sub is the default")
+        << QStringList{"--style", "sub"} << SizeTable << crlf(SizeCode) << QByteArray() << 0;
+    QTest::newRow("--style vba, CR LF")
+        << QStringList{"--style", "vba"} << SizeTable << SizeVbaCode << QByteArray() << 0;
+    QTest::newRow("--style=vba with --lf")
+        << QStringList{"--style=vba", "--lf"} << SizeTable
+        << QByteArray(SizeVbaCode).replace("\r\n", "\n") << QByteArray() << 0;
+    QTest::newRow("--style gambas, LF")
+        << QStringList{"--style", "gambas"} << SizeTable << SizeGambasCode << QByteArray() << 0;
+    QTest::newRow("--style gambas with --lf: LF still")
+        << QStringList{"--lf", "--style", "gambas"} << SizeTable << SizeGambasCode << QByteArray()
+        << 0;
     QTest::newRow("table file to JSON: a normalised table unchanged")
         << QStringList{"--to-json", "table.json"} << QByteArray() << dataFile("table.json")
         << QByteArray() << 0;
@@ -444,6 +491,15 @@ void CliTest::codeReading_data()
     QTest::newRow("--fields --strict with an array: status 1")
         << QStringList{"--from-code", "--fields", "--strict"} << fields << QByteArray()
         << fieldsSkipped << 1;
+    // Any style is read; --style names the style written.
+    QTest::newRow("VBA code to code in the default style")
+        << QStringList{"--from-code"} << SizeVbaCode << crlf(SizeCode) << QByteArray() << 0;
+    QTest::newRow("Gambas code to JSON") << QStringList{"--from-code", "--to-json"}
+                                         << SizeGambasCode << SizeJson << QByteArray() << 0;
+    QTest::newRow("default code to Gambas code") << QStringList{"--from-code", "--style", "gambas"}
+                                                 << SizeCode << SizeGambasCode << QByteArray() << 0;
+    QTest::newRow("Gambas code to VBA code") << QStringList{"--from-code", "--style", "vba"}
+                                             << SizeGambasCode << SizeVbaCode << QByteArray() << 0;
     QTest::newRow("--strict with nothing skipped")
         << QStringList{"--from-code", "--strict"} << SizeCode << crlf(SizeCode) << QByteArray()
         << 0;
@@ -459,17 +515,19 @@ void CliTest::usage_data()
         "read, write, help, prefix and test.\n"
         "\n"
         "Options:\n"
-        "  -h, --help     Shows this help.\n"
-        "  -v, --version  Displays version information.\n"
-        "  --from-code    Reads code text instead of a JSON table.\n"
-        "  --to-json      Writes the JSON table instead of code text.\n"
-        "  --lf           Ends code lines with LF instead of CR LF.\n"
-        "  --strict       With --from-code: fails when a line cannot be read.\n"
-        "  --fields       With --from-code: makes a property with a getter and a setter\n"
-        "                 of each declared field.\n"
+        "  -h, --help      Shows this help.\n"
+        "  -v, --version   Displays version information.\n"
+        "  --from-code     Reads code text instead of a JSON table.\n"
+        "  --to-json       Writes the JSON table instead of code text.\n"
+        "  --style <name>  Writes the code in a style: sub (Sub get/set, the default),\n"
+        "                  vba (VBA / VB6) or gambas.\n"
+        "  --lf            Ends code lines with LF instead of CR LF.\n"
+        "  --strict        With --from-code: fails when a line cannot be read.\n"
+        "  --fields        With --from-code: makes a property with a getter and a setter\n"
+        "                  of each declared field.\n"
         "\n"
         "Arguments:\n"
-        "  file           The input; standard input when - or none.\n";
+        "  file            The input; standard input when - or none.\n";
 
     QTest::newRow("--help") << QStringList{"--help"} << QByteArray() << help << QByteArray() << 0;
     QTest::newRow("-h, with other options")
@@ -480,6 +538,12 @@ void CliTest::usage_data()
     QTest::newRow("unknown option")
         << QStringList{"--frm-code"} << SizeTable << QByteArray()
         << QByteArray("propwright-gen: Unknown option 'frm-code'.\n") << 2;
+    QTest::newRow("unknown style: nothing written")
+        << QStringList{"--style", "VBA"} << SizeTable << QByteArray()
+        << QByteArray("propwright-gen: unknown style \"VBA\": expected sub, vba or gambas\n") << 2;
+    QTest::newRow("--style without a name")
+        << QStringList{"table.json", "--style"} << QByteArray() << QByteArray()
+        << QByteArray("propwright-gen: Missing value after '--style'.\n") << 2;
     QTest::newRow("two input files")
         << QStringList{"table.json", "code.txt"} << QByteArray() << QByteArray()
         << QByteArray("propwright-gen: expected one input file at most\n") << 2;

@@ -1,7 +1,9 @@
-// The code reader: no crash or sanitizer report on any text, skipped lines that are the
-// text's own, and records that come back unchanged from the code they generate, also when a
-// copy of that code lost the empty lines at its end.
+// The code reader, with each style in use: no crash or sanitizer report on any text, skipped
+// lines that are the text's own, and records that come back unchanged from the code they
+// generate in the style they were read in, also when a copy of that code lost the empty lines
+// at its end.
 #include "codereader.h"
+#include "codestyle.h"
 #include "codetext.h"
 #include "propertylist.h"
 #include "require.h"
@@ -11,10 +13,11 @@
 #include <string>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+void check(std::string_view text, CodeStyleId inUse)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const CodeReading reading = readCodeText(text);
+    const CodeReading reading = readCodeText(text, inUse);
 
     std::size_t previous = 0;
     for (const SkippedLine& line : reading.skipped) {
@@ -26,15 +29,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TPropertyList list;
     for (const TProperty& p : reading.properties)
         list.append() = p;
-    std::string code = generateCodeText(list, "\r\n");
-    const CodeReading again = readCodeText(code);
+    const CodeStyle& style = codeStyle(reading.style);
+    std::string code = generateCodeText(list, style, "\r\n");
+    const CodeReading again = readCodeText(code, reading.style);
     require(again.skipped.empty());
     require(again.properties == reading.properties);
 
     while (code.ends_with("\r\n\r\n"))
         code.resize(code.size() - 2);
-    const CodeReading copied = readCodeText(code);
+    const CodeReading copied = readCodeText(code, reading.style);
     require(copied.skipped.empty());
     require(copied.properties == reading.properties);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const CodeStyle& style : codeStyles())
+        check(text, style.id);
     return 0;
 }

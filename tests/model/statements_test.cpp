@@ -134,6 +134,105 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"end_of_a_longer_word", "End Subs", "value", ""}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
+// The lines of the styles with property procedures and property functions, each with every
+// kind it is read as.
+std::string styleKindsOf(std::string_view line, std::string_view parameter)
+{
+    using namespace statements;
+    std::string kinds;
+    const auto add = [&kinds](const std::string& kind) {
+        kinds += (kinds.empty() ? "" : " ") + kind;
+    };
+    const auto head = [&](const char* style, const std::optional<SubHead>& h) {
+        if (!h)
+            return;
+        if (h->kind == SubHead::Kind::Getter)
+            add(std::string(style) + " getter[" + std::string(h->name) + "|" + h->type + "]");
+        else if (h->kind == SubHead::Kind::Setter)
+            add(std::string(style) + " setter[" + std::string(h->name) + "|" +
+                std::string(h->parameter) + "|" + h->type + "]");
+        else
+            add(std::string(style) + " other");
+    };
+    head("procedure", propertyProcedureHead(line));
+    head("function", propertyFunctionHead(line));
+    if (const std::optional<PropertyLine> p = propertyLine(line))
+        add("property[" + std::string(p->name) + "|" + p->type + "|" + (p->read ? "r" : "") +
+            (p->write ? "w" : "") + "]");
+    if (isInitializerHead(line))
+        add("initializer");
+    if (const std::optional<LetStatement> let = letStatement(line))
+        add("let[" + std::string(let->target) + "|" + std::string(let->value) + "]");
+    if (const std::optional<std::string_view> field = objectChangeTest(line, parameter))
+        add("object test[" + std::string(*field) + "]");
+    if (isEndIf(line))
+        add("end if");
+    if (isEnd(line))
+        add("end");
+    if (const std::optional<std::string_view> doc = docText(line))
+        add("doc[" + std::string(*doc) + "]");
+    return kinds;
+}
+
+class StyleStatements : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(StyleStatements, ReadEachLineAsItsKind)
+{
+    const LineCase& c = GetParam();
+    EXPECT_EQ(styleKindsOf(c.line, c.parameter), c.kinds) << "line: " << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StyleStatements,
+    testing::Values(
+        LineCase{"procedure_getter_as_generated", "Public Property Get Count() As Long", "value",
+                 "procedure getter[Count|Long]"},
+        LineCase{"procedure_getter_by_hand", "friend  property  get Count As String * 8", "value",
+                 "procedure getter[Count|String * 8]"},
+        LineCase{"procedure_getter_with_a_parameter", "Property Get Item(i As Long) As Long",
+                 "value", "procedure other"},
+        LineCase{"procedure_setter_as_generated", "Public Property Let Count(ByVal value As Long)",
+                 "value", "procedure setter[Count|value|Long]"},
+        LineCase{"procedure_object_setter_by_hand", "Property SET Items ( v As  Collection )",
+                 "value", "procedure setter[Items|v|Collection]"},
+        LineCase{"other_procedures", "Private Function Twice() As Long", "value",
+                 "procedure other function other"},
+        LineCase{"function_getter_as_generated", "Private Function Count_Read() As Integer",
+                 "value", "procedure other function getter[Count|Integer]"},
+        LineCase{"function_getter_without_parentheses", "Function Count_Read As Integer", "value",
+                 "procedure other function other"},
+        LineCase{"function_setter_as_generated", "Private Sub Count_Write(Value As Integer)",
+                 "Value", "procedure other function setter[Count|Value|Integer]"},
+        LineCase{"function_setter_named_write_alone", "Sub _Write(Value As Integer)", "Value",
+                 "procedure other function other"},
+        LineCase{"property_line_as_generated", "Property Count As Integer", "value",
+                 "procedure other property[Count|Integer|rw]"},
+        LineCase{"property_line_read_only_by_hand", " public PROPERTY read Name  As  String ' n",
+                 "value", "procedure other property[Name|String|r]"},
+        LineCase{"property_line_write_only", "Property Write Secret As Float", "value",
+                 "procedure other property[Secret|Float|w]"},
+        LineCase{"initializer_as_generated", "Private Sub Class_Initialize()", "value",
+                 "procedure other function other initializer"},
+        LineCase{"initializer_without_parentheses", "sub class_initialize", "value",
+                 "procedure other function other initializer"},
+        LineCase{"initializer_with_a_parameter", "Sub Class_Initialize(x)", "value",
+                 "procedure other function other"},
+        LineCase{"let_of_a_default", "    Set m_Items = New Collection ' made here", "value",
+                 "let[m_Items|New Collection]"},
+        LineCase{"let_without_a_value", "m_X =", "value", ""},
+        LineCase{"object_change_test_as_generated", "    If Not m_Items Is value Then", "value",
+                 "object test[m_Items]"},
+        LineCase{"object_change_test_of_another_value", "If Not m_Items Is v Then", "value", ""},
+        LineCase{"end_if_run_together", "  ENDIF", "value", "end if"},
+        LineCase{"end_alone", "End", "value", "end"},
+        LineCase{"doc_comment_as_generated", "'' gets it", "value", "doc[gets it]"},
+        LineCase{"doc_comment_empty", "''", "value", "doc[]"},
+        LineCase{"doc_comment_keeps_further_spaces", "''  two", "value", "doc[ two]"},
+        LineCase{"a_plain_comment_as_a_doc_comment", "' one", "value", "doc[ one]"}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
 // Keywords, names and types compare without regard to ASCII case, and only ASCII folds.
 TEST(Statements, FoldOnlyAsciiCase)
 {

@@ -1,0 +1,188 @@
+// Writes random property tables of Gambas's own types, every shape, and a Main module that
+// checks what the generated classes do: each readable property gives its default, each value
+// written reads back, and the change test lets a new value in. gambas_test.sh turns the tables
+// into classes with propwright-gen and runs the project.
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A type with the defaults it may start from, the value it has without one, and two values
+// to write; each is Gambas source text.
+struct GambasType
+{
+    std::string name;
+    std::vector<std::string> defaults;
+    std::string unset;
+    std::string first;
+    std::string second;
+};
+
+const std::vector<GambasType> types = {
+    {"Integer", {"0", "42", "-7"}, "0", "5", "6"},
+    {"String", {"\"x y\"", "\"it's\""}, "\"\"", "\"a\"", "\"b\""},
+    {"Float", {"1.5", "-0.25"}, "0", "2.5", "3.75"},
+    {"Boolean", {"True", "False"}, "False", "True", "False"},
+    // Objects: the values written are variables that the check makes first.
+    {"Collection", {"New Collection"}, "Null", "hFirst", "hSecond"},
+};
+
+struct Property
+{
+    std::string name;
+    const GambasType* type;
+    std::string defaultValue;
+    std::vector<std::string> help;
+    bool read, write, test;
+    std::string prefix;
+};
+
+class Cases
+{
+public:
+    explicit Cases(unsigned seed) : m_random(seed) {}
+
+    std::vector<Property> table(int classNumber)
+    {
+        static const std::vector<std::string> prefixes = {"m_", "$", "_", "$p"};
+        static const std::vector<std::string> helpLines = {"gets/sets", "",
+                                                           "it's \"quoted\" ' here", "End"};
+        std::vector<Property> properties(static_cast<std::size_t>(1 + pick(7)));
+        for (std::size_t i = 0; i < properties.size(); ++i) {
+            Property& p = properties[i];
+            p.name = "Prop" + std::to_string(classNumber) + "x" + std::to_string(i);
+            p.type = &types[static_cast<std::size_t>(pick(static_cast<int>(types.size())))];
+            p.defaultValue = pick(2) ? one(p.type->defaults) : std::string();
+            for (int n = pick(3); n > 0; --n)
+                p.help.push_back(one(helpLines));
+            p.read = pick(2);
+            p.write = pick(2);
+            p.test = pick(2);
+            p.prefix = one(prefixes);
+        }
+        return properties;
+    }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+    const std::string& one(const std::vector<std::string>& v)
+    {
+        return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
+    }
+
+    std::mt19937 m_random;
+};
+
+std::string json(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string json(bool b)
+{
+    return b ? "true" : "false";
+}
+
+void writeTable(std::ostream& out, const std::vector<Property>& properties)
+{
+    out << "[\n";
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const Property& p = properties[i];
+        out << "  {\"name\": " << json(p.name) << ", \"type\": " << json(p.type->name)
+            << ", \"default\": " << json(p.defaultValue) << ", \"read\": " << json(p.read)
+            << ", \"write\": " << json(p.write) << ", \"test\": " << json(p.test)
+            << ", \"prefix\": " << json(p.prefix) << ", \"help\": [";
+        for (std::size_t h = 0; h < p.help.size(); ++h)
+            out << (h ? ", " : "") << json(p.help[h]);
+        out << "]}" << (i + 1 < properties.size() ? "," : "") << '\n';
+    }
+    out << "]\n";
+}
+
+// The check of one class: its properties' starting values, then writes and reads.
+void writeCheck(std::ostream& out, const std::string& className,
+                const std::vector<Property>& properties)
+{
+    out << "\nPrivate Sub Check" << className << "()\n"
+        << "  Dim hThing As New " << className << "\n"
+        << "  Dim hFirst As New Collection\n"
+        << "  Dim hSecond As New Collection\n\n";
+    for (const Property& p : properties) {
+        const std::string what = className + "." + p.name;
+        const std::string value = "hThing." + p.name;
+        const bool object = p.type->name == "Collection";
+        if (p.read) {
+            if (object && !p.defaultValue.empty())
+                out << "  Expect(Not IsNull(" << value << ") And " << value << ".Count = 0, \""
+                    << what << " starts as a new collection\")\n";
+            else if (object)
+                out << "  Expect(IsNull(" << value << "), \"" << what << " starts as Null\")\n";
+            else
+                out << "  Expect(" << value << " = "
+                    << (p.defaultValue.empty() ? p.type->unset : p.defaultValue) << ", \"" << what
+                    << " starts at its default\")\n";
+        }
+        if (p.write) {
+            // Each value twice: the change test lets the second value in and keeps the first
+            // when it comes again.
+            for (const std::string* v :
+                 {&p.type->first, &p.type->first, &p.type->second, &p.type->second}) {
+                out << "  " << value << " = " << *v << "\n";
+                if (p.read)
+                    out << "  Expect(" << value << " = " << *v << ", \"" << what
+                        << " reads back what was written\")\n";
+            }
+        }
+    }
+    out << "End\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::cerr << "usage: gambas_cases TABLE_DIR MAIN_MODULE SEED\n";
+        return 2;
+    }
+    const std::string tableDir = argv[1];
+    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
+    Cases cases(seed);
+    std::ofstream main(argv[2]);
+    main << "' Gambas module file\n\n"
+         << "Private $iFailed As Integer\n\n"
+         << "Public Sub Main()\n";
+    constexpr int classCount = 12;
+    for (int k = 1; k <= classCount; ++k)
+        main << "  CheckClass" << k << "()\n";
+    main << "  If $iFailed > 0 Then Quit 1\n"
+         << "  Print \"ok\"\n"
+         << "End\n\n"
+         << "Private Sub Expect(bOk As Boolean, sWhat As String)\n"
+         << "  If Not bOk Then\n"
+         << "    Print \"failed: \"; sWhat\n"
+         << "    Inc $iFailed\n"
+         << "  Endif\n"
+         << "End\n";
+    for (int k = 1; k <= classCount; ++k) {
+        const std::string className = "Class" + std::to_string(k);
+        const std::vector<Property> properties = cases.table(k);
+        std::ofstream table(tableDir + "/" + className + ".json");
+        writeTable(table, properties);
+        writeCheck(main, className, properties);
+        if (!table)
+            return 1;
+    }
+    return main ? 0 : 1;
+}

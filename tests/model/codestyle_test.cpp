@@ -1,0 +1,306 @@
+#include "codestyle.h"
+#include "codetext.h"
+#include "propertylist.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TProperty record(std::string name, std::string type, std::string defaultValue,
+                 std::vector<std::string> help, bool read, bool write, bool test,
+                 std::string prefix = "m_")
+{
+    return TProperty{std::move(name),
+                     std::move(defaultValue),
+                     std::move(help),
+                     std::move(type),
+                     read,
+                     write,
+                     test,
+                     std::move(prefix)};
+}
+
+TPropertyList listOf(const std::vector<TProperty>& records)
+{
+    TPropertyList list;
+    for (const TProperty& r : records)
+        list.append() = r;
+    return list;
+}
+
+struct StyleCase
+{
+    const char* name;
+    CodeStyleId style;
+    std::vector<TProperty> records;
+    std::string expected;
+};
+
+// Each style's text written out in full, in the style's own line break.
+const StyleCase styleCases[] = {
+    {"vba_empty_list_gives_empty_text", CodeStyleId::Vba, {}, ""},
+    {"vba_count_and_items",
+     CodeStyleId::Vba,
+     {record("Count", "Long", "0", {"gets/sets"}, true, true, true),
+      record("Items", "Collection", "New Collection", {}, true, true, false)},
+     "Private m_Count As Long\r\n"
+     "Private m_Items As Collection\r\n"
+     "\r\n"
+     "Private Sub Class_Initialize()\r\n"
+     "    m_Count = 0\r\n"
+     "    Set m_Items = New Collection\r\n"
+     "End Sub\r\n"
+     "\r\n"
+     "'gets/sets\r\n"
+     "Public Property Get Count() As Long\r\n"
+     "    Count = m_Count\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "'gets/sets\r\n"
+     "Public Property Let Count(ByVal value As Long)\r\n"
+     "    If m_Count <> value Then\r\n"
+     "        m_Count = value\r\n"
+     "    End If\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Get Items() As Collection\r\n"
+     "    Set Items = m_Items\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Set Items(ByVal value As Collection)\r\n"
+     "    Set m_Items = value\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    {"vba_read_only_write_only_neither_and_no_prefix",
+     CodeStyleId::Vba,
+     {record("Name", "String", "", {"the name", ""}, true, false, true),
+      record("Owner", "Worksheet", "", {}, false, true, true),
+      record("Flag", "boolean", "True", {"unused"}, false, false, false),
+      record("Size", "String * 8", "\"\"", {}, true, true, false, "")},
+     "Private m_Name As String\r\n"
+     "Private m_Owner As Worksheet\r\n"
+     "Private m_Flag As boolean\r\n"
+     "Private Size As String * 8\r\n"
+     "\r\n"
+     "Private Sub Class_Initialize()\r\n"
+     "    m_Flag = True\r\n"
+     "    Size = \"\"\r\n"
+     "End Sub\r\n"
+     "\r\n"
+     "'the name\r\n"
+     "'\r\n"
+     "Public Property Get Name() As String\r\n"
+     "    Name = m_Name\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Set Owner(ByVal value As Worksheet)\r\n"
+     "    If Not m_Owner Is value Then\r\n"
+     "        Set m_Owner = value\r\n"
+     "    End If\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Get Size() As String * 8\r\n"
+     "    Size = Size\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Let Size(ByVal value As String * 8)\r\n"
+     "    Size = value\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    {"vba_without_defaults_has_no_initializer",
+     CodeStyleId::Vba,
+     {record("X", "Variant", "", {}, false, false, true)},
+     "Private m_X As Variant\r\n"
+     "\r\n"},
+    {"gambas_empty_list_gives_empty_text", CodeStyleId::Gambas, {}, ""},
+    {"gambas_every_shape",
+     CodeStyleId::Gambas,
+     {record("Count", "Integer", "0", {"gets/sets"}, true, true, true),
+      record("Title", "String", "", {"shown on top", ""}, true, false, false),
+      record("Secret", "Float", "1.5", {}, false, true, true, "p"),
+      record("Flag", "Boolean", "True", {"unused"}, false, false, true)},
+     "'' gets/sets\n"
+     "Property Count As Integer\n"
+     "'' shown on top\n"
+     "''\n"
+     "Property Read Title As String\n"
+     "Property Write Secret As Float\n"
+     "\n"
+     "Private m_Count As Integer = 0\n"
+     "Private m_Title As String\n"
+     "Private pSecret As Float = 1.5\n"
+     "Private m_Flag As Boolean = True\n"
+     "\n"
+     "Private Function Count_Read() As Integer\n"
+     "  Return m_Count\n"
+     "End\n"
+     "\n"
+     "Private Sub Count_Write(Value As Integer)\n"
+     "  If m_Count <> Value Then\n"
+     "    m_Count = Value\n"
+     "  Endif\n"
+     "End\n"
+     "\n"
+     "Private Function Title_Read() As String\n"
+     "  Return m_Title\n"
+     "End\n"
+     "\n"
+     "Private Sub Secret_Write(Value As Float)\n"
+     "  If pSecret <> Value Then\n"
+     "    pSecret = Value\n"
+     "  Endif\n"
+     "End\n"
+     "\n"},
+    {"gambas_object_without_prefix_or_change_test",
+     CodeStyleId::Gambas,
+     {record("Items", "Collection", "New Collection", {}, true, true, false, "")},
+     "Property Items As Collection\n"
+     "\n"
+     "Private Items As Collection = New Collection\n"
+     "\n"
+     "Private Function Items_Read() As Collection\n"
+     "  Return Items\n"
+     "End\n"
+     "\n"
+     "Private Sub Items_Write(Value As Collection)\n"
+     "  Items = Value\n"
+     "End\n"
+     "\n"},
+    {"gambas_neither_alone",
+     CodeStyleId::Gambas,
+     {record("Flag", "Boolean", "", {}, false, false, false)},
+     "\n"
+     "Private m_Flag As Boolean\n"
+     "\n"},
+};
+
+class GenerateStyledCode : public testing::TestWithParam<StyleCase>
+{
+};
+
+} // namespace
+
+TEST_P(GenerateStyledCode, WritesTheExactText)
+{
+    const StyleCase& c = GetParam();
+    EXPECT_EQ(generateCodeText(listOf(c.records), codeStyle(c.style)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GenerateStyledCode, testing::ValuesIn(styleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GenerateStyledCode, TakesTheLineBreakItIsGiven)
+{
+    const TPropertyList list = listOf({record("N", "Long", "1", {}, false, true, false)});
+    EXPECT_EQ(generateCodeText(list, codeStyle(CodeStyleId::Vba), "\n"),
+              "Private m_N As Long\n\nPrivate Sub Class_Initialize()\n    m_N = 1\nEnd Sub\n\n"
+              "Public Property Let N(ByVal value As Long)\n    m_N = value\nEnd Property\n\n");
+    EXPECT_EQ(
+        generateCodeText(list, defaultCodeStyle()),
+        "Private m_N As Long=1\r\n\r\nSub setN(value As Long)\r\n\tm_N = value\r\nEnd Sub\r\n");
+}
+
+TEST(CodeStyles, AreNamedAndListTheirTypes)
+{
+    using Types = std::vector<std::string_view>;
+    const auto types = [](CodeStyleId id) {
+        const auto list = codeStyle(id).types;
+        return Types(list.begin(), list.end());
+    };
+    ASSERT_EQ(codeStyles().size(), 3u);
+    EXPECT_EQ(&defaultCodeStyle(), &codeStyles()[0]);
+
+    EXPECT_EQ(codeStyle(CodeStyleId::SubGetSet).name, "Sub get/set");
+    EXPECT_EQ(codeStyle(CodeStyleId::SubGetSet).lineBreak, "\r\n");
+    EXPECT_EQ(types(CodeStyleId::SubGetSet), (Types{"Int",         "String",
+                                                    "Boolean",     "Double",
+                                                    "Object",      "Activity",
+                                                    "List",        "View",
+                                                    "Lable",       "EditText",
+                                                    "Panel",       "Spinner",
+                                                    "ScrollView",  "HorizontalScrolView",
+                                                    "HttpJob",     "ProgressBar",
+                                                    "RadioButton", "Button",
+                                                    "SeekBar",     "WebView",
+                                                    "TabHost",     "ImageView",
+                                                    "CheckBox"}));
+
+    EXPECT_EQ(codeStyle(CodeStyleId::Vba).name, "VBA / VB6");
+    EXPECT_EQ(codeStyle(CodeStyleId::Vba).lineBreak, "\r\n");
+    EXPECT_EQ(types(CodeStyleId::Vba),
+              (Types{"Boolean", "Byte", "Collection", "Currency", "Date", "Double", "Integer",
+                     "Long", "LongLong", "LongPtr", "Object", "Single", "String", "Variant"}));
+
+    EXPECT_EQ(codeStyle(CodeStyleId::Gambas).name, "Gambas");
+    EXPECT_EQ(codeStyle(CodeStyleId::Gambas).lineBreak, "\n");
+    EXPECT_EQ(types(CodeStyleId::Gambas),
+              (Types{"Boolean", "Byte", "Collection", "Date", "Float", "Integer", "Long", "Object",
+                     "Pointer", "Short", "Single", "String", "Variant"}));
+}
+
+TEST(CodeStyles, AreFoundByTheirCommandNames)
+{
+    EXPECT_EQ(findCodeStyle("sub"), &codeStyle(CodeStyleId::SubGetSet));
+    EXPECT_EQ(findCodeStyle("vba"), &codeStyle(CodeStyleId::Vba));
+    EXPECT_EQ(findCodeStyle("gambas"), &codeStyle(CodeStyleId::Gambas));
+    EXPECT_EQ(findCodeStyle("VBA"), nullptr);
+    EXPECT_EQ(findCodeStyle(""), nullptr);
+}
+
+struct ObjectCase
+{
+    const char* type;
+    bool object;
+};
+
+class ObjectTypes : public testing::TestWithParam<ObjectCase>
+{
+};
+
+TEST_P(ObjectTypes, AreAllButTheValueTypesInVba)
+{
+    EXPECT_EQ(isObjectType(codeStyle(CodeStyleId::Vba), GetParam().type), GetParam().object);
+    // The other styles assign every type alike.
+    EXPECT_FALSE(isObjectType(codeStyle(CodeStyleId::Gambas), GetParam().type));
+    EXPECT_FALSE(isObjectType(defaultCodeStyle(), GetParam().type));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ObjectTypes,
+                         testing::Values(ObjectCase{"Long", false}, ObjectCase{"LONGPTR", false},
+                                         ObjectCase{"currency", false},
+                                         ObjectCase{"Decimal", false},
+                                         ObjectCase{"String * 10", false},
+                                         ObjectCase{"string*MaxLength", false},
+                                         ObjectCase{"Collection", true}, ObjectCase{"Object", true},
+                                         ObjectCase{"Worksheet", true},
+                                         ObjectCase{"String *", true}, ObjectCase{"Strings", true}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param.type))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+// The lines of a record's getter and setter, which the window scrolls to after a Create.
+TEST(GenerateStyledCode, CountsTheLinesOfARecordsSubs)
+{
+    const TProperty both = record("N", "Long", "1", {"h"}, true, true, true);
+    const TProperty readOnly = record("N", "Long", "", {}, true, false, true);
+    const TProperty writeOnly = record("N", "Long", "", {}, false, true, false);
+    const TProperty neither = record("N", "Long", "1", {"h"}, false, false, true);
+    const CodeStyle& vba = codeStyle(CodeStyleId::Vba);
+    const CodeStyle& gambas = codeStyle(CodeStyleId::Gambas);
+    EXPECT_EQ(subsLineCount(both, vba), 12u);
+    EXPECT_EQ(subsLineCount(readOnly, vba), 4u);
+    EXPECT_EQ(subsLineCount(writeOnly, vba), 4u);
+    EXPECT_EQ(subsLineCount(neither, vba), 0u);
+    // Gambas writes the help on the Property line, above the declarations.
+    EXPECT_EQ(subsLineCount(both, gambas), 10u);
+    EXPECT_EQ(subsLineCount(readOnly, gambas), 4u);
+    EXPECT_EQ(subsLineCount(neither, gambas), 0u);
+}

@@ -1,0 +1,704 @@
+#include "codereader.h"
+#include "codestyle.h"
+#include "codetext.h"
+#include "propertylist.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+void PrintTo(const TProperty& p, std::ostream* os);
+void PrintTo(const SkippedLine& s, std::ostream* os);
+
+namespace {
+
+TProperty record(std::string name, std::string type, std::string defaultValue,
+                 std::vector<std::string> help, bool read, bool write, bool test,
+                 std::string prefix = "m_")
+{
+    return TProperty{std::move(name),
+                     std::move(defaultValue),
+                     std::move(help),
+                     std::move(type),
+                     read,
+                     write,
+                     test,
+                     std::move(prefix)};
+}
+
+std::string codeOf(const std::vector<TProperty>& records, const CodeStyle& style,
+                   std::string_view lineBreak)
+{
+    TPropertyList list;
+    for (const TProperty& r : records)
+        list.append() = r;
+    return generateCodeText(list, style, lineBreak);
+}
+
+std::string codeOf(const std::vector<TProperty>& records, CodeStyleId style)
+{
+    return codeOf(records, codeStyle(style), codeStyle(style).lineBreak);
+}
+
+const char* nameOf(CodeStyleId style)
+{
+    return codeStyle(style).commandName.data();
+}
+
+// Random lists of the texts these languages take: names and prefixes single words, types
+// with single spaces, defaults without spaces at either end; help lines of any text.
+class RandomWordLists
+{
+public:
+    explicit RandomWordLists(unsigned seed) : m_random(seed) {}
+
+    std::vector<TProperty> list()
+    {
+        static const std::vector<std::string> types = {
+            "Long", "String", "Collection", "Worksheet", "Variant", "Float", "String * 8", "é"};
+        static const std::vector<std::string> defaults = {
+            "", "", "0", "\"a = b\"", "New Collection", "-1", "\"it's\""};
+        static const std::vector<std::string> prefixes = {"m_", "p", "", "_"};
+        static const std::vector<std::string> helpLines = {"",         " gets it", "x = 'y'",
+                                                           "''quoted", "é",        "End Sub"};
+        std::vector<TProperty> records(static_cast<std::size_t>(pick(6)));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            std::string name(1, 'N');
+            name += std::to_string(i);
+            if (pick(2))
+                name += "é_x";
+            records[i] = record(std::move(name), one(types), one(defaults), {}, pick(2), pick(2),
+                                pick(2), one(prefixes));
+            for (int n = pick(3); n > 0; --n)
+                records[i].Help.push_back(one(helpLines));
+        }
+        return records;
+    }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+    const std::string& one(const std::vector<std::string>& v)
+    {
+        return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
+    }
+
+    std::mt19937 m_random;
+};
+
+// Where the text leaves no choice, reading gives the record itself. It leaves one for a
+// property with neither getter nor setter (only its field shows, not where the prefix ends;
+// no help line and no change test), and for the change test of a property without a setter.
+bool leavesNoChoice(const TProperty& p)
+{
+    return (p.ARead || p.AWrite) && (p.AWrite || p.ATest);
+}
+
+class StyleLaws : public testing::TestWithParam<CodeStyleId>
+{
+};
+
+TEST_P(StyleLaws, RandomListsComeBack)
+{
+    const CodeStyle& style = codeStyle(GetParam());
+    const unsigned seed = 20261217;
+    RandomWordLists random(seed);
+    for (int round = 0; round < 3000; ++round) {
+        const std::vector<TProperty> list = random.list();
+        const std::string_view lineBreak = round % 2 ? "\r\n" : "\n";
+        const std::string code = codeOf(list, style, lineBreak);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                     ", code:\n" + code);
+        const CodeReading reading = readCodeText(code, style.id);
+        ASSERT_TRUE(reading.skipped.empty())
+            << reading.skipped.front().number << ": " << reading.skipped.front().reason;
+        ASSERT_EQ(codeOf(reading.properties, style, lineBreak), code);
+        ASSERT_EQ(reading.properties.size(), list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (leavesNoChoice(list[i])) {
+                EXPECT_EQ(reading.properties[i], list[i]) << "record " << i;
+            }
+        }
+        // A copy that lost the empty lines at its end, and its last line break, reads the same.
+        std::string copy = code;
+        while (copy.ends_with(lineBreak))
+            copy.resize(copy.size() - lineBreak.size());
+        for (const std::string& cut : {copy.empty() ? copy : copy + std::string(lineBreak), copy}) {
+            const CodeReading again = readCodeText(cut, style.id);
+            ASSERT_TRUE(again.skipped.empty()) << "copy:\n" << cut;
+            ASSERT_EQ(again.properties, reading.properties) << "copy:\n" << cut;
+        }
+        // The command line reads with the default style in use: lines that only this style
+        // writes make it this style's reading.
+        const bool shown = std::any_of(list.begin(), list.end(), [&](const TProperty& p) {
+            return p.ARead || p.AWrite ||
+                   (style.layout == CodeLayout::PropertyProcedures && !p.DefaultValue.empty());
+        });
+        if (shown) {
+            const CodeReading byDefault = readCodeText(code);
+            ASSERT_EQ(byDefault.style, style.id);
+            ASSERT_EQ(byDefault.properties, reading.properties);
+        }
+    }
+}
+
+// Random lists of any texts, from the pieces that separate the parts of each style's lines:
+// the text they give reads back into records that give it again, byte for byte. Which record
+// it gives is a choice wherever a name or type holds a separator.
+class RandomPieceLists
+{
+public:
+    explicit RandomPieceLists(unsigned seed) : m_random(seed) {}
+
+    std::string text()
+    {
+        static const std::vector<std::string> pieces = {" ",
+                                                        "\"",
+                                                        "=",
+                                                        "'",
+                                                        "''",
+                                                        "é",
+                                                        "x",
+                                                        "A",
+                                                        "(",
+                                                        ")",
+                                                        "_",
+                                                        " As ",
+                                                        "() As ",
+                                                        " = ",
+                                                        "Set ",
+                                                        "\t",
+                                                        "_Read() As ",
+                                                        "(ByVal value As ",
+                                                        "_Write(Value As ",
+                                                        "Read ",
+                                                        "End",
+                                                        "Collection"};
+        std::string s;
+        for (int n = pick(6); n > 0; --n)
+            s += pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
+        return s;
+    }
+
+    std::vector<TProperty> list()
+    {
+        std::vector<TProperty> records(static_cast<std::size_t>(pick(6)));
+        for (TProperty& p : records) {
+            p = record(text(), text(), pick(3) ? text() : std::string(), {}, pick(2), pick(2),
+                       pick(2), text());
+            for (int n = pick(3); n > 0; --n)
+                p.Help.push_back(text());
+        }
+        return records;
+    }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+
+    std::mt19937 m_random;
+};
+
+TEST_P(StyleLaws, ListsOfAnyTextGiveTheirTextAgain)
+{
+    const CodeStyle& style = codeStyle(GetParam());
+    const unsigned seed = 20261218;
+    RandomPieceLists random(seed);
+    for (int round = 0; round < 3000; ++round) {
+        const std::vector<TProperty> list = random.list();
+        const std::string code = codeOf(list, style, style.lineBreak);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                     ", code:\n" + code);
+        const CodeReading reading = readCodeText(code, style.id);
+        ASSERT_TRUE(reading.skipped.empty())
+            << reading.skipped.front().number << ": " << reading.skipped.front().reason;
+        ASSERT_EQ(reading.style, style.id);
+        ASSERT_EQ(reading.properties.size(), list.size());
+        ASSERT_EQ(codeOf(reading.properties, style, style.lineBreak), code);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, StyleLaws,
+                         testing::Values(CodeStyleId::SubGetSet, CodeStyleId::Vba,
+                                         CodeStyleId::Gambas),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
+
+struct StyledReadCase
+{
+    const char* name;
+    CodeStyleId inUse;
+    std::string text;
+    CodeStyleId readAs;
+    std::vector<TProperty> properties;
+    std::vector<SkippedLine> skipped;
+};
+
+void PrintTo(const StyledReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StyledReading : public testing::TestWithParam<StyledReadCase>
+{
+};
+
+TEST_P(StyledReading, GivesTheStyleTheRecordsAndTheSkippedLines)
+{
+    const StyledReadCase& c = GetParam();
+    const CodeReading reading = readCodeText(c.text, c.inUse);
+    EXPECT_EQ(reading.style, c.readAs);
+    EXPECT_EQ(reading.properties, c.properties);
+    EXPECT_EQ(reading.skipped, c.skipped);
+    if (reading.skipped.empty()) {
+        // Read whole, the records give the same code again in the style they were read in.
+        const CodeReading again =
+            readCodeText(codeOf(reading.properties, reading.style), reading.style);
+        EXPECT_EQ(again.properties, reading.properties);
+        EXPECT_TRUE(again.skipped.empty());
+    }
+}
+
+const std::string otherCode = "not a property's declaration, Sub or help line";
+const std::string otherSub = "a Sub that is not a property's getter or setter";
+const std::string looseHelp = "a comment with no property's Sub below it";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, StyledReading,
+    testing::Values(
+        // Declarations alone read alike in every style: the style in use takes them.
+        StyledReadCase{"declarations_alone_go_to_the_style_in_use",
+                       CodeStyleId::Vba,
+                       "Private m_A As Long\r\n\r\n",
+                       CodeStyleId::Vba,
+                       {record("A", "Long", "", {}, false, false, true)},
+                       {}},
+        StyledReadCase{"declarations_alone_in_the_default_style",
+                       CodeStyleId::SubGetSet,
+                       "Private m_A As Long\r\n\r\n",
+                       CodeStyleId::SubGetSet,
+                       {record("A", "Long", "", {}, false, false, true)},
+                       {}},
+        StyledReadCase{"a_default_text_read_while_gambas_is_in_use",
+                       CodeStyleId::Gambas,
+                       "Private m_A As Long=1\r\n'h\r\nSub getA As Long\r\n\treturn m_A\r\nEnd "
+                       "Sub\r\n\r\n",
+                       CodeStyleId::SubGetSet,
+                       {record("A", "Long", "1", {"h"}, true, false, true)},
+                       {}},
+        StyledReadCase{"vba_written_by_hand",
+                       CodeStyleId::SubGetSet,
+                       "Option Explicit\r\n"
+                       "private mCount as long ' the count\r\n"
+                       "Dim m_Sheet As  Worksheet\r\n"
+                       "\r\n"
+                       "Private Sub Class_Initialize()\r\n"
+                       "   mCount=  5\r\n"
+                       "\r\n"
+                       "   Debug.Print \"ready\"\r\n"
+                       "end sub\r\n"
+                       "Public Function Twice() As Long\r\n"
+                       "    Twice = 2 * mCount\r\n"
+                       "End Function\r\n"
+                       "' how many\r\n"
+                       "PROPERTY GET Count ( ) AS LONG\r\n"
+                       "\r\n"
+                       "  count = MCOUNT\r\n"
+                       "End   Property\r\n"
+                       "Friend Property Let Count(NewValue As Long)\r\n"
+                       "    IF mCount<>newvalue then\r\n"
+                       "        mCount = NewValue\r\n"
+                       "    END IF\r\n"
+                       "End Property\r\n"
+                       "Public Property Set Sheet(ByVal s As Worksheet)\r\n"
+                       "    If Not m_Sheet Is s Then\r\n"
+                       "        Set m_Sheet = s\r\n"
+                       "    Endif\r\n"
+                       "End Property\r\n"
+                       "Property Get Sheet() As Worksheet\r\n"
+                       "    Set Sheet = m_Sheet\r\n"
+                       "End Property\r\n",
+                       CodeStyleId::Vba,
+                       {record("Count", "long", "5", {" how many"}, true, true, true, "m"),
+                        record("Sheet", "Worksheet", "", {}, true, true, true)},
+                       {{1, "Option Explicit", otherCode},
+                        {8, "   Debug.Print \"ready\"", otherCode},
+                        {10, "Public Function Twice() As Long", otherSub},
+                        {11, "    Twice = 2 * mCount", otherCode},
+                        {12, "End Function", otherCode}}},
+        StyledReadCase{"vba_defaults_and_procedures_that_do_not_fit",
+                       CodeStyleId::Vba,
+                       "Private m_A As Long\n"
+                       "Private m_A As Long\n"
+                       "Private m_B As Long = 1\n"
+                       "Sub Class_Initialize\n"
+                       "  m_A = 1\n"
+                       "  m_A = 2\n"
+                       "  m_Z = 3\n"
+                       "End Sub\n"
+                       "Property Get A(i As Long) As Long\n"
+                       "  A = m_A\n"
+                       "End Property\n"
+                       "Property Let A(value As Long)\n"
+                       "  m_A = value + 1\n"
+                       "End Property\n",
+                       CodeStyleId::Vba,
+                       {record("A", "Long", "1", {}, false, false, true)},
+                       {{2, "Private m_A As Long", "a second declaration of the same field"},
+                        {3, "Private m_B As Long = 1", otherCode},
+                        {6, "  m_A = 2", "a second default for the same field"},
+                        {7, "  m_Z = 3", "a default for a field that is not declared"},
+                        {9, "Property Get A(i As Long) As Long", otherSub},
+                        {10, "  A = m_A", otherCode},
+                        {11, "End Property", otherCode},
+                        {12, "Property Let A(value As Long)", otherSub},
+                        {13, "  m_A = value + 1", otherCode},
+                        {14, "End Property", otherCode}}},
+        StyledReadCase{"vba_a_dim_that_no_property_uses_is_the_classes_own",
+                       CodeStyleId::Vba,
+                       "Dim m_T As Long\nPrivate m_P As Long\n",
+                       CodeStyleId::Vba,
+                       {record("P", "Long", "", {}, false, false, true)},
+                       {{1, "Dim m_T As Long", "a declaration that no getter or setter uses"}}},
+        StyledReadCase{"gambas_written_by_hand",
+                       CodeStyleId::SubGetSet,
+                       "' Gambas class file\n"
+                       "\n"
+                       "''the count\n"
+                       "Public Property Count As Integer\n"
+                       "PROPERTY READ Name AS String  ' shown\n"
+                       "Property Write Secret As Float\n"
+                       "\n"
+                       "Private $iCount As Integer=3\n"
+                       "Private $sName As String\n"
+                       "PRIVATE $fSecret   As   Float\n"
+                       "Private $hTimer As Timer\n"
+                       "\n"
+                       "Public Sub _new()\n"
+                       "  $hTimer = New Timer\n"
+                       "End\n"
+                       "Private Function count_read() As Integer\n"
+                       "  return $iCount\n"
+                       "End\n"
+                       "Private Sub Count_Write(v As Integer)\n"
+                       "  If $iCount <> v Then\n"
+                       "    $iCount = v\n"
+                       "  End If\n"
+                       "End Sub\n"
+                       "Private Function Name_Read() As String\n"
+                       "\n"
+                       "  Return $sName\n"
+                       "\n"
+                       "End\n"
+                       "Private Sub Secret_Write(Value As Float)\n"
+                       "  $fSecret = Value\n"
+                       "End\n",
+                       CodeStyleId::Gambas,
+                       {record("Count", "Integer", "3", {"the count"}, true, true, true, "$i"),
+                        record("Name", "String", "", {}, true, false, true, "$s"),
+                        record("Secret", "Float", "", {}, false, true, false, "$f"),
+                        record("$hTimer", "Timer", "", {}, false, false, true, "")},
+                       {{1, "' Gambas class file", looseHelp},
+                        {13, "Public Sub _new()", otherSub},
+                        {14, "  $hTimer = New Timer", otherCode},
+                        {15, "End", otherCode}}},
+        StyledReadCase{"gambas_property_lines_and_functions_that_do_not_fit",
+                       CodeStyleId::Gambas,
+                       "Property A As Long\n"
+                       "Property Read B As Long\n"
+                       "\n"
+                       "Private m_A As Long\n"
+                       "Private m_B As Long\n"
+                       "Private Function A_Read() As Long\n"
+                       "  Return m_A\n"
+                       "End\n"
+                       "Private Function B_Read() As Long\n"
+                       "  Return m_B\n"
+                       "End\n"
+                       "Private Sub B_Write(Value As Long)\n"
+                       "  m_B = Value\n"
+                       "End\n",
+                       CodeStyleId::Gambas,
+                       {record("A", "Long", "", {}, false, false, true),
+                        record("B", "Long", "", {}, true, false, true)},
+                       {{1, "Property A As Long", "a Property line without the functions it names"},
+                        {6, "Private Function A_Read() As Long",
+                         "a property's function that no Property line names"},
+                        {7, "  Return m_A", "a property's function that no Property line names"},
+                        {8, "End", "a property's function that no Property line names"},
+                        {12, "Private Sub B_Write(Value As Long)",
+                         "a property's function that no Property line names"},
+                        {13, "  m_B = Value", "a property's function that no Property line names"},
+                        {14, "End", "a property's function that no Property line names"}}}),
+    [](const testing::TestParamInfo<StyledReadCase>& info) {
+        return std::string(info.param.name);
+    });
+
+} // namespace
+
+namespace {
+
+// Writes a list in the VBA or Gambas style as someone might by hand: keywords in any case,
+// spaces and blank lines anywhere, other code between the properties, the getter or the setter
+// first. The declarations stand in list order, as the reader takes the list from them.
+class StyledHandWriter
+{
+public:
+    StyledHandWriter(unsigned seed, CodeStyleId style)
+        : m_random(seed), m_style(codeStyle(style)),
+          m_gambas(m_style.layout == CodeLayout::PropertyFunctions)
+    {
+    }
+
+    std::vector<TProperty> list()
+    {
+        static const std::vector<std::string> types = {"Long", "String", "Collection", "String * 8",
+                                                       "é"};
+        static const std::vector<std::string> defaults = {"", "", "0", "\"it's = here\"",
+                                                          "New Collection"};
+        static const std::vector<std::string> prefixes = {"m_", "p", "$", "_"};
+        std::vector<TProperty> records(static_cast<std::size_t>(1 + pick(5)));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const bool read = pick(2);
+            std::string name(1, 'N');
+            name += std::to_string(i);
+            if (pick(2))
+                name += "é_x";
+            records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true,
+                                one(prefixes));
+            records[i].ATest = !records[i].AWrite || pick(2);
+            for (int n = pick(3); n > 0; --n)
+                records[i].Help.push_back(pick(2) ? " gets it" : "x = 'y'");
+        }
+        return records;
+    }
+
+    std::string code(const std::vector<TProperty>& records)
+    {
+        // A comment right above help lines would be one of them: a blank line follows it.
+        other(m_gambas ? "' Gambas class file" : "Option Explicit");
+        line("");
+        gap(false);
+        if (m_gambas) {
+            for (const TProperty& p : records)
+                propertyLine(p);
+            gap(false);
+        }
+        for (const TProperty& p : records)
+            declaration(p);
+        gap();
+        if (!m_gambas)
+            initializer(records);
+        for (const TProperty& p : records) {
+            const bool setterFirst = p.ARead && p.AWrite && pick(3) == 0;
+            if (p.ARead && !setterFirst)
+                getter(p);
+            gap();
+            if (p.AWrite)
+                setter(p, p.ARead && pick(2) ? std::vector<std::string>() : p.Help);
+            if (setterFirst)
+                getter(p);
+            gap();
+        }
+        return std::move(m_text);
+    }
+
+    const std::vector<std::string>& otherLines() const { return m_otherLines; }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+    const std::string& one(const std::vector<std::string>& v)
+    {
+        return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
+    }
+
+    std::string keyword(std::string word)
+    {
+        for (char& c : word)
+            c = pick(3) == 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                : pick(2)    ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                             : c;
+        return word;
+    }
+    std::string spaces(int least)
+    {
+        return std::string(static_cast<std::size_t>(least + pick(2)), pick(2) ? ' ' : '\t');
+    }
+    std::string type(const TProperty& p)
+    {
+        std::string t;
+        for (const char c : p.AType)
+            t += c == ' ' ? spaces(1) : std::string(1, c);
+        return t;
+    }
+    void line(const std::string& s) { m_text += s + (pick(2) ? "\r\n" : "\n"); }
+    void other(const std::string& s)
+    {
+        line(s);
+        m_otherLines.push_back(s);
+    }
+    std::string field(const TProperty& p) { return p.APrefix + p.Description; }
+    std::string comment()
+    {
+        return pick(3) == 0 ? spaces(0) + "' said " + std::to_string(pick(9)) : "";
+    }
+    std::string modifier()
+    {
+        return pick(2) ? keyword(pick(2) ? "Public" : "Private") + spaces(1) : "";
+    }
+    bool object(const TProperty& p) const { return p.AType == "Collection"; }
+
+    void help(const std::vector<std::string>& lines)
+    {
+        for (const std::string& h : lines)
+            line(spaces(0) + (m_gambas ? "'' " : "'") + h);
+    }
+
+    void propertyLine(const TProperty& p)
+    {
+        help(p.Help);
+        const std::string kind =
+            p.ARead && p.AWrite ? "" : keyword(p.ARead ? "Read" : "Write") + spaces(1);
+        line(spaces(0) + modifier() + keyword("Property") + spaces(1) + kind + p.Description +
+             spaces(1) + keyword("As") + spaces(1) + type(p) + comment());
+    }
+
+    void declaration(const TProperty& p)
+    {
+        std::string s = spaces(0) + keyword(pick(2) ? "Private" : "Dim") + spaces(1) + field(p) +
+                        spaces(1) + keyword("As") + spaces(1) + type(p);
+        if (m_gambas && !p.DefaultValue.empty())
+            s += spaces(0) + "=" + spaces(0) + p.DefaultValue;
+        line(s + spaces(0) + comment());
+    }
+
+    void initializer(const std::vector<TProperty>& records)
+    {
+        line(modifier() + keyword("Sub") + spaces(1) + "Class_Initialize" + (pick(2) ? "()" : ""));
+        for (const TProperty& p : records) {
+            if (p.DefaultValue.empty())
+                continue;
+            line(spaces(1) + (object(p) ? keyword("Set") + spaces(1) : "") + field(p) + spaces(0) +
+                 "=" + spaces(0) + p.DefaultValue + comment());
+            gap(false);
+        }
+        if (pick(3) == 0)
+            other("    Debug.Print \"ready\"");
+        end("Sub");
+    }
+
+    void end(const std::string& block)
+    {
+        line(spaces(0) + keyword("End") + (block.empty() ? "" : spaces(1) + keyword(block)) +
+             spaces(0));
+    }
+
+    void getter(const TProperty& p)
+    {
+        if (m_gambas) {
+            line(spaces(0) + modifier() + keyword("Function") + spaces(1) + p.Description +
+                 keyword("_Read") + "()" + spaces(1) + keyword("As") + spaces(1) + type(p) +
+                 comment());
+            gap(false);
+            line(spaces(1) + keyword("Return") + spaces(1) + field(p) + comment());
+            end(pick(2) ? "" : "Function");
+            return;
+        }
+        help(p.Help);
+        line(spaces(0) + (pick(2) ? keyword("Friend") + spaces(1) : modifier()) +
+             keyword("Property") + spaces(1) + keyword("Get") + spaces(1) + p.Description +
+             (pick(2) ? spaces(0) + "()" : "") + spaces(1) + keyword("As") + spaces(1) + type(p) +
+             comment());
+        gap(false);
+        line(spaces(1) + (object(p) && pick(2) ? keyword("Set") + spaces(1) : "") +
+             keyword(p.Description) + spaces(0) + "=" + spaces(0) + field(p) + comment());
+        end("Property");
+    }
+
+    void setter(const TProperty& p, const std::vector<std::string>& helpLines)
+    {
+        const std::string value = pick(2) ? "value" : "NewValue";
+        if (m_gambas) {
+            line(spaces(0) + modifier() + keyword("Sub") + spaces(1) + p.Description +
+                 keyword("_Write") + "(" + keyword(value) + spaces(1) + keyword("As") + spaces(1) +
+                 type(p) + ")");
+        } else {
+            help(helpLines);
+            line(spaces(0) + modifier() + keyword("Property") + spaces(1) +
+                 keyword(object(p) ? "Set" : "Let") + spaces(1) + p.Description + "(" +
+                 (pick(2) ? keyword("ByVal") + spaces(1) : "") + keyword(value) + spaces(1) +
+                 keyword("As") + spaces(1) + type(p) + spaces(0) + ")");
+        }
+        const std::string assignment =
+            spaces(1) + (!m_gambas && object(p) ? keyword("Set") + spaces(1) : "") + field(p) +
+            spaces(0) + "=" + spaces(0) + keyword(value) + comment();
+        if (p.ATest) {
+            if (!m_gambas && object(p))
+                line(spaces(1) + keyword("If") + spaces(1) + keyword("Not") + spaces(1) + field(p) +
+                     spaces(1) + keyword("Is") + spaces(1) + keyword(value) + spaces(1) +
+                     keyword("Then"));
+            else
+                line(spaces(1) + keyword("If") + spaces(1) + field(p) + spaces(0) + "<>" +
+                     spaces(0) + keyword(value) + spaces(1) + keyword("Then") + comment());
+            gap(false);
+            line(assignment);
+            if (pick(2))
+                line(spaces(1) + keyword("Endif"));
+            else
+                end("If");
+        } else {
+            line(assignment);
+        }
+        gap(false);
+        end(m_gambas ? (pick(2) ? "" : "Sub") : "Property");
+    }
+
+    // Blank lines, and now and then another procedure.
+    void gap(bool otherCode = true)
+    {
+        for (int n = pick(3); n > 0; --n)
+            line(pick(2) ? "" : spaces(0));
+        if (otherCode && pick(4) == 0) {
+            other("Public Function Twice() As Long");
+            other("    Twice = 2");
+            other(m_gambas ? "End" : "End Function");
+        }
+    }
+
+    std::mt19937 m_random;
+    const CodeStyle& m_style;
+    bool m_gambas;
+    std::string m_text;
+    std::vector<std::string> m_otherLines;
+};
+
+class HandWrittenStyles : public testing::TestWithParam<CodeStyleId>
+{
+};
+
+TEST_P(HandWrittenStyles, RandomListsComeBack)
+{
+    const unsigned seed = 20261219;
+    for (int round = 0; round < 2000; ++round) {
+        StyledHandWriter writer(seed + static_cast<unsigned>(round), GetParam());
+        const std::vector<TProperty> list = writer.list();
+        const std::string code = writer.code(list);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                     ", code:\n" + code);
+        const CodeReading reading = readCodeText(code);
+        ASSERT_EQ(reading.style, GetParam());
+        ASSERT_EQ(reading.properties, list);
+        std::vector<std::string> skippedTexts;
+        for (const SkippedLine& s : reading.skipped)
+            skippedTexts.push_back(s.text);
+        ASSERT_EQ(skippedTexts, writer.otherLines());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, HandWrittenStyles,
+                         testing::Values(CodeStyleId::Vba, CodeStyleId::Gambas),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
+
+} // namespace
