@@ -1,10 +1,13 @@
 #include "codestyle.h"
 #include "codestyletable.h"
+#include "statements.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+using statements::trimmed;
 
 // The language's own value types, which VBA assigns without "Set".
 constexpr std::string_view vbaValueTypes[] = {
@@ -16,15 +19,6 @@ bool sameInAnyCase(std::string_view a, std::string_view b)
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
 }
 
 // "String * n": a text of n characters, a value like any String.

@@ -10,47 +10,13 @@
 
 namespace {
 
+using statements::collapsed;
 using statements::foldedKey;
+using statements::isSpace;
+using statements::isWord;
+using statements::isWordChar;
 using statements::sameFolded;
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isWordChar(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' ||
-           u >= 0x80;
-}
-
-bool isWord(std::string_view s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), isWordChar);
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// A type as written by hand: trimmed, each run of spaces inside it one space.
-std::string collapsed(std::string_view s)
-{
-    std::string out;
-    for (const char c : trimmed(s)) {
-        if (!isSpace(c))
-            out += c;
-        else if (!out.ends_with(' '))
-            out += ' ';
-    }
-    return out;
-}
+using statements::trimmed;
 
 // The first word of s, skipping spaces, when it is word in any case: s then stands after it.
 bool takeWord(std::string_view& s, std::string_view word)

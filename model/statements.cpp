@@ -5,6 +5,13 @@
 namespace statements {
 namespace {
 
+char folded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t';
@@ -17,11 +24,6 @@ bool isWordChar(char c)
            u >= 0x80;
 }
 
-char folded(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && isSpace(s.front()))
@@ -31,7 +33,6 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-// A type as written by hand: trimmed, each run of spaces inside it one space.
 std::string collapsed(std::string_view s)
 {
     std::string out;
@@ -46,7 +47,10 @@ std::string collapsed(std::string_view s)
     return out;
 }
 
-} // namespace
+bool isWord(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), isWordChar);
+}
 
 // A quote outside a string literal starts the comment. A doubled quote inside a literal
 // toggles twice, so it needs no case of its own.

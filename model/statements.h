@@ -14,6 +14,17 @@ namespace statements {
 bool sameFolded(std::string_view a, std::string_view b);
 std::string foldedKey(std::string_view s);
 
+// A space or a tab: what separates the parts of a line.
+bool isSpace(char c);
+// A letter, digit or underscore, or a byte of a character beyond ASCII.
+bool isWordChar(char c);
+// One word of word characters, not empty.
+bool isWord(std::string_view s);
+// Without the spaces and tabs at both ends.
+std::string_view trimmed(std::string_view s);
+// A type as written by hand: trimmed, each run of spaces inside it one space.
+std::string collapsed(std::string_view s);
+
 bool isBlank(std::string_view line);
 
 // The line before its comment, if it has one.
