@@ -296,8 +296,8 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy()
     for (const char* name : StyleActions)
         QCOMPARE(control<QAction>(*form, name)->isChecked(), action == name);
     // The list is the same; the rows do not change with the style.
-    QCOMPARE(rowTexts(*form, 1), QStringList({"Items", "Collection", "New Collection", "true",
-                                              "true", ""}));
+    QCOMPARE(rowTexts(*form, 1),
+             QStringList({"Items", "Collection", "New Collection", "true", "true", ""}));
 
     QGuiApplication::clipboard()->setText("held before");
     click(*form, "cmdCopy");
@@ -351,11 +351,10 @@ void CodeStyleTest::brokenSettingsAreIgnored_data()
     QTest::newRow("window's name, not the kept one")
         << QByteArray("[General]\ncodeStyle=Gambas\n") << false;
     QTest::newRow("empty value") << QByteArray("[General]\ncodeStyle=\n") << false;
-    QTest::newRow("a list for a name")
-        << QByteArray("[General]\ncodeStyle=vba, gambas\n") << false;
+    QTest::newRow("a list for a name") << QByteArray("[General]\ncodeStyle=vba, gambas\n") << false;
     QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\n\xfe]]]==\x00"
-                                                 "codeStyle",
-                                                 22)
+                                                  "codeStyle",
+                                                  22)
                                     << false;
     QTest::newRow("unreadable: a folder in its place") << QByteArray() << true;
 }
@@ -447,18 +446,20 @@ void CodeStyleTest::pasteReadsEveryStyle_data()
     const QList<QStringList> countAndItems{
         {"Count", "Long", "0", "true", "true", "gets/sets\r\n"},
         {"Items", "Collection", "New Collection", "true", "true", ""}};
-    QTest::newRow("VBA in the default style") << "mnuStyleSub" << QString(VbaText).replace("\n", "\r\n")
-                                              << countAndItems;
+    QTest::newRow("VBA in the default style")
+        << "mnuStyleSub" << QString(VbaText).replace("\n", "\r\n") << countAndItems;
     QTest::newRow("Gambas in the default style") << "mnuStyleSub" << GambasText << countAndItems;
     QTest::newRow("Gambas in VBA") << "mnuStyleVba" << GambasText << countAndItems;
     QTest::newRow("default text in Gambas")
         << "mnuStyleGambas" << QString(SubText).replace("\n", "\r\n") << countAndItems;
     // A declaration alone reads in every style; the window's style decides how.
     QTest::newRow("a declaration in Gambas")
-        << "mnuStyleGambas" << "Private m_A As Long = 5\n"
+        << "mnuStyleGambas"
+        << "Private m_A As Long = 5\n"
         << QList<QStringList>{{"A", "Long", "5", "false", "false", ""}};
     QTest::newRow("a declaration in the default style")
-        << "mnuStyleSub" << "Private m_A As Long = 5\n"
+        << "mnuStyleSub"
+        << "Private m_A As Long = 5\n"
         << QList<QStringList>{{"A", "Long ", " 5", "false", "false", ""}};
 }
 
