@@ -40,7 +40,7 @@ void StyleSetting::save(CodeStyleId style)
     settings->sync();
 }
 
-void StyleSetting::setFileForTesting(const QString& path)
+void StyleSetting::keepInFile(const QString& path)
 {
     testFile = path;
 }

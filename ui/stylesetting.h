@@ -15,6 +15,6 @@ public:
     static void save(CodeStyleId style);
 
     // Keeps the setting in this ini file instead (empty: the platform's place again), so that
-    // tests neither read nor change the user's own.
-    static void setFileForTesting(const QString& path);
+    // tests and the screenshot neither read nor change the user's own.
+    static void keepInFile(const QString& path);
 };

@@ -149,7 +149,7 @@ void CodeStyleTest::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
     QVERIFY(settingsDir.isValid());
-    StyleSetting::setFileForTesting(settingsFile());
+    StyleSetting::keepInFile(settingsFile());
 }
 
 void CodeStyleTest::init()

@@ -8,8 +8,7 @@ program=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
 
-# The program's settings go to the session's own folder.
-export XDG_CONFIG_HOME=$XSESSION_TMP/config
+# The program's settings are in the session's own folder (xsession.sh).
 xsession_start
 
 win=""
