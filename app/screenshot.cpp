@@ -4,12 +4,14 @@
 
 #include "appicon.h"
 #include "application.h"
+#include "stylesetting.h"
 #include "tform1.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -45,6 +47,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     app.setWindowIcon(applicationIcon());
+    // The default code style, whatever the user who builds has chosen.
+    const QTemporaryDir noSettings;
+    StyleSetting::keepInFile(noSettings.filePath(QStringLiteral("none.ini")));
     TForm1 form;
     form.show();
     create(form, QStringLiteral("Title"), QStringLiteral("String"), QStringLiteral("\"Untitled\""),

@@ -6,6 +6,10 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Where the window keeps its one setting: ~/.config/Propwright/propwright.conf, or
+    // HKEY_CURRENT_USER\Software\Propwright\propwright on Windows.
+    setOrganizationName(QStringLiteral("Propwright"));
+    setApplicationName(QStringLiteral("propwright"));
 #ifdef __GLIBC__
     // Each Create frees the code pane's whole document and builds it again, megabytes with a
     // long list. By default glibc hands such blocks back to the kernel at once, and the next

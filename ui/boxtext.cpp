@@ -3,13 +3,12 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-QString boxText(const QPlainTextEdit* box)
+QString boxText(const QPlainTextEdit* box, const QString& lineBreak)
 {
     // toRawText, unlike toPlainText, keeps non-breaking spaces as typed.
     QString text = box->document()->toRawText();
-    const QString crLf = QStringLiteral("\r\n");
-    text.replace(QChar::ParagraphSeparator, crLf);
-    text.replace(QChar::LineSeparator, crLf);
+    text.replace(QChar::ParagraphSeparator, lineBreak);
+    text.replace(QChar::LineSeparator, lineBreak);
     return text;
 }
 

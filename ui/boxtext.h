@@ -9,10 +9,10 @@
 
 class QPlainTextEdit;
 
-// A multi-line box's whole text with CR LF between its lines, as the user sees them. The
+// A multi-line box's whole text with lineBreak between its lines, as the user sees them. The
 // box itself keeps its own paragraph separators; both hard breaks and the soft line breaks
 // that Shift+Enter types count as line breaks here.
-QString boxText(const QPlainTextEdit* box);
+QString boxText(const QPlainTextEdit* box, const QString& lineBreak = QStringLiteral("\r\n"));
 
 // Empties the box, then puts in each line followed by a line break.
 void setBoxLines(QPlainTextEdit* box, const std::vector<std::string>& lines);

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+class QMenu;
+
 // The code pane. Tab types a tab character into it; Shift+Tab leaves it for the control before
 // it, and Ctrl+Tab and Ctrl+Shift+Tab leave it forwards and backwards.
 //
@@ -9,6 +11,9 @@
 // platform gives it none, so the text edit ignores the key and the window moves the focus,
 // while the Windows platform gives it a tab character, which the text edit types. The pane
 // takes the key itself, whatever its text.
+//
+// Its context menu is the text edit's own, followed by a separator and the window's submenu
+// (the code styles); it opens from the mouse, the menu key and Shift+F10.
 class CodePane : public QPlainTextEdit
 {
     Q_OBJECT
@@ -16,6 +21,13 @@ class CodePane : public QPlainTextEdit
 public:
     explicit CodePane(QWidget* parent = nullptr);
 
+    // The submenu at the end of the context menu; the pane does not own it.
+    void setExtraMenu(QMenu* menu) { m_extraMenu = menu; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QMenu* m_extraMenu = nullptr;
 };

@@ -4,16 +4,20 @@
 #include "aboutbox.h"
 #include "boxtext.h"
 #include "clientarea.h"
+#include "codepane.h"
 #include "errorbox.h"
 #include "liststeps.h"
 #include "propertylist.h"
+#include "stylesetting.h"
 #include "windowaccessibility.h"
 #include "windowfont.h"
 
+#include <codestyle.h>
 #include <codetext.h>
 #include <startinginputs.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -53,7 +57,27 @@ void TForm1::loadDescription()
     client->anchor(ui->txtCode, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     client->anchor(ui->lvProperties, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
+    // The code styles, at the end of the code pane's context menu.
+    mnuCodeStyle = new QMenu(tr("Code Style"), this);
+    mnuCodeStyle->setObjectName(QStringLiteral("mnuCodeStyle"));
+    m_styleGroup = new QActionGroup(this);
+    m_styleGroup->setExclusive(true);
+    for (const CodeStyle& style : codeStyles()) {
+        QAction* action = mnuCodeStyle->addAction(toQString(std::string(style.name)));
+        // mnuStyleSub, mnuStyleVba, mnuStyleGambas
+        QString name = toQString(std::string(style.commandName));
+        name[0] = name[0].toUpper();
+        action->setObjectName(QStringLiteral("mnuStyle") + name);
+        action->setCheckable(true);
+        m_styleGroup->addAction(action);
+        m_styleActions.append(action);
+    }
+    ui->txtCode->setExtraMenu(mnuCodeStyle);
+
     ui->cboType->lineEdit()->setAccessibleName(ui->cboType->accessibleName());
+    // The style last chosen, with its types in the type box, before the starting inputs.
+    m_style = StyleSetting::load();
+    showCodeStyle();
     showStartingInputs();
     // Tab stops every eight average characters, as in the system's own multi-line boxes
     // (Qt's default of 80 pixels sets the generated bodies far off).
@@ -158,6 +182,11 @@ void TForm1::connectHandlers()
     on(mnuPasteFields, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(mnuMoveUp, &QAction::triggered, &TForm1::mnuMoveUpClick);
     on(mnuMoveDown, &QAction::triggered, &TForm1::mnuMoveDownClick);
+    for (const CodeStyle& style : codeStyles()) {
+        const CodeStyleId id = style.id;
+        connect(m_styleActions.at(qsizetype(id)), &QAction::triggered, this,
+                [this, id] { ErrorBox::guard([&] { mnuCodeStyleClick(id); }); });
+    }
     connect(ui->lvProperties, &PropertyListView::rowDragged, this, [this](int from, int to) {
         ErrorBox::guard([&] { lvPropertiesRowDragged(from, to); });
     });
@@ -231,7 +260,26 @@ bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* re
 void TForm1::GenerateCode()
 {
     // The whole text at once: one document rebuild, however many lines.
-    ui->txtCode->setPlainText(toQString(generateCodeText(Properties, "\n")));
+    // The pane holds plain line feeds; Copy gives the style's own line breaks.
+    ui->txtCode->setPlainText(toQString(generateCodeText(Properties, codeStyle(m_style), "\n")));
+}
+
+void TForm1::mnuCodeStyleClick(CodeStyleId style)
+{
+    m_style = style;
+    showCodeStyle();
+    GenerateCode();
+    StyleSetting::save(style);
+}
+
+void TForm1::showCodeStyle()
+{
+    m_styleActions.at(qsizetype(m_style))->setChecked(true);
+    // The text in the box stays as it is: a type the user typed is not lost with the list.
+    QStringList types;
+    for (std::string_view type : codeStyle(m_style).types)
+        types << toQString(std::string(type));
+    ui->cboType->setTypes(types);
 }
 
 void TForm1::revealCodeOfLastProperty()
@@ -244,7 +292,8 @@ void TForm1::revealCodeOfLastProperty()
     const int lastBlock =
         pane->document()->blockCount() - 1; // the empty block after the last break
     const int firstOfSubs =
-        lastBlock - static_cast<int>(subsLineCount(Properties.at(Properties.count() - 1)));
+        lastBlock -
+        static_cast<int>(subsLineCount(Properties.at(Properties.count() - 1), codeStyle(m_style)));
     QTextCursor cursor(pane->document()->findBlockByNumber(std::max(0, firstOfSubs)));
     pane->moveCursor(QTextCursor::End);
     pane->setTextCursor(cursor);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMimeData;
 class QTreeWidgetItem;
@@ -22,6 +23,7 @@ class PropertyRows;
 struct PastedText;
 struct TProperty;
 struct CodeReading;
+enum class CodeStyleId;
 
 namespace Ui {
 class TForm1;
@@ -78,6 +80,9 @@ private:
     void FormCreate();
     void FormDestroy();
     void GenerateCode();
+    // Writes the pane in the style, lists the style's types in the type box and keeps the choice.
+    void mnuCodeStyleClick(CodeStyleId style);
+    void showCodeStyle();
 
     // Appends the properties that read finds in the texts, as Create would append each, in one
     // step, then rebuilds the pane once; lines that could not be read are listed in one message.
@@ -85,6 +90,7 @@ private:
     void pasteProperties(const std::vector<PastedText>& texts, const PasteReader& read,
                          const QString& step);
     void pasteFromClipboard(const PasteReader& read, const QString& step);
+    PasteReader propertyReader() const;
     void updatePasteEnabled();
 
     // The list's commands as undoable steps; each shows its work in the pane when done.
@@ -125,6 +131,11 @@ private:
     QAction* mnuMoveDown = nullptr;
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
+    // The code pane's submenu: one checkable action per style, in the styles' order.
+    QMenu* mnuCodeStyle = nullptr;
+    QActionGroup* m_styleGroup = nullptr;
+    QList<QAction*> m_styleActions;
+    CodeStyleId m_style{};
     QUndoStack* m_steps = nullptr;
     QTimer* Timer1 = nullptr;
 

@@ -11,6 +11,7 @@
 #include "propertylistview.h"
 #include "textlines.h"
 
+#include <codestyle.h>
 #include <startinginputs.h>
 
 #include <QAction>
@@ -120,5 +121,8 @@ void TForm1::takeOutRow(int row, const QString& step)
 
 void TForm1::cmdCopyClick()
 {
-    Clipboard::setText(boxText(ui->txtCode));
+    // The pane's text as it stands, with the line breaks of the style in use.
+    const std::string_view lineBreak = codeStyle(m_style).lineBreak;
+    Clipboard::setText(
+        boxText(ui->txtCode, QString::fromLatin1(lineBreak.data(), qsizetype(lineBreak.size()))));
 }

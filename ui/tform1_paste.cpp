@@ -91,17 +91,18 @@ PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
     return report;
 }
 
-// Property code in any style, as the window writes it.
-CodeReading readProperties(std::string_view text)
-{
-    return readCodeText(text);
-}
-
 } // namespace
+
+TForm1::PasteReader TForm1::propertyReader() const
+{
+    // Property code in any style; a text that reads as well in more than one goes to the
+    // window's.
+    return [style = m_style](std::string_view text) { return readCodeText(text, style); };
+}
 
 void TForm1::mnuPastePropertiesClick()
 {
-    pasteFromClipboard(readProperties, tr("Paste Properties"));
+    pasteFromClipboard(propertyReader(), tr("Paste Properties"));
 }
 
 void TForm1::mnuPasteFieldsClick()
@@ -131,7 +132,7 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
     // the drop returns, and would wait on a message box too.
     QTimer::singleShot(0, this, [this, offer = pasteOffer(*data)] {
         ErrorBox::guard(
-            [&] { pasteProperties(pastedTexts(offer), readProperties, tr("Paste Properties")); });
+            [&] { pasteProperties(pastedTexts(offer), propertyReader(), tr("Paste Properties")); });
     });
 }
 

@@ -16,6 +16,16 @@ TypeComboBox::TypeComboBox(QWidget* parent) : QComboBox(parent)
     connect(edit, &QLineEdit::textChanged, this, &TypeComboBox::followText);
 }
 
+void TypeComboBox::setTypes(const QStringList& types)
+{
+    // Emptying the list empties the box, and the first new item fills it: the text goes back
+    // in afterwards, which makes the item that it spells current, as typing it would.
+    const QString text = currentText();
+    clear();
+    addItems(types);
+    setEditText(text);
+}
+
 void TypeComboBox::followText(const QString& text)
 {
     if (m_following)

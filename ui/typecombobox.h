@@ -16,6 +16,9 @@ class TypeComboBox : public QComboBox
 public:
     explicit TypeComboBox(QWidget* parent = nullptr);
 
+    // Replaces the list; the box's text, as typed or chosen, stays as it is.
+    void setTypes(const QStringList& types);
+
     // With no item current the list opens with none highlighted, and Down in it goes to the
     // first item.
     void showPopup() override;

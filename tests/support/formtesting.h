@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,6 +63,10 @@ inline const WindowControl windowControls[] = {
     {&QAction::staticMetaObject, "mnuPasteFields"},
     {&QAction::staticMetaObject, "mnuUndo"},
     {&QAction::staticMetaObject, "mnuRedo"},
+    {&QMenu::staticMetaObject, "mnuCodeStyle"},
+    {&QAction::staticMetaObject, "mnuStyleSub"},
+    {&QAction::staticMetaObject, "mnuStyleVba"},
+    {&QAction::staticMetaObject, "mnuStyleGambas"},
     {&QTimer::staticMetaObject, "Timer1"},
 };
 

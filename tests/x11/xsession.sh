@@ -3,6 +3,9 @@
 # polls for the state it needs, up to a limit.
 
 XSESSION_TMP=$(mktemp -d)
+# The program keeps its settings in the session's own folder: the user's own choices, such as
+# the code style, neither change what the tests see nor are changed by them.
+export XDG_CONFIG_HOME=$XSESSION_TMP/config
 
 xsession_stop() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null

@@ -1,0 +1,482 @@
+// The code styles in the window: the code pane's Code Style submenu, the pane and Copy in each
+// style, the type box's list, Paste Properties and the choice kept for the next start.
+
+#include "formtesting.h"
+
+#include "clipboardtext.h"
+#include "errorbox.h"
+#include "propertylist.h"
+#include "stylesetting.h"
+
+#include <QActionGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+// Count (Long, default 0, help, change test) and Items (Collection, a default, no help, no
+// test), as the user creates them.
+const Inputs Count{"Count", "Long", "0", "gets/sets", true, true, "m_", true};
+const Inputs Items{"Items", "Collection", "New Collection", "", true, true, "m_", false};
+
+const QString SubText = "Private m_Items As Collection=New Collection\n"
+                        "Private m_Count As Long=0\n"
+                        "'gets/sets\n"
+                        "Sub getCount As Long\n"
+                        "\tReturn m_Count\n"
+                        "End Sub\n"
+                        "\n"
+                        "'gets/sets\n"
+                        "Sub setCount(value As Long)\n"
+                        "\tIf m_Count<>value Then 'lets see if its changed\n"
+                        "\t\tm_Count = value\n"
+                        "\tEnd If\n"
+                        "End Sub\n"
+                        "Sub getItems As Collection\n"
+                        "\tReturn m_Items\n"
+                        "End Sub\n"
+                        "\n"
+                        "Sub setItems(value As Collection)\n"
+                        "\tm_Items = value\n"
+                        "End Sub\n";
+
+const QString VbaText = "Private m_Count As Long\n"
+                        "Private m_Items As Collection\n"
+                        "\n"
+                        "Private Sub Class_Initialize()\n"
+                        "    m_Count = 0\n"
+                        "    Set m_Items = New Collection\n"
+                        "End Sub\n"
+                        "\n"
+                        "'gets/sets\n"
+                        "Public Property Get Count() As Long\n"
+                        "    Count = m_Count\n"
+                        "End Property\n"
+                        "\n"
+                        "'gets/sets\n"
+                        "Public Property Let Count(ByVal value As Long)\n"
+                        "    If m_Count <> value Then\n"
+                        "        m_Count = value\n"
+                        "    End If\n"
+                        "End Property\n"
+                        "\n"
+                        "Public Property Get Items() As Collection\n"
+                        "    Set Items = m_Items\n"
+                        "End Property\n"
+                        "\n"
+                        "Public Property Set Items(ByVal value As Collection)\n"
+                        "    Set m_Items = value\n"
+                        "End Property\n"
+                        "\n";
+
+const QString GambasText = "'' gets/sets\n"
+                           "Property Count As Long\n"
+                           "Property Items As Collection\n"
+                           "\n"
+                           "Private m_Count As Long = 0\n"
+                           "Private m_Items As Collection = New Collection\n"
+                           "\n"
+                           "Private Function Count_Read() As Long\n"
+                           "  Return m_Count\n"
+                           "End\n"
+                           "\n"
+                           "Private Sub Count_Write(Value As Long)\n"
+                           "  If m_Count <> Value Then\n"
+                           "    m_Count = Value\n"
+                           "  Endif\n"
+                           "End\n"
+                           "\n"
+                           "Private Function Items_Read() As Collection\n"
+                           "  Return m_Items\n"
+                           "End\n"
+                           "\n"
+                           "Private Sub Items_Write(Value As Collection)\n"
+                           "  m_Items = Value\n"
+                           "End\n"
+                           "\n";
+
+const char* const StyleActions[] = {"mnuStyleSub", "mnuStyleVba", "mnuStyleGambas"};
+
+QStringList itemTexts(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class CodeStyleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuOpensFromMouseAndKeys_data();
+    void menuOpensFromMouseAndKeys();
+    void chosenFromTheKeyboard();
+    void choiceRewritesThePaneAndCopy_data();
+    void choiceRewritesThePaneAndCopy();
+    void choiceKeptAcrossARestart();
+    void brokenSettingsAreIgnored_data();
+    void brokenSettingsAreIgnored();
+    void typeListPerStyle_data();
+    void typeListPerStyle();
+    void pasteReadsEveryStyle_data();
+    void pasteReadsEveryStyle();
+
+private:
+    void restart();
+    void choose(const char* action);
+    QMenu* openPaneMenu(const QString& how);
+    QString settingsFile() const { return settingsDir.filePath("propwright.ini"); }
+
+    QTemporaryDir settingsDir;
+    std::unique_ptr<TForm1> form;
+    QStringList errors;
+};
+
+void CodeStyleTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(settingsDir.isValid());
+    StyleSetting::keepInFile(settingsFile());
+}
+
+void CodeStyleTest::init()
+{
+    errors.clear();
+    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
+        errors << caption + ": " + message;
+    });
+    QFile::remove(settingsFile());
+    QDir(settingsFile()).removeRecursively();
+    restart();
+}
+
+void CodeStyleTest::cleanup()
+{
+    form.reset();
+    Properties.clear();
+    ErrorBox::setPresenterForTesting({});
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
+// A new window, as at the next start; the list is the program's and starts empty.
+void CodeStyleTest::restart()
+{
+    form.reset();
+    Properties.clear();
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(*form));
+    WINDOW_CONTROLS(*form);
+}
+
+void CodeStyleTest::choose(const char* action)
+{
+    control<QAction>(*form, action)->trigger();
+}
+
+QMenu* CodeStyleTest::openPaneMenu(const QString& how)
+{
+    auto* pane = control<QPlainTextEdit>(*form, "txtCode");
+    pane->setFocus();
+    if (how == "right-click") {
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                          pane->viewport()->mapTo(form.get(), QPoint(20, 20)));
+    } else if (how == "menu key") {
+        // What the window system makes of the menu key (the offscreen platform has no key for
+        // it; tests/x11 presses the real one).
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                pane->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(pane->viewport(), &event);
+    } else {
+        QTest::keyClick(pane, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    // Null when no menu opens; the caller fails on it.
+    QMenu* menu = nullptr;
+    const bool open = QTest::qWaitFor([&] {
+        menu = pane->findChild<QMenu*>("codePaneMenu");
+        return menu && menu->isVisible();
+    });
+    return open ? menu : nullptr;
+}
+
+void CodeStyleTest::menuOpensFromMouseAndKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right-click") << "right-click";
+    QTest::newRow("menu key") << "menu key";
+    QTest::newRow("Shift+F10") << "Shift+F10";
+}
+
+void CodeStyleTest::menuOpensFromMouseAndKeys()
+{
+    QFETCH(QString, how);
+    QMenu* menu = openPaneMenu(how);
+    QVERIFY(menu);
+    // The text edit's own entries first, then a separator and the submenu.
+    const QList<QAction*> actions = menu->actions();
+    QVERIFY(actions.size() > 2);
+    QVERIFY(actions.at(0)->text().contains("Undo"));
+    QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+    QCOMPARE(actions.last()->menu(), control<QMenu>(*form, "mnuCodeStyle"));
+    QCOMPARE(actions.last()->text(), QString("Code Style"));
+
+    QStringList texts;
+    for (const QAction* action : actions.last()->menu()->actions()) {
+        texts << action->text();
+        QVERIFY(action->isCheckable());
+        QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
+    }
+    QCOMPARE(texts, QStringList({"Sub get/set", "VBA / VB6", "Gambas"}));
+    QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
+    menu->close();
+    // Each opening makes its own menu and lets it go when it closes.
+    QTRY_VERIFY(!form->findChild<QMenu*>("codePaneMenu"));
+}
+
+// The whole way by keys: the menu key, Up to the submenu (the last entry), Right into it, Down
+// to the second style and Enter.
+void CodeStyleTest::chosenFromTheKeyboard()
+{
+    setInputs(*form, Count);
+    click(*form, "cmdCreate");
+    setInputs(*form, Items);
+    click(*form, "cmdCreate");
+    QMenu* menu = openPaneMenu("menu key");
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Up);
+    QTRY_COMPARE(menu->activeAction(), menu->actions().last());
+    QTest::keyClick(menu, Qt::Key_Right);
+    auto* styles = control<QMenu>(*form, "mnuCodeStyle");
+    QTRY_VERIFY(styles->isVisible());
+    QTRY_COMPARE(styles->activeAction(), control<QAction>(*form, "mnuStyleSub"));
+    QTest::keyClick(styles, Qt::Key_Down);
+    QTest::keyClick(styles, Qt::Key_Return);
+    QTRY_VERIFY(!styles->isVisible());
+    QVERIFY(control<QAction>(*form, "mnuStyleVba")->isChecked());
+    QCOMPARE(paneText(*form), VbaText);
+}
+
+void CodeStyleTest::choiceRewritesThePaneAndCopy_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("lineBreak");
+    QTest::newRow("Sub get/set") << "mnuStyleSub" << SubText << "\r\n";
+    QTest::newRow("VBA / VB6") << "mnuStyleVba" << VbaText << "\r\n";
+    QTest::newRow("Gambas") << "mnuStyleGambas" << GambasText << "\n";
+}
+
+void CodeStyleTest::choiceRewritesThePaneAndCopy()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, pane);
+    QFETCH(QString, lineBreak);
+    setInputs(*form, Count);
+    click(*form, "cmdCreate");
+    setInputs(*form, Items);
+    click(*form, "cmdCreate");
+    QCOMPARE(paneText(*form), SubText);
+
+    // From another style, so that every choice changes the pane.
+    choose(action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
+    choose(qPrintable(action));
+    QCOMPARE(paneText(*form), pane);
+    for (const char* name : StyleActions)
+        QCOMPARE(control<QAction>(*form, name)->isChecked(), action == name);
+    // The list is the same; the rows do not change with the style.
+    QCOMPARE(rowTexts(*form, 1),
+             QStringList({"Items", "Collection", "New Collection", "true", "true", ""}));
+
+    QGuiApplication::clipboard()->setText("held before");
+    click(*form, "cmdCopy");
+    QCOMPARE(systemClipboardText(), QString(pane).replace("\n", lineBreak));
+
+    // Create writes in the chosen style too.
+    click(*form, "cmdEraseAll");
+    control<QPlainTextEdit>(*form, "txtCode")->clear();
+    setInputs(*form, Count);
+    click(*form, "cmdCreate");
+    setInputs(*form, Items);
+    click(*form, "cmdCreate");
+    QCOMPARE(paneText(*form), pane);
+}
+
+void CodeStyleTest::choiceKeptAcrossARestart()
+{
+    choose("mnuStyleGambas");
+    QVERIFY(QFile::exists(settingsFile()));
+    restart();
+    QVERIFY(control<QAction>(*form, "mnuStyleGambas")->isChecked());
+    QVERIFY(!control<QAction>(*form, "mnuStyleSub")->isChecked());
+    QCOMPARE(control<QComboBox>(*form, "cboType")->count(), 13);
+    setInputs(*form, Items);
+    click(*form, "cmdCreate");
+    QCOMPARE(paneText(*form), QString("Property Items As Collection\n"
+                                      "\n"
+                                      "Private m_Items As Collection = New Collection\n"
+                                      "\n"
+                                      "Private Function Items_Read() As Collection\n"
+                                      "  Return m_Items\n"
+                                      "End\n"
+                                      "\n"
+                                      "Private Sub Items_Write(Value As Collection)\n"
+                                      "  m_Items = Value\n"
+                                      "End\n"
+                                      "\n"));
+
+    // And back to the default, which is kept as well.
+    choose("mnuStyleSub");
+    restart();
+    QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
+    QCOMPARE(control<QComboBox>(*form, "cboType")->count(), 23);
+}
+
+void CodeStyleTest::brokenSettingsAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("directory");
+    QTest::newRow("unknown style") << QByteArray("[General]\ncodeStyle=cobol\n") << false;
+    QTest::newRow("window's name, not the kept one")
+        << QByteArray("[General]\ncodeStyle=Gambas\n") << false;
+    QTest::newRow("empty value") << QByteArray("[General]\ncodeStyle=\n") << false;
+    QTest::newRow("a list for a name") << QByteArray("[General]\ncodeStyle=vba, gambas\n") << false;
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\n\xfe]]]==\x00"
+                                                  "codeStyle",
+                                                  22)
+                                    << false;
+    QTest::newRow("unreadable: a folder in its place") << QByteArray() << true;
+}
+
+void CodeStyleTest::brokenSettingsAreIgnored()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, directory);
+    form.reset();
+    if (directory) {
+        QVERIFY(QDir().mkpath(settingsFile()));
+    } else {
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+    restart();
+    QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
+    QCOMPARE(control<QComboBox>(*form, "cboType")->count(), 23);
+    setInputs(*form, Items);
+    click(*form, "cmdCreate");
+    QVERIFY(paneText(*form).startsWith("Private m_Items As Collection=New Collection\n"));
+    // A choice still works in the window, whether or not it can be kept.
+    choose("mnuStyleVba");
+    QVERIFY(paneText(*form).startsWith("Private m_Items As Collection\n\n"));
+}
+
+void CodeStyleTest::typeListPerStyle_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("completed");
+    QTest::addColumn<int>("item");
+    QTest::newRow("Sub get/set") << "mnuStyleSub" << 23 << "Int"
+                                 << "CheckBox"
+                                 << "scr"
+                                 << "scrollView" << 12;
+    QTest::newRow("VBA / VB6") << "mnuStyleVba" << 14 << "Boolean"
+                               << "Variant"
+                               << "cur"
+                               << "currency" << 3;
+    QTest::newRow("Gambas") << "mnuStyleGambas" << 13 << "Boolean"
+                            << "Variant"
+                            << "FL"
+                            << "FLoat" << 4;
+}
+
+void CodeStyleTest::typeListPerStyle()
+{
+    QFETCH(QString, action);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, typed);
+    QFETCH(QString, completed);
+    QFETCH(int, item);
+    auto* box = control<QComboBox>(*form, "cboType");
+    // A type of the user's own stays in the box across the change.
+    typeInto(box->lineEdit(), "MyType");
+    choose(action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
+    choose(qPrintable(action));
+    QCOMPARE(box->currentText(), QString("MyType"));
+    QCOMPARE(box->currentIndex(), -1);
+
+    const QStringList items = itemTexts(box);
+    QCOMPARE(items.size(), count);
+    QCOMPARE(items.first(), first);
+    QCOMPARE(items.last(), last);
+
+    // Inline completion works on the new list, keeping the typed capitals.
+    typeInto(box->lineEdit(), typed);
+    QCOMPARE(box->currentText(), completed);
+    QCOMPARE(box->lineEdit()->selectedText(), completed.mid(typed.size()));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(box->currentIndex(), item);
+    // An item's name that the new list also has stays the current item after another change.
+    choose(action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
+    QCOMPARE(box->currentText(), completed);
+}
+
+void CodeStyleTest::pasteReadsEveryStyle_data()
+{
+    QTest::addColumn<QString>("inUse");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QStringList>>("rows");
+    const QList<QStringList> countAndItems{
+        {"Count", "Long", "0", "true", "true", "gets/sets\r\n"},
+        {"Items", "Collection", "New Collection", "true", "true", ""}};
+    QTest::newRow("VBA in the default style")
+        << "mnuStyleSub" << QString(VbaText).replace("\n", "\r\n") << countAndItems;
+    QTest::newRow("Gambas in the default style") << "mnuStyleSub" << GambasText << countAndItems;
+    QTest::newRow("Gambas in VBA") << "mnuStyleVba" << GambasText << countAndItems;
+    QTest::newRow("default text in Gambas")
+        << "mnuStyleGambas" << QString(SubText).replace("\n", "\r\n") << countAndItems;
+    // A declaration alone reads in every style; the window's style decides how.
+    QTest::newRow("a declaration in Gambas")
+        << "mnuStyleGambas"
+        << "Private m_A As Long = 5\n"
+        << QList<QStringList>{{"A", "Long", "5", "false", "false", ""}};
+    QTest::newRow("a declaration in the default style")
+        << "mnuStyleSub"
+        << "Private m_A As Long = 5\n"
+        << QList<QStringList>{{"A", "Long ", " 5", "false", "false", ""}};
+}
+
+void CodeStyleTest::pasteReadsEveryStyle()
+{
+    QFETCH(QString, inUse);
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, rows);
+    choose(qPrintable(inUse));
+    QGuiApplication::clipboard()->setText(text);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
+    control<QTreeWidget>(*form, "lvProperties")->setFocus();
+    choose("mnuPasteProperties");
+    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), rows.size());
+    for (int r = 0; r < rows.size(); ++r)
+        QCOMPARE(rowTexts(*form, r), rows[r]);
+}
+
+QTEST_MAIN(CodeStyleTest)
+#include "codestyle_test.moc"
