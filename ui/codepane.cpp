@@ -31,6 +31,8 @@ void CodePane::keyPressEvent(QKeyEvent* event)
 
 void CodePane::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (m_openMenu && m_openMenu->isVisible())
+        return;
     // As the text edit opens its own: made for this opening, gone when it closes.
     QMenu* menu = createStandardContextMenu(event->pos());
     if (!menu)
@@ -41,5 +43,6 @@ void CodePane::contextMenuEvent(QContextMenuEvent* event)
         menu->addSeparator();
         menu->addMenu(m_extraMenu);
     }
+    m_openMenu = menu;
     menu->popup(event->globalPos());
 }

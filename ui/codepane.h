@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 class QMenu;
 
@@ -30,4 +31,7 @@ protected:
 
 private:
     QMenu* m_extraMenu = nullptr;
+    // The context menu while it is open. Windows sends its own context-menu request for
+    // Shift+F10 after the key, which the pane has answered already: one menu is open at a time.
+    QPointer<QMenu> m_openMenu;
 };

@@ -240,6 +240,13 @@ void CodeStyleTest::menuOpensFromMouseAndKeys()
     }
     QCOMPARE(texts, QStringList({"Sub get/set", "VBA / VB6", "Gambas"}));
     QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
+    // A second request while the menu is open, as Windows sends after Shift+F10, opens no
+    // second menu.
+    auto* pane = control<QPlainTextEdit>(*form, "txtCode");
+    QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            pane->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pane->viewport(), &again);
+    QCOMPARE(pane->findChildren<QMenu*>("codePaneMenu").size(), 1);
     menu->close();
     // Each opening makes its own menu and lets it go when it closes.
     QTRY_VERIFY(!form->findChild<QMenu*>("codePaneMenu"));
@@ -275,7 +282,12 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy_data()
     QTest::addColumn<QString>("lineBreak");
     QTest::newRow("Sub get/set") << "mnuStyleSub" << SubText << "\r\n";
     QTest::newRow("VBA / VB6") << "mnuStyleVba" << VbaText << "\r\n";
+    // Text on the Windows clipboard has CR LF line breaks, whatever the program gives it.
+#ifdef Q_OS_WIN
+    QTest::newRow("Gambas") << "mnuStyleGambas" << GambasText << "\r\n";
+#else
     QTest::newRow("Gambas") << "mnuStyleGambas" << GambasText << "\n";
+#endif
 }
 
 void CodeStyleTest::choiceRewritesThePaneAndCopy()
