@@ -1,5 +1,6 @@
 #include "codereader.h"
 #include "codetext.h"
+#include "handwriting.h"
 #include "propertylist.h"
 
 #include <gtest/gtest.h>
@@ -395,10 +396,10 @@ TEST(ReadCodeText, RandomListsComeBack)
 
 // Writes a list as someone might by hand: keywords in any case, spaces and blank lines
 // anywhere, declarations in any order, other code between the properties.
-class HandWriter
+class HandWriter : public HandWriting
 {
 public:
-    explicit HandWriter(unsigned seed) : m_random(seed) {}
+    explicit HandWriter(unsigned seed) : HandWriting(seed) {}
 
     // Names and prefixes are single words, as hand-written code has them.
     std::vector<TProperty> list()
@@ -442,44 +443,10 @@ public:
             if (setterFirst)
                 getter(p);
         }
-        return std::move(m_text);
+        return takeText();
     }
-
-    const std::vector<std::string>& otherLines() const { return m_otherLines; }
 
 private:
-    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
-    const std::string& one(const std::vector<std::string>& v)
-    {
-        return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
-    }
-
-    std::string keyword(std::string word)
-    {
-        for (char& c : word)
-            c = pick(3) == 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                : pick(2)    ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                             : c;
-        return word;
-    }
-    std::string spaces(int least)
-    {
-        return std::string(static_cast<std::size_t>(least + pick(2)), pick(2) ? ' ' : '\t');
-    }
-    std::string type(const TProperty& p)
-    {
-        std::string t;
-        for (const char c : p.AType)
-            t += c == ' ' ? spaces(1) : std::string(1, c);
-        return t;
-    }
-    void line(const std::string& s) { m_text += s + (pick(2) ? "\r\n" : "\n"); }
-    std::string field(const TProperty& p) { return p.APrefix + p.Description; }
-    std::string comment()
-    {
-        return pick(3) == 0 ? spaces(0) + "' said " + std::to_string(pick(9)) : "";
-    }
-
     void declaration(const TProperty& p)
     {
         std::string s = spaces(0) + keyword(pick(2) ? "Private" : "Dim") + spaces(1) + field(p) +
@@ -540,16 +507,10 @@ private:
             line(pick(2) ? "" : spaces(0));
         if (otherCode && pick(4) == 0) {
             for (const std::string& s : {std::string("Public Sub Initialize"),
-                                         std::string("\tm_Count = 0"), std::string("End Sub")}) {
-                line(s);
-                m_otherLines.push_back(s);
-            }
+                                         std::string("\tm_Count = 0"), std::string("End Sub")})
+                other(s);
         }
     }
-
-    std::mt19937 m_random;
-    std::string m_text;
-    std::vector<std::string> m_otherLines;
 };
 
 TEST(ReadCodeText, RandomHandWrittenListsComeBack)

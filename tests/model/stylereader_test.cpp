@@ -1,6 +1,7 @@
 #include "codereader.h"
 #include "codestyle.h"
 #include "codetext.h"
+#include "handwriting.h"
 #include "propertylist.h"
 
 #include <gtest/gtest.h>
@@ -443,11 +444,11 @@ namespace {
 // Writes a list in the VBA or Gambas style as someone might by hand: keywords in any case,
 // spaces and blank lines anywhere, other code between the properties, the getter or the setter
 // first. The declarations stand in list order, as the reader takes the list from them.
-class StyledHandWriter
+class StyledHandWriter : public HandWriting
 {
 public:
     StyledHandWriter(unsigned seed, CodeStyleId style)
-        : m_random(seed), m_style(codeStyle(style)),
+        : HandWriting(seed), m_style(codeStyle(style)),
           m_gambas(m_style.layout == CodeLayout::PropertyFunctions)
     {
     }
@@ -502,48 +503,10 @@ public:
                 getter(p);
             gap();
         }
-        return std::move(m_text);
+        return takeText();
     }
-
-    const std::vector<std::string>& otherLines() const { return m_otherLines; }
 
 private:
-    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
-    const std::string& one(const std::vector<std::string>& v)
-    {
-        return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
-    }
-
-    std::string keyword(std::string word)
-    {
-        for (char& c : word)
-            c = pick(3) == 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                : pick(2)    ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                             : c;
-        return word;
-    }
-    std::string spaces(int least)
-    {
-        return std::string(static_cast<std::size_t>(least + pick(2)), pick(2) ? ' ' : '\t');
-    }
-    std::string type(const TProperty& p)
-    {
-        std::string t;
-        for (const char c : p.AType)
-            t += c == ' ' ? spaces(1) : std::string(1, c);
-        return t;
-    }
-    void line(const std::string& s) { m_text += s + (pick(2) ? "\r\n" : "\n"); }
-    void other(const std::string& s)
-    {
-        line(s);
-        m_otherLines.push_back(s);
-    }
-    std::string field(const TProperty& p) { return p.APrefix + p.Description; }
-    std::string comment()
-    {
-        return pick(3) == 0 ? spaces(0) + "' said " + std::to_string(pick(9)) : "";
-    }
     std::string modifier()
     {
         return pick(2) ? keyword(pick(2) ? "Public" : "Private") + spaces(1) : "";
@@ -667,11 +630,8 @@ private:
         }
     }
 
-    std::mt19937 m_random;
     const CodeStyle& m_style;
     bool m_gambas;
-    std::string m_text;
-    std::vector<std::string> m_otherLines;
 };
 
 class HandWrittenStyles : public testing::TestWithParam<CodeStyleId>
