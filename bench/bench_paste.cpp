@@ -10,6 +10,7 @@
 #include "application.h"
 #include "codetext.h"
 #include "formtesting.h"
+#include "medianratio.h"
 #include "propertylist.h"
 #include "sampleproperties.h"
 #include "tform1.h"
@@ -22,7 +23,6 @@
 #include <QTreeWidget>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -96,32 +96,6 @@ void BM_CreateAt(benchmark::State& state)
         state.SkipWithError("the list did not keep its length");
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(reports);
-    }
-
-    void printRatio() const
-    {
-        const auto paste = m_medians.find("BM_Paste"), create = m_medians.find("BM_CreateAt");
-        if (paste == m_medians.end() || create == m_medians.end())
-            return;
-        std::printf("\nmedians (ms): paste of %d %.3f, Create at %d listed %.3f, ratio %.2fx\n",
-                    Count, paste->second, Count, create->second, paste->second / create->second);
-    }
-
-private:
-    std::map<std::string, double> m_medians;
-};
-
 } // namespace
 
 BENCHMARK(BM_Paste)
@@ -144,9 +118,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    MedianRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
+    const std::string listed = std::to_string(Count);
+    reporter.printRatio("BM_Paste", "paste of " + listed, "BM_CreateAt",
+                        "Create at " + listed + " listed");
     benchmark::Shutdown();
     theForm.reset();
     return 0;

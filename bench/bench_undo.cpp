@@ -7,6 +7,7 @@
 #include "application.h"
 #include "codetext.h"
 #include "formtesting.h"
+#include "medianratio.h"
 #include "propertylist.h"
 #include "sampleproperties.h"
 #include "tform1.h"
@@ -23,7 +24,6 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -140,33 +140,6 @@ void printMemory()
                 static_cast<double>(historyMemory) / static_cast<double>(listMemory));
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(reports);
-    }
-
-    void printRatio() const
-    {
-        const auto undo = m_medians.find("BM_UndoEraseAll"), create = m_medians.find("BM_CreateAt");
-        if (undo == m_medians.end() || create == m_medians.end())
-            return;
-        std::printf("\nmedians (ms): undo of Erase All of %d %.3f, Create at %d listed %.3f, "
-                    "ratio %.2fx\n",
-                    Count, undo->second, Count, create->second, undo->second / create->second);
-    }
-
-private:
-    std::map<std::string, double> m_medians;
-};
-
 } // namespace
 
 BENCHMARK(BM_UndoEraseAll)
@@ -189,9 +162,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    MedianRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
+    const std::string listed = std::to_string(Count);
+    reporter.printRatio("BM_UndoEraseAll", "undo of Erase All of " + listed, "BM_CreateAt",
+                        "Create at " + listed + " listed");
     printMemory();
     benchmark::Shutdown();
     theForm.reset();
