@@ -12,11 +12,8 @@ source "$here/xsession.sh"
 xsession_start
 
 win=""
-start_program() {
-    "$program" >>"$XSESSION_TMP/app.log" 2>&1 &
-    APP_PID=$!
-    wait_until 30 xdotool search --name '^Propwright \(dbl click' || fail "no window appeared"
-    win=$(xdotool search --name '^Propwright \(dbl click' | head -1)
+open_window() {
+    start_program "$program"
     wait_until 10 is_active || fail "the window did not become active"
     read -r x0 y0 w0 h0 <<<"$(geometry "$win")"
     frame=$((h0 - 375)) # caption bar and borders around the 375-pixel client area
@@ -32,7 +29,7 @@ copy() { xdotool mousemove $(at 308 145) click 1; }
 shown_windows() { xwininfo -root -tree | grep -c '("propwright" "propwright")'; }
 shows() { [ "$(shown_windows)" -eq "$1" ]; }
 
-start_program
+open_window
 # A property with a getter, pasted on the list as the default style writes it.
 printf 'Private m_A As Int\r\nSub getA As Int\r\n\tReturn m_A\r\nEnd Sub\r\n' |
     xclip -i -selection clipboard
@@ -67,7 +64,7 @@ kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null
 grep -qx 'codeStyle=gambas' "$XDG_CONFIG_HOME/Propwright/propwright.conf" ||
     fail "the settings file does not hold the style: $(cat "$XDG_CONFIG_HOME/Propwright/propwright.conf")"
-start_program
+open_window
 printf 'Private m_A As Int\r\nSub getA As Int\r\n\tReturn m_A\r\nEnd Sub\r\n' |
     xclip -i -selection clipboard
 xdotool mousemove $(at 540 160) click 1

@@ -9,10 +9,7 @@ here=$(dirname "$0")
 source "$here/xsession.sh"
 
 xsession_start
-"$program" >"$XSESSION_TMP/app.log" 2>&1 &
-APP_PID=$!
-wait_until 30 xdotool search --name '^Propwright \(dbl click' || fail "no window appeared"
-win=$(xdotool search --name '^Propwright \(dbl click' | head -1)
+start_program "$program"
 is_viewable() { xwininfo -id "$win" | grep -q IsViewable; }
 wait_until 30 is_viewable || fail "the window was not shown"
 

@@ -45,13 +45,32 @@ xsession_start() {
     local display=""
     read -r -t 30 display <&"$fd" || fail "Xvfb did not start: $(cat "$XSESSION_TMP/xvfb.log")"
     export DISPLAY=":$display"
+    # The server takes connections before anything else starts.
+    wait_until 30 xprop -root -len 0 || fail "the X server took no connection"
     [ "$wm" = no-wm ] && return 0
-    openbox >"$XSESSION_TMP/openbox.log" 2>&1 &
-    WM_PID=$!
     # Openbox can take seconds to start, many on a loaded machine; the program must find it
-    # running.
-    wait_until 90 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-        fail "the window manager did not start: $(cat "$XSESSION_TMP/openbox.log")"
+    # running. Now and then it ends at once, unable to open the display it was given: it is
+    # started again, up to three times.
+    local try
+    for try in 1 2 3; do
+        openbox >"$XSESSION_TMP/openbox.log" 2>&1 &
+        WM_PID=$!
+        wait_until 90 wm_started_or_ended
+        wm_started && return 0
+    done
+    fail "the window manager did not start: $(cat "$XSESSION_TMP/openbox.log")"
+}
+
+wm_started() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_started_or_ended() { wm_started || ! kill -0 "$WM_PID" 2>/dev/null; }
+
+# start_program PROGRAM [ARGS...]: starts the program in the session (its output added to
+# app.log) and waits for its window. Sets APP_PID, which the session's end stops, and win.
+start_program() {
+    "$@" >>"$XSESSION_TMP/app.log" 2>&1 &
+    APP_PID=$!
+    wait_until 30 xdotool search --name '^Propwright \(dbl click' || fail "no window appeared"
+    win=$(xdotool search --name '^Propwright \(dbl click' | head -1)
 }
 
 # The outer geometry of window $1 as "x y width height", in root coordinates.
