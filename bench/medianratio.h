@@ -29,9 +29,8 @@ public:
         const auto ours = m_medians.find(benchmark), theirs = m_medians.find(against);
         if (ours == m_medians.end() || theirs == m_medians.end())
             return;
-        std::printf("\nmedians (ms): %s %.3f, %s %.3f, ratio %.2fx\n", label.c_str(),
-                    ours->second, againstLabel.c_str(), theirs->second,
-                    ours->second / theirs->second);
+        std::printf("\nmedians (ms): %s %.3f, %s %.3f, ratio %.2fx\n", label.c_str(), ours->second,
+                    againstLabel.c_str(), theirs->second, ours->second / theirs->second);
     }
 
 private:
