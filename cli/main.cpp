@@ -189,28 +189,24 @@ CodeReading readCode(const Input& input, bool fields)
                : readCodeText(text);
     for (const SkippedLine& line : reading.skipped) {
         report(input.name.toUtf8() + ':' + QByteArray::number(line.number) +
-               ": skipped: " + QByteArray::fromStdString(line.reason) + "\n    " +
-               printable(QByteArray::fromStdString(line.text)));
+               ": skipped: " + QByteArray(line.reason.data(), qsizetype(line.reason.size())) +
+               "\n    " + printable(QByteArray::fromStdString(line.text)));
     }
     return reading;
 }
 
-// The texts of a table are UTF-8 and one line each: code text that a table could not hold is
-// refused rather than changed.
+// The texts of a table are UTF-8: code text that a table could not hold is refused rather
+// than changed.
 bool fitsTable(const Input& input)
 {
     const qsizetype at = untabularAt(input.bytes);
     if (at < 0)
         return true;
     const TextPosition position = textPosition(input.bytes, at);
-    report(QStringLiteral("%1:%2:%3: %4")
+    report(QStringLiteral("%1:%2:%3: expected UTF-8 text: a JSON table holds no other")
                .arg(input.name)
                .arg(position.line)
-               .arg(position.column)
-               .arg(utf8CharacterAt(input.bytes, at)
-                        ? QStringLiteral("expected no line break inside a line: a JSON table "
-                                         "cannot hold it")
-                        : QStringLiteral("expected UTF-8 text: a JSON table holds no other")));
+               .arg(position.column));
     return false;
 }
 

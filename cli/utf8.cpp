@@ -48,11 +48,6 @@ qsizetype untabularAt(QByteArrayView code)
         const std::optional<Utf8Character> c = utf8CharacterAt(code, at);
         if (!c)
             return at;
-        // LF ends a line of code, and so does CR LF.
-        const bool endsLine =
-            c->value == '\n' || (c->value == '\r' && at + 1 < code.size() && code[at + 1] == '\n');
-        if (isLineBreak(c->value) && !endsLine)
-            return at;
         at += c->bytes;
     }
     return -1;

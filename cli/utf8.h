@@ -17,6 +17,6 @@ std::optional<Utf8Character> utf8CharacterAt(QByteArrayView text, qsizetype at);
 // The breaks that end a line in the window's one-line boxes: CR, LF, U+2028 and U+2029.
 bool isLineBreak(char32_t c);
 
-// Where code text holds what no text of a table can: a byte that is not UTF-8, or a line break
-// inside a line (a CR that no LF follows, U+2028, U+2029); -1 when it holds nothing of that.
+// Where code text holds what no text of a table can: a byte that is not UTF-8 (every line break
+// ends a line of code, so none stands inside a text read from it); -1 when it holds none.
 qsizetype untabularAt(QByteArrayView code);

@@ -34,15 +34,20 @@ int PropertyRows::count() const
     return m_view.topLevelItemCount();
 }
 
+// The records first: the list checks the range and changes nothing when it is wrong, so that
+// the rows are never changed without them.
 void PropertyRows::insert(int index, TakenProperties& taken)
 {
+    m_list.insert(static_cast<std::size_t>(index), std::move(taken.records));
+    taken.records.clear();
     // All rows in one insertion: the view lays itself out once, not once per row.
     m_view.insertTopLevelItems(index, std::exchange(taken.rows, {}));
-    m_list.insert(static_cast<std::size_t>(index), std::exchange(taken.records, {}));
 }
 
 TakenProperties PropertyRows::take(int index, int count)
 {
+    std::vector<TProperty> records =
+        m_list.take(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
     QList<QTreeWidgetItem*> rows;
     if (count == m_view.topLevelItemCount()) {
         rows = m_view.invisibleRootItem()->takeChildren();
@@ -51,8 +56,7 @@ TakenProperties PropertyRows::take(int index, int count)
         for (int i = 0; i < count; ++i)
             rows.append(m_view.takeTopLevelItem(index));
     }
-    return {m_list.take(static_cast<std::size_t>(index), static_cast<std::size_t>(count)),
-            std::move(rows)};
+    return {std::move(records), std::move(rows)};
 }
 
 void PropertyRows::move(int from, int to)

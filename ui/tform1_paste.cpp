@@ -83,7 +83,7 @@ PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
         const QString where = s.source.isEmpty()
                                   ? TForm1::tr("Line %1").arg(s.line.number)
                                   : TForm1::tr("%1, line %2").arg(s.source).arg(s.line.number);
-        report.lines.append({where, toQString(s.line.text), toQString(s.line.reason)});
+        report.lines.append({where, toQString(s.line.text), QString::fromUtf8(s.line.reason)});
     }
     if (skipped.size() > shown)
         report.footer =
@@ -111,8 +111,12 @@ void TForm1::mnuPasteFieldsClick()
     const FieldInputs inputs{toStdString(ui->txtPrefix->text()),
                              splitLines(toStdString(boxText(ui->txtHelp))),
                              ui->chkTest->isChecked()};
+    // A field whose getter and setter are in the text too is read as Paste Properties reads
+    // it, with the window's style preferred.
     pasteFromClipboard(
-        [&inputs](std::string_view text) { return readFieldDeclarations(text, inputs); },
+        [&inputs, style = m_style](std::string_view text) {
+            return readFieldDeclarations(text, inputs, style);
+        },
         tr("Paste Fields as Properties"));
 }
 

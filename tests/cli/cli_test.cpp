@@ -391,25 +391,36 @@ void CliTest::codeReading_data()
         << QStringList{"--from-code", "--strict", "code.txt"} << QByteArray() << QByteArray()
         << skipped << 1;
     // A table holds UTF-8 texts of one line each; code text keeps its bytes.
-    QTest::newRow("code to code keeps a CR inside a line and bytes that are not UTF-8")
+    // A CR alone ends a line as an editor shows it, so no value can hold two lines.
+    QTest::newRow("code to code: a CR alone ends a line; bytes that are not UTF-8 are kept")
         << QStringList{"--from-code"}
-        << QByteArray("Private m_A\rB As Gr\xF6\xDF"
-                      "e\r\n\r\n")
-        << QByteArray("Private m_A\rB As Gr\xF6\xDF"
-                      "e\r\n\r\n")
+        << QByteArray("Private m_A As Long\rPrivate m_B As Gr\xF6\xDF"
+                      "e\r\r")
+        << QByteArray("Private m_A As Long\r\nPrivate m_B As Gr\xF6\xDF"
+                      "e\r\n\r\n\r\n")
         << QByteArray() << 0;
-    QTest::newRow("code to JSON: a CR inside a line")
-        << QStringList{"--from-code", "--to-json"} << QByteArray("Private m_A\rB As T\r\n\r\n")
-        << QByteArray()
-        << QByteArray("<stdin>:1:12: expected no line break inside a line: a JSON table cannot "
-                      "hold it\n")
-        << 2;
-    QTest::newRow("code to JSON: a line separator, after non-ASCII")
-        << QStringList{"--from-code", "--to-json"}
-        << QByteArray("Private m_A As T\n\n'é€😀\xE2\x80\xA8\n") << QByteArray()
-        << QByteArray("<stdin>:3:5: expected no line break inside a line: a JSON table cannot "
-                      "hold it\n")
-        << 2;
+    QTest::newRow("code to JSON: CR line breaks, strict")
+        << QStringList{"--from-code", "--to-json", "--strict"}
+        << QByteArray("Private m_A As Long\rPrivate m_B As String\r")
+        << QByteArray(
+               "[\n    {\n        \"name\": \"B\",\n        \"type\": \"String\",\n"
+               "        \"default\": \"\",\n        \"read\": false,\n        \"write\": false,\n"
+               "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": true\n    "
+               "},\n"
+               "    {\n        \"name\": \"A\",\n        \"type\": \"Long\",\n"
+               "        \"default\": \"\",\n        \"read\": false,\n        \"write\": false,\n"
+               "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": true\n    "
+               "}\n]\n")
+        << QByteArray() << 0;
+    // A line separator ends a comment line: what follows it is a line of its own.
+    QTest::newRow("code to JSON: a line separator ends a comment line")
+        << QStringList{"--from-code", "--to-json", "--strict"}
+        << QByteArray("Private m_A As T\n\n'\xC3\xA9\xE2\x80\xA8x = 1\n") << QByteArray()
+        << QByteArray("<stdin>:3: skipped: expected a property's Subs: help lines, \"Sub get\" or "
+                      "an empty line\n    '\xC3\xA9\n"
+                      "<stdin>:4: skipped: expected a property's Subs: help lines, \"Sub get\" or "
+                      "an empty line\n    x = 1\n")
+        << 1;
     QTest::newRow("code to JSON: a byte that is not UTF-8")
         << QStringList{"--from-code", "--to-json"}
         << QByteArray("Private m_Gr\xF6\xDF"
@@ -421,10 +432,9 @@ void CliTest::codeReading_data()
         << QStringList{"--from-code", "--lf"}
         << QByteArray("Private m_A As T\n\n"
                       "\tx = \x1B[2J\x7F\\t\n"
-                      "a\rb\xC2\x85"
+                      "ab\xC2\x85"
                       "c\xE2\x80\xAE"
-                      "d\xFF\xE2\x80\n"
-                      "\xE2\x80\xA9") +
+                      "d\xFF\xE2\x80\n") +
                '\0' + QByteArray("€😀\r\n")
         << QByteArray("Private m_A As T\n\n")
         << QByteArray("<stdin>:3: skipped: expected a property's Subs: help lines, \"Sub get\" or "
@@ -432,10 +442,10 @@ void CliTest::codeReading_data()
                       "    \\tx = \\x1b[2J\\x7f\\t\n"
                       "<stdin>:4: skipped: expected a property's Subs: help lines, \"Sub get\" or "
                       "an empty line\n"
-                      "    a\\rb\\u{85}c\\u{202e}d\\xff\\xe2\\x80\n"
+                      "    ab\\u{85}c\\u{202e}d\\xff\\xe2\\x80\n"
                       "<stdin>:5: skipped: expected a property's Subs: help lines, \"Sub get\" or "
                       "an empty line\n"
-                      "    \\u{2029}\\x00€😀\n")
+                      "    \\x00€😀\n")
         << 0;
     // Fields take the help, the prefix and the change test that the window starts with.
     const QByteArray fields = "Sub Class_Globals\n"

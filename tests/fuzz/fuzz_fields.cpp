@@ -2,6 +2,7 @@
 // own and in line order, a field's property named by one word, and properties that come back
 // unchanged from the code they generate.
 #include "codereader.h"
+#include "codestyle.h"
 #include "codetext.h"
 #include "fieldreader.h"
 #include "propertylist.h"
@@ -12,10 +13,11 @@
 #include <string>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+void check(std::string_view text, const CodeStyle& style)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const CodeReading reading = readFieldDeclarations(text, {"f", {"help"}, true});
+    const CodeReading reading = readFieldDeclarations(text, {"f", {"help"}, true}, style.id);
 
     std::size_t previous = 0;
     for (const SkippedLine& line : reading.skipped) {
@@ -32,5 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CodeReading again = readCodeText(generateCodeText(list, "\r\n"));
     require(again.skipped.empty());
     require(again.properties == reading.properties);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const CodeStyle& style : codeStyles())
+        check(text, style);
     return 0;
 }

@@ -25,8 +25,8 @@ void checkBoxLines(std::string_view text)
     require(joined == text);
 }
 
-// A code text's lines stand at their places in the text, numbered from 1, each followed by
-// LF, CR LF, or the end of the text.
+// A code text's lines stand at their places in the text, numbered from 1, each followed by a
+// line break (CR LF, LF, CR, U+2028 or U+2029) or the end of the text, and hold none.
 void checkCodeLines(std::string_view text)
 {
     std::size_t at = 0;
@@ -34,14 +34,12 @@ void checkCodeLines(std::string_view text)
     for (const CodeLine& line : splitCodeLines(text)) {
         require(line.number == ++number);
         require(line.text.data() == text.data() + at);
-        require(line.text.find('\n') == std::string_view::npos);
+        for (std::size_t i = 0; i < line.text.size(); ++i)
+            require(lineBreakAt(line.text.substr(i)) == 0);
         at += line.text.size();
-        if (text.substr(at).starts_with("\r\n"))
-            at += 2;
-        else if (text.substr(at).starts_with('\n'))
-            at += 1;
-        else
-            require(at == text.size());
+        const std::size_t lineBreak = lineBreakAt(text.substr(at));
+        require(lineBreak > 0 || at == text.size());
+        at += lineBreak;
     }
     require(at == text.size());
 }

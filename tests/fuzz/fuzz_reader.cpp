@@ -1,7 +1,8 @@
 // The code reader, with each style in use: no crash or sanitizer report on any text, skipped
-// lines that are the text's own, and records that come back unchanged from the code they
-// generate in the style they were read in, also when a copy of that code lost the empty lines
-// at its end.
+// lines that are the text's own, no line break of any kind inside a text read, and records that
+// come back unchanged from the code they generate in the style they were read in, also when a
+// copy of that code lost the empty lines at its end.
+#include "codelines.h"
 #include "codereader.h"
 #include "codestyle.h"
 #include "codetext.h"
@@ -15,6 +16,17 @@
 
 namespace {
 
+// A text read from one line of code holds no break: the window's pane and Copy would show a
+// new line there.
+bool holdsNoLineBreak(std::string_view s)
+{
+    for (std::size_t at = 0; at < s.size(); ++at) {
+        if (lineBreakAt(s.substr(at)) > 0)
+            return false;
+    }
+    return true;
+}
+
 void check(std::string_view text, CodeStyleId inUse)
 {
     const CodeReading reading = readCodeText(text, inUse);
@@ -27,8 +39,13 @@ void check(std::string_view text, CodeStyleId inUse)
     }
 
     TPropertyList list;
-    for (const TProperty& p : reading.properties)
+    for (const TProperty& p : reading.properties) {
+        for (const std::string& h : p.Help)
+            require(holdsNoLineBreak(h));
+        for (const std::string* s : {&p.Description, &p.AType, &p.DefaultValue, &p.APrefix})
+            require(holdsNoLineBreak(*s));
         list.append() = p;
+    }
     const CodeStyle& style = codeStyle(reading.style);
     std::string code = generateCodeText(list, style, "\r\n");
     const CodeReading again = readCodeText(code, reading.style);

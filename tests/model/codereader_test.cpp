@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Private m_Count As Int\r\nSub getCount As Int\n\tReturn m_Count\r\nEnd Sub\n\r\n",
                  {record("Count", "Int", "", {}, true, false, true)},
                  {}},
+        // A CR alone, U+2028 and U+2029 end a line as LF does: no value holds two lines.
+        ReadCase{"every_line_break_ends_a_line",
+                 "Private m_B As Long\rPrivate m_A As T\xE2\x80\xA8'a\xE2\x80\xA9Sub getA As "
+                 "T\r\tReturn m_A\nEnd Sub\r\n\r",
+                 {record("A", "T", "", {"a"}, true, false, true),
+                  record("B", "Long", "", {}, false, false, true)},
+                 {}},
         ReadCase{
             "setter_only_with_test",
             "Private p_X As T=\"a=b\"\n\n'h\nSub setX(value As T)\n\tIf p_X<>value Then 'lets see "

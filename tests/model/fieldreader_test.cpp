@@ -1,4 +1,5 @@
 #include "fieldreader.h"
+#include "skipreasons.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ std::string shown(const TProperty& p)
 
 std::string shown(const SkippedLine& s)
 {
-    return std::to_string(s.number) + ": " + s.text + " -- " + s.reason;
+    return std::to_string(s.number) + ": " + s.text + " -- " + std::string(s.reason);
 }
 
 struct FieldCase
@@ -33,10 +34,10 @@ struct FieldCase
     bool test = true;          // Test Changed
 };
 
-const std::string Array(fieldreader::Array);
-const std::string Constant(fieldreader::Constant);
-const std::string NoType(fieldreader::NoType);
-const std::string NotOneWord(fieldreader::NotOneWord);
+const std::string Array(skipreasons::Array);
+const std::string Constant(skipreasons::Constant);
+const std::string NoType(skipreasons::NoType);
+const std::string NotOneWord(skipreasons::NotOneWord);
 
 const FieldCase fieldCases[] = {
     {"prefix_of_the_box", "Private m_Count As Int", {"m_|Count|Int||box|RWT"}, {}},
@@ -96,6 +97,16 @@ const FieldCase fieldCases[] = {
     {"other_lines_passed_over",
      "Public Sub Initialize\n\tx = 1\nEnd Sub\nPrivate Sub Helper\nEnd Sub\n' a comment\nDimmer",
      {},
+     {}},
+    {"procedures_after_any_modifiers_passed_over",
+     "Private Procedure DoIt()\nPublic Static Sub Tick()\nFriend Property Get X() As Long\n"
+     "Private Event Changed()\nPublic Type Point\nPrivate m_A As Int",
+     {"m_|A|Int||box|RWT"},
+     {}},
+    // Line breaks as an editor shows them: a CR alone, U+2028, U+2029.
+    {"every_line_break_ends_a_declaration",
+     "Private m_A As Long\rPrivate m_B As String\xE2\x80\xA8'b\xE2\x80\xA9Private m_C As Int",
+     {"m_|A|Long||box|RWT", "m_|B|String||box|RWT", "m_|C|Int||b|RWT"},
      {}},
     {"fields_with_their_subs_read_as_properties",
      "Private m_Other As Long\n"

@@ -1,3 +1,5 @@
+#include "codestyle.h"
+#include "folding.h"
 #include "statements.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +10,10 @@
 
 namespace {
 
-// Every kind a line is read as, each with the parts it gives, so that a row also shows that a
-// line is none of the other kinds.
-std::string kindsOf(std::string_view line, std::string_view parameter)
+// Every kind a line is read as in a style, each with the parts it gives, so that a row also
+// shows that a line is none of the other kinds. The parameter is the setter's value, and the
+// name that a getter assigns in a style whose getter assigns its name.
+std::string kindsOf(std::string_view line, std::string_view parameter, const CodeStyle& style)
 {
     using namespace statements;
     std::string kinds;
@@ -19,29 +22,36 @@ std::string kindsOf(std::string_view line, std::string_view parameter)
     };
     if (isBlank(line))
         add("blank");
-    if (const std::optional<std::string_view> help = helpText(line))
+    if (const std::optional<std::string_view> help = helpText(line, style))
         add("help[" + std::string(*help) + "]");
     if (const std::optional<Declaration> d = declaration(line))
         add("declaration[" + std::string(d->field) + "|" + d->type + "|" + d->defaultValue + "]");
-    if (const std::optional<SubHead> head = subHead(line)) {
-        if (head->kind == SubHead::Kind::Getter)
-            add("getter[" + std::string(head->name) + "|" + head->type + "]");
-        else if (head->kind == SubHead::Kind::Setter)
-            add("setter[" + std::string(head->name) + "|" + std::string(head->parameter) + "|" +
-                head->type + "]");
+    if (const std::optional<SubHead> h = head(line, style)) {
+        if (h->kind == SubHead::Kind::Getter)
+            add("getter[" + std::string(h->name) + "|" + h->type + "]");
+        else if (h->kind == SubHead::Kind::Setter)
+            add("setter[" + std::string(h->name) + "|" + std::string(h->parameter) + "|" + h->type +
+                "]");
         else
-            add("other Sub");
+            add("other");
     }
-    if (const std::optional<std::string_view> field = returnedField(line))
+    if (const std::optional<PropertyLine> p = propertyLine(line, style))
+        add("property[" + std::string(p->name) + "|" + p->type + "|" + (p->read ? "r" : "") +
+            (p->write ? "w" : "") + "]");
+    if (isInitializerHead(line, style))
+        add("initializer");
+    if (const std::optional<std::string_view> field = returnedField(line, style, parameter))
         add("return[" + std::string(*field) + "]");
     if (const std::optional<std::string_view> field = changeTest(line, parameter))
         add("test[" + std::string(*field) + "]");
     if (const std::optional<std::string_view> field = assignment(line, parameter))
         add("assignment[" + std::string(*field) + "]");
-    if (isEndOf(line, "Sub"))
-        add("end Sub");
-    if (isEndOf(line, "If"))
-        add("end If");
+    if (const std::optional<LetStatement> let = letStatement(line))
+        add("let[" + std::string(let->target) + "|" + std::string(let->value) + "]");
+    if (isOneOf(line, style.hand.procedureEnds))
+        add("end");
+    if (isOneOf(line, style.hand.ifEnds))
+        add("end if");
     return kinds;
 }
 
@@ -49,7 +59,7 @@ struct LineCase
 {
     const char* name;
     std::string_view line;
-    std::string_view parameter; // the setter's value, for the change test and the assignment
+    std::string_view parameter;
     std::string_view kinds;
 };
 
@@ -58,18 +68,20 @@ void PrintTo(const LineCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Statements : public testing::TestWithParam<LineCase>
+// One table a style: every line kind read by the same parsers, with that style's shapes.
+class SubStatements : public testing::TestWithParam<LineCase>
 {
 };
 
-TEST_P(Statements, ReadEachLineAsItsKind)
+TEST_P(SubStatements, ReadEachLineAsItsKind)
 {
     const LineCase& c = GetParam();
-    EXPECT_EQ(kindsOf(c.line, c.parameter), c.kinds) << "line: " << c.line;
+    EXPECT_EQ(kindsOf(c.line, c.parameter, codeStyle(CodeStyleId::SubGetSet)), c.kinds)
+        << "line: " << c.line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, Statements,
+    Lines, SubStatements,
     testing::Values(
         LineCase{"empty", "", "value", "blank"},
         LineCase{"spaces_and_tabs", " \t ", "value", "blank"},
@@ -97,10 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"getter_as_generated", "Sub getCount As Int", "value", "getter[Count|Int]"},
         LineCase{"getter_by_hand", "public SUB GetCount ( )  as  List(Of   Int) ' c", "value",
                  "getter[Count|List(Of Int)]"},
-        LineCase{"getter_without_a_name", "Sub get As Int", "value", "other Sub"},
-        LineCase{"getter_without_a_type", "Sub getCount As ", "value", "other Sub"},
-        LineCase{"getter_with_a_parameter", "Sub getCount(i As Int) As Int", "value", "other Sub"},
-        LineCase{"sub_of_other_code", "Private Sub Initialize", "value", "other Sub"},
+        LineCase{"getter_after_any_modifiers", "Private Static Sub getCount As Int", "value",
+                 "getter[Count|Int]"},
+        LineCase{"getter_without_a_name", "Sub get As Int", "value", "other"},
+        LineCase{"getter_without_a_type", "Sub getCount As ", "value", "other"},
+        LineCase{"getter_with_a_parameter", "Sub getCount(i As Int) As Int", "value", "other"},
+        LineCase{"sub_of_other_code", "Private Sub Initialize", "value", "other"},
         LineCase{"sub_keyword_run_into_the_name", "Subroutine getX As T", "value", ""},
 
         LineCase{"setter_as_generated", "Sub setCount(value As Int)", "value",
@@ -108,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"setter_by_hand", "Sub SETCount ( ByVal NewValue  As My  Type ) ", "value",
                  "setter[Count|NewValue|My Type]"},
         LineCase{"setter_without_its_closing_parenthesis", "Sub setCount(value As Int", "value",
-                 "other Sub"},
-        LineCase{"setter_without_a_value", "Sub setCount(As Int)", "value", "other Sub"},
+                 "other"},
+        LineCase{"setter_without_a_value", "Sub setCount(As Int)", "value", "other"},
         LineCase{"setter_with_byval_run_into_the_value", "Sub setCount(ByValue As Int)", "ByValue",
                  "setter[Count|ByValue|Int]"},
 
@@ -123,123 +137,129 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"change_test_by_hand", "  if  m_X <>  NEWVALUE  THEN", "NewValue", "test[m_X]"},
         LineCase{"change_test_of_another_value", "\tIf m_X<>value Then", "v", ""},
         LineCase{"change_test_without_then", "\tIf m_X<>value", "value", ""},
-        LineCase{"assignment_as_generated", "\t\tm_X = value", "value", "assignment[m_X]"},
-        LineCase{"assignment_by_hand", "m_X=VALUE ' set", "value", "assignment[m_X]"},
-        LineCase{"assignment_of_another_value", "\tm_X = value", "v", ""},
-        LineCase{"assignment_of_an_expression", "\tm_X = value + 1", "value", ""},
+        LineCase{"assignment_as_generated", "\t\tm_X = value", "value",
+                 "assignment[m_X] let[m_X|value]"},
+        LineCase{"assignment_by_hand", "m_X=VALUE ' set", "value",
+                 "assignment[m_X] let[m_X|VALUE]"},
+        LineCase{"assignment_of_another_value", "\tm_X = value", "v", "let[m_X|value]"},
+        LineCase{"assignment_of_an_expression", "\tm_X = value + 1", "value", "let[m_X|value + 1]"},
 
-        LineCase{"end_sub_as_generated", "End Sub", "value", "end Sub"},
-        LineCase{"end_if_by_hand", "\tend   IF  ' done", "value", "end If"},
+        LineCase{"end_sub_as_generated", "End Sub", "value", "end"},
+        LineCase{"end_if_by_hand", "\tend   IF  ' done", "value", "end if"},
         LineCase{"end_run_together", "EndSub", "value", ""},
         LineCase{"end_of_a_longer_word", "End Subs", "value", ""}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
-// The lines of the styles with property procedures and property functions, each with every
-// kind it is read as.
-std::string styleKindsOf(std::string_view line, std::string_view parameter)
-{
-    using namespace statements;
-    std::string kinds;
-    const auto add = [&kinds](const std::string& kind) {
-        kinds += (kinds.empty() ? "" : " ") + kind;
-    };
-    const auto head = [&](const char* style, const std::optional<SubHead>& h) {
-        if (!h)
-            return;
-        if (h->kind == SubHead::Kind::Getter)
-            add(std::string(style) + " getter[" + std::string(h->name) + "|" + h->type + "]");
-        else if (h->kind == SubHead::Kind::Setter)
-            add(std::string(style) + " setter[" + std::string(h->name) + "|" +
-                std::string(h->parameter) + "|" + h->type + "]");
-        else
-            add(std::string(style) + " other");
-    };
-    head("procedure", propertyProcedureHead(line));
-    head("function", propertyFunctionHead(line));
-    if (const std::optional<PropertyLine> p = propertyLine(line))
-        add("property[" + std::string(p->name) + "|" + p->type + "|" + (p->read ? "r" : "") +
-            (p->write ? "w" : "") + "]");
-    if (isInitializerHead(line))
-        add("initializer");
-    if (const std::optional<LetStatement> let = letStatement(line))
-        add("let[" + std::string(let->target) + "|" + std::string(let->value) + "]");
-    if (const std::optional<std::string_view> field = objectChangeTest(line, parameter))
-        add("object test[" + std::string(*field) + "]");
-    if (isEndIf(line))
-        add("end if");
-    if (isEnd(line))
-        add("end");
-    if (const std::optional<std::string_view> doc = docText(line))
-        add("doc[" + std::string(*doc) + "]");
-    return kinds;
-}
-
-class StyleStatements : public testing::TestWithParam<LineCase>
+class VbaStatements : public testing::TestWithParam<LineCase>
 {
 };
 
-TEST_P(StyleStatements, ReadEachLineAsItsKind)
+TEST_P(VbaStatements, ReadEachLineAsItsKind)
 {
     const LineCase& c = GetParam();
-    EXPECT_EQ(styleKindsOf(c.line, c.parameter), c.kinds) << "line: " << c.line;
+    EXPECT_EQ(kindsOf(c.line, c.parameter, codeStyle(CodeStyleId::Vba)), c.kinds)
+        << "line: " << c.line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, StyleStatements,
+    Lines, VbaStatements,
     testing::Values(
-        LineCase{"procedure_getter_as_generated", "Public Property Get Count() As Long", "value",
-                 "procedure getter[Count|Long]"},
-        LineCase{"procedure_getter_by_hand", "friend  property  get Count As String * 8", "value",
-                 "procedure getter[Count|String * 8]"},
-        LineCase{"procedure_getter_with_a_parameter", "Property Get Item(i As Long) As Long",
-                 "value", "procedure other"},
-        LineCase{"procedure_setter_as_generated", "Public Property Let Count(ByVal value As Long)",
-                 "value", "procedure setter[Count|value|Long]"},
-        LineCase{"procedure_object_setter_by_hand", "Property SET Items ( v As  Collection )",
-                 "value", "procedure setter[Items|v|Collection]"},
-        LineCase{"other_procedures", "Private Function Twice() As Long", "value",
-                 "procedure other function other"},
-        LineCase{"function_getter_as_generated", "Private Function Count_Read() As Integer",
-                 "value", "procedure other function getter[Count|Integer]"},
-        LineCase{"function_getter_without_parentheses", "Function Count_Read As Integer", "value",
-                 "procedure other function other"},
-        LineCase{"function_setter_as_generated", "Private Sub Count_Write(Value As Integer)",
-                 "Value", "procedure other function setter[Count|Value|Integer]"},
-        LineCase{"function_setter_named_write_alone", "Sub _Write(Value As Integer)", "Value",
-                 "procedure other function other"},
-        LineCase{"property_line_as_generated", "Property Count As Integer", "value",
-                 "procedure other property[Count|Integer|rw]"},
-        LineCase{"property_line_read_only_by_hand", " public PROPERTY read Name  As  String ' n",
-                 "value", "procedure other property[Name|String|r]"},
-        LineCase{"property_line_write_only", "Property Write Secret As Float", "value",
-                 "procedure other property[Secret|Float|w]"},
+        LineCase{"getter_as_generated", "Public Property Get Count() As Long", "value",
+                 "getter[Count|Long]"},
+        LineCase{"getter_by_hand", "friend  property  get Count As String * 8", "value",
+                 "getter[Count|String * 8]"},
+        LineCase{"getter_with_a_parameter", "Property Get Item(i As Long) As Long", "value",
+                 "other"},
+        LineCase{"setter_as_generated", "Public Property Let Count(ByVal value As Long)", "value",
+                 "setter[Count|value|Long]"},
+        LineCase{"object_setter_by_hand", "Property SET Items ( v As  Collection )", "value",
+                 "setter[Items|v|Collection]"},
+        LineCase{"other_procedures", "Private Function Twice() As Long", "value", "other"},
+        LineCase{"a_property_line_is_another_procedure", "Property Count As Integer", "value",
+                 "other"},
         LineCase{"initializer_as_generated", "Private Sub Class_Initialize()", "value",
-                 "procedure other function other initializer"},
+                 "other initializer"},
         LineCase{"initializer_without_parentheses", "sub class_initialize", "value",
-                 "procedure other function other initializer"},
-        LineCase{"initializer_with_a_parameter", "Sub Class_Initialize(x)", "value",
-                 "procedure other function other"},
-        LineCase{"let_of_a_default", "    Set m_Items = New Collection ' made here", "value",
+                 "other initializer"},
+        LineCase{"initializer_with_a_parameter", "Sub Class_Initialize(x)", "value", "other"},
+        LineCase{"getter_body_assigns_the_name", "    Count = m_Count", "Count",
+                 "return[m_Count] let[Count|m_Count]"},
+        LineCase{"object_getter_body", "    Set Items = m_Items", "items",
+                 "return[m_Items] let[Items|m_Items]"},
+        LineCase{"getter_body_of_an_expression", "    Count = m_Count + 1", "Count",
+                 "let[Count|m_Count + 1]"},
+        LineCase{"default_of_an_object", "    Set m_Items = New Collection ' made here", "value",
                  "let[m_Items|New Collection]"},
         LineCase{"let_without_a_value", "m_X =", "value", ""},
         LineCase{"object_change_test_as_generated", "    If Not m_Items Is value Then", "value",
-                 "object test[m_Items]"},
+                 "test[m_Items]"},
         LineCase{"object_change_test_of_another_value", "If Not m_Items Is v Then", "value", ""},
+        LineCase{"end_property", "End Property", "value", "end"},
         LineCase{"end_if_run_together", "  ENDIF", "value", "end if"},
+        LineCase{"end_alone_is_no_end_here", "End", "value", ""}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+class GambasStatements : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(GambasStatements, ReadEachLineAsItsKind)
+{
+    const LineCase& c = GetParam();
+    EXPECT_EQ(kindsOf(c.line, c.parameter, codeStyle(CodeStyleId::Gambas)), c.kinds)
+        << "line: " << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GambasStatements,
+    testing::Values(
+        LineCase{"getter_as_generated", "Private Function Count_Read() As Integer", "value",
+                 "getter[Count|Integer]"},
+        LineCase{"getter_without_parentheses", "Function Count_Read As Integer", "value", "other"},
+        LineCase{"setter_as_generated", "Private Sub Count_Write(Value As Integer)", "Value",
+                 "setter[Count|Value|Integer]"},
+        LineCase{"setter_named_write_alone", "Sub _Write(Value As Integer)", "Value", "other"},
+        LineCase{"procedure_of_other_code", "Public Procedure DoIt()", "value", "other"},
+        LineCase{"property_line_as_generated", "Property Count As Integer", "value",
+                 "property[Count|Integer|rw]"},
+        LineCase{"property_line_read_only_by_hand", " public PROPERTY read Name  As  String ' n",
+                 "value", "property[Name|String|r]"},
+        LineCase{"property_line_write_only", "Property Write Secret As Float", "value",
+                 "property[Secret|Float|w]"},
+        LineCase{"no_initializer_here", "Private Sub Class_Initialize()", "value", "other"},
+        LineCase{"return_as_generated", "  Return $Count", "value", "return[$Count]"},
+        LineCase{"doc_comment_as_generated", "'' gets it", "value", "help[gets it]"},
+        LineCase{"doc_comment_empty", "''", "value", "help[]"},
+        LineCase{"doc_comment_keeps_further_spaces", "''  two", "value", "help[ two]"},
+        LineCase{"a_plain_comment_as_a_doc_comment", "' one", "value", "help[ one]"},
         LineCase{"end_alone", "End", "value", "end"},
-        LineCase{"doc_comment_as_generated", "'' gets it", "value", "doc[gets it]"},
-        LineCase{"doc_comment_empty", "''", "value", "doc[]"},
-        LineCase{"doc_comment_keeps_further_spaces", "''  two", "value", "doc[ two]"},
-        LineCase{"a_plain_comment_as_a_doc_comment", "' one", "value", "doc[ one]"}),
+        LineCase{"end_function", "end  function", "value", "end"},
+        LineCase{"end_if_run_together", "  ENDIF", "value", "end if"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // Keywords, names and types compare without regard to ASCII case, and only ASCII folds.
-TEST(Statements, FoldOnlyAsciiCase)
+TEST(Folding, FoldsOnlyAsciiCase)
 {
-    EXPECT_TRUE(statements::sameFolded("m_Count", "M_COUNT"));
-    EXPECT_FALSE(statements::sameFolded("m_Count", "m_Count2"));
-    EXPECT_FALSE(statements::sameFolded("Größe", "GRÖSSE"));
-    EXPECT_EQ(statements::foldedKey("Größe_AZ"), "größe_az");
+    EXPECT_TRUE(folding::sameFolded("m_Count", "M_COUNT"));
+    EXPECT_FALSE(folding::sameFolded("m_Count", "m_Count2"));
+    EXPECT_FALSE(folding::sameFolded("Größe", "GRÖSSE"));
+    EXPECT_EQ(folding::foldedKey("Größe_AZ"), "größe_az");
+    EXPECT_EQ(folding::Hash()("M_Count"), folding::Hash()("m_count"));
+}
+
+// Whatever modifiers stand before it, a line that declares a procedure, an event, a type or an
+// enum of any style is not a field's declaration.
+TEST(Statements, TellFieldsFromOtherDeclarations)
+{
+    for (const std::string_view line :
+         {"Private Procedure DoIt()", "Public Static Sub Tick()", "Friend Function F() As Long",
+          "Public Property Get X() As Long", "Private Event Changed()", "Public Type Point",
+          "Private Enum Colour",
+          "Public Declare PtrSafe Function GetTickCount Lib \"kernel32\" () As Long"})
+        EXPECT_TRUE(statements::declaresOtherThanAField(line)) << line;
+    for (const std::string_view line : {"Private m_Sub As Long", "Public Subtotal As Long",
+                                        "Dim Procedures As Collection", "Private Static As Long"})
+        EXPECT_FALSE(statements::declaresOtherThanAField(line)) << line;
 }
 
 } // namespace

@@ -136,8 +136,7 @@ TEST_P(StyleLaws, RandomListsComeBack)
         // The command line reads with the default style in use: lines that only this style
         // writes make it this style's reading.
         const bool shown = std::any_of(list.begin(), list.end(), [&](const TProperty& p) {
-            return p.ARead || p.AWrite ||
-                   (style.layout == CodeLayout::PropertyProcedures && !p.DefaultValue.empty());
+            return p.ARead || p.AWrite || (style.hasInitializer() && !p.DefaultValue.empty());
         });
         if (shown) {
             const CodeReading byDefault = readCodeText(code);
@@ -448,8 +447,7 @@ class StyledHandWriter : public HandWriting
 {
 public:
     StyledHandWriter(unsigned seed, CodeStyleId style)
-        : HandWriting(seed), m_style(codeStyle(style)),
-          m_gambas(m_style.layout == CodeLayout::PropertyFunctions)
+        : HandWriting(seed), m_style(codeStyle(style)), m_gambas(m_style.hasPropertyLines())
     {
     }
 

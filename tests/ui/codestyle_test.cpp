@@ -453,38 +453,57 @@ void CodeStyleTest::typeListPerStyle()
 void CodeStyleTest::pasteReadsEveryStyle_data()
 {
     QTest::addColumn<QString>("inUse");
+    QTest::addColumn<QString>("paste");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<QStringList>>("rows");
     const QList<QStringList> countAndItems{
         {"Count", "Long", "0", "true", "true", "gets/sets\r\n"},
         {"Items", "Collection", "New Collection", "true", "true", ""}};
+    const QString properties = "mnuPasteProperties";
     QTest::newRow("VBA in the default style")
-        << "mnuStyleSub" << QString(VbaText).replace("\n", "\r\n") << countAndItems;
-    QTest::newRow("Gambas in the default style") << "mnuStyleSub" << GambasText << countAndItems;
-    QTest::newRow("Gambas in VBA") << "mnuStyleVba" << GambasText << countAndItems;
+        << "mnuStyleSub" << properties << QString(VbaText).replace("\n", "\r\n") << countAndItems;
+    QTest::newRow("Gambas in the default style")
+        << "mnuStyleSub" << properties << GambasText << countAndItems;
+    QTest::newRow("Gambas in VBA") << "mnuStyleVba" << properties << GambasText << countAndItems;
     QTest::newRow("default text in Gambas")
-        << "mnuStyleGambas" << QString(SubText).replace("\n", "\r\n") << countAndItems;
+        << "mnuStyleGambas" << properties << QString(SubText).replace("\n", "\r\n")
+        << countAndItems;
     // A declaration alone reads in every style; the window's style decides how.
     QTest::newRow("a declaration in Gambas")
-        << "mnuStyleGambas"
-        << "Private m_A As Long = 5\n"
+        << "mnuStyleGambas" << properties << "Private m_A As Long = 5\n"
         << QList<QStringList>{{"A", "Long", "5", "false", "false", ""}};
     QTest::newRow("a declaration in the default style")
-        << "mnuStyleSub"
-        << "Private m_A As Long = 5\n"
+        << "mnuStyleSub" << properties << "Private m_A As Long = 5\n"
         << QList<QStringList>{{"A", "Long ", " 5", "false", "false", ""}};
+    // A VBA setter and a default getter of one field: each style reads its own, and the two
+    // readings tie, so the window's style decides, for fields as for properties.
+    const QString twoStyles = "Private m_B As Long\n"
+                              "Public Property Let B(ByVal value As Long)\n"
+                              "    m_B = value\n"
+                              "End Property\n"
+                              "Sub getB As Long\n"
+                              "\tReturn m_B\n"
+                              "End Sub\n";
+    const QString fields = "mnuPasteFields";
+    QTest::newRow("fields of two styles in VBA")
+        << "mnuStyleVba" << fields << twoStyles
+        << QList<QStringList>{{"B", "Long", "", "false", "true", ""}};
+    QTest::newRow("fields of two styles in the default style")
+        << "mnuStyleSub" << fields << twoStyles
+        << QList<QStringList>{{"B", "Long", "", "true", "false", ""}};
 }
 
 void CodeStyleTest::pasteReadsEveryStyle()
 {
     QFETCH(QString, inUse);
+    QFETCH(QString, paste);
     QFETCH(QString, text);
     QFETCH(QList<QStringList>, rows);
     choose(qPrintable(inUse));
     QGuiApplication::clipboard()->setText(text);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
     control<QTreeWidget>(*form, "lvProperties")->setFocus();
-    choose("mnuPasteProperties");
+    choose(qPrintable(paste));
     QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), rows.size());
     for (int r = 0; r < rows.size(); ++r)
         QCOMPARE(rowTexts(*form, r), rows[r]);

@@ -5,6 +5,7 @@
 
 #include "clipboard.h"
 #include "errorbox.h"
+#include "liststeps.h"
 #include "propertylist.h"
 #include "propertylistview.h"
 
@@ -76,6 +77,8 @@ private slots:
     void textBoxesKeepTheirOwnUndo_data();
     void textBoxesKeepTheirOwnUndo();
     void aHundredStepsAreKept();
+    void stepsOutsideTheListChangeNothing_data();
+    void stepsOutsideTheListChangeNothing();
 
 private:
     void createABC();
@@ -498,6 +501,37 @@ void ListStepsTest::aHundredStepsAreKept()
         QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rowNames(*form), QStringList{"0"});
     QCOMPARE(paneText(*form), "Private m_0 As Int\n\n");
+}
+
+void ListStepsTest::stepsOutsideTheListChangeNothing_data()
+{
+    QTest::addColumn<bool>("taking");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    QTest::newRow("take more rows than there are after the index") << true << 2 << 2;
+    QTest::newRow("take from after the last row") << true << 4 << 1;
+    QTest::newRow("put rows in after the place after the last") << false << 4 << 1;
+}
+
+// A step whose place is outside the list is refused by the records before any row moves, so
+// that row i still shows record i.
+void ListStepsTest::stepsOutsideTheListChangeNothing()
+{
+    QFETCH(bool, taking);
+    QFETCH(int, index);
+    QFETCH(int, count);
+    createABC();
+    PropertyRows rows(*control<QTreeWidget>(*form, "lvProperties"), Properties);
+    TakenProperties taken;
+    if (taking) {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.take(index, count));
+    } else {
+        taken = rows.take(0, count);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.insert(index, taken));
+        rows.insert(0, taken);
+    }
+    QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
+    QCOMPARE(recordNames(), rowNames(*form));
 }
 
 QTEST_MAIN(ListStepsTest)

@@ -23,8 +23,9 @@ public:
 
     // Moves the record at from to the place to; the records between shift by one place.
     void move(std::size_t from, std::size_t to);
-    // Puts records in before index, in their order; the records from index on move up.
-    void insert(std::size_t index, std::vector<TProperty> records);
+    // Puts records in before index, in their order; the records from index on move up. Taken
+    // from records only when the index lies inside the list.
+    void insert(std::size_t index, std::vector<TProperty>&& records);
     // Takes count records out from index, in their order; later records move down.
     std::vector<TProperty> take(std::size_t index, std::size_t count);
 

@@ -40,7 +40,7 @@ void TPropertyList::move(std::size_t from, std::size_t to)
         std::rotate(at(to), at(from), at(from + 1));
 }
 
-void TPropertyList::insert(std::size_t index, std::vector<TProperty> records)
+void TPropertyList::insert(std::size_t index, std::vector<TProperty>&& records)
 {
     require(index <= m_records.size(), "TPropertyList::insert: index out of range");
     // Putting a whole list back into an empty one hands its storage over.

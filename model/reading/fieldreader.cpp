@@ -1,33 +1,22 @@
 #include "fieldreader.h"
 
 #include "codelines.h"
+#include "folding.h"
+#include "guesses.h"
+#include "scanner.h"
+#include "skipreasons.h"
 #include "statements.h"
 
-#include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 namespace {
 
-using statements::collapsed;
-using statements::foldedKey;
-using statements::isSpace;
-using statements::isWord;
-using statements::isWordChar;
-using statements::sameFolded;
-using statements::trimmed;
-
-// The first word of s, skipping spaces, when it is word in any case: s then stands after it.
-bool takeWord(std::string_view& s, std::string_view word)
-{
-    const std::string_view rest = trimmed(s);
-    if (rest.size() < word.size() || !sameFolded(rest.substr(0, word.size()), word) ||
-        (rest.size() > word.size() && isWordChar(rest[word.size()])))
-        return false;
-    s = rest.substr(word.size());
-    return true;
-}
+using scanning::collapsed;
+using scanning::isSpace;
+using scanning::isWord;
+using scanning::Scanner;
+using scanning::trimmed;
 
 // The parts of a list of names, split at the commas outside string literals and parentheses.
 std::vector<std::string_view> listParts(std::string_view s)
@@ -58,9 +47,8 @@ std::vector<std::string_view> listParts(std::string_view s)
 // Where "As" stands in a part as a word of its own, with a space before it; npos if nowhere.
 std::size_t findAs(std::string_view part)
 {
-    for (std::size_t i = 1; i + 2 <= part.size(); ++i) {
-        if (isSpace(part[i - 1]) && sameFolded(part.substr(i, 2), "As") &&
-            (i + 2 == part.size() || !isWordChar(part[i + 2])))
+    for (std::size_t i = 1; i < part.size(); ++i) {
+        if (isSpace(part[i - 1]) && Scanner(part.substr(i)).keyword("As"))
             return i;
     }
     return std::string_view::npos;
@@ -80,31 +68,22 @@ struct DeclarationLine
     std::string_view problem; // empty when every name was read
 };
 
-// Other statements that start as a declaration does.
-bool declaresOtherThanAField(std::string_view rest)
-{
-    for (const std::string_view word :
-         {"Sub", "Function", "Property", "Event", "Type", "Enum", "Declare", "Class"}) {
-        std::string_view s = rest;
-        if (takeWord(s, word))
-            return true;
-    }
-    return false;
-}
-
 std::optional<DeclarationLine> declarationLine(std::string_view line)
 {
-    std::string_view rest = statements::withoutComment(line);
-    if (!(takeWord(rest, "Private") || takeWord(rest, "Public") || takeWord(rest, "Dim")) ||
-        (!rest.empty() && !isSpace(rest.front())) || declaresOtherThanAField(rest))
+    Scanner s(scanning::withoutComment(line));
+    s.spaces();
+    if (!(s.keyword("Private") || s.keyword("Public") || s.keyword("Dim")) ||
+        (!s.rest().empty() && !isSpace(s.rest().front())) ||
+        statements::declaresOtherThanAField(line))
         return std::nullopt;
+    const std::string_view rest = s.rest();
     DeclarationLine read;
     const auto note = [&read](std::string_view problem) {
         if (read.problem.empty())
             read.problem = problem;
     };
-    if (std::string_view afterConst = rest; takeWord(afterConst, "Const")) {
-        note(fieldreader::Constant);
+    if (Scanner constant(rest); constant.spaces(), constant.keyword("Const")) {
+        note(skipreasons::Constant);
         return read;
     }
     std::vector<std::string_view> untyped; // names waiting for the type after them
@@ -124,34 +103,32 @@ std::optional<DeclarationLine> declarationLine(std::string_view line)
                 : std::string(trimmed(typeAndDefault.substr(equals + 1)));
         for (const std::string_view name : std::exchange(untyped, {})) {
             if (name.find('(') != std::string_view::npos || type.find('(') != std::string::npos)
-                note(fieldreader::Array);
+                note(skipreasons::Array);
             else if (!isWord(name))
-                note(fieldreader::NotOneWord);
+                note(skipreasons::NotOneWord);
             else if (type.empty())
-                note(fieldreader::NoType);
+                note(skipreasons::NoType);
             else
                 read.fields.push_back({std::string(name), type, defaultValue});
         }
     }
     if (!untyped.empty())
-        note(fieldreader::NoType);
+        note(skipreasons::NoType);
     return read;
 }
 
-// The help lines of the declaration at index: the comment lines just above it, or else the
-// comment after it.
-std::vector<std::string> helpOf(const std::vector<CodeLine>& lines, std::size_t index)
+// The help lines of the declaration at index: the comment lines just above it (from first), or
+// else the comment after it.
+std::vector<std::string> helpOf(const std::vector<CodeLine>& lines, std::size_t first,
+                                std::size_t index)
 {
-    std::size_t first = index;
-    while (first > 0 && statements::helpText(lines[first - 1].text))
-        --first;
     std::vector<std::string> help;
     for (std::size_t i = first; i < index; ++i)
         help.emplace_back(*statements::helpText(lines[i].text));
     if (!help.empty())
         return help;
     const std::string_view line = lines[index].text;
-    const std::string_view comment = line.substr(statements::withoutComment(line).size());
+    const std::string_view comment = line.substr(scanning::withoutComment(line).size());
     if (!comment.empty()) {
         const std::string_view text = trimmed(comment.substr(1));
         if (!text.empty())
@@ -160,32 +137,14 @@ std::vector<std::string> helpOf(const std::vector<CodeLine>& lines, std::size_t 
     return help;
 }
 
-// The prefix that a field's name starts with, as the field spells it.
-std::size_t prefixLength(std::string_view field, std::string_view boxPrefix)
-{
-    const auto startsWith = [field](std::string_view prefix) {
-        return !prefix.empty() && field.size() > prefix.size() &&
-               sameFolded(field.substr(0, prefix.size()), prefix);
-    };
-    if (startsWith(boxPrefix))
-        return boxPrefix.size();
-    for (const std::string_view prefix : {"m_", "_"}) {
-        if (startsWith(prefix))
-            return prefix.size();
-    }
-    if (field.size() > 1 && field[0] == 'm' && field[1] >= 'A' && field[1] <= 'Z')
-        return 1;
-    return 0;
-}
-
-TProperty fieldProperty(const DeclaredField& declared, std::vector<std::string> help,
+TProperty fieldProperty(const DeclaredField& declared, const std::vector<std::string>& help,
                         const FieldInputs& inputs)
 {
-    const std::size_t prefix = prefixLength(declared.field, inputs.prefix);
+    const std::size_t prefix = guesses::fieldPrefixLength(declared.field, inputs.prefix);
     TProperty p;
     p.Description = declared.field.substr(prefix);
     p.DefaultValue = declared.defaultValue;
-    p.Help = std::move(help);
+    p.Help = help;
     p.AType = declared.type;
     p.ARead = true;
     p.AWrite = true;
@@ -196,38 +155,55 @@ TProperty fieldProperty(const DeclaredField& declared, std::vector<std::string> 
 
 } // namespace
 
-CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inputs)
+CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inputs,
+                                  CodeStyleId inUse)
 {
     // The properties whose Subs are in the text, by their field.
-    CodeReading code = readCodeText(text);
-    std::unordered_map<std::string, std::size_t> withSubs;
+    CodeReading code = readCodeText(text, inUse);
+    folding::Map<std::size_t> withSubs;
+    std::vector<std::string> fields(code.properties.size());
     for (std::size_t i = 0; i < code.properties.size(); ++i) {
         const TProperty& p = code.properties[i];
+        fields[i] = p.APrefix + p.Description;
         if (p.ARead || p.AWrite)
-            withSubs.emplace(foldedKey(p.APrefix + p.Description), i);
+            withSubs.emplace(fields[i], i);
     }
     std::vector<bool> placed(code.properties.size(), false);
 
     CodeReading reading;
+    reading.style = code.style;
     const std::vector<CodeLine> lines = splitCodeLines(text);
+    std::size_t helpStart = 0; // the first of the comment lines just above line i
+    // Each name of a declaration takes its comment lines; so that a long comment above very
+    // many names cannot be copied without bound, the copies stay within the text's own lines,
+    // and a name beyond that takes the help box's lines.
+    std::size_t helpCopiesLeft = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::optional<DeclarationLine> declared = declarationLine(lines[i].text);
-        if (!declared)
+        if (!declared) {
+            if (!statements::helpText(lines[i].text))
+                helpStart = i + 1;
             continue;
+        }
         if (!declared->problem.empty())
             reading.skipped.push_back(
-                {lines[i].number, std::string(lines[i].text), std::string(declared->problem)});
+                {lines[i].number, std::string(lines[i].text), declared->problem});
+        // Read once for the line, however many names it declares.
+        std::vector<std::string> help = helpOf(lines, helpStart, i);
+        helpStart = i + 1;
         for (const DeclaredField& field : declared->fields) {
-            if (const auto found = withSubs.find(foldedKey(field.field)); found != withSubs.end()) {
+            if (const auto found = withSubs.find(field.field); found != withSubs.end()) {
                 if (!placed[found->second]) {
                     placed[found->second] = true;
                     reading.properties.push_back(code.properties[found->second]);
                 }
                 continue;
             }
-            std::vector<std::string> help = helpOf(lines, i);
+            const bool ownHelp = !help.empty() && help.size() <= helpCopiesLeft;
+            if (ownHelp)
+                helpCopiesLeft -= help.size();
             reading.properties.push_back(
-                fieldProperty(field, help.empty() ? inputs.help : std::move(help), inputs));
+                fieldProperty(field, ownHelp ? help : inputs.help, inputs));
         }
     }
     // A property whose declaration is not on a line of its own, as a field's is.

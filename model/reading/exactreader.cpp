@@ -1,0 +1,863 @@
+#include "exactreader.h"
+
+#include "codewriter.h"
+#include "guesses.h"
+#include "skipreasons.h"
+#include "texthashes.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace exactreading {
+namespace {
+
+using std::string_view;
+
+// Every place where a literal stands in a text, found once: the splits of a line are tried
+// from these, never by searching the line again.
+std::vector<std::size_t> placesOf(string_view literal, string_view text)
+{
+    std::vector<std::size_t> places;
+    if (literal.empty())
+        return places;
+    for (std::size_t at = text.find(literal); at != string_view::npos;
+         at = text.find(literal, at + 1))
+        places.push_back(at);
+    return places;
+}
+
+// A getter or a setter as its lines stand, before anything is known of its property.
+struct Unit
+{
+    bool getter = false;
+    std::size_t first = 0; // its first help line, or its head
+    std::size_t last = 0;  // its last line, the empty line after it included where it has one
+    std::vector<string_view> help;
+    string_view head;        // after the head's literal: the name, the separator and the type
+    bool objectHead = false; // a setter written with the object setter's head
+    string_view body;        // a getter's line that gives back the field, after the indent
+    string_view field;       // the field, where a line holds it alone
+    bool test = false;       // a setter's change test
+    mutable std::optional<std::vector<std::size_t>> separators; // in head
+    // A setter's help lines compared with its getter's, once.
+    mutable const Unit* helpComparedWith = nullptr;
+    mutable bool helpAgrees = false;
+};
+
+// A line that announces a property, with the help lines above it.
+struct Announcement
+{
+    std::vector<string_view> help;
+    string_view line;
+};
+
+struct Declaration
+{
+    std::size_t line = 0;
+    string_view declared; // after the declaration's literal
+    mutable std::optional<std::vector<std::size_t>> asPlaces;
+    mutable std::optional<std::vector<std::size_t>> defaultPlaces;
+};
+
+// The lines of one property as their places give them.
+struct PropertyLines
+{
+    const Declaration* declaration = nullptr;
+    const Unit* getter = nullptr;
+    const Unit* setter = nullptr;
+    const Announcement* announcement = nullptr;
+    std::optional<string_view> initializerLine; // the next default's line, if any is left
+};
+
+// What the slots of a property hold: views of the text.
+struct Slots
+{
+    string_view field, name, type, defaultValue;
+    bool tookInitializerLine = false;
+};
+
+class Reader
+{
+public:
+    Reader(const std::vector<CodeLine>& lines, const TextHashes& hashes, const CodeStyle& style,
+           bool whole)
+        : m_lines(lines), m_hashes(hashes), m_style(style), m_l(style.literals), m_whole(whole)
+    {
+    }
+
+    // Whole: nothing when any line does not fit.
+    std::optional<std::vector<TProperty>> readWhole()
+    {
+        if (m_lines.empty())
+            return std::vector<TProperty>();
+        if (!parts() || !properties(true) || !writesTheLines())
+            return std::nullopt;
+        return std::move(m_reading.properties);
+    }
+
+    // In part: the lines that fit no property skipped. A text whose copy lost its end is
+    // completed only when nothing is skipped even so.
+    CodeReading readInPart()
+    {
+        parts();
+        const CodeReading structure = m_reading;
+        properties(true);
+        if (!m_reading.skipped.empty() && m_completed) {
+            m_reading = structure;
+            properties(false);
+        }
+        return std::move(m_reading);
+    }
+
+private:
+    bool exists(std::size_t i) const { return i < m_lines.size(); }
+    string_view text(std::size_t i) const { return exists(i) ? m_lines[i].text : string_view(); }
+    // An empty line, or one that a copy lost at the end of the text.
+    bool emptyOrPast(std::size_t i) const { return !exists(i) || m_lines[i].text.empty(); }
+
+    // Notes a line that fits nowhere; whole, the reading ends there.
+    bool skip(std::size_t i, string_view reason)
+    {
+        if (!m_whole)
+            m_reading.skipped.push_back({m_lines[i].number, std::string(m_lines[i].text), reason});
+        return !m_whole;
+    }
+
+    // The help lines from i on, as the style writes them above a getter and a setter.
+    std::vector<string_view> helpRun(std::size_t& i) const
+    {
+        std::vector<string_view> help;
+        for (; exists(i); ++i) {
+            if (text(i) == m_l.emptyHelp)
+                help.emplace_back();
+            else if (text(i).starts_with(m_l.help))
+                help.push_back(text(i).substr(m_l.help.size()));
+            else
+                break;
+        }
+        return help;
+    }
+
+    // The parts before the properties' getters and setters, then those as units; false where
+    // the text is not in the style's shapes.
+    bool parts()
+    {
+        std::size_t i = 0;
+        if (m_style.hasPropertyLines()) {
+            while (exists(i) && !text(i).empty()) {
+                Announcement a;
+                a.help = helpRun(i);
+                if (emptyOrPast(i))
+                    return false;
+                a.line = text(i++);
+                m_announcements.push_back(std::move(a));
+            }
+            ++i;
+        }
+        for (; exists(i) && text(i).starts_with(m_l.declaration); ++i)
+            m_declarations.push_back({i, text(i).substr(m_l.declaration.size()), {}, {}});
+        if (m_style.arrangement.emptyLineAfterEachPart) {
+            if (!emptyOrPast(i++))
+                return false;
+        }
+        if (m_style.hasInitializer() && text(i) == m_l.initializer) {
+            std::size_t end = i + 1;
+            while (exists(end) && text(end) != m_l.endInitializer)
+                m_initializerLines.push_back(text(end++));
+            if (!exists(end) || !emptyOrPast(end + 1))
+                return false;
+            i = end + 2;
+        }
+        return units(i);
+    }
+
+    bool units(std::size_t i)
+    {
+        const bool helpAbove = !m_style.hasPropertyLines();
+        while (exists(i)) {
+            std::size_t head = i;
+            std::vector<string_view> help;
+            if (helpAbove)
+                help = helpRun(head);
+            if (std::optional<Unit> unit = unitAt(head)) {
+                unit->first = i;
+                unit->help = std::move(help);
+                i = unit->last + 1;
+                m_items.push_back({m_units.size(), unit->first});
+                m_units.push_back(std::move(*unit));
+                continue;
+            }
+            if (help.empty() && text(i).empty()) {
+                m_items.push_back({NoUnit, i});
+                ++i;
+                continue;
+            }
+            // Help lines that no getter or setter follows, or a line of no part, each skipped.
+            for (const std::size_t end = std::max(head, i + 1); i < end; ++i) {
+                if (!skip(i, skipreasons::StrayLine))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // A getter or a setter whose head stands at i.
+    std::optional<Unit> unitAt(std::size_t i) const
+    {
+        if (!exists(i))
+            return std::nullopt;
+        const string_view indent = m_style.indent;
+        Unit unit;
+        std::size_t end = 0;
+        if (text(i).starts_with(m_l.getterHead)) {
+            unit.getter = true;
+            unit.head = text(i).substr(m_l.getterHead.size());
+            const string_view body = text(i + 1);
+            const string_view returned = m_style.arrangement.getterAssignsName ? "" : m_l.returned;
+            if (!exists(i + 1) || !body.starts_with(indent) ||
+                !body.substr(indent.size()).starts_with(returned) || text(i + 2) != m_l.endGetter)
+                return std::nullopt;
+            unit.body = body.substr(indent.size());
+            unit.field = unit.body.substr(returned.size());
+            end = i + 2;
+        } else {
+            unit.objectHead =
+                !m_l.objectSetterHead.empty() && text(i).starts_with(m_l.objectSetterHead);
+            const string_view headLiteral = unit.objectHead ? m_l.objectSetterHead : m_l.setterHead;
+            if (!text(i).starts_with(headLiteral))
+                return std::nullopt;
+            unit.head = text(i).substr(headLiteral.size());
+            const std::optional<std::size_t> bodyEnd = setterBody(i + 1, unit);
+            if (!bodyEnd || text(*bodyEnd) != m_l.endSetter || !exists(*bodyEnd))
+                return std::nullopt;
+            end = *bodyEnd;
+        }
+        if (m_style.arrangement.emptyLineAfterEachPart) {
+            if (!emptyOrPast(end + 1))
+                return std::nullopt;
+            ++end;
+        }
+        unit.last = std::min(end, m_lines.size() - 1);
+        return unit;
+    }
+
+    // A setter's body from i: the change test around the assignment, or the assignment alone.
+    // Gives the index of the line after it.
+    std::optional<std::size_t> setterBody(std::size_t i, Unit& unit) const
+    {
+        const string_view indent = m_style.indent;
+        const string_view set = unit.objectHead ? m_l.objectSet : string_view();
+        const string_view testHead = unit.objectHead ? m_l.objectTestHead : m_l.testHead;
+        const string_view testTail = unit.objectHead ? m_l.objectTestTail : m_l.testTail;
+        const auto between = [](string_view line, string_view head,
+                                string_view tail) -> std::optional<string_view> {
+            if (line.size() < head.size() + tail.size() || !line.starts_with(head) ||
+                !line.ends_with(tail))
+                return std::nullopt;
+            return line.substr(head.size(), line.size() - head.size() - tail.size());
+        };
+        const string_view first = text(i);
+        if (first.starts_with(indent)) {
+            const std::optional<string_view> tested =
+                between(first.substr(indent.size()), testHead, testTail);
+            const string_view guarded = text(i + 1);
+            if (tested && guarded.starts_with(indent) &&
+                guarded.substr(indent.size()).starts_with(indent)) {
+                const std::optional<string_view> assigned =
+                    between(guarded.substr(2 * indent.size()), set, m_l.assignment);
+                const string_view endIf = text(i + 2);
+                if (assigned && exists(i + 2) && endIf.starts_with(indent) &&
+                    endIf.substr(indent.size()) == m_l.endIf && *assigned == *tested) {
+                    unit.field = *tested;
+                    unit.test = true;
+                    return i + 3;
+                }
+            }
+            if (const std::optional<string_view> assigned =
+                    between(first.substr(indent.size()), set, m_l.assignment)) {
+                unit.field = *assigned;
+                unit.test = false;
+                return i + 1;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // --- The properties and their lines ---
+
+    // Pairs the declarations with the units and solves each property; complete lets the
+    // properties at the end have the empty lines that a copy lost. False where a line does not
+    // fit, when the reading is whole.
+    bool properties(bool complete)
+    {
+        return m_style.arrangement.emptyLineAfterEachPart ? propertiesByFit()
+                                                          : propertiesInBlocks(complete);
+    }
+
+    const Declaration& declarationOf(std::size_t k) const
+    {
+        return m_style.arrangement.declarationsNewestFirst
+                   ? m_declarations[m_declarations.size() - 1 - k]
+                   : m_declarations[k];
+    }
+
+    const Unit* unitOf(std::size_t item, bool getter) const
+    {
+        if (item >= m_items.size() || m_items[item].unit == NoUnit)
+            return nullptr;
+        const Unit& unit = m_units[m_items[item].unit];
+        return unit.getter == getter ? &unit : nullptr;
+    }
+    bool isEmptyLine(std::size_t item) const
+    {
+        return item < m_items.size() && m_items[item].unit == NoUnit;
+    }
+
+    // Each property's block: its getter, its empty line, its setter; the k-th block is the k-th
+    // property's, by the place of its declaration.
+    bool propertiesInBlocks(bool complete)
+    {
+        struct Block
+        {
+            const Unit* getter = nullptr;
+            const Unit* setter = nullptr;
+            std::size_t firstLine = 0;
+        };
+        std::vector<Block> blocks;
+        m_completed = false;
+        const auto skipUnit = [&](const Unit& unit) {
+            for (std::size_t k = unit.first; k <= unit.last; ++k) {
+                if (!skip(k, skipreasons::StrayLine))
+                    return false;
+            }
+            return true;
+        };
+        for (std::size_t at = 0; at < m_items.size();) {
+            Block block;
+            block.firstLine = m_items[at].line;
+            if (const Unit* getter = unitOf(at, true)) {
+                block.getter = getter;
+                ++at;
+                if (isEmptyLine(at)) {
+                    ++at;
+                } else if (at == m_items.size() && complete) {
+                    m_completed = true; // the empty line that a copy lost
+                } else {
+                    if (!skipUnit(*getter))
+                        return false;
+                    continue;
+                }
+            } else if (isEmptyLine(at)) {
+                ++at;
+            } else {
+                if (!skipUnit(m_units[m_items[at++].unit]))
+                    return false;
+                continue;
+            }
+            if (const Unit* setter = unitOf(at, false)) {
+                block.setter = setter;
+                ++at;
+            }
+            blocks.push_back(block);
+        }
+        if (complete && blocks.size() < m_declarations.size()) {
+            blocks.resize(m_declarations.size()); // properties with neither, at the end
+            m_completed = true;
+        }
+        const std::size_t paired = std::min(m_declarations.size(), blocks.size());
+        for (std::size_t k = paired; k < m_declarations.size(); ++k) {
+            if (!skip(declarationOf(k).line, skipreasons::NoSubs))
+                return false;
+        }
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            if (k >= paired) {
+                if (!skip(blocks[k].firstLine, skipreasons::NoDeclaration))
+                    return false;
+                continue;
+            }
+            PropertyLines lines;
+            lines.declaration = &declarationOf(k);
+            lines.getter = blocks[k].getter;
+            lines.setter = blocks[k].setter;
+            std::optional<TProperty> p = solve(lines);
+            if (!p) {
+                if (!skip(lines.declaration->line, skipreasons::Disagrees))
+                    return false;
+                continue;
+            }
+            m_reading.properties.push_back(std::move(*p));
+        }
+        return true;
+    }
+
+    // Each property takes the getter and the setter that stand next when they fit it, and its
+    // announcement and its default's line in their order too.
+    bool propertiesByFit()
+    {
+        std::size_t next = 0;
+        std::size_t announced = 0;
+        std::size_t initialized = 0;
+        for (std::size_t k = 0; k < m_declarations.size(); ++k) {
+            const Unit* getter = unitOf(next, true);
+            const Unit* setter = unitOf(getter ? next + 1 : next, false);
+            // The most lines first; a property with neither is the last choice.
+            const std::pair<const Unit*, const Unit*> choices[] = {
+                {getter, setter}, {getter, nullptr}, {nullptr, getter ? nullptr : setter}};
+            std::optional<TProperty> p;
+            PropertyLines lines;
+            lines.declaration = &declarationOf(k);
+            if (initialized < m_initializerLines.size())
+                lines.initializerLine = m_initializerLines[initialized];
+            Slots slots;
+            for (const auto& [g, s] : choices) {
+                if (!g && !s)
+                    continue;
+                if (m_style.hasPropertyLines() && announced == m_announcements.size())
+                    break;
+                lines.getter = g;
+                lines.setter = s;
+                lines.announcement =
+                    m_style.hasPropertyLines() ? &m_announcements[announced] : nullptr;
+                if ((p = solve(lines, &slots))) {
+                    next += (g ? 1 : 0) + (s ? 1 : 0);
+                    announced += lines.announcement ? 1 : 0;
+                    break;
+                }
+            }
+            if (!p) {
+                lines.getter = lines.setter = nullptr;
+                lines.announcement = nullptr;
+                p = solve(lines, &slots);
+            }
+            if (!p)
+                return false;
+            initialized += slots.tookInitializerLine ? 1 : 0;
+            m_reading.properties.push_back(std::move(*p));
+        }
+        return next == m_items.size() && announced == m_announcements.size() &&
+               initialized == m_initializerLines.size();
+    }
+
+    // --- Solving one property ---
+
+    bool same(string_view a, string_view b, bool exactly) const
+    {
+        if (a.size() == b.size() && a.data() == b.data())
+            return true; // a piece of a line against itself, as a split's first part often is
+        return exactly ? a == b : m_hashes.same(a, b);
+    }
+
+    std::string_view set(string_view type) const
+    {
+        return isObjectType(m_style, type) ? m_l.objectSet : string_view();
+    }
+
+    const std::vector<std::size_t>& asPlaces(const Declaration& d) const
+    {
+        if (!d.asPlaces)
+            d.asPlaces = placesOf(m_l.as, d.declared);
+        return *d.asPlaces;
+    }
+
+    const std::vector<std::size_t>& defaultPlaces(const Declaration& d) const
+    {
+        if (!d.defaultPlaces)
+            d.defaultPlaces = placesOf(m_l.defaultMark, d.declared);
+        return *d.defaultPlaces;
+    }
+
+    string_view separatorOf(const Unit& unit) const
+    {
+        return unit.getter ? m_l.getterType : m_l.setterType;
+    }
+
+    const std::vector<std::size_t>& separators(const Unit& unit) const
+    {
+        if (!unit.separators)
+            unit.separators = placesOf(separatorOf(unit), unit.head);
+        return *unit.separators;
+    }
+
+    // The announcement's keyword, by the property's getter and setter.
+    string_view keyword(const PropertyLines& lines) const
+    {
+        return lines.getter ? (lines.setter ? m_l.property : m_l.readProperty) : m_l.writeProperty;
+    }
+
+    // The length of name + type that each head gives; nothing when they differ.
+    std::optional<std::size_t> nameAndType(const PropertyLines& lines) const
+    {
+        std::optional<std::size_t> sum;
+        const auto add = [&](string_view rest, std::size_t literals) {
+            if (rest.size() < literals)
+                return false;
+            const std::size_t s = rest.size() - literals;
+            if (sum && *sum != s)
+                return false;
+            sum = s;
+            return true;
+        };
+        if (lines.getter && !add(lines.getter->head, m_l.getterType.size()))
+            return std::nullopt;
+        if (lines.setter && !add(lines.setter->head, m_l.setterType.size() + m_l.setterEnd.size()))
+            return std::nullopt;
+        if (lines.announcement) {
+            const string_view kw = keyword(lines);
+            if (!lines.announcement->line.starts_with(kw) ||
+                !add(lines.announcement->line.substr(kw.size()), m_l.as.size()))
+                return std::nullopt;
+        }
+        return sum;
+    }
+
+    // Whether every line of the property agrees with a name of n bytes and a type of t bytes,
+    // the field being given; the slots are filled in.
+    bool fits(const PropertyLines& lines, string_view field, std::size_t n, std::size_t t,
+              bool exactly, Slots& slots, bool initializerLineNeeded = false) const
+    {
+        const string_view declared = lines.declaration->declared;
+        const std::size_t f = field.size();
+        if (n > f || declared.size() < f + m_l.as.size() + t ||
+            !same(declared.substr(0, f), field, exactly) ||
+            declared.substr(f, m_l.as.size()) != m_l.as)
+            return false;
+        const string_view typeAndDefault = declared.substr(f + m_l.as.size());
+        const string_view name = field.substr(f - n);
+        const string_view type = typeAndDefault.substr(0, t);
+        string_view defaultValue;
+        if (t < typeAndDefault.size()) {
+            // Only where the default follows the type; an empty default writes no mark.
+            const string_view rest = typeAndDefault.substr(t);
+            if (m_style.hasInitializer() || rest.size() <= m_l.defaultMark.size() ||
+                !rest.starts_with(m_l.defaultMark))
+                return false;
+            defaultValue = rest.substr(m_l.defaultMark.size());
+        }
+        const auto spells = [&](string_view line, std::initializer_list<string_view> parts,
+                                std::initializer_list<bool> slots) {
+            auto slot = slots.begin();
+            for (const string_view part : parts) {
+                if (line.size() < part.size())
+                    return false;
+                const string_view here = line.substr(0, part.size());
+                if (*slot++ ? !same(here, part, exactly) : here != part)
+                    return false;
+                line.remove_prefix(part.size());
+            }
+            return line.empty();
+        };
+        const bool object = isObjectType(m_style, type);
+        if (const Unit* g = lines.getter) {
+            if (!spells(g->head, {name, m_l.getterType, type}, {true, false, true}))
+                return false;
+            if (m_style.arrangement.getterAssignsName &&
+                !spells(g->body, {object ? m_l.objectSet : "", name, m_l.returned, field},
+                        {false, true, false, true}))
+                return false;
+        }
+        if (const Unit* s = lines.setter) {
+            if (s->objectHead != (object && !m_l.objectSetterHead.empty()) ||
+                !spells(s->head, {name, m_l.setterType, type, m_l.setterEnd},
+                        {true, false, true, false}))
+                return false;
+            if (lines.getter && !m_style.hasPropertyLines() && !helpAgrees(*lines.getter, *s))
+                return false;
+        }
+        for (const Unit* unit : {lines.getter, lines.setter}) {
+            if (unit && !(unit->getter && m_style.arrangement.getterAssignsName) &&
+                !same(unit->field, field, exactly))
+                return false;
+        }
+        if (const Announcement* a = lines.announcement) {
+            if (!spells(a->line, {keyword(lines), name, m_l.as, type}, {false, true, false, true}))
+                return false;
+        }
+        slots.field = field;
+        slots.name = name;
+        slots.type = type;
+        slots.defaultValue = defaultValue;
+        slots.tookInitializerLine = false;
+        // The default's line of the initializer, where the style sets defaults there.
+        if (lines.initializerLine) {
+            const string_view line = *lines.initializerLine;
+            const string_view head[] = {m_style.indent, set(type), field, m_l.defaultMark};
+            std::size_t at = 0;
+            bool agrees = true;
+            for (const string_view part : head) {
+                if (line.size() < at + part.size() ||
+                    !same(line.substr(at, part.size()), part, exactly)) {
+                    agrees = false;
+                    break;
+                }
+                at += part.size();
+            }
+            if (agrees && line.size() > at) {
+                slots.defaultValue = line.substr(at);
+                slots.tookInitializerLine = true;
+            }
+        }
+        return slots.tookInitializerLine || !initializerLineNeeded;
+    }
+
+    // Whether a setter's help lines are its getter's; compared once, as the pair may be tried
+    // for many declarations.
+    static bool helpAgrees(const Unit& getter, const Unit& setter)
+    {
+        if (setter.helpComparedWith != &getter) {
+            setter.helpComparedWith = &getter;
+            setter.helpAgrees = setter.help == getter.help;
+        }
+        return setter.helpAgrees;
+    }
+
+    // Checks a split in constant time, then byte by byte.
+    bool tries(const PropertyLines& lines, string_view field, std::size_t n, std::size_t t,
+               Slots& slots, bool initializerLineNeeded = false) const
+    {
+        return fits(lines, field, n, t, false, slots, initializerLineNeeded) &&
+               fits(lines, field, n, t, true, slots, initializerLineNeeded);
+    }
+
+    std::optional<TProperty> solve(const PropertyLines& lines, Slots* out = nullptr) const
+    {
+        Slots slots;
+        const bool solved = lines.getter || lines.setter ? solveWithUnits(lines, slots)
+                                                         : solveDeclaration(lines, slots);
+        if (!solved)
+            return std::nullopt;
+        if (out)
+            *out = slots;
+        TProperty p;
+        p.Description = slots.name;
+        p.APrefix = slots.field.substr(0, slots.field.size() - slots.name.size());
+        p.AType = slots.type;
+        p.DefaultValue = slots.defaultValue;
+        p.ARead = lines.getter != nullptr;
+        p.AWrite = lines.setter != nullptr;
+        // Without a setter the text does not show the change test.
+        p.ATest = lines.setter ? lines.setter->test : guesses::changeTest();
+        const std::vector<string_view>* help = lines.announcement ? &lines.announcement->help
+                                               : lines.getter     ? &lines.getter->help
+                                               : lines.setter     ? &lines.setter->help
+                                                                  : nullptr;
+        if (help)
+            p.Help.assign(help->begin(), help->end());
+        return p;
+    }
+
+    bool solveWithUnits(const PropertyLines& lines, Slots& slots) const
+    {
+        const std::optional<std::size_t> sum = nameAndType(lines);
+        if (!sum)
+            return false;
+        // The field where a line gives it alone; fits() checks that every such line agrees.
+        std::optional<string_view> field;
+        for (const Unit* unit : {lines.getter, lines.setter}) {
+            if (unit && !(unit->getter && m_style.arrangement.getterAssignsName))
+                field = unit->field;
+        }
+        const string_view declared = lines.declaration->declared;
+        if (!field)
+            return solveFromGetterBody(lines, *sum, slots);
+
+        const std::size_t f = field->size();
+        if (declared.size() < f + m_l.as.size())
+            return false;
+        const std::size_t typeAndDefault = declared.size() - f - m_l.as.size();
+        if (m_style.hasInitializer() || m_l.defaultMark.empty()) {
+            // No default in the declaration: the type is the rest of it.
+            return *sum >= typeAndDefault &&
+                   tries(lines, *field, *sum - typeAndDefault, typeAndDefault, slots);
+        }
+        // The type ends at the end of the declaration or at a default's mark; the name ends at
+        // a separator of a head. The shorter list of places is tried, the shortest name first.
+        const std::vector<std::size_t>& marks = defaultPlaces(*lines.declaration);
+        const auto firstMark = std::lower_bound(marks.begin(), marks.end(), f + m_l.as.size());
+        const auto markCount = static_cast<std::size_t>(marks.end() - firstMark);
+        const Unit& pivot = lines.getter ? *lines.getter : *lines.setter;
+        const std::vector<std::size_t>& names = separators(pivot);
+        if (names.size() <= markCount + 1) {
+            for (const std::size_t n : names) {
+                if (n <= *sum && tries(lines, *field, n, *sum - n, slots))
+                    return true;
+            }
+            return false;
+        }
+        const auto byType = [&](std::size_t t) {
+            return t <= *sum && tries(lines, *field, *sum - t, t, slots);
+        };
+        if (byType(typeAndDefault))
+            return true;
+        for (auto mark = marks.end(); mark != firstMark;) {
+            --mark;
+            if (byType(*mark - f - m_l.as.size()))
+                return true;
+        }
+        return false;
+    }
+
+    // A getter alone that gives back its field by assigning it to its name: the name, the field
+    // and the type follow from the lengths of its head, its body and the declaration.
+    bool solveFromGetterBody(const PropertyLines& lines, std::size_t sum, Slots& slots) const
+    {
+        const Unit& g = *lines.getter;
+        const string_view declared = lines.declaration->declared;
+        if (declared.size() < m_l.as.size())
+            return false;
+        const std::size_t fieldAndType = declared.size() - m_l.as.size();
+        for (const string_view set : {string_view(), m_l.objectSet}) {
+            if (!g.body.starts_with(set) || g.body.size() < set.size() + m_l.returned.size())
+                continue;
+            const std::size_t nameAndField = g.body.size() - set.size() - m_l.returned.size();
+            // n + t = sum, n + f = nameAndField, f + t = fieldAndType.
+            const std::size_t twice = sum + nameAndField;
+            if (twice < fieldAndType || (twice - fieldAndType) % 2 != 0)
+                continue;
+            const std::size_t n = (twice - fieldAndType) / 2;
+            if (n > sum || n > nameAndField)
+                continue;
+            const std::size_t f = nameAndField - n;
+            const string_view field = g.body.substr(set.size() + n + m_l.returned.size());
+            if (field.size() == f && tries(lines, field, n, sum - n, slots))
+                return true;
+        }
+        return false;
+    }
+
+    // A declaration without a getter or a setter: the field ends at the first separator, or
+    // where the style sets defaults in an initializer, at the first that the next default's line
+    // agrees with; the type ends at the first default's mark that a default follows.
+    bool solveDeclaration(const PropertyLines& lines, Slots& slots) const
+    {
+        const Declaration& d = *lines.declaration;
+        const std::vector<std::size_t>& places = asPlaces(d);
+        if (places.empty())
+            return false;
+        const auto split = [&](std::size_t at) {
+            slots.field = d.declared.substr(0, at);
+            slots.type = d.declared.substr(at + m_l.as.size());
+            slots.defaultValue = {};
+            slots.tookInitializerLine = false;
+        };
+        if (lines.initializerLine) {
+            for (const std::size_t at : places) {
+                split(at);
+                PropertyLines alone = lines;
+                Slots tried;
+                if (tries(alone, slots.field, 0, slots.type.size(), tried, true)) {
+                    slots.defaultValue = tried.defaultValue;
+                    slots.tookInitializerLine = true;
+                    break;
+                }
+            }
+            if (!slots.tookInitializerLine)
+                split(places.front());
+        } else {
+            split(places.front());
+            if (!m_style.hasInitializer()) {
+                const std::vector<std::size_t>& marks = defaultPlaces(d);
+                const std::size_t typeStart = places.front() + m_l.as.size();
+                for (auto mark = std::lower_bound(marks.begin(), marks.end(), typeStart);
+                     mark != marks.end(); ++mark) {
+                    if (*mark + m_l.defaultMark.size() < d.declared.size()) {
+                        slots.type = d.declared.substr(typeStart, *mark - typeStart);
+                        slots.defaultValue = d.declared.substr(*mark + m_l.defaultMark.size());
+                        break;
+                    }
+                }
+            }
+        }
+        const string_view previous = m_reading.properties.empty()
+                                         ? string_view()
+                                         : string_view(m_reading.properties.back().APrefix);
+        const string_view prefix = guesses::declaredPrefix(slots.field, previous);
+        slots.name = slots.field.substr(prefix.size());
+        return true;
+    }
+
+    // Whether writing the records read gives the lines again; a copy may lack empty lines at
+    // its end.
+    bool writesTheLines() const
+    {
+        struct CompareSink
+        {
+            const std::vector<CodeLine>& lines;
+            std::size_t line = 0;
+            std::size_t at = 0;
+            bool same = true;
+
+            void put(string_view s)
+            {
+                if (!same || s.empty())
+                    return;
+                same = line < lines.size() && lines[line].text.substr(at).starts_with(s);
+                at += s.size();
+            }
+            void endLine()
+            {
+                if (!same)
+                    return;
+                same = line < lines.size() ? at == lines[line].text.size() : at == 0;
+                ++line;
+                at = 0;
+            }
+        };
+        CompareSink compare{m_lines};
+        CodeWriter<CompareSink>(compare, m_style).text(m_reading.properties);
+        return compare.same && compare.line >= m_lines.size();
+    }
+
+    // A unit, or an empty line of the getters' and setters' part (NoUnit), where it stands.
+    struct Item
+    {
+        std::size_t unit;
+        std::size_t line;
+    };
+    static constexpr std::size_t NoUnit = static_cast<std::size_t>(-1);
+
+    const std::vector<CodeLine>& m_lines;
+    const TextHashes& m_hashes;
+    const CodeStyle& m_style;
+    const CodeLiterals& m_l;
+    bool m_whole;
+    std::vector<Announcement> m_announcements;
+    std::vector<Declaration> m_declarations;
+    std::vector<string_view> m_initializerLines;
+    std::vector<Unit> m_units;
+    std::vector<Item> m_items;
+    bool m_completed = false; // the reading took empty lines that a copy lost
+    CodeReading m_reading;
+};
+
+} // namespace
+
+std::optional<std::vector<TProperty>> readWhole(const std::vector<CodeLine>& lines,
+                                                const TextHashes& hashes, const CodeStyle& style)
+{
+    return Reader(lines, hashes, style, true).readWhole();
+}
+
+bool readsInPart(const CodeStyle& style)
+{
+    return !style.arrangement.emptyLineAfterEachPart && !style.hasPropertyLines() &&
+           !style.hasInitializer();
+}
+
+bool startsAnyPart(const std::vector<CodeLine>& lines, const CodeStyle& style)
+{
+    const CodeLiterals& l = style.literals;
+    return std::any_of(lines.begin(), lines.end(), [&](const CodeLine& line) {
+        return line.text.starts_with(l.declaration) || line.text.starts_with(l.getterHead) ||
+               line.text.starts_with(l.setterHead) ||
+               (!l.objectSetterHead.empty() && line.text.starts_with(l.objectSetterHead));
+    });
+}
+
+CodeReading readInPart(const std::vector<CodeLine>& lines, const TextHashes& hashes,
+                       const CodeStyle& style)
+{
+    return Reader(lines, hashes, style, false).readInPart();
+}
+
+} // namespace exactreading

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "codelines.h"
+#include "codereader.h"
+#include "codestyle.h"
+
+#include <optional>
+#include <vector>
+
+class TextHashes;
+
+// Reads text in the exact shapes that a style's writer gives, by position: each part of the
+// text where the style writes it, each property's lines where its place says. Where a name or
+// type holds a separator of the style (" As ", "() As ", " = " and the like) the split is the
+// one with the shortest name that agrees with every line of the property. A copy of such text
+// that lost the empty lines at its end, or its last line break, reads the same.
+namespace exactreading {
+
+// The records whose code in the style is exactly these lines: writing them gives the lines
+// again, byte for byte. Nothing when the lines are not such code.
+std::optional<std::vector<TProperty>> readWhole(const std::vector<CodeLine>& lines,
+                                                const TextHashes& hashes, const CodeStyle& style);
+
+// Whether the style's text can be read in part: each property's getter and setter stand in a
+// block that its own empty line marks, so a line that fits no block can be passed over and the
+// blocks after it still found.
+bool readsInPart(const CodeStyle& style);
+
+// Whether a line starts as a declaration, a getter or a setter of the style: without one, a
+// reading by position places no property, and the reading by meaning places as many lines.
+bool startsAnyPart(const std::vector<CodeLine>& lines, const CodeStyle& style);
+
+// The exact shapes in a text that holds other lines too: each line that fits no property is
+// skipped with its reason. Only for a style that readsInPart.
+CodeReading readInPart(const std::vector<CodeLine>& lines, const TextHashes& hashes,
+                       const CodeStyle& style);
+
+} // namespace exactreading

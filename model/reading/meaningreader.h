@@ -1,0 +1,19 @@
+#pragma once
+
+#include "codelines.h"
+#include "codereader.h"
+#include "codestyle.h"
+
+#include <vector>
+
+// Reads code written or edited by hand in a style, by meaning: keywords in any case, any spaces,
+// blank lines and other code anywhere, declarations in any order. Each getter and setter goes
+// with the declaration of the field it gives back or assigns. Where the style writes its
+// declarations in list order, they give the properties and their order, and a "Private" one
+// that no getter or setter uses is a property with neither; otherwise the properties come in
+// the order of their first getter or setter, and a declaration without them is skipped.
+namespace meaningreading {
+
+CodeReading read(const std::vector<CodeLine>& lines, const CodeStyle& style);
+
+} // namespace meaningreading

@@ -1,0 +1,125 @@
+#include "scanner.h"
+
+#include "folding.h"
+
+#include <algorithm>
+
+namespace scanning {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isWordChar(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' ||
+           u >= 0x80;
+}
+
+bool isWord(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), isWordChar);
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string collapsed(std::string_view s)
+{
+    std::string out;
+    for (const char c : trimmed(s)) {
+        if (isSpace(c)) {
+            if (!out.ends_with(' '))
+                out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A doubled quote inside a literal toggles twice, so it needs no case of its own.
+std::string_view withoutComment(std::string_view line)
+{
+    bool inLiteral = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            inLiteral = !inLiteral;
+        else if (line[i] == '\'' && !inLiteral)
+            return line.substr(0, i);
+    }
+    return line;
+}
+
+bool Scanner::spaces()
+{
+    std::size_t n = 0;
+    while (n < m_rest.size() && isSpace(m_rest[n]))
+        ++n;
+    m_rest.remove_prefix(n);
+    return n > 0;
+}
+
+bool Scanner::keyword(std::string_view word)
+{
+    if (!folding::startsFolded(m_rest, word) ||
+        (m_rest.size() > word.size() && isWordChar(m_rest[word.size()])))
+        return false;
+    m_rest.remove_prefix(word.size());
+    return true;
+}
+
+bool Scanner::phrase(std::string_view words)
+{
+    Scanner s = *this;
+    for (bool first = true; !words.empty(); first = false) {
+        const std::size_t space = std::min(words.find(' '), words.size());
+        if ((!first && !s.spaces()) || !s.keyword(words.substr(0, space)))
+            return false;
+        words.remove_prefix(std::min(space + 1, words.size()));
+    }
+    *this = s;
+    return true;
+}
+
+bool Scanner::wordStart(std::string_view start)
+{
+    if (m_rest.size() <= start.size() || !folding::startsFolded(m_rest, start))
+        return false;
+    m_rest.remove_prefix(start.size());
+    return true;
+}
+
+bool Scanner::symbol(std::string_view s)
+{
+    if (!m_rest.starts_with(s))
+        return false;
+    m_rest.remove_prefix(s.size());
+    return true;
+}
+
+std::string_view Scanner::token(std::string_view stops)
+{
+    std::size_t n = 0;
+    while (n < m_rest.size() && !isSpace(m_rest[n]) &&
+           stops.find(m_rest[n]) == std::string_view::npos)
+        ++n;
+    const std::string_view t = m_rest.substr(0, n);
+    m_rest.remove_prefix(n);
+    return t;
+}
+
+bool Scanner::atEnd() const
+{
+    return std::all_of(m_rest.begin(), m_rest.end(), isSpace);
+}
+
+} // namespace scanning

@@ -1,0 +1,338 @@
+#include "statements.h"
+
+#include "folding.h"
+#include "scanner.h"
+
+namespace statements {
+namespace {
+
+using folding::sameFolded;
+using scanning::collapsed;
+using scanning::isSpace;
+using scanning::Scanner;
+using scanning::trimmed;
+using scanning::withoutComment;
+
+// A line's code, before its comment.
+Scanner code(std::string_view line)
+{
+    Scanner s(withoutComment(line));
+    s.spaces();
+    return s;
+}
+
+// Any number of modifiers, each with its spaces.
+void modifiers(Scanner& s)
+{
+    for (bool more = true; more;) {
+        more = false;
+        for (const std::string_view word : {"Public", "Private", "Friend", "Static"}) {
+            Scanner next = s;
+            if (next.keyword(word) && next.spaces()) {
+                s = next;
+                more = true;
+            }
+        }
+    }
+}
+
+// One of the phrases, then spaces or the end of the line.
+bool start(Scanner& s, std::span<const std::string_view> phrases)
+{
+    for (const std::string_view phrase : phrases) {
+        Scanner next = s;
+        if (next.phrase(phrase) && (next.spaces() || next.atEnd())) {
+            s = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The name of a head with the shape's affixes, in any case: what is left between them.
+std::string_view name(Scanner& s, const HeadShape& shape)
+{
+    if (!shape.namePrefix.empty() && !s.wordStart(shape.namePrefix))
+        return {};
+    std::string_view n = s.token("(");
+    if (shape.nameSuffix.empty())
+        return n;
+    if (n.size() <= shape.nameSuffix.size() ||
+        !sameFolded(n.substr(n.size() - shape.nameSuffix.size()), shape.nameSuffix))
+        return {};
+    return n.substr(0, n.size() - shape.nameSuffix.size());
+}
+
+// From after the name: "[()] As Type" to the end of the line.
+bool getterRest(Scanner& s, SubHead& head, bool parenthesesRequired)
+{
+    s.spaces();
+    if (s.symbol("(")) {
+        s.spaces();
+        if (!s.symbol(")"))
+            return false;
+        s.spaces();
+    } else if (parenthesesRequired) {
+        return false;
+    }
+    if (!s.keyword("As") || !s.spaces())
+        return false;
+    head.type = collapsed(s.rest());
+    return !head.type.empty();
+}
+
+// From after the name: "([ByVal] value As Type)" to the end of the line.
+bool setterRest(Scanner& s, SubHead& head)
+{
+    s.spaces();
+    if (!s.symbol("("))
+        return false;
+    s.spaces();
+    if (s.keyword("ByVal") && !s.spaces())
+        return false;
+    head.parameter = s.token("()");
+    if (head.parameter.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
+        return false;
+    const std::string_view typeAndParen = trimmed(s.rest());
+    if (!typeAndParen.ends_with(')'))
+        return false;
+    head.type = collapsed(typeAndParen.substr(0, typeAndParen.size() - 1));
+    return !head.type.empty();
+}
+
+std::optional<SubHead> procedureHead(Scanner s, const HeadShape& shape, SubHead::Kind kind)
+{
+    if (!start(s, shape.starts))
+        return std::nullopt;
+    SubHead head;
+    head.kind = kind;
+    head.name = name(s, shape);
+    if (head.name.empty())
+        return std::nullopt;
+    const bool read = kind == SubHead::Kind::Getter
+                          ? getterRest(s, head, shape.emptyParenthesesRequired)
+                          : setterRest(s, head);
+    return read ? std::optional(std::move(head)) : std::nullopt;
+}
+
+// The words of a literal, "Property Read " giving "Property Read".
+std::string_view phraseOf(std::string_view literal)
+{
+    return trimmed(literal);
+}
+
+} // namespace
+
+bool isBlank(std::string_view line)
+{
+    return trimmed(line).empty();
+}
+
+std::optional<std::string_view> helpText(std::string_view line)
+{
+    while (!line.empty() && isSpace(line.front()))
+        line.remove_prefix(1);
+    if (!line.starts_with('\''))
+        return std::nullopt;
+    return line.substr(1);
+}
+
+std::optional<std::string_view> helpText(std::string_view line, const CodeStyle& style)
+{
+    std::optional<std::string_view> text = helpText(line);
+    if (text && style.literals.help.starts_with("''") && text->starts_with('\'')) {
+        text->remove_prefix(1);
+        if (text->starts_with(' '))
+            text->remove_prefix(1);
+    }
+    return text;
+}
+
+std::optional<Declaration> declaration(std::string_view line)
+{
+    Scanner s = code(line);
+    bool dim = false;
+    if (!s.keyword("Private")) {
+        if (!s.keyword("Dim"))
+            return std::nullopt;
+        dim = true;
+    }
+    if (!s.spaces())
+        return std::nullopt;
+    const std::string_view field = s.token();
+    if (field.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
+        return std::nullopt;
+    const std::string_view typeAndDefault = s.rest();
+    const std::size_t equals = typeAndDefault.find('=');
+    Declaration d{field, collapsed(typeAndDefault.substr(0, equals)), {}, dim};
+    if (equals != std::string_view::npos) {
+        d.defaultValue = trimmed(typeAndDefault.substr(equals + 1));
+        if (d.defaultValue.empty())
+            return std::nullopt;
+    }
+    if (d.type.empty())
+        return std::nullopt;
+    return d;
+}
+
+std::optional<SubHead> head(std::string_view line, const CodeStyle& style)
+{
+    Scanner s = code(line);
+    modifiers(s);
+    if (std::optional<SubHead> h = procedureHead(s, style.hand.getter, SubHead::Kind::Getter))
+        return h;
+    if (std::optional<SubHead> h = procedureHead(s, style.hand.setter, SubHead::Kind::Setter))
+        return h;
+    if (start(s, style.hand.procedures))
+        return SubHead{};
+    return std::nullopt;
+}
+
+std::optional<PropertyLine> propertyLine(std::string_view line, const CodeStyle& style)
+{
+    if (!style.hasPropertyLines())
+        return std::nullopt;
+    const CodeLiterals& l = style.literals;
+    Scanner s = code(line);
+    modifiers(s);
+    PropertyLine p;
+    // The longer phrases first: "Property Read" before "Property".
+    if (s.phrase(phraseOf(l.readProperty)) && s.spaces())
+        p.write = false;
+    else if (s.phrase(phraseOf(l.writeProperty)) && s.spaces())
+        p.read = false;
+    else if (!s.phrase(phraseOf(l.property)) || !s.spaces())
+        return std::nullopt;
+    p.name = s.token();
+    if (p.name.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
+        return std::nullopt;
+    p.type = collapsed(s.rest());
+    if (p.type.empty())
+        return std::nullopt;
+    return p;
+}
+
+bool isInitializerHead(std::string_view line, const CodeStyle& style)
+{
+    if (style.hand.initializer.empty())
+        return false;
+    Scanner s = code(line);
+    modifiers(s);
+    if (!s.phrase(style.hand.initializer))
+        return false;
+    s.spaces();
+    if (s.symbol("(")) {
+        s.spaces();
+        if (!s.symbol(")"))
+            return false;
+    }
+    return s.atEnd();
+}
+
+std::optional<std::string_view> returnedField(std::string_view line, const CodeStyle& style,
+                                              std::string_view name)
+{
+    if (style.arrangement.getterAssignsName) {
+        const std::optional<LetStatement> let = letStatement(line);
+        if (!let || !sameFolded(let->target, name) ||
+            let->value.find_first_of(" \t") != std::string_view::npos)
+            return std::nullopt;
+        return let->value;
+    }
+    Scanner s = code(line);
+    if (!s.keyword("Return") || !s.spaces())
+        return std::nullopt;
+    const std::string_view field = s.token();
+    if (field.empty() || !s.atEnd())
+        return std::nullopt;
+    return field;
+}
+
+std::optional<LetStatement> letStatement(std::string_view line)
+{
+    Scanner s = code(line);
+    if (s.keyword("Set") && !s.spaces())
+        return std::nullopt;
+    LetStatement let;
+    let.target = s.token("=");
+    s.spaces();
+    if (let.target.empty() || !s.symbol("="))
+        return std::nullopt;
+    let.value = trimmed(s.rest());
+    if (let.value.empty())
+        return std::nullopt;
+    return let;
+}
+
+std::optional<std::string_view> assignment(std::string_view line, std::string_view parameter)
+{
+    const std::optional<LetStatement> let = letStatement(line);
+    if (!let || !sameFolded(let->value, parameter))
+        return std::nullopt;
+    return let->target;
+}
+
+std::optional<std::string_view> changeTest(std::string_view line, std::string_view parameter)
+{
+    Scanner s = code(line);
+    if (!s.keyword("If") || !s.spaces())
+        return std::nullopt;
+    std::string_view field;
+    if (Scanner object = s; object.keyword("Not") && object.spaces()) {
+        // "If Not field Is value Then", as an object is compared.
+        field = object.token();
+        if (!field.empty() && object.spaces() && object.keyword("Is") && object.spaces())
+            s = object;
+        else
+            field = {};
+    }
+    if (field.empty()) {
+        field = s.token("<");
+        s.spaces();
+        if (field.empty() || !s.symbol("<>"))
+            return std::nullopt;
+        s.spaces();
+    }
+    if (!sameFolded(s.token(), parameter) || !s.spaces() || !s.keyword("Then") || !s.atEnd())
+        return std::nullopt;
+    return field;
+}
+
+bool isOneOf(std::string_view line, std::span<const std::string_view> phrases)
+{
+    const Scanner s = code(line);
+    for (const std::string_view phrase : phrases) {
+        Scanner next = s;
+        if (next.phrase(phrase) && next.atEnd())
+            return true;
+    }
+    return false;
+}
+
+bool declaresOtherThanAField(std::string_view line)
+{
+    Scanner s = code(line);
+    if (s.keyword("Dim") && !s.spaces())
+        return false;
+    modifiers(s);
+    for (const CodeStyle& style : codeStyles()) {
+        if (start(s, style.hand.procedures) || start(s, style.hand.getter.starts) ||
+            start(s, style.hand.setter.starts))
+            return true;
+    }
+    for (const std::string_view word : {"Event", "Type", "Enum", "Declare", "Class"}) {
+        if (Scanner next = s; next.keyword(word))
+            return true;
+    }
+    return false;
+}
+
+bool isOwnLine(std::string_view line, const CodeStyle& style)
+{
+    if (isInitializerHead(line, style) || propertyLine(line, style))
+        return true;
+    const std::optional<SubHead> h = head(line, style);
+    return h && h->kind != SubHead::Kind::Other;
+}
+
+} // namespace statements

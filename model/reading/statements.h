@@ -1,0 +1,90 @@
+#pragma once
+
+#include "codestyle.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The single lines of property code as the reader by meaning takes them, in a style's own
+// shapes: keywords in any case, spaces and tabs anywhere between the parts, a comment after the
+// code. Each parser reads one whole line and gives nothing for a line that is not its kind.
+// Names and fields are single words; a type is trimmed with each run of spaces made one, a
+// default trimmed.
+namespace statements {
+
+bool isBlank(std::string_view line);
+
+// A comment line: the text after its apostrophe, as it stands.
+std::optional<std::string_view> helpText(std::string_view line);
+// A comment line as the style writes its help: where that is "''" with a space, one more
+// apostrophe and one space are the comment's mark too.
+std::optional<std::string_view> helpText(std::string_view line, const CodeStyle& style);
+
+// "Private field As Type" or "Dim ...", with "= default" after it or not.
+struct Declaration
+{
+    std::string_view field;
+    std::string type;
+    std::string defaultValue; // empty when there is no "="
+    bool dim = false;         // "Dim" rather than "Private"
+};
+std::optional<Declaration> declaration(std::string_view line);
+
+// The head of a getter, a setter, or another procedure of the style (see HandShapes).
+struct SubHead
+{
+    enum class Kind { Getter, Setter, Other };
+    Kind kind = Kind::Other;
+    std::string_view name;      // a getter's or setter's
+    std::string_view parameter; // a setter's value
+    std::string type;           // a getter's or setter's
+};
+std::optional<SubHead> head(std::string_view line, const CodeStyle& style);
+
+// A line that announces a property, in a style that has them: "Property [Read|Write] Name As
+// Type", its keywords as the style writes them.
+struct PropertyLine
+{
+    std::string_view name;
+    std::string type;
+    bool read = true;
+    bool write = true;
+};
+std::optional<PropertyLine> propertyLine(std::string_view line, const CodeStyle& style);
+
+// The head of the Sub that sets the defaults, "()" after it or not, in a style that has one.
+bool isInitializerHead(std::string_view line, const CodeStyle& style);
+
+// The line of a getter that gives back its field: "Return field", or "[Set] name = field"
+// where the getter assigns its name.
+std::optional<std::string_view> returnedField(std::string_view line, const CodeStyle& style,
+                                              std::string_view name);
+
+// "[Set] target = value": the value trimmed, without its comment.
+struct LetStatement
+{
+    std::string_view target;
+    std::string_view value;
+};
+std::optional<LetStatement> letStatement(std::string_view line);
+
+// "[Set] field = parameter": the field.
+std::optional<std::string_view> assignment(std::string_view line, std::string_view parameter);
+
+// "If field <> parameter Then" or "If Not field Is parameter Then": the field.
+std::optional<std::string_view> changeTest(std::string_view line, std::string_view parameter);
+
+// One of the phrases alone on the line: "End Sub", "Endif".
+bool isOneOf(std::string_view line, std::span<const std::string_view> phrases);
+
+// Whether a line that starts as a declaration ("Private", "Public", "Dim", any modifiers)
+// declares something other than a field: a procedure of any style, an event, a type, an enum,
+// an external procedure or a class.
+bool declaresOtherThanAField(std::string_view line);
+
+// Whether the line is one that only the style writes: a getter's or setter's head, a property
+// line, the initializer's head. Another style's reading skips it.
+bool isOwnLine(std::string_view line, const CodeStyle& style);
+
+} // namespace statements

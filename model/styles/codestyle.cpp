@@ -1,0 +1,75 @@
+#include "codestyle.h"
+
+#include "folding.h"
+#include "styletable.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The type without its leading spaces, and whether what follows its first word is only spaces:
+// read forward, never from the end, as a reader asks this of every split of a long line.
+bool isWordAlone(std::string_view rest)
+{
+    return std::all_of(rest.begin(), rest.end(), isSpace);
+}
+
+std::string_view leftTrimmed(std::string_view s)
+{
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    return s;
+}
+
+// "String * n": a text of n characters, a value like any String.
+bool isFixedString(std::string_view type)
+{
+    constexpr std::string_view string = "String";
+    if (!folding::startsFolded(type, string))
+        return false;
+    const std::string_view rest = leftTrimmed(type.substr(string.size()));
+    return rest.starts_with('*') && !isWordAlone(rest.substr(1));
+}
+
+} // namespace
+
+std::span<const CodeStyle> codeStyles()
+{
+    return codestyles::codeStyleTable;
+}
+
+const CodeStyle& codeStyle(CodeStyleId id)
+{
+    return codestyles::codeStyleTable.at(static_cast<std::size_t>(id));
+}
+
+const CodeStyle& defaultCodeStyle()
+{
+    return codestyles::codeStyleTable.front();
+}
+
+const CodeStyle* findCodeStyle(std::string_view commandName)
+{
+    for (const CodeStyle& style : codestyles::codeStyleTable) {
+        if (style.commandName == commandName)
+            return &style;
+    }
+    return nullptr;
+}
+
+bool isObjectType(const CodeStyle& style, std::string_view type)
+{
+    if (style.valueTypes.empty())
+        return false;
+    const std::string_view t = leftTrimmed(type);
+    const bool valueType =
+        std::any_of(style.valueTypes.begin(), style.valueTypes.end(), [&](std::string_view value) {
+            return folding::startsFolded(t, value) && isWordAlone(t.substr(value.size()));
+        });
+    return !valueType && !isFixedString(t);
+}

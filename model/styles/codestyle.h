@@ -1,0 +1,108 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The dialects the property code is written in, in the order of the style table. The first is
+// the default: a user who never picks a style gets its text.
+enum class CodeStyleId { SubGetSet, Vba, Gambas };
+
+// The texts a style writes around a property's own texts. The writer and the exact reader
+// both take them from here. A literal that a style does not use is empty.
+struct CodeLiterals
+{
+    std::string_view declaration{}; // before the field
+    std::string_view as{};          // between a name or field and its type
+    std::string_view defaultMark{}; // between a field (and its type) and its default
+    std::string_view help{};        // before a help line
+    std::string_view emptyHelp{};   // a help line that is empty
+    std::string_view getterHead{};  // before the getter's name
+    std::string_view getterType{};  // between the getter's name and its type
+    std::string_view returned{};    // before the field that the getter gives back
+    std::string_view endGetter{};
+    std::string_view setterHead{};       // before the setter's name
+    std::string_view objectSetterHead{}; // the same for an object type
+    std::string_view setterType{};       // between the setter's name and its type
+    std::string_view setterEnd{};        // after the setter's type
+    std::string_view testHead{};         // before the field in the change test
+    std::string_view testTail{};         // after the field in the change test
+    std::string_view objectTestHead{};
+    std::string_view objectTestTail{};
+    std::string_view assignment{}; // after the field that the setter assigns
+    std::string_view objectSet{};  // before an assignment of an object type
+    std::string_view endIf{};
+    std::string_view endSetter{};
+    // The Sub that sets the defaults; without one, a default follows its declaration's type.
+    std::string_view initializer{};
+    std::string_view endInitializer{};
+    // The lines that announce a property, with its help lines above; without them the help
+    // lines stand above each getter and setter.
+    std::string_view property{};      // a property with a getter and a setter
+    std::string_view readProperty{};  // with only a getter
+    std::string_view writeProperty{}; // with only a setter
+};
+
+// Where the parts of the text stand: the rules that are not literals.
+struct CodeArrangement
+{
+    // The declarations at the top, the newest first; otherwise in list order.
+    bool declarationsNewestFirst = false;
+    // An empty line after the declarations and after each getter and setter; otherwise one
+    // empty line between a property's getter and setter, whether it has them or not.
+    bool emptyLineAfterEachPart = false;
+    // The getter gives back its field by assigning it to the property's name, not with
+    // "returned" alone: "[Set] Name = field".
+    bool getterAssignsName = false;
+};
+
+// How a getter's or a setter's head is written by hand: modifiers in any number, one of the
+// starts, the name with its affixes, and then "[()] As Type" for a getter or "([ByVal] value As
+// Type)" for a setter.
+struct HeadShape
+{
+    std::span<const std::string_view> starts; // keyword phrases: "Sub", "Property Get"
+    std::string_view namePrefix{};            // "get" of "getCount"
+    std::string_view nameSuffix{};            // "_Read" of "Count_Read"
+    bool emptyParenthesesRequired = false;    // a getter's "()"
+};
+
+// What the reader by meaning takes for the style's lines besides the literals' own shapes:
+// keywords in any case, any spaces between the parts, comments after the code.
+struct HandShapes
+{
+    HeadShape getter;
+    HeadShape setter;
+    std::span<const std::string_view> procedures;    // any other procedure's head: "Sub"
+    std::span<const std::string_view> procedureEnds; // "End Sub"
+    std::span<const std::string_view> ifEnds;        // "End If"
+    std::string_view initializer{};                  // "Sub Class_Initialize", "()" or not
+};
+
+struct CodeStyle
+{
+    CodeStyleId id;
+    std::string_view name;                   // as the window shows it
+    std::string_view commandName;            // as the command line takes it
+    std::string_view lineBreak;              // after every line
+    std::string_view indent;                 // one level of a body
+    std::span<const std::string_view> types; // the type box's list
+    // The types assigned without "Set"; a style without any does not tell objects apart.
+    std::span<const std::string_view> valueTypes;
+    CodeLiterals literals;
+    CodeArrangement arrangement;
+    HandShapes hand;
+
+    bool hasPropertyLines() const { return !literals.property.empty(); }
+    bool hasInitializer() const { return !literals.initializer.empty(); }
+};
+
+// Every style, the default first.
+std::span<const CodeStyle> codeStyles();
+const CodeStyle& codeStyle(CodeStyleId id);
+const CodeStyle& defaultCodeStyle();
+// The style of a command-line name, or null.
+const CodeStyle* findCodeStyle(std::string_view commandName);
+
+// Whether a style assigns values of the type with "Set": any type but its value types (in any
+// case) and a fixed-length "String * n". An enum or a user type is taken for an object too.
+bool isObjectType(const CodeStyle& style, std::string_view type);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "codestyle.h"
+
+// "Gambas": "Property" lines with their help as "''" comments, the fields with their defaults,
+// then each property's "Name_Read" function and "Name_Write" Sub, each followed by an empty
+// line.
+namespace codestyles {
+
+inline constexpr std::string_view gambasTypes[] = {
+    "Boolean", "Byte",    "Collection", "Date",   "Float",  "Integer", "Long",
+    "Object",  "Pointer", "Short",      "Single", "String", "Variant"};
+
+inline constexpr std::string_view gambasGetterStarts[] = {"Function"};
+inline constexpr std::string_view gambasSetterStarts[] = {"Sub", "Procedure"};
+inline constexpr std::string_view gambasProcedures[] = {"Function", "Sub", "Procedure"};
+inline constexpr std::string_view gambasEnds[] = {"End", "End Sub", "End Function"};
+inline constexpr std::string_view gambasIfEnds[] = {"End If", "Endif"};
+
+inline constexpr CodeStyle gambas = {
+    CodeStyleId::Gambas,
+    "Gambas",
+    "gambas",
+    "\n",
+    "  ",
+    gambasTypes,
+    {},
+    {
+        .declaration = "Private ",
+        .as = " As ",
+        .defaultMark = " = ",
+        .help = "'' ",
+        .emptyHelp = "''",
+        .getterHead = "Private Function ",
+        .getterType = "_Read() As ",
+        .returned = "Return ",
+        .endGetter = "End",
+        .setterHead = "Private Sub ",
+        .setterType = "_Write(Value As ",
+        .setterEnd = ")",
+        .testHead = "If ",
+        .testTail = " <> Value Then",
+        .assignment = " = Value",
+        .endIf = "Endif",
+        .endSetter = "End",
+        .property = "Property ",
+        .readProperty = "Property Read ",
+        .writeProperty = "Property Write ",
+    },
+    {.emptyLineAfterEachPart = true},
+    {
+        .getter = {.starts = gambasGetterStarts,
+                   .nameSuffix = "_Read",
+                   .emptyParenthesesRequired = true},
+        .setter = {.starts = gambasSetterStarts, .nameSuffix = "_Write"},
+        .procedures = gambasProcedures,
+        .procedureEnds = gambasEnds,
+        .ifEnds = gambasIfEnds,
+    },
+};
+
+} // namespace codestyles

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "codestyle.h"
+
+// "VBA / VB6": the fields in list order, their defaults set in Class_Initialize, then each
+// property's "Property Get" and "Property Let" (or "Property Set" for an object type), each
+// followed by an empty line.
+namespace codestyles {
+
+inline constexpr std::string_view vbaTypes[] = {
+    "Boolean", "Byte",     "Collection", "Currency", "Date",   "Double", "Integer",
+    "Long",    "LongLong", "LongPtr",    "Object",   "Single", "String", "Variant"};
+
+// The language's own value types, which it assigns without "Set".
+inline constexpr std::string_view vbaValueTypes[] = {
+    "Boolean", "Byte",     "Integer", "Long",    "LongLong", "LongPtr", "Single",
+    "Double",  "Currency", "Date",    "Decimal", "String",   "Variant"};
+
+inline constexpr std::string_view vbaGetterStarts[] = {"Property Get"};
+inline constexpr std::string_view vbaSetterStarts[] = {"Property Let", "Property Set"};
+inline constexpr std::string_view vbaProcedures[] = {"Sub", "Function", "Property"};
+inline constexpr std::string_view vbaEnds[] = {"End Property"};
+inline constexpr std::string_view vbaIfEnds[] = {"End If", "Endif"};
+
+inline constexpr CodeStyle vba = {
+    CodeStyleId::Vba,
+    "VBA / VB6",
+    "vba",
+    "\r\n",
+    "    ",
+    vbaTypes,
+    vbaValueTypes,
+    {
+        .declaration = "Private ",
+        .as = " As ",
+        .defaultMark = " = ",
+        .help = "'",
+        .emptyHelp = "'",
+        .getterHead = "Public Property Get ",
+        .getterType = "() As ",
+        .returned = " = ",
+        .endGetter = "End Property",
+        .setterHead = "Public Property Let ",
+        .objectSetterHead = "Public Property Set ",
+        .setterType = "(ByVal value As ",
+        .setterEnd = ")",
+        .testHead = "If ",
+        .testTail = " <> value Then",
+        .objectTestHead = "If Not ",
+        .objectTestTail = " Is value Then",
+        .assignment = " = value",
+        .objectSet = "Set ",
+        .endIf = "End If",
+        .endSetter = "End Property",
+        .initializer = "Private Sub Class_Initialize()",
+        .endInitializer = "End Sub",
+    },
+    {.emptyLineAfterEachPart = true, .getterAssignsName = true},
+    {
+        .getter = {.starts = vbaGetterStarts},
+        .setter = {.starts = vbaSetterStarts},
+        .procedures = vbaProcedures,
+        .procedureEnds = vbaEnds,
+        .ifEnds = vbaIfEnds,
+        .initializer = "Sub Class_Initialize",
+    },
+};
+
+} // namespace codestyles

@@ -1,0 +1,37 @@
+#include "folding.h"
+
+#include <algorithm>
+
+namespace folding {
+
+bool sameFolded(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return folded(x) == folded(y);
+           });
+}
+
+bool startsFolded(std::string_view s, std::string_view start)
+{
+    return s.size() >= start.size() && sameFolded(s.substr(0, start.size()), start);
+}
+
+std::string foldedKey(std::string_view s)
+{
+    std::string key(s);
+    std::transform(key.begin(), key.end(), key.begin(), folded);
+    return key;
+}
+
+std::size_t Hash::operator()(std::string_view s) const noexcept
+{
+    // FNV-1a over the folded bytes.
+    std::size_t h = 14695981039346656037ull;
+    for (const char c : s) {
+        h ^= static_cast<unsigned char>(folded(c));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+} // namespace folding

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// Names, keywords and types compare without regard to ASCII case, as the languages do; other
+// characters compare as they are.
+namespace folding {
+
+inline char folded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameFolded(std::string_view a, std::string_view b);
+// Whether s starts with start, in any case.
+bool startsFolded(std::string_view s, std::string_view start);
+std::string foldedKey(std::string_view s);
+
+// A hash and an equality that ignore ASCII case, for maps keyed by views of the text: no key
+// is copied.
+struct Hash
+{
+    std::size_t operator()(std::string_view s) const noexcept;
+};
+
+struct Equal
+{
+    bool operator()(std::string_view a, std::string_view b) const noexcept
+    {
+        return sameFolded(a, b);
+    }
+};
+
+template <typename Value>
+using Map = std::unordered_map<std::string_view, Value, Hash, Equal>;
+
+} // namespace folding

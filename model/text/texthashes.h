@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Compares pieces of one text in constant time: a reader that must try many splits of a line
+// against other lines stays linear in the text. Equal hashes are taken for equal bytes; a
+// reader that relies on it checks its result once more in full, so a collision can only make
+// it miss a reading, never give a wrong one.
+class TextHashes
+{
+public:
+    // The hashes are computed at the first comparison of two pieces of the text.
+    explicit TextHashes(std::string_view text) : m_text(text) {}
+
+    // Whether a and b hold the same bytes. Views into the text compare by hash, others byte by
+    // byte (the style's literals, which are short).
+    bool same(std::string_view a, std::string_view b) const;
+
+private:
+    bool inText(std::string_view s) const;
+    void computeHashes() const;
+    std::uint64_t hashOf(std::string_view s) const;
+
+    std::string_view m_text;
+    mutable std::vector<std::uint64_t> m_prefix; // hash of the first i bytes
+    mutable std::vector<std::uint64_t> m_power;  // the base to the i-th power
+};

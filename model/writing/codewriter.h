@@ -1,0 +1,171 @@
+#pragma once
+
+#include "codestyle.h"
+#include "property.h"
+
+#include <algorithm>
+#include <string_view>
+
+// Writes the property code of records in a style, part by part, into a sink that has
+// put(std::string_view) and endLine(): the sink measures the text, writes it, or compares it
+// with lines already there. Where the style comes from is the Style parameter: GivenStyle for
+// any description, or one that the compiler sees whole, so that every literal is a constant.
+struct GivenStyle
+{
+    const CodeStyle& style;
+};
+
+template <typename Sink, typename Style = GivenStyle>
+class CodeWriter
+{
+public:
+    CodeWriter(Sink& sink, const CodeStyle& style) : m_sink(sink), m_from{style} {}
+
+    template <typename Records>
+    void text(const Records& properties)
+    {
+        if (properties.begin() == properties.end())
+            return;
+        if (style().hasPropertyLines()) {
+            for (const TProperty& p : properties)
+                propertyLine(p);
+            endLine();
+        }
+        if (arrangement().declarationsNewestFirst) {
+            for (auto it = properties.rbegin(); it != properties.rend(); ++it)
+                declaration(*it);
+        } else {
+            for (const TProperty& p : properties)
+                declaration(p);
+        }
+        if (arrangement().emptyLineAfterEachPart)
+            endLine();
+        if (style().hasInitializer())
+            initializer(properties);
+        for (const TProperty& p : properties)
+            subs(p);
+    }
+
+    // One property's getter and setter with the empty lines that go with them.
+    void subs(const TProperty& p)
+    {
+        const bool object = isObjectType(style(), p.AType);
+        const bool afterEach = arrangement().emptyLineAfterEachPart;
+        if (p.ARead)
+            getter(p, object);
+        if (!afterEach || p.ARead)
+            endLine();
+        if (p.AWrite) {
+            setter(p, object);
+            if (afterEach)
+                endLine();
+        }
+    }
+
+private:
+    void declaration(const TProperty& p)
+    {
+        put(literals().declaration, p.APrefix, p.Description, literals().as, p.AType);
+        // Without an initializer, the default follows the type.
+        if (!style().hasInitializer() && !p.DefaultValue.empty())
+            put(literals().defaultMark, p.DefaultValue);
+        endLine();
+    }
+
+    // The Sub that sets the defaults, when a record has one.
+    template <typename Records>
+    void initializer(const Records& properties)
+    {
+        if (std::none_of(properties.begin(), properties.end(),
+                         [](const TProperty& p) { return !p.DefaultValue.empty(); }))
+            return;
+        line(literals().initializer);
+        for (const TProperty& p : properties) {
+            if (!p.DefaultValue.empty())
+                line(style().indent, set(p), p.APrefix, p.Description, literals().defaultMark,
+                     p.DefaultValue);
+        }
+        line(literals().endInitializer);
+        endLine();
+    }
+
+    void propertyLine(const TProperty& p)
+    {
+        if (!p.ARead && !p.AWrite)
+            return;
+        help(p);
+        line(p.ARead ? (p.AWrite ? literals().property : literals().readProperty)
+                     : literals().writeProperty,
+             p.Description, literals().as, p.AType);
+    }
+
+    void getter(const TProperty& p, bool object)
+    {
+        if (!style().hasPropertyLines())
+            help(p);
+        line(literals().getterHead, p.Description, literals().getterType, p.AType);
+        if (arrangement().getterAssignsName)
+            line(style().indent, set(object), p.Description, literals().returned, p.APrefix,
+                 p.Description);
+        else
+            line(style().indent, literals().returned, p.APrefix, p.Description);
+        line(literals().endGetter);
+    }
+
+    void setter(const TProperty& p, bool object)
+    {
+        if (!style().hasPropertyLines())
+            help(p);
+        line(object ? literals().objectSetterHead : literals().setterHead, p.Description,
+             literals().setterType, p.AType, literals().setterEnd);
+        if (p.ATest) {
+            line(style().indent, object ? literals().objectTestHead : literals().testHead,
+                 p.APrefix, p.Description,
+                 object ? literals().objectTestTail : literals().testTail);
+            line(style().indent, style().indent, set(object), p.APrefix, p.Description,
+                 literals().assignment);
+            line(style().indent, literals().endIf);
+        } else {
+            line(style().indent, set(object), p.APrefix, p.Description, literals().assignment);
+        }
+        line(literals().endSetter);
+    }
+
+    std::string_view set(bool object) const
+    {
+        return object ? literals().objectSet : std::string_view();
+    }
+    std::string_view set(const TProperty& p) const { return set(isObjectType(style(), p.AType)); }
+
+    void help(const TProperty& p)
+    {
+        for (const std::string& h : p.Help) {
+            if (h.empty())
+                line(literals().emptyHelp);
+            else
+                line(literals().help, h);
+        }
+    }
+
+    template <typename... Parts>
+    void put(const Parts&... parts)
+    {
+        (m_sink.put(std::string_view(parts)), ...);
+    }
+
+    template <typename... Parts>
+    void line(const Parts&... parts)
+    {
+        put(parts...);
+        endLine();
+    }
+
+    void endLine() { m_sink.endLine(); }
+
+    const CodeStyle& style() const { return m_from.style; }
+    const CodeLiterals& literals() const { return m_from.style.literals; }
+    const CodeArrangement& arrangement() const { return m_from.style.arrangement; }
+
+    Sink& m_sink;
+    Style m_from;
+};
