@@ -4,6 +4,7 @@
 #include "exactreader.h"
 #include "meaningreader.h"
 #include "scanner.h"
+#include "skipreasons.h"
 #include "statements.h"
 #include "texthashes.h"
 
@@ -83,7 +84,13 @@ bool mayWin(const CodeStyle& style, const std::vector<SkippedLine>& skipped)
             declarations = false;
             continue;
         }
-        if (statements::isOwnLine(line.text, style))
+        // A field declared again is skipped in every style; an unused declaration is one.
+        if (line.reason == skipreasons::SecondDeclaration) {
+            declarations = false;
+            continue;
+        }
+        if (line.reason != skipreasons::UnusedDeclaration &&
+            statements::isOwnLine(line.text, style))
             return true;
         declarations = declarations && statements::declaration(line.text).has_value();
     }

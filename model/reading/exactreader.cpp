@@ -91,7 +91,10 @@ public:
     {
         if (m_lines.empty())
             return std::vector<TProperty>();
-        if (!parts() || !properties(true) || !writesTheLines())
+        if (!parts() || !properties(true))
+            return std::nullopt;
+        makeRecords();
+        if (!writesTheLines())
             return std::nullopt;
         return std::move(m_reading.properties);
     }
@@ -105,8 +108,11 @@ public:
         properties(true);
         if (!m_reading.skipped.empty() && m_completed) {
             m_reading = structure;
+            m_solved.clear();
+            m_previousPrefix = {};
             properties(false);
         }
+        makeRecords();
         return std::move(m_reading);
     }
 
@@ -129,9 +135,10 @@ private:
     {
         std::vector<string_view> help;
         for (; exists(i); ++i) {
+            // An empty help line is written as emptyHelp alone, never as help with nothing after.
             if (text(i) == m_l.emptyHelp)
                 help.emplace_back();
-            else if (text(i).starts_with(m_l.help))
+            else if (text(i).starts_with(m_l.help) && text(i).size() > m_l.help.size())
                 help.push_back(text(i).substr(m_l.help.size()));
             else
                 break;
@@ -143,12 +150,19 @@ private:
     // the text is not in the style's shapes.
     bool parts()
     {
+        // Generated text has about a declaration and a getter or setter for each five lines.
+        m_declarations.reserve(m_lines.size() / 5);
+        m_units.reserve(m_lines.size() / 5);
+        m_items.reserve(m_lines.size() / 4);
         std::size_t i = 0;
         if (m_style.hasPropertyLines()) {
             while (exists(i) && !text(i).empty()) {
                 Announcement a;
                 a.help = helpRun(i);
-                if (emptyOrPast(i))
+                const string_view line = text(i);
+                if (emptyOrPast(i) ||
+                    !(line.starts_with(m_l.property) || line.starts_with(m_l.readProperty) ||
+                      line.starts_with(m_l.writeProperty)))
                     return false;
                 a.line = text(i++);
                 m_announcements.push_back(std::move(a));
@@ -165,7 +179,8 @@ private:
             std::size_t end = i + 1;
             while (exists(end) && text(end) != m_l.endInitializer)
                 m_initializerLines.push_back(text(end++));
-            if (!exists(end) || !emptyOrPast(end + 1))
+            // Written only where a property has a default.
+            if (!exists(end) || !emptyOrPast(end + 1) || m_initializerLines.empty())
                 return false;
             i = end + 2;
         }
@@ -380,13 +395,13 @@ private:
             lines.declaration = &declarationOf(k);
             lines.getter = blocks[k].getter;
             lines.setter = blocks[k].setter;
-            std::optional<TProperty> p = solve(lines);
-            if (!p) {
+            const std::optional<Slots> slots = solve(lines);
+            if (!slots) {
                 if (!skip(lines.declaration->line, skipreasons::Disagrees))
                     return false;
                 continue;
             }
-            m_reading.properties.push_back(std::move(*p));
+            solved(lines, *slots);
         }
         return true;
     }
@@ -398,18 +413,18 @@ private:
         std::size_t next = 0;
         std::size_t announced = 0;
         std::size_t initialized = 0;
+        m_solved.reserve(m_declarations.size());
         for (std::size_t k = 0; k < m_declarations.size(); ++k) {
             const Unit* getter = unitOf(next, true);
             const Unit* setter = unitOf(getter ? next + 1 : next, false);
             // The most lines first; a property with neither is the last choice.
             const std::pair<const Unit*, const Unit*> choices[] = {
                 {getter, setter}, {getter, nullptr}, {nullptr, getter ? nullptr : setter}};
-            std::optional<TProperty> p;
             PropertyLines lines;
             lines.declaration = &declarationOf(k);
             if (initialized < m_initializerLines.size())
                 lines.initializerLine = m_initializerLines[initialized];
-            Slots slots;
+            std::optional<Slots> slots;
             for (const auto& [g, s] : choices) {
                 if (!g && !s)
                     continue;
@@ -419,21 +434,21 @@ private:
                 lines.setter = s;
                 lines.announcement =
                     m_style.hasPropertyLines() ? &m_announcements[announced] : nullptr;
-                if ((p = solve(lines, &slots))) {
+                if ((slots = solve(lines))) {
                     next += (g ? 1 : 0) + (s ? 1 : 0);
                     announced += lines.announcement ? 1 : 0;
                     break;
                 }
             }
-            if (!p) {
+            if (!slots) {
                 lines.getter = lines.setter = nullptr;
                 lines.announcement = nullptr;
-                p = solve(lines, &slots);
+                slots = solve(lines);
             }
-            if (!p)
+            if (!slots)
                 return false;
-            initialized += slots.tookInitializerLine ? 1 : 0;
-            m_reading.properties.push_back(std::move(*p));
+            initialized += slots->tookInitializerLine ? 1 : 0;
+            solved(lines, *slots);
         }
         return next == m_items.size() && announced == m_announcements.size() &&
                initialized == m_initializerLines.size();
@@ -441,11 +456,18 @@ private:
 
     // --- Solving one property ---
 
+    // Short pieces, as names and types are, compare byte by byte; long ones by hash, so that
+    // trying many splits of a long line costs no more than the line.
     bool same(string_view a, string_view b, bool exactly) const
     {
-        if (a.size() == b.size() && a.data() == b.data())
+        if (a.size() != b.size())
+            return false;
+        if (a.data() == b.data())
             return true; // a piece of a line against itself, as a split's first part often is
-        return exactly ? a == b : m_hashes.same(a, b);
+        if (exactly || a.size() <= DirectLength)
+            return a == b;
+        m_hashed = true;
+        return m_hashes.same(a, b);
     }
 
     std::string_view set(string_view type) const
@@ -615,19 +637,30 @@ private:
     bool tries(const PropertyLines& lines, string_view field, std::size_t n, std::size_t t,
                Slots& slots, bool initializerLineNeeded = false) const
     {
-        return fits(lines, field, n, t, false, slots, initializerLineNeeded) &&
-               fits(lines, field, n, t, true, slots, initializerLineNeeded);
+        m_hashed = false;
+        if (!fits(lines, field, n, t, false, slots, initializerLineNeeded))
+            return false;
+        return !m_hashed || fits(lines, field, n, t, true, slots, initializerLineNeeded);
     }
 
-    std::optional<TProperty> solve(const PropertyLines& lines, Slots* out = nullptr) const
+    // What the property's lines hold, or nothing when they do not agree.
+    std::optional<Slots> solve(const PropertyLines& lines) const
     {
         Slots slots;
         const bool solved = lines.getter || lines.setter ? solveWithUnits(lines, slots)
                                                          : solveDeclaration(lines, slots);
-        if (!solved)
-            return std::nullopt;
-        if (out)
-            *out = slots;
+        return solved ? std::optional(slots) : std::nullopt;
+    }
+
+    // A property solved; its record is made only once the whole reading has succeeded.
+    void solved(const PropertyLines& lines, const Slots& slots)
+    {
+        m_solved.push_back({lines, slots});
+        m_previousPrefix = slots.field.substr(0, slots.field.size() - slots.name.size());
+    }
+
+    static TProperty record(const PropertyLines& lines, const Slots& slots)
+    {
         TProperty p;
         p.Description = slots.name;
         p.APrefix = slots.field.substr(0, slots.field.size() - slots.name.size());
@@ -644,6 +677,13 @@ private:
         if (help)
             p.Help.assign(help->begin(), help->end());
         return p;
+    }
+
+    void makeRecords()
+    {
+        m_reading.properties.reserve(m_solved.size());
+        for (const auto& [lines, slots] : m_solved)
+            m_reading.properties.push_back(record(lines, slots));
     }
 
     bool solveWithUnits(const PropertyLines& lines, Slots& slots) const
@@ -768,10 +808,7 @@ private:
                 }
             }
         }
-        const string_view previous = m_reading.properties.empty()
-                                         ? string_view()
-                                         : string_view(m_reading.properties.back().APrefix);
-        const string_view prefix = guesses::declaredPrefix(slots.field, previous);
+        const string_view prefix = guesses::declaredPrefix(slots.field, m_previousPrefix);
         slots.name = slots.field.substr(prefix.size());
         return true;
     }
@@ -815,6 +852,7 @@ private:
         std::size_t line;
     };
     static constexpr std::size_t NoUnit = static_cast<std::size_t>(-1);
+    static constexpr std::size_t DirectLength = 64;
 
     const std::vector<CodeLine>& m_lines;
     const TextHashes& m_hashes;
@@ -826,7 +864,10 @@ private:
     std::vector<string_view> m_initializerLines;
     std::vector<Unit> m_units;
     std::vector<Item> m_items;
-    bool m_completed = false; // the reading took empty lines that a copy lost
+    bool m_completed = false;      // the reading took empty lines that a copy lost
+    mutable bool m_hashed = false; // a comparison of the split tried went by hash
+    std::vector<std::pair<PropertyLines, Slots>> m_solved;
+    string_view m_previousPrefix; // the last property's, for the next that shows no prefix
     CodeReading m_reading;
 };
 

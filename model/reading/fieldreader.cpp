@@ -175,9 +175,10 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
     const std::vector<CodeLine> lines = splitCodeLines(text);
     std::size_t helpStart = 0; // the first of the comment lines just above line i
     // Each name of a declaration takes its comment lines; so that a long comment above very
-    // many names cannot be copied without bound, the copies stay within the text's own lines,
-    // and a name beyond that takes the help box's lines.
-    std::size_t helpCopiesLeft = lines.size();
+    // many names cannot be copied without bound, the copies stay within the text's own lines
+    // and a thousand more, which no class written by hand comes near, and a name beyond that
+    // takes the help box's lines.
+    std::size_t helpCopiesLeft = lines.size() + 1000;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::optional<DeclarationLine> declared = declarationLine(lines[i].text);
         if (!declared) {

@@ -27,7 +27,7 @@ struct FieldInputs
 // after its apostrophe, or else the comment after the declaration on its line, trimmed; without
 // either the help box's lines. (So that no text can make the help lines grow without bound, the
 // names that take a declaration's comment lines take no more of them in all than the text has
-// lines; a name beyond that takes the help box's lines.)
+// lines and a thousand more; a name beyond that takes the help box's lines.)
 //
 // A field whose getter or setter is also in the text is the property that the code reader
 // reads there (with the style in use preferred, as readCodeText does), in its declaration's

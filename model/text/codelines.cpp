@@ -1,5 +1,9 @@
 #include "codelines.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 namespace {
 
 // U+2028 and U+2029 in UTF-8.
@@ -21,23 +25,36 @@ std::size_t lineBreakAt(std::string_view text)
 
 std::vector<CodeLine> splitCodeLines(std::string_view text)
 {
+    // Every break starts with LF, CR or the lead byte of the two separators. Each is found with
+    // memchr, far faster than a loop over the bytes, and each search goes on from where the
+    // last of its kind ended, so that no byte is searched twice.
+    constexpr char leads[] = {'\n', '\r', '\xE2'};
+    std::size_t next[std::size(leads)] = {};
+    bool known[std::size(leads)] = {};
+    const auto nextBreakFrom = [&](std::size_t from) {
+        std::size_t nearest = text.size();
+        for (std::size_t k = 0; k < std::size(leads); ++k) {
+            if (!known[k] || next[k] < from) {
+                const void* found = std::memchr(text.data() + from, leads[k], text.size() - from);
+                next[k] =
+                    found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                          : text.size();
+                known[k] = true;
+            }
+            nearest = std::min(nearest, next[k]);
+        }
+        return nearest;
+    };
+
     std::vector<CodeLine> lines;
     std::size_t start = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        // Every break starts with CR, LF or the lead byte of the two separators.
-        const char c = text[at];
-        const std::size_t width =
-            c == '\r' || c == '\n' || c == '\xE2' ? lineBreakAt(text.substr(at)) : 0;
-        if (width == 0) {
-            ++at;
-            continue;
-        }
-        lines.push_back({lines.size() + 1, text.substr(start, at - start)});
-        at += width;
-        start = at;
+    while (start < text.size()) {
+        std::size_t end = nextBreakFrom(start);
+        // A lead byte of another character is part of its line.
+        while (end < text.size() && lineBreakAt(text.substr(end)) == 0)
+            end = nextBreakFrom(end + 1);
+        lines.push_back({lines.size() + 1, text.substr(start, end - start)});
+        start = end + (end < text.size() ? lineBreakAt(text.substr(end)) : 0);
     }
-    if (start < text.size())
-        lines.push_back({lines.size() + 1, text.substr(start)});
     return lines;
 }

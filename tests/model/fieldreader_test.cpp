@@ -126,6 +126,22 @@ class ReadFields : public testing::TestWithParam<FieldCase>
 
 } // namespace
 
+// A comment above very many names is not copied without bound: the copies stay within the
+// text's lines and a thousand more, and the names beyond take the help box's lines.
+TEST(ReadFieldsBounded, ACommentAboveVeryManyNamesIsCopiedWithinBounds)
+{
+    std::string text = "'one\n'two\nPrivate ";
+    for (int i = 0; i < 600; ++i)
+        text += "a" + std::to_string(i) + ", ";
+    text += "z As Long\n";
+    const CodeReading reading = readFieldDeclarations(text, {"m_", {"box"}, true});
+    ASSERT_EQ(reading.properties.size(), 601u);
+    // 3 lines and a thousand more: 501 names take the two comment lines.
+    const std::vector<std::string> comment = {"one", "two"}, box = {"box"};
+    for (std::size_t i = 0; i < reading.properties.size(); ++i)
+        ASSERT_EQ(reading.properties[i].Help, i < 501 ? comment : box) << i;
+}
+
 TEST_P(ReadFields, GivesTheExactPropertiesAndSkippedLines)
 {
     const FieldCase& c = GetParam();
