@@ -12,40 +12,55 @@
 
 namespace {
 
-CodeReading inLineOrder(CodeReading reading)
+// The reading taken, its skipped lines written out in line order. A reader notes them in a few
+// passes, each in line order: counted into place, they move once each.
+CodeReading written(Reading reading, const std::vector<CodeLine>& lines)
 {
-    const auto byNumber = [](const SkippedLine& a, const SkippedLine& b) {
-        return a.number < b.number;
-    };
-    if (!std::is_sorted(reading.skipped.begin(), reading.skipped.end(), byNumber))
-        std::stable_sort(reading.skipped.begin(), reading.skipped.end(), byNumber);
-    return reading;
+    std::vector<Skip>& skipped = reading.skipped;
+    const auto byLine = [](const Skip& a, const Skip& b) { return a.line < b.line; };
+    if (!std::is_sorted(skipped.begin(), skipped.end(), byLine)) {
+        std::vector<std::size_t> start(lines.size() + 1, 0);
+        for (const Skip& skip : skipped)
+            ++start[skip.line + 1];
+        for (std::size_t n = 1; n < start.size(); ++n)
+            start[n] += start[n - 1];
+        std::vector<Skip> ordered(skipped.size());
+        for (const Skip& skip : skipped)
+            ordered[start[skip.line]++] = skip;
+        skipped = std::move(ordered);
+    }
+    CodeReading out{std::move(reading.properties), {}, reading.style};
+    out.skipped.reserve(skipped.size());
+    for (const Skip& skip : skipped) {
+        const CodeLine& line = lines[skip.line];
+        out.skipped.push_back({line.number, std::string(line.text), skip.reason});
+    }
+    return out;
 }
 
 // A style's reading by position, when it places every line.
-std::optional<CodeReading> readWhole(const CodeStyle& style, const std::vector<CodeLine>& lines,
-                                     const TextHashes& hashes)
+std::optional<Reading> readWhole(const CodeStyle& style, const std::vector<CodeLine>& lines,
+                                 const TextHashes& hashes)
 {
     std::optional<std::vector<TProperty>> properties =
         exactreading::readWhole(lines, hashes, style);
     if (!properties)
         return std::nullopt;
-    return CodeReading{std::move(*properties), {}, style.id};
+    return Reading{std::move(*properties), {}, style.id};
 }
 
 // A style's reading when it is not read whole: by meaning, or by position in part where the
 // style can be read so and that places more lines. On a tie the one with more properties, and
 // then the reading by meaning, whose reasons say more about code that the writer did not write.
-CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines,
-                   const TextHashes& hashes)
+Reading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines, const TextHashes& hashes)
 {
-    CodeReading byMeaning = meaningreading::read(lines, style);
+    Reading byMeaning = meaningreading::read(lines, style);
     byMeaning.style = style.id;
     if (!exactreading::readsInPart(style) || !exactreading::startsAnyPart(lines, style))
         return byMeaning;
-    CodeReading byPosition = exactreading::readInPart(lines, hashes, style);
+    Reading byPosition = exactreading::readInPart(lines, hashes, style);
     byPosition.style = style.id;
-    const auto isBetter = [](const CodeReading& a, const CodeReading& b) {
+    const auto isBetter = [](const Reading& a, const Reading& b) {
         if (a.skipped.size() != b.skipped.size())
             return a.skipped.size() < b.skipped.size();
         return a.properties.size() >= b.properties.size();
@@ -55,7 +70,7 @@ CodeReading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines,
 
 // Whether a reading took lines that only its style writes: a getter, a setter, a default set in
 // an initializer. Declarations alone read alike in every style.
-bool hasOwnLines(const CodeReading& reading)
+bool hasOwnLines(const Reading& reading)
 {
     const bool initializer = codeStyle(reading.style).hasInitializer();
     return std::any_of(reading.properties.begin(), reading.properties.end(),
@@ -66,7 +81,7 @@ bool hasOwnLines(const CodeReading& reading)
 
 // Another style than the one in use wins only with lines of its own, or when it places every
 // line.
-bool showsItsStyle(const CodeReading& reading)
+bool showsItsStyle(const Reading& reading)
 {
     return reading.skipped.empty() || hasOwnLines(reading);
 }
@@ -75,24 +90,24 @@ bool showsItsStyle(const CodeReading& reading)
 // in a line of its own, which the reading skipped, or place every line, the skipped ones being
 // declarations then. Reading it is saved otherwise, as for code edited by hand in the style in
 // use.
-bool mayWin(const CodeStyle& style, const std::vector<SkippedLine>& skipped)
+bool mayWin(const CodeStyle& style, const Reading& reading, const std::vector<CodeLine>& lines)
 {
     bool declarations = true;
-    for (const SkippedLine& line : skipped) {
+    for (const Skip& skip : reading.skipped) {
+        const std::string_view text = lines[skip.line].text;
         // A comment or a blank line is neither, and the commonest line skipped.
-        if (scanning::trimmed(scanning::withoutComment(line.text)).empty()) {
+        if (scanning::trimmed(scanning::withoutComment(text)).empty()) {
             declarations = false;
             continue;
         }
         // A field declared again is skipped in every style; an unused declaration is one.
-        if (line.reason == skipreasons::SecondDeclaration) {
+        if (skip.reason == skipreasons::SecondDeclaration) {
             declarations = false;
             continue;
         }
-        if (line.reason != skipreasons::UnusedDeclaration &&
-            statements::isOwnLine(line.text, style))
+        if (skip.reason != skipreasons::UnusedDeclaration && statements::isOwnLine(text, style))
             return true;
-        declarations = declarations && statements::declaration(line.text).has_value();
+        declarations = declarations && statements::declaration(text).has_value();
     }
     return declarations;
 }
@@ -107,24 +122,24 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
     // The style in use first: a reading that places every line cannot be beaten, and a tie
     // goes to it. Then another style's own text, read whole: the style in use skips that
     // style's own lines, so it cannot tie.
-    if (std::optional<CodeReading> whole = readWhole(own, lines, hashes))
-        return std::move(*whole);
+    if (std::optional<Reading> whole = readWhole(own, lines, hashes))
+        return written(std::move(*whole), lines);
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse)
             continue;
-        std::optional<CodeReading> whole = readWhole(style, lines, hashes);
+        std::optional<Reading> whole = readWhole(style, lines, hashes);
         if (whole && hasOwnLines(*whole))
-            return std::move(*whole);
+            return written(std::move(*whole), lines);
     }
-    CodeReading best = readIn(own, lines, hashes);
+    Reading best = readIn(own, lines, hashes);
     for (const CodeStyle& style : codeStyles()) {
         if (best.skipped.empty())
             break;
-        if (style.id == inUse || !mayWin(style, best.skipped))
+        if (style.id == inUse || !mayWin(style, best, lines))
             continue;
-        CodeReading reading = readIn(style, lines, hashes);
+        Reading reading = readIn(style, lines, hashes);
         if (reading.skipped.size() < best.skipped.size() && showsItsStyle(reading))
             best = std::move(reading);
     }
-    return inLineOrder(std::move(best));
+    return written(std::move(best), lines);
 }

@@ -101,10 +101,10 @@ public:
 
     // In part: the lines that fit no property skipped. A text whose copy lost its end is
     // completed only when nothing is skipped even so.
-    CodeReading readInPart()
+    Reading readInPart()
     {
         parts();
-        const CodeReading structure = m_reading;
+        const Reading structure = m_reading;
         properties(true);
         if (!m_reading.skipped.empty() && m_completed) {
             m_reading = structure;
@@ -126,7 +126,7 @@ private:
     bool skip(std::size_t i, string_view reason)
     {
         if (!m_whole)
-            m_reading.skipped.push_back({m_lines[i].number, std::string(m_lines[i].text), reason});
+            m_reading.skipped.push_back({i, reason});
         return !m_whole;
     }
 
@@ -868,7 +868,7 @@ private:
     mutable bool m_hashed = false; // a comparison of the split tried went by hash
     std::vector<std::pair<PropertyLines, Slots>> m_solved;
     string_view m_previousPrefix; // the last property's, for the next that shows no prefix
-    CodeReading m_reading;
+    Reading m_reading;
 };
 
 } // namespace
@@ -895,8 +895,8 @@ bool startsAnyPart(const std::vector<CodeLine>& lines, const CodeStyle& style)
     });
 }
 
-CodeReading readInPart(const std::vector<CodeLine>& lines, const TextHashes& hashes,
-                       const CodeStyle& style)
+Reading readInPart(const std::vector<CodeLine>& lines, const TextHashes& hashes,
+                   const CodeStyle& style)
 {
     return Reader(lines, hashes, style, false).readInPart();
 }

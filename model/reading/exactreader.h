@@ -3,6 +3,7 @@
 #include "codelines.h"
 #include "codereader.h"
 #include "codestyle.h"
+#include "reading.h"
 
 #include <optional>
 #include <vector>
@@ -32,7 +33,7 @@ bool startsAnyPart(const std::vector<CodeLine>& lines, const CodeStyle& style);
 
 // The exact shapes in a text that holds other lines too: each line that fits no property is
 // skipped with its reason. Only for a style that readsInPart.
-CodeReading readInPart(const std::vector<CodeLine>& lines, const TextHashes& hashes,
-                       const CodeStyle& style);
+Reading readInPart(const std::vector<CodeLine>& lines, const TextHashes& hashes,
+                   const CodeStyle& style);
 
 } // namespace exactreading

@@ -64,7 +64,7 @@ public:
     {
     }
 
-    CodeReading read()
+    Reading read()
     {
         scan();
         const folding::Map<std::size_t> byField = indexDeclarations();
@@ -99,7 +99,7 @@ public:
 private:
     void skip(const CodeLine& line, std::string_view reason)
     {
-        m_reading.skipped.push_back({line.number, std::string(line.text), reason});
+        m_reading.skipped.push_back({line.number - 1, reason});
     }
     void skip(std::size_t i, std::string_view reason) { skip(m_lines[i], reason); }
     void skip(const Unit& unit, std::string_view reason)
@@ -488,12 +488,12 @@ private:
     std::vector<Announced> m_announced;
     std::vector<std::pair<const CodeLine*, statements::LetStatement>> m_defaults;
     std::size_t m_noInitializerEndFrom = static_cast<std::size_t>(-1);
-    CodeReading m_reading;
+    Reading m_reading;
 };
 
 } // namespace
 
-CodeReading read(const std::vector<CodeLine>& lines, const CodeStyle& style)
+Reading read(const std::vector<CodeLine>& lines, const CodeStyle& style)
 {
     return Reader(lines, style).read();
 }

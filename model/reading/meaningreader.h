@@ -3,6 +3,7 @@
 #include "codelines.h"
 #include "codereader.h"
 #include "codestyle.h"
+#include "reading.h"
 
 #include <vector>
 
@@ -14,6 +15,6 @@
 // the order of their first getter or setter, and a declaration without them is skipped.
 namespace meaningreading {
 
-CodeReading read(const std::vector<CodeLine>& lines, const CodeStyle& style);
+Reading read(const std::vector<CodeLine>& lines, const CodeStyle& style);
 
 } // namespace meaningreading
