@@ -4,27 +4,47 @@
 # tests/fuzz/corpus. Inputs the fuzzer finds go to build-fuzz/corpus, so the seeds in the
 # repository stay as they are; a failing input is saved in build-fuzz/artifacts. A long run:
 #     scripts/fuzz.sh 3600
+# Inputs grow up to 1 MB, as long as a pasted class may be, and one input that takes longer than
+# input_seconds fails the run as a crash does: a reader that goes back over its text shows only
+# on long inputs, and there as slowness rather than a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
+max_len=1048576
+input_seconds=5
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/artifacts
-for target in lines reader fields table; do
+targets=()
+for source in tests/fuzz/fuzz_*.cpp; do
+    name=${source##*/fuzz_}
+    targets+=("${name%.cpp}")
+done
+for target in "${targets[@]}"; do
     fuzzer=build-fuzz/tests/fuzz/fuzz_$target
-    [ -x "$fuzzer" ] || continue
+    if [ ! -x "$fuzzer" ]; then
+        echo "fuzz_$target was not built" >&2
+        exit 1
+    fi
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     dict=()
     [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
     log=build-fuzz/fuzz_$target.log
-    if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -artifact_prefix=build-fuzz/artifacts/ \
-        "${dict[@]}" "$corpus" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
+    # libFuzzer exits non-zero on a timeout (70) as on a crash; both leave the input behind.
+    if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout="$input_seconds" \
+        -artifact_prefix=build-fuzz/artifacts/ "${dict[@]}" "$corpus" "tests/fuzz/corpus/$target" \
+        >"$log" 2>&1; then
         tail -n 60 "$log"
-        echo "fuzz_$target failed; the input is in build-fuzz/artifacts"
+        if grep -q 'ERROR: libFuzzer: timeout' "$log"; then
+            echo "fuzz_$target failed: an input took longer than ${input_seconds} s;" \
+                "it is in build-fuzz/artifacts (timeout-*)"
+        else
+            echo "fuzz_$target failed; the input is in build-fuzz/artifacts"
+        fi
         exit 1
     fi
     echo "fuzz_$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log"), clean; $(grep -o 'cov: [0-9]*' "$log" | tail -n 1)"

@@ -154,6 +154,8 @@ private:
         m_declarations.reserve(m_lines.size() / 5);
         m_units.reserve(m_lines.size() / 5);
         m_items.reserve(m_lines.size() / 4);
+        if (!m_whole)
+            m_reading.skipped.reserve(m_lines.size());
         std::size_t i = 0;
         if (m_style.hasPropertyLines()) {
             while (exists(i) && !text(i).empty()) {

@@ -126,6 +126,9 @@ private:
     // and setters; help lines go with what stands right below them.
     void scan()
     {
+        // Room for a note on every line: untouched where lines are placed, and no text moves
+        // the notes again and again as it grows.
+        m_reading.skipped.reserve(m_lines.size());
         std::vector<const CodeLine*> help;
         const auto dropHelp = [&] {
             for (const CodeLine* line : help)

@@ -163,6 +163,7 @@ private slots:
     void pasteReadsTheClipboardItIsGiven();
     void copyEraseAllPasteGivesTheListBack();
     void keysAfterAPaste_data();
+    void lineSeparatorsEndLines();
     void pasteFieldsAsProperties_data();
     void reportLaysEveryLineOutAlike();
     void pasteFieldsAsProperties();
@@ -783,6 +784,20 @@ void PasteTest::keysAfterAPaste()
     QVERIFY(list->selectedItems().isEmpty());
     QTest::keyClick(list, Qt::Key(key));
     QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(0)});
+}
+
+// A line separator or a paragraph separator ends a line of pasted code, as the code pane shows
+// it and as Copy writes it: no help line holds one, so the pane, Copy and the list agree.
+void PasteTest::lineSeparatorsEndLines()
+{
+    pasteBy("menu", QString("Private m_A As Int\r\n'one\u2028'two\u2029'three\r\n"
+                            "Sub getA As Int\r\n\tReturn m_A\r\nEnd Sub\r\n\r\n"));
+    QCOMPARE(allRows(*form),
+             (QList<QStringList>{{"A", "Int", "", "true", "false", "one\r\ntwo\r\nthree\r\n"}}));
+    QCOMPARE(paneText(*form),
+             QString("Private m_A As Int\n'one\n'two\n'three\nSub getA As Int\n\tReturn m_A\nEnd "
+                     "Sub\n\n"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
 void PasteTest::pasteFieldsAsProperties_data()
