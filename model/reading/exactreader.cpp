@@ -785,9 +785,8 @@ private:
         if (lines.initializerLine) {
             for (const std::size_t at : places) {
                 split(at);
-                PropertyLines alone = lines;
                 Slots tried;
-                if (tries(alone, slots.field, 0, slots.type.size(), tried, true)) {
+                if (tries(lines, slots.field, 0, slots.type.size(), tried, true)) {
                     slots.defaultValue = tried.defaultValue;
                     slots.tookInitializerLine = true;
                     break;

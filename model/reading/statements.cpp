@@ -115,12 +115,6 @@ std::optional<SubHead> procedureHead(Scanner s, const HeadShape& shape, SubHead:
     return read ? std::optional(std::move(head)) : std::nullopt;
 }
 
-// The words of a literal, "Property Read " giving "Property Read".
-std::string_view phraseOf(std::string_view literal)
-{
-    return trimmed(literal);
-}
-
 } // namespace
 
 bool isBlank(std::string_view line)
@@ -197,11 +191,11 @@ std::optional<PropertyLine> propertyLine(std::string_view line, const CodeStyle&
     modifiers(s);
     PropertyLine p;
     // The longer phrases first: "Property Read" before "Property".
-    if (s.phrase(phraseOf(l.readProperty)) && s.spaces())
+    if (s.phrase(trimmed(l.readProperty)) && s.spaces())
         p.write = false;
-    else if (s.phrase(phraseOf(l.writeProperty)) && s.spaces())
+    else if (s.phrase(trimmed(l.writeProperty)) && s.spaces())
         p.read = false;
-    else if (!s.phrase(phraseOf(l.property)) || !s.spaces())
+    else if (!s.phrase(trimmed(l.property)) || !s.spaces())
         return std::nullopt;
     p.name = s.token();
     if (p.name.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
