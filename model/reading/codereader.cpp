@@ -13,27 +13,27 @@
 namespace {
 
 // The reading taken, its skipped lines written out in line order. A reader notes them in a few
-// passes, each in line order: counted into place, they move once each.
+// passes, each in line order: its runs, counted into place by their first lines, move once each.
 CodeReading written(Reading reading, const std::vector<CodeLine>& lines)
 {
-    std::vector<Skip>& skipped = reading.skipped;
-    const auto byLine = [](const Skip& a, const Skip& b) { return a.line < b.line; };
-    if (!std::is_sorted(skipped.begin(), skipped.end(), byLine)) {
+    std::vector<Skip> runs = reading.skipped.runs();
+    const auto byLine = [](const Skip& a, const Skip& b) { return a.lines.first < b.lines.first; };
+    if (!std::is_sorted(runs.begin(), runs.end(), byLine)) {
         std::vector<std::size_t> start(lines.size() + 1, 0);
-        for (const Skip& skip : skipped)
-            ++start[skip.line + 1];
+        for (const Skip& run : runs)
+            ++start[run.lines.first + 1];
         for (std::size_t n = 1; n < start.size(); ++n)
             start[n] += start[n - 1];
-        std::vector<Skip> ordered(skipped.size());
-        for (const Skip& skip : skipped)
-            ordered[start[skip.line]++] = skip;
-        skipped = std::move(ordered);
+        std::vector<Skip> ordered(runs.size());
+        for (const Skip& run : runs)
+            ordered[start[run.lines.first]++] = run;
+        runs = std::move(ordered);
     }
     CodeReading out{std::move(reading.properties), {}, reading.style};
-    out.skipped.reserve(skipped.size());
-    for (const Skip& skip : skipped) {
-        const CodeLine& line = lines[skip.line];
-        out.skipped.push_back({line.number, std::string(line.text), skip.reason});
+    out.skipped.reserve(reading.skipped.lines());
+    for (const Skip& run : runs) {
+        for (std::size_t k = run.lines.first; k < run.lines.end; ++k)
+            out.skipped.push_back({lines[k].number, std::string(lines[k].text), run.reason});
     }
     return out;
 }
@@ -61,8 +61,8 @@ Reading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines, const
     Reading byPosition = exactreading::readInPart(lines, hashes, style);
     byPosition.style = style.id;
     const auto isBetter = [](const Reading& a, const Reading& b) {
-        if (a.skipped.size() != b.skipped.size())
-            return a.skipped.size() < b.skipped.size();
+        if (a.skipped.lines() != b.skipped.lines())
+            return a.skipped.lines() < b.skipped.lines();
         return a.properties.size() >= b.properties.size();
     };
     return isBetter(byMeaning, byPosition) ? std::move(byMeaning) : std::move(byPosition);
@@ -93,21 +93,25 @@ bool showsItsStyle(const Reading& reading)
 bool mayWin(const CodeStyle& style, const Reading& reading, const std::vector<CodeLine>& lines)
 {
     bool declarations = true;
-    for (const Skip& skip : reading.skipped) {
-        const std::string_view text = lines[skip.line].text;
-        // A comment or a blank line is neither, and the commonest line skipped.
-        if (scanning::trimmed(scanning::withoutComment(text)).empty()) {
+    for (const Skip& run : reading.skipped.runs()) {
+        // Help lines are comments: neither, and the commonest lines skipped. A field declared
+        // again is skipped in every style.
+        if (run.reason == skipreasons::LooseHelp || run.reason == skipreasons::SecondDeclaration) {
             declarations = false;
             continue;
         }
-        // A field declared again is skipped in every style; an unused declaration is one.
-        if (skip.reason == skipreasons::SecondDeclaration) {
-            declarations = false;
-            continue;
+        for (std::size_t k = run.lines.first; k < run.lines.end; ++k) {
+            const std::string_view text = lines[k].text;
+            // A comment or a blank line is neither.
+            if (scanning::trimmed(scanning::withoutComment(text)).empty()) {
+                declarations = false;
+                continue;
+            }
+            // An unused declaration is one.
+            if (run.reason != skipreasons::UnusedDeclaration && statements::isOwnLine(text, style))
+                return true;
+            declarations = declarations && statements::declaration(text).has_value();
         }
-        if (skip.reason != skipreasons::UnusedDeclaration && statements::isOwnLine(text, style))
-            return true;
-        declarations = declarations && statements::declaration(text).has_value();
     }
     return declarations;
 }
@@ -138,7 +142,7 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
         if (style.id == inUse || !mayWin(style, best, lines))
             continue;
         Reading reading = readIn(style, lines, hashes);
-        if (reading.skipped.size() < best.skipped.size() && showsItsStyle(reading))
+        if (reading.skipped.lines() < best.skipped.lines() && showsItsStyle(reading))
             best = std::move(reading);
     }
     return written(std::move(best), lines);

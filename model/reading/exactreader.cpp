@@ -27,13 +27,17 @@ std::vector<std::size_t> placesOf(string_view literal, string_view text)
     return places;
 }
 
+// Help lines are kept as runs of lines: their texts are taken only for the records made, so
+// that a long run that nothing follows costs no copies.
+using HelpRun = LineRun;
+
 // A getter or a setter as its lines stand, before anything is known of its property.
 struct Unit
 {
     bool getter = false;
     std::size_t first = 0; // its first help line, or its head
     std::size_t last = 0;  // its last line, the empty line after it included where it has one
-    std::vector<string_view> help;
+    HelpRun help;
     string_view head;        // after the head's literal: the name, the separator and the type
     bool objectHead = false; // a setter written with the object setter's head
     string_view body;        // a getter's line that gives back the field, after the indent
@@ -48,7 +52,7 @@ struct Unit
 // A line that announces a property, with the help lines above it.
 struct Announcement
 {
-    std::vector<string_view> help;
+    HelpRun help;
     string_view line;
 };
 
@@ -126,24 +130,29 @@ private:
     bool skip(std::size_t i, string_view reason)
     {
         if (!m_whole)
-            m_reading.skipped.push_back({i, reason});
+            m_reading.skipped.add(i, reason);
         return !m_whole;
     }
 
     // The help lines from i on, as the style writes them above a getter and a setter.
-    std::vector<string_view> helpRun(std::size_t& i) const
+    HelpRun helpRun(std::size_t& i) const
     {
-        std::vector<string_view> help;
-        for (; exists(i); ++i) {
-            // An empty help line is written as emptyHelp alone, never as help with nothing after.
-            if (text(i) == m_l.emptyHelp)
-                help.emplace_back();
-            else if (text(i).starts_with(m_l.help) && text(i).size() > m_l.help.size())
-                help.push_back(text(i).substr(m_l.help.size()));
-            else
-                break;
-        }
+        HelpRun help{i, i};
+        while (exists(i) && helpText(text(i)))
+            ++i;
+        help.end = i;
         return help;
+    }
+
+    // A help line's text. An empty help line is written as emptyHelp alone, never as help with
+    // nothing after, so that each line gives one text and each text one line.
+    std::optional<string_view> helpText(string_view line) const
+    {
+        if (line == m_l.emptyHelp)
+            return string_view();
+        if (line.starts_with(m_l.help) && line.size() > m_l.help.size())
+            return line.substr(m_l.help.size());
+        return std::nullopt;
     }
 
     // The parts before the properties' getters and setters, then those as units; false where
@@ -154,8 +163,6 @@ private:
         m_declarations.reserve(m_lines.size() / 5);
         m_units.reserve(m_lines.size() / 5);
         m_items.reserve(m_lines.size() / 4);
-        if (!m_whole)
-            m_reading.skipped.reserve(m_lines.size());
         std::size_t i = 0;
         if (m_style.hasPropertyLines()) {
             while (exists(i) && !text(i).empty()) {
@@ -194,12 +201,12 @@ private:
         const bool helpAbove = !m_style.hasPropertyLines();
         while (exists(i)) {
             std::size_t head = i;
-            std::vector<string_view> help;
+            HelpRun help{i, i};
             if (helpAbove)
                 help = helpRun(head);
             if (std::optional<Unit> unit = unitAt(head)) {
                 unit->first = i;
-                unit->help = std::move(help);
+                unit->help = help;
                 i = unit->last + 1;
                 m_items.push_back({m_units.size(), unit->first});
                 m_units.push_back(std::move(*unit));
@@ -626,11 +633,19 @@ private:
 
     // Whether a setter's help lines are its getter's; compared once, as the pair may be tried
     // for many declarations.
-    static bool helpAgrees(const Unit& getter, const Unit& setter)
+    bool helpAgrees(const Unit& getter, const Unit& setter) const
     {
         if (setter.helpComparedWith != &getter) {
             setter.helpComparedWith = &getter;
-            setter.helpAgrees = setter.help == getter.help;
+            // Each help text has one line, so the lines are compared.
+            const HelpRun a = getter.help;
+            const HelpRun b = setter.help;
+            setter.helpAgrees =
+                a.size() == b.size() &&
+                std::equal(m_lines.begin() + static_cast<std::ptrdiff_t>(a.first),
+                           m_lines.begin() + static_cast<std::ptrdiff_t>(a.end),
+                           m_lines.begin() + static_cast<std::ptrdiff_t>(b.first),
+                           [](const CodeLine& x, const CodeLine& y) { return x.text == y.text; });
         }
         return setter.helpAgrees;
     }
@@ -661,7 +676,7 @@ private:
         m_previousPrefix = slots.field.substr(0, slots.field.size() - slots.name.size());
     }
 
-    static TProperty record(const PropertyLines& lines, const Slots& slots)
+    TProperty record(const PropertyLines& lines, const Slots& slots) const
     {
         TProperty p;
         p.Description = slots.name;
@@ -672,12 +687,13 @@ private:
         p.AWrite = lines.setter != nullptr;
         // Without a setter the text does not show the change test.
         p.ATest = lines.setter ? lines.setter->test : guesses::changeTest();
-        const std::vector<string_view>* help = lines.announcement ? &lines.announcement->help
-                                               : lines.getter     ? &lines.getter->help
-                                               : lines.setter     ? &lines.setter->help
-                                                                  : nullptr;
-        if (help)
-            p.Help.assign(help->begin(), help->end());
+        const HelpRun help = lines.announcement ? lines.announcement->help
+                             : lines.getter     ? lines.getter->help
+                             : lines.setter     ? lines.setter->help
+                                                : HelpRun();
+        p.Help.reserve(help.size());
+        for (std::size_t k = help.first; k < help.end; ++k)
+            p.Help.emplace_back(*helpText(text(k)));
         return p;
     }
 

@@ -30,7 +30,7 @@ struct Unit
     std::string type;
     std::string_view field;
     bool test = true; // a setter's change test
-    std::vector<const CodeLine*> help;
+    LineRun help;
     std::size_t first = 0;
     std::size_t last = 0;
 };
@@ -40,7 +40,7 @@ struct Announced
 {
     const CodeLine* line;
     statements::PropertyLine property;
-    std::vector<const CodeLine*> help;
+    LineRun help;
 };
 
 // One property's getter and setter, and its announcement where the style has them.
@@ -97,21 +97,20 @@ public:
     }
 
 private:
+    void skip(std::size_t i, std::string_view reason) { m_reading.skipped.add(i, reason); }
     void skip(const CodeLine& line, std::string_view reason)
     {
-        m_reading.skipped.push_back({line.number - 1, reason});
+        skip(static_cast<std::size_t>(&line - m_lines.data()), reason);
     }
-    void skip(std::size_t i, std::string_view reason) { skip(m_lines[i], reason); }
+    void skip(LineRun run, std::string_view reason) { m_reading.skipped.add(run, reason); }
     void skip(const Unit& unit, std::string_view reason)
     {
-        for (std::size_t k = unit.first; k <= unit.last; ++k)
-            skip(k, reason);
+        skip(LineRun{unit.first, unit.last + 1}, reason);
     }
     void skip(const Subs& subs, std::string_view reason)
     {
         if (subs.announced) {
-            for (const CodeLine* line : subs.announced->help)
-                skip(*line, reason);
+            skip(subs.announced->help, reason);
             skip(*subs.announced->line, reason);
         }
         for (const Unit* unit : {subs.getter, subs.setter}) {
@@ -126,20 +125,19 @@ private:
     // and setters; help lines go with what stands right below them.
     void scan()
     {
-        // Room for a note on every line: untouched where lines are placed, and no text moves
-        // the notes again and again as it grows.
-        m_reading.skipped.reserve(m_lines.size());
-        std::vector<const CodeLine*> help;
+        // The help lines right above line i: always a run that ends there.
+        LineRun help;
         const auto dropHelp = [&] {
-            for (const CodeLine* line : help)
-                skip(*line, reasons::LooseHelp);
-            help.clear();
+            skip(help, reasons::LooseHelp);
+            help = {};
         };
         const bool helpAbove = !m_style.hasPropertyLines();
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
             const std::string_view line = text(i);
             if (statements::helpText(line, m_style)) {
-                help.push_back(&m_lines[i]);
+                if (help.empty())
+                    help.first = i;
+                help.end = i + 1;
                 continue;
             }
             if (statements::isBlank(line)) {
@@ -157,8 +155,8 @@ private:
             }
             if (std::optional<statements::PropertyLine> p =
                     statements::propertyLine(line, m_style)) {
-                m_announced.push_back({&m_lines[i], std::move(*p), std::move(help)});
-                help.clear();
+                m_announced.push_back({&m_lines[i], std::move(*p), help});
+                help = {};
                 continue;
             }
             if (statements::isInitializerHead(line, m_style)) {
@@ -178,9 +176,9 @@ private:
             }
             if (std::optional<Unit> unit = readUnit(i, std::move(*head))) {
                 if (helpAbove) {
-                    unit->first = help.empty() ? i : help.front()->number - 1;
-                    unit->help = std::move(help);
-                    help.clear();
+                    unit->first = help.empty() ? i : help.first;
+                    unit->help = help;
+                    help = {};
                 } else {
                     dropHelp(); // its help stands on its announcement
                     unit->first = i;
@@ -334,8 +332,7 @@ private:
             Subs* subs = found == byName.end() ? nullptr : &properties[found->second];
             if (!subs || subs->announced || (announced.property.read && !subs->getter) ||
                 (announced.property.write && !subs->setter)) {
-                for (const CodeLine* line : announced.help)
-                    skip(*line, reasons::PropertyWithoutFunctions);
+                skip(announced.help, reasons::PropertyWithoutFunctions);
                 skip(*announced.line, reasons::PropertyWithoutFunctions);
                 continue;
             }
@@ -454,8 +451,7 @@ private:
             p.Help = helpOf(primary.help);
             if (subs.getter && subs.setter && !subs.setter->help.empty() &&
                 p.Help != helpOf(subs.setter->help)) {
-                for (const CodeLine* line : subs.setter->help)
-                    skip(*line, reasons::SetterHelpDiffers);
+                skip(subs.setter->help, reasons::SetterHelpDiffers);
             }
         }
         return p;
@@ -475,11 +471,12 @@ private:
         return p;
     }
 
-    std::vector<std::string> helpOf(const std::vector<const CodeLine*>& lines) const
+    std::vector<std::string> helpOf(LineRun run) const
     {
         std::vector<std::string> help;
-        for (const CodeLine* line : lines)
-            help.emplace_back(*statements::helpText(line->text, m_style));
+        help.reserve(run.size());
+        for (std::size_t k = run.first; k < run.end; ++k)
+            help.emplace_back(*statements::helpText(text(k), m_style));
         return help;
     }
 

@@ -46,7 +46,15 @@ std::vector<CodeLine> splitCodeLines(std::string_view text)
         return nearest;
     };
 
+    // Every line but the last ends at one of the lead bytes: their count bounds the lines, and
+    // room for them all at once spares the copies and the fresh pages of a growing vector.
+    // Room reserved and never used costs no memory that is touched.
+    const std::size_t bound =
+        1 + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return c == '\n' || c == '\r' || c == '\xE2';
+        }));
     std::vector<CodeLine> lines;
+    lines.reserve(bound);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = nextBreakFrom(start);
