@@ -10,6 +10,9 @@
 // A shape that takes long on a reader is best measured at a few smaller sizes, alone with the
 // baselines that its ratios are taken against:
 //     bench_reading_hostile --size=64K --benchmark_filter='code/(baseline|open-initializers)/'
+// --write-texts=DIR writes each text of the code reader to DIR as shape.style.txt and runs
+// nothing, to read one with propwright-gen under a profiler, whose counts do not vary with the
+// machine's load as times do.
 
 #include "codereader.h"
 #include "codestyle.h"
@@ -540,14 +543,39 @@ void printTable(const std::vector<std::unique_ptr<Case>>& cases, const TableRepo
     }
 }
 
+// Each code text as a file; false when one cannot be written.
+bool writeTexts(const std::vector<std::unique_ptr<Case>>& cases, const std::string& folder)
+{
+    for (const std::unique_ptr<Case>& c : cases) {
+        if (c->reader != Reader::Code)
+            continue;
+        const std::string text = c->build(*c->style, textSize);
+        const std::string path =
+            cat({folder, "/", c->shape, ".", c->style->commandName, ".txt"});
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        if (file && std::fclose(file) != 0)
+            return false;
+        if (!written) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // --size is this program's own: taken out before the library sees the arguments.
+    // --size and --write-texts are this program's own: taken out before the library sees the
+    // arguments.
+    std::optional<std::string> textsFolder;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--size=", 7) == 0) {
+        if (std::strncmp(argv[i], "--write-texts=", 14) == 0) {
+            textsFolder = argv[i] + 14;
+        } else if (std::strncmp(argv[i], "--size=", 7) == 0) {
             const std::optional<std::size_t> size = parseSize(argv[i] + 7);
             if (!size) {
                 std::fprintf(stderr, "--size takes a number of bytes, with K or M after it: %s\n",
@@ -587,6 +615,9 @@ int main(int argc, char** argv)
             for (const CodeStyle& style : codeStyles())
                 add(reader, shape.name, style, shape.build);
     }
+
+    if (textsFolder)
+        return writeTexts(cases, *textsFolder) ? 0 : 1;
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

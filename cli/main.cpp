@@ -187,11 +187,17 @@ CodeReading readCode(const Input& input, bool fields)
     CodeReading reading =
         fields ? readFieldDeclarations(text, {start.APrefix, start.Help, start.ATest})
                : readCodeText(text);
+    // One write for the whole report: a text can have a skipped line for each of its lines.
+    const QByteArray name = input.name.toUtf8();
+    QByteArray lines;
     for (const SkippedLine& line : reading.skipped) {
-        report(input.name.toUtf8() + ':' + QByteArray::number(line.number) +
-               ": skipped: " + QByteArray(line.reason.data(), qsizetype(line.reason.size())) +
-               "\n    " + printable(QByteArray::fromStdString(line.text)));
+        lines += name + ':' + QByteArray::number(line.number) + ": skipped: ";
+        lines += QByteArrayView(line.reason.data(), qsizetype(line.reason.size()));
+        lines += "\n    " +
+                 printable(QByteArrayView(line.text.data(), qsizetype(line.text.size()))) + '\n';
     }
+    if (!lines.isEmpty())
+        writeStandardError(lines);
     return reading;
 }
 

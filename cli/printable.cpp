@@ -28,28 +28,35 @@ QByteArray printable(QByteArrayView text)
 {
     QByteArray shown;
     shown.reserve(text.size());
+    // Characters shown as they are go in runs, each appended once.
+    qsizetype plainFrom = 0;
     qsizetype at = 0;
+    const auto show = [&](const QByteArray& escaped, qsizetype bytes) {
+        shown += text.sliced(plainFrom, at - plainFrom);
+        shown += escaped;
+        at += bytes;
+        plainFrom = at;
+    };
     while (at < text.size()) {
         const std::optional<Utf8Character> decoded = utf8CharacterAt(text, at);
         if (!decoded) {
-            shown += "\\x" + hex(static_cast<unsigned char>(text[at]), 2);
-            ++at;
+            show("\\x" + hex(static_cast<unsigned char>(text[at]), 2), 1);
             continue;
         }
         const char32_t c = decoded->value;
         if (c == '\t')
-            shown += "\\t";
+            show("\\t", 1);
         else if (c == '\r')
-            shown += "\\r";
+            show("\\r", 1);
         else if (c == '\n')
-            shown += "\\n";
+            show("\\n", 1);
         else if (c < 0x80 && isControl(c))
-            shown += "\\x" + hex(c, 2);
+            show("\\x" + hex(c, 2), 1);
         else if (isControl(c) || movesText(c))
-            shown += "\\u{" + hex(c, 1) + "}";
+            show("\\u{" + hex(c, 1) + "}", decoded->bytes);
         else
-            shown += text.sliced(at, decoded->bytes);
-        at += decoded->bytes;
+            at += decoded->bytes;
     }
+    shown += text.sliced(plainFrom, at - plainFrom);
     return shown;
 }

@@ -6,11 +6,15 @@
 #include "scanner.h"
 #include "skipreasons.h"
 #include "statements.h"
+#include "styletable.h"
 #include "texthashes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+constexpr std::size_t styleCount = codestyles::codeStyleTable.size();
 
 // The reading taken, its skipped lines written out in line order. A reader notes them in a few
 // passes, each in line order: its runs, counted into place by their first lines, move once each.
@@ -86,12 +90,13 @@ bool showsItsStyle(const Reading& reading)
     return reading.skipped.empty() || hasOwnLines(reading);
 }
 
-// Whether another style could win over a reading that skipped these lines: it must show itself
+// The styles that could win over a reading that skipped these lines: a style must show itself
 // in a line of its own, which the reading skipped, or place every line, the skipped ones being
-// declarations then. Reading it is saved otherwise, as for code edited by hand in the style in
-// use.
-bool mayWin(const CodeStyle& style, const Reading& reading, const std::vector<CodeLine>& lines)
+// declarations then. Reading the others is saved, as for code edited by hand in the style in
+// use. Each skipped line's code is worked out once for every style.
+std::array<bool, styleCount> mayWin(const Reading& reading, const std::vector<CodeLine>& lines)
 {
+    std::array<bool, styleCount> own{};
     bool declarations = true;
     for (const Skip& run : reading.skipped.runs()) {
         // Help lines are comments: neither, and the commonest lines skipped. A field declared
@@ -101,19 +106,28 @@ bool mayWin(const CodeStyle& style, const Reading& reading, const std::vector<Co
             continue;
         }
         for (std::size_t k = run.lines.first; k < run.lines.end; ++k) {
-            const std::string_view text = lines[k].text;
+            const statements::LineCode code = statements::lineCode(lines[k].text);
             // A comment or a blank line is neither.
-            if (scanning::trimmed(scanning::withoutComment(text)).empty()) {
+            if (scanning::trimmed(code.code).empty()) {
                 declarations = false;
                 continue;
             }
             // An unused declaration is one.
-            if (run.reason != skipreasons::UnusedDeclaration && statements::isOwnLine(text, style))
-                return true;
-            declarations = declarations && statements::declaration(text).has_value();
+            if (run.reason != skipreasons::UnusedDeclaration) {
+                for (const CodeStyle& style : codeStyles()) {
+                    bool& isOwn = own[static_cast<std::size_t>(style.id)];
+                    isOwn =
+                        isOwn || (style.id != reading.style && statements::isOwnLine(code, style));
+                }
+            }
+            declarations = declarations && statements::declaration(code).has_value();
         }
     }
-    return declarations;
+    for (const CodeStyle& style : codeStyles()) {
+        bool& wins = own[static_cast<std::size_t>(style.id)];
+        wins = style.id != reading.style && (wins || declarations);
+    }
+    return own;
 }
 
 } // namespace
@@ -136,14 +150,17 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
             return written(std::move(*whole), lines);
     }
     Reading best = readIn(own, lines, hashes);
+    std::array<bool, styleCount> contenders = mayWin(best, lines);
     for (const CodeStyle& style : codeStyles()) {
         if (best.skipped.empty())
             break;
-        if (style.id == inUse || !mayWin(style, best, lines))
+        if (style.id == inUse || !contenders[static_cast<std::size_t>(style.id)])
             continue;
         Reading reading = readIn(style, lines, hashes);
-        if (reading.skipped.lines() < best.skipped.lines() && showsItsStyle(reading))
+        if (reading.skipped.lines() < best.skipped.lines() && showsItsStyle(reading)) {
             best = std::move(reading);
+            contenders = mayWin(best, lines);
+        }
     }
     return written(std::move(best), lines);
 }

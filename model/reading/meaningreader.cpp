@@ -144,7 +144,8 @@ private:
                 dropHelp();
                 continue;
             }
-            if (std::optional<statements::Declaration> d = statements::declaration(line)) {
+            const statements::LineCode code = statements::lineCode(line);
+            if (std::optional<statements::Declaration> d = statements::declaration(code)) {
                 dropHelp();
                 // A style with an initializer sets defaults there, never in a declaration.
                 if (m_style.hasInitializer() && !d->defaultValue.empty())
@@ -154,12 +155,12 @@ private:
                 continue;
             }
             if (std::optional<statements::PropertyLine> p =
-                    statements::propertyLine(line, m_style)) {
+                    statements::propertyLine(code, m_style)) {
                 m_announced.push_back({&m_lines[i], std::move(*p), help});
                 help = {};
                 continue;
             }
-            if (statements::isInitializerHead(line, m_style)) {
+            if (statements::isInitializerHead(code, m_style)) {
                 dropHelp();
                 if (const std::optional<std::size_t> end = initializer(i)) {
                     i = *end;
@@ -168,7 +169,7 @@ private:
                 skip(i, reasons::OtherSub);
                 continue;
             }
-            std::optional<statements::SubHead> head = statements::head(line, m_style);
+            std::optional<statements::SubHead> head = statements::head(code, m_style);
             if (!head) {
                 dropHelp();
                 skip(i, reasons::OtherCode);

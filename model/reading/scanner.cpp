@@ -6,18 +6,6 @@
 
 namespace scanning {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isWordChar(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' ||
-           u >= 0x80;
-}
-
 bool isWord(std::string_view s)
 {
     return !s.empty() && std::all_of(s.begin(), s.end(), isWordChar);
@@ -49,6 +37,12 @@ std::string collapsed(std::string_view s)
 // A doubled quote inside a literal toggles twice, so it needs no case of its own.
 std::string_view withoutComment(std::string_view line)
 {
+    // Most lines have no apostrophe, or none after a literal: each found at once.
+    const std::size_t apostrophe = line.find('\'');
+    if (apostrophe == std::string_view::npos)
+        return line;
+    if (line.substr(0, apostrophe).find('"') == std::string_view::npos)
+        return line.substr(0, apostrophe);
     bool inLiteral = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '"')
@@ -59,26 +53,12 @@ std::string_view withoutComment(std::string_view line)
     return line;
 }
 
-bool Scanner::spaces()
-{
-    std::size_t n = 0;
-    while (n < m_rest.size() && isSpace(m_rest[n]))
-        ++n;
-    m_rest.remove_prefix(n);
-    return n > 0;
-}
-
-bool Scanner::keyword(std::string_view word)
-{
-    if (!folding::startsFolded(m_rest, word) ||
-        (m_rest.size() > word.size() && isWordChar(m_rest[word.size()])))
-        return false;
-    m_rest.remove_prefix(word.size());
-    return true;
-}
-
 bool Scanner::phrase(std::string_view words)
 {
+    // Most tries fail at the first letter.
+    if (!words.empty() &&
+        (m_rest.empty() || folding::folded(m_rest.front()) != folding::folded(words.front())))
+        return false;
     Scanner s = *this;
     for (bool first = true; !words.empty(); first = false) {
         const std::size_t space = std::min(words.find(' '), words.size());
@@ -95,14 +75,6 @@ bool Scanner::wordStart(std::string_view start)
     if (m_rest.size() <= start.size() || !folding::startsFolded(m_rest, start))
         return false;
     m_rest.remove_prefix(start.size());
-    return true;
-}
-
-bool Scanner::symbol(std::string_view s)
-{
-    if (!m_rest.starts_with(s))
-        return false;
-    m_rest.remove_prefix(s.size());
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "folding.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,10 +10,20 @@
 // scanner that reads a line's parts from left to right.
 namespace scanning {
 
-// A space or a tab: what separates the parts of a line.
-bool isSpace(char c);
+// A space or a tab: what separates the parts of a line. Inline, as every reader asks it of
+// nearly every byte.
+inline bool isSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // A letter, digit or underscore, or a byte of a character beyond ASCII.
-bool isWordChar(char c);
+inline bool isWordChar(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' ||
+           u >= 0x80;
+}
 // One word of word characters, not empty.
 bool isWord(std::string_view s);
 // Without the spaces and tabs at both ends.
@@ -27,14 +40,34 @@ public:
     explicit Scanner(std::string_view text) : m_rest(text) {}
 
     // Spaces and tabs; whether there were any.
-    bool spaces();
+    bool spaces()
+    {
+        std::size_t n = 0;
+        while (n < m_rest.size() && isSpace(m_rest[n]))
+            ++n;
+        m_rest.remove_prefix(n);
+        return n > 0;
+    }
     // A word in any case that no further word character follows.
-    bool keyword(std::string_view word);
+    bool keyword(std::string_view word)
+    {
+        if (!folding::startsFolded(m_rest, word) ||
+            (m_rest.size() > word.size() && isWordChar(m_rest[word.size()])))
+            return false;
+        m_rest.remove_prefix(word.size());
+        return true;
+    }
     // Words in any case, each with spaces before the next: "End Sub", "Property Get".
     bool phrase(std::string_view words);
     // The start of a word, in any case, with more of the word after it: "get" of "getCount".
     bool wordStart(std::string_view start);
-    bool symbol(std::string_view s);
+    bool symbol(std::string_view s)
+    {
+        if (!m_rest.starts_with(s))
+            return false;
+        m_rest.remove_prefix(s.size());
+        return true;
+    }
     // A run of characters up to a space or one of stops; empty when there is none.
     std::string_view token(std::string_view stops = {});
 

@@ -24,9 +24,14 @@ Scanner code(std::string_view line)
 // Any number of modifiers, each with its spaces.
 void modifiers(Scanner& s)
 {
+    static constexpr std::string_view words[] = {"Public", "Private", "Friend", "Static"};
     for (bool more = true; more;) {
         more = false;
-        for (const std::string_view word : {"Public", "Private", "Friend", "Static"}) {
+        // Most lines start with none: their first letter says so.
+        const char first = s.rest().empty() ? '\0' : folding::folded(s.rest().front());
+        if (first != 'p' && first != 'f' && first != 's')
+            return;
+        for (const std::string_view word : words) {
             Scanner next = s;
             if (next.keyword(word) && next.spaces()) {
                 s = next;
@@ -142,9 +147,24 @@ std::optional<std::string_view> helpText(std::string_view line, const CodeStyle&
     return text;
 }
 
-std::optional<Declaration> declaration(std::string_view line)
+LineCode lineCode(std::string_view line)
 {
     Scanner s = code(line);
+    LineCode c;
+    c.code = s.rest();
+    modifiers(s);
+    c.afterModifiers = s.rest();
+    return c;
+}
+
+std::optional<Declaration> declaration(std::string_view line)
+{
+    return declaration(lineCode(line));
+}
+
+std::optional<Declaration> declaration(const LineCode& line)
+{
+    Scanner s(line.code);
     bool dim = false;
     if (!s.keyword("Private")) {
         if (!s.keyword("Dim"))
@@ -171,8 +191,12 @@ std::optional<Declaration> declaration(std::string_view line)
 
 std::optional<SubHead> head(std::string_view line, const CodeStyle& style)
 {
-    Scanner s = code(line);
-    modifiers(s);
+    return head(lineCode(line), style);
+}
+
+std::optional<SubHead> head(const LineCode& line, const CodeStyle& style)
+{
+    Scanner s(line.afterModifiers);
     if (std::optional<SubHead> h = procedureHead(s, style.hand.getter, SubHead::Kind::Getter))
         return h;
     if (std::optional<SubHead> h = procedureHead(s, style.hand.setter, SubHead::Kind::Setter))
@@ -184,11 +208,15 @@ std::optional<SubHead> head(std::string_view line, const CodeStyle& style)
 
 std::optional<PropertyLine> propertyLine(std::string_view line, const CodeStyle& style)
 {
+    return propertyLine(lineCode(line), style);
+}
+
+std::optional<PropertyLine> propertyLine(const LineCode& line, const CodeStyle& style)
+{
     if (!style.hasPropertyLines())
         return std::nullopt;
     const CodeLiterals& l = style.literals;
-    Scanner s = code(line);
-    modifiers(s);
+    Scanner s(line.afterModifiers);
     PropertyLine p;
     // The longer phrases first: "Property Read" before "Property".
     if (s.phrase(trimmed(l.readProperty)) && s.spaces())
@@ -208,10 +236,14 @@ std::optional<PropertyLine> propertyLine(std::string_view line, const CodeStyle&
 
 bool isInitializerHead(std::string_view line, const CodeStyle& style)
 {
+    return isInitializerHead(lineCode(line), style);
+}
+
+bool isInitializerHead(const LineCode& line, const CodeStyle& style)
+{
     if (style.hand.initializer.empty())
         return false;
-    Scanner s = code(line);
-    modifiers(s);
+    Scanner s(line.afterModifiers);
     if (!s.phrase(style.hand.initializer))
         return false;
     s.spaces();
@@ -323,10 +355,17 @@ bool declaresOtherThanAField(std::string_view line)
 
 bool isOwnLine(std::string_view line, const CodeStyle& style)
 {
+    return isOwnLine(lineCode(line), style);
+}
+
+bool isOwnLine(const LineCode& line, const CodeStyle& style)
+{
     if (isInitializerHead(line, style) || propertyLine(line, style))
         return true;
-    const std::optional<SubHead> h = head(line, style);
-    return h && h->kind != SubHead::Kind::Other;
+    // A getter's or setter's head; another procedure's is not the style's own.
+    const Scanner s(line.afterModifiers);
+    return procedureHead(s, style.hand.getter, SubHead::Kind::Getter) ||
+           procedureHead(s, style.hand.setter, SubHead::Kind::Setter);
 }
 
 } // namespace statements

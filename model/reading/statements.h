@@ -21,6 +21,15 @@ std::optional<std::string_view> helpText(std::string_view line);
 // apostrophe and one space are the comment's mark too.
 std::optional<std::string_view> helpText(std::string_view line, const CodeStyle& style);
 
+// A line's code as the parsers below read it, worked out once for a line that several of them
+// try: each parser also takes the line itself.
+struct LineCode
+{
+    std::string_view code;           // before the comment, from its first word
+    std::string_view afterModifiers; // past any "Public", "Private", "Friend" and "Static"
+};
+LineCode lineCode(std::string_view line);
+
 // "Private field As Type" or "Dim ...", with "= default" after it or not.
 struct Declaration
 {
@@ -30,6 +39,7 @@ struct Declaration
     bool dim = false;         // "Dim" rather than "Private"
 };
 std::optional<Declaration> declaration(std::string_view line);
+std::optional<Declaration> declaration(const LineCode& line);
 
 // The head of a getter, a setter, or another procedure of the style (see HandShapes).
 struct SubHead
@@ -41,6 +51,7 @@ struct SubHead
     std::string type;           // a getter's or setter's
 };
 std::optional<SubHead> head(std::string_view line, const CodeStyle& style);
+std::optional<SubHead> head(const LineCode& line, const CodeStyle& style);
 
 // A line that announces a property, in a style that has them: "Property [Read|Write] Name As
 // Type", its keywords as the style writes them.
@@ -52,9 +63,11 @@ struct PropertyLine
     bool write = true;
 };
 std::optional<PropertyLine> propertyLine(std::string_view line, const CodeStyle& style);
+std::optional<PropertyLine> propertyLine(const LineCode& line, const CodeStyle& style);
 
 // The head of the Sub that sets the defaults, "()" after it or not, in a style that has one.
 bool isInitializerHead(std::string_view line, const CodeStyle& style);
+bool isInitializerHead(const LineCode& line, const CodeStyle& style);
 
 // The line of a getter that gives back its field: "Return field", or "[Set] name = field"
 // where the getter assigns its name.
@@ -86,5 +99,6 @@ bool declaresOtherThanAField(std::string_view line);
 // Whether the line is one that only the style writes: a getter's or setter's head, a property
 // line, the initializer's head. Another style's reading skips it.
 bool isOwnLine(std::string_view line, const CodeStyle& style);
+bool isOwnLine(const LineCode& line, const CodeStyle& style);
 
 } // namespace statements

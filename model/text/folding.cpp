@@ -4,18 +4,6 @@
 
 namespace folding {
 
-bool sameFolded(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return folded(x) == folded(y);
-           });
-}
-
-bool startsFolded(std::string_view s, std::string_view start)
-{
-    return s.size() >= start.size() && sameFolded(s.substr(0, start.size()), start);
-}
-
 std::string foldedKey(std::string_view s)
 {
     std::string key(s);

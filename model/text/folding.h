@@ -14,9 +14,25 @@ inline char folded(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool sameFolded(std::string_view a, std::string_view b);
+// Inline, as the readers try a keyword or a name at every turn, and most tries fail at the first
+// byte.
+inline bool sameFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (folded(a[i]) != folded(b[i]))
+            return false;
+    }
+    return true;
+}
+
 // Whether s starts with start, in any case.
-bool startsFolded(std::string_view s, std::string_view start);
+inline bool startsFolded(std::string_view s, std::string_view start)
+{
+    return s.size() >= start.size() && sameFolded(s.substr(0, start.size()), start);
+}
+
 std::string foldedKey(std::string_view s);
 
 // A hash and an equality that ignore ASCII case, for maps keyed by views of the text: no key
