@@ -42,12 +42,13 @@ CodeReading written(Reading reading, const std::vector<CodeLine>& lines)
     return out;
 }
 
-// A style's reading by position, when it places every line.
+// A style's reading by position, when it places every line (and has lines of its own, when
+// asked).
 std::optional<Reading> readWhole(const CodeStyle& style, const std::vector<CodeLine>& lines,
-                                 const TextHashes& hashes)
+                                 const TextHashes& hashes, bool onlyWithOwnLines = false)
 {
     std::optional<std::vector<TProperty>> properties =
-        exactreading::readWhole(lines, hashes, style);
+        exactreading::readWhole(lines, hashes, style, onlyWithOwnLines);
     if (!properties)
         return std::nullopt;
     return Reading{std::move(*properties), {}, style.id};
@@ -145,7 +146,7 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse)
             continue;
-        std::optional<Reading> whole = readWhole(style, lines, hashes);
+        std::optional<Reading> whole = readWhole(style, lines, hashes, true);
         if (whole && hasOwnLines(*whole))
             return written(std::move(*whole), lines);
     }

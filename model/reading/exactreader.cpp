@@ -6,6 +6,7 @@
 #include "texthashes.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,18 +15,12 @@ namespace {
 
 using std::string_view;
 
-// Every place where a literal stands in a text, found once: the splits of a line are tried
-// from these, never by searching the line again.
-std::vector<std::size_t> placesOf(string_view literal, string_view text)
+// Where a literal stands in a line: a run of the reader's places, in order.
+struct Places
 {
-    std::vector<std::size_t> places;
-    if (literal.empty())
-        return places;
-    for (std::size_t at = text.find(literal); at != string_view::npos;
-         at = text.find(literal, at + 1))
-        places.push_back(at);
-    return places;
-}
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
 
 // Help lines are kept as runs of lines: their texts are taken only for the records made, so
 // that a long run that nothing follows costs no copies.
@@ -43,7 +38,7 @@ struct Unit
     string_view body;        // a getter's line that gives back the field, after the indent
     string_view field;       // the field, where a line holds it alone
     bool test = false;       // a setter's change test
-    mutable std::optional<std::vector<std::size_t>> separators; // in head
+    Places separators;       // in head: of the getter's or setter's type
     // A setter's help lines compared with its getter's, once.
     mutable const Unit* helpComparedWith = nullptr;
     mutable bool helpAgrees = false;
@@ -60,8 +55,8 @@ struct Declaration
 {
     std::size_t line = 0;
     string_view declared; // after the declaration's literal
-    mutable std::optional<std::vector<std::size_t>> asPlaces;
-    mutable std::optional<std::vector<std::size_t>> defaultPlaces;
+    Places asPlaces;
+    Places defaultPlaces;
 };
 
 // The lines of one property as their places give them.
@@ -90,12 +85,14 @@ public:
     {
     }
 
-    // Whole: nothing when any line does not fit.
-    std::optional<std::vector<TProperty>> readWhole()
+    // Whole: nothing when any line does not fit, or when own lines are asked for and none is.
+    std::optional<std::vector<TProperty>> readWhole(bool onlyWithOwnLines)
     {
         if (m_lines.empty())
             return std::vector<TProperty>();
         if (!parts() || !properties(true))
+            return std::nullopt;
+        if (onlyWithOwnLines && !hasOwnLines())
             return std::nullopt;
         makeRecords();
         if (!writesTheLines())
@@ -178,8 +175,11 @@ private:
             }
             ++i;
         }
-        for (; exists(i) && text(i).starts_with(m_l.declaration); ++i)
-            m_declarations.push_back({i, text(i).substr(m_l.declaration.size()), {}, {}});
+        for (; exists(i) && text(i).starts_with(m_l.declaration); ++i) {
+            const string_view declared = text(i).substr(m_l.declaration.size());
+            m_declarations.push_back(
+                {i, declared, placesOf(m_l.as, declared), placesOf(m_l.defaultMark, declared)});
+        }
         if (m_style.arrangement.emptyLineAfterEachPart) {
             if (!emptyOrPast(i++))
                 return false;
@@ -209,6 +209,7 @@ private:
                 unit->help = help;
                 i = unit->last + 1;
                 m_items.push_back({m_units.size(), unit->first});
+                unit->separators = placesOf(separatorOf(*unit), unit->head);
                 m_units.push_back(std::move(*unit));
                 continue;
             }
@@ -484,18 +485,31 @@ private:
         return isObjectType(m_style, type) ? m_l.objectSet : string_view();
     }
 
-    const std::vector<std::size_t>& asPlaces(const Declaration& d) const
+    // Every place where a literal stands in a line, found once as the parts are read: the splits
+    // of a line are tried from these, never by searching the line again. The places of every
+    // line share one vector, which no longer grows once the parts are read.
+    Places placesOf(string_view literal, string_view line)
     {
-        if (!d.asPlaces)
-            d.asPlaces = placesOf(m_l.as, d.declared);
-        return *d.asPlaces;
+        Places places{m_places.size(), 0};
+        if (literal.empty())
+            return places;
+        for (std::size_t at = line.find(literal); at != string_view::npos;
+             at = line.find(literal, at + 1))
+            m_places.push_back(at);
+        places.count = m_places.size() - places.first;
+        return places;
     }
 
-    const std::vector<std::size_t>& defaultPlaces(const Declaration& d) const
+    std::span<const std::size_t> places(Places p) const
     {
-        if (!d.defaultPlaces)
-            d.defaultPlaces = placesOf(m_l.defaultMark, d.declared);
-        return *d.defaultPlaces;
+        return std::span<const std::size_t>(m_places).subspan(p.first, p.count);
+    }
+
+    std::span<const std::size_t> asPlaces(const Declaration& d) const { return places(d.asPlaces); }
+
+    std::span<const std::size_t> defaultPlaces(const Declaration& d) const
+    {
+        return places(d.defaultPlaces);
     }
 
     string_view separatorOf(const Unit& unit) const
@@ -503,11 +517,9 @@ private:
         return unit.getter ? m_l.getterType : m_l.setterType;
     }
 
-    const std::vector<std::size_t>& separators(const Unit& unit) const
+    std::span<const std::size_t> separators(const Unit& unit) const
     {
-        if (!unit.separators)
-            unit.separators = placesOf(separatorOf(unit), unit.head);
-        return *unit.separators;
+        return places(unit.separators);
     }
 
     // The announcement's keyword, by the property's getter and setter.
@@ -697,6 +709,17 @@ private:
         return p;
     }
 
+    // Whether a property has a line that only this style writes: a getter, a setter, or a
+    // default that the initializer sets.
+    bool hasOwnLines() const
+    {
+        return std::any_of(m_solved.begin(), m_solved.end(), [&](const auto& solved) {
+            const auto& [lines, slots] = solved;
+            return lines.getter || lines.setter ||
+                   (m_style.hasInitializer() && !slots.defaultValue.empty());
+        });
+    }
+
     void makeRecords()
     {
         m_reading.properties.reserve(m_solved.size());
@@ -730,11 +753,11 @@ private:
         }
         // The type ends at the end of the declaration or at a default's mark; the name ends at
         // a separator of a head. The shorter list of places is tried, the shortest name first.
-        const std::vector<std::size_t>& marks = defaultPlaces(*lines.declaration);
+        const std::span<const std::size_t> marks = defaultPlaces(*lines.declaration);
         const auto firstMark = std::lower_bound(marks.begin(), marks.end(), f + m_l.as.size());
         const auto markCount = static_cast<std::size_t>(marks.end() - firstMark);
         const Unit& pivot = lines.getter ? *lines.getter : *lines.setter;
-        const std::vector<std::size_t>& names = separators(pivot);
+        const std::span<const std::size_t> names = separators(pivot);
         if (names.size() <= markCount + 1) {
             for (const std::size_t n : names) {
                 if (n <= *sum && tries(lines, *field, n, *sum - n, slots))
@@ -789,7 +812,7 @@ private:
     bool solveDeclaration(const PropertyLines& lines, Slots& slots) const
     {
         const Declaration& d = *lines.declaration;
-        const std::vector<std::size_t>& places = asPlaces(d);
+        const std::span<const std::size_t> places = asPlaces(d);
         if (places.empty())
             return false;
         const auto split = [&](std::size_t at) {
@@ -813,7 +836,7 @@ private:
         } else {
             split(places.front());
             if (!m_style.hasInitializer()) {
-                const std::vector<std::size_t>& marks = defaultPlaces(d);
+                const std::span<const std::size_t> marks = defaultPlaces(d);
                 const std::size_t typeStart = places.front() + m_l.as.size();
                 for (auto mark = std::lower_bound(marks.begin(), marks.end(), typeStart);
                      mark != marks.end(); ++mark) {
@@ -884,6 +907,7 @@ private:
     bool m_completed = false;      // the reading took empty lines that a copy lost
     mutable bool m_hashed = false; // a comparison of the split tried went by hash
     std::vector<std::pair<PropertyLines, Slots>> m_solved;
+    std::vector<std::size_t> m_places;
     string_view m_previousPrefix; // the last property's, for the next that shows no prefix
     Reading m_reading;
 };
@@ -891,9 +915,10 @@ private:
 } // namespace
 
 std::optional<std::vector<TProperty>> readWhole(const std::vector<CodeLine>& lines,
-                                                const TextHashes& hashes, const CodeStyle& style)
+                                                const TextHashes& hashes, const CodeStyle& style,
+                                                bool onlyWithOwnLines)
 {
-    return Reader(lines, hashes, style, true).readWhole();
+    return Reader(lines, hashes, style, true).readWhole(onlyWithOwnLines);
 }
 
 bool readsInPart(const CodeStyle& style)

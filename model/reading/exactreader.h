@@ -18,9 +18,13 @@ class TextHashes;
 namespace exactreading {
 
 // The records whose code in the style is exactly these lines: writing them gives the lines
-// again, byte for byte. Nothing when the lines are not such code.
+// again, byte for byte. Nothing when the lines are not such code, and, when onlyWithOwnLines,
+// when no property has a line that only the style writes (a getter, a setter, a default set in
+// an initializer): another style's reading needs one to win, and is spared making its records
+// and writing them back otherwise.
 std::optional<std::vector<TProperty>> readWhole(const std::vector<CodeLine>& lines,
-                                                const TextHashes& hashes, const CodeStyle& style);
+                                                const TextHashes& hashes, const CodeStyle& style,
+                                                bool onlyWithOwnLines = false);
 
 // Whether the style's text can be read in part: each property's getter and setter stand in a
 // block that its own empty line marks, so a line that fits no block can be passed over and the
