@@ -46,23 +46,19 @@ std::vector<CodeLine> splitCodeLines(std::string_view text)
         return nearest;
     };
 
-    // Every line but the last ends at one of the lead bytes: their count bounds the lines, and
-    // room for them all at once spares the copies and the fresh pages of a growing vector.
-    // Room reserved and never used costs no memory that is touched.
-    const std::size_t bound =
-        1 + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return c == '\n' || c == '\r' || c == '\xE2';
-        }));
+    // Room for lines of a usual length at once: far fewer copies and fresh pages than a vector
+    // grown from empty, and no pass over the text to count them first.
     std::vector<CodeLine> lines;
-    lines.reserve(bound);
+    lines.reserve(text.size() / 24 + 16);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = nextBreakFrom(start);
+        std::size_t breakLength = 0;
         // A lead byte of another character is part of its line.
-        while (end < text.size() && lineBreakAt(text.substr(end)) == 0)
+        while (end < text.size() && (breakLength = lineBreakAt(text.substr(end))) == 0)
             end = nextBreakFrom(end + 1);
         lines.push_back({lines.size() + 1, text.substr(start, end - start)});
-        start = end + (end < text.size() ? lineBreakAt(text.substr(end)) : 0);
+        start = end + breakLength;
     }
     return lines;
 }
