@@ -1,24 +1,25 @@
 // Times the code reader and the field reader on texts shaped to make a reader go back over what
 // it has read: one long line of repeated separators, long runs of comment lines, many names on
 // one line, heads that are never closed, one declaration many times. Each text is about as long
-// as a style's own generated code, and a closing table gives its median against the median of
-// that code read with that style in use (for the field reader, of as many field declarations
-// read as fields). A reader that reads each line once keeps a ratio near where it is at any
-// size; one that goes back over a run or a line shows it growing with the size.
+// as a style's own generated code, and a closing table gives its least time against the least
+// time of that code read with that style in use (for the field reader, of as many field
+// declarations read as fields). A reader that reads each line once keeps a ratio near where it
+// is at any size; one that goes back over a run or a line shows it growing with the size. The
+// repetitions of all benchmarks run interleaved in a random order, so that a spell of load on
+// the machine does not fall on one benchmark's repetitions alone.
 //
 // --size=N sets the length of every text in bytes, with K or M after it or not; 1M unless told.
 // A shape that takes long on a reader is best measured at a few smaller sizes, alone with the
 // baselines that its ratios are taken against:
 //     bench_reading_hostile --size=64K --benchmark_filter='code/(baseline|open-initializers)/'
 // --write-texts=DIR writes each text of the code reader to DIR as shape.style.txt and runs
-// nothing, to read one with propwright-gen under a profiler, whose counts do not vary with the
-// machine's load as times do.
+// nothing, to read one under a profiler, whose counts do not vary with the machine's load as
+// times do.
 
 #include "codereader.h"
 #include "codestyle.h"
 #include "codetext.h"
 #include "fieldreader.h"
-#include "medianratio.h"
 #include "propertylist.h"
 
 #include <benchmark/benchmark.h>
@@ -471,30 +472,31 @@ void readText(benchmark::State& state, Case* c)
     state.counters["skipped"] = static_cast<double>(skipped);
 }
 
-// The console's report, and the medians of every benchmark for the closing table. The table
+// The console's report, and the least time of every benchmark for the closing table. The table
 // takes the CPU time: a reader runs on one thread, and on a busy machine the wall clock also
-// counts the time that other processes had the core.
-class TableReporter : public MedianRatioReporter
+// counts the time that other processes had the core. Of the repetitions it takes the least: a
+// reading does the same work each time, and whatever the machine does beside it only adds.
+class TableReporter : public benchmark::ConsoleReporter
 {
 public:
-    using MedianRatioReporter::MedianRatioReporter;
+    using ConsoleReporter::ConsoleReporter;
 
     void ReportRuns(const std::vector<Run>& reports) override
     {
         for (const Run& run : reports)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        MedianRatioReporter::ReportRuns(reports);
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                m_least[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(reports);
     }
 
-    std::optional<double> median(const std::string& name) const
+    std::optional<double> least(const std::string& name) const
     {
-        const auto found = m_medians.find(name);
-        return found == m_medians.end() ? std::nullopt : std::optional(found->second);
+        const auto found = m_least.find(name);
+        return found == m_least.end() ? std::nullopt : std::optional(found->second);
     }
 
 private:
-    std::map<std::string, double> m_medians;
+    std::map<std::string, double> m_least;
 };
 
 std::string_view readerName(Reader reader)
@@ -523,16 +525,17 @@ std::optional<std::size_t> parseSize(const char* value)
 
 void printTable(const std::vector<std::unique_ptr<Case>>& cases, const TableReporter& reporter)
 {
-    std::printf("\nmedians of the CPU time at --size=%zu, each against its baseline (the style's "
-                "own code read with it in use; for fields, its field declarations)\n",
-                textSize);
+    std::printf(
+        "\nleast CPU time of the repetitions at --size=%zu, each against its baseline (the style's "
+        "own code read with it in use; for fields, its field declarations)\n",
+        textSize);
     std::printf("%-7s %-24s %-7s %9s %12s %10s\n", "reader", "shape", "style", "KB", "cpu ms",
                 "ratio");
     for (const std::unique_ptr<Case>& c : cases) {
-        const std::optional<double> ms = reporter.median(c->name);
+        const std::optional<double> ms = reporter.least(c->name);
         if (!ms || !c->text)
             continue;
-        const std::optional<double> base = reporter.median(c->baseline);
+        const std::optional<double> base = reporter.least(c->baseline);
         std::printf("%-7s %-24s %-7s %9.1f %12.3f", std::string(readerName(c->reader)).c_str(),
                     c->shape.c_str(), std::string(c->style->commandName).c_str(),
                     static_cast<double>(c->text->size()) / 1024.0, *ms);
@@ -550,8 +553,7 @@ bool writeTexts(const std::vector<std::unique_ptr<Case>>& cases, const std::stri
         if (c->reader != Reader::Code)
             continue;
         const std::string text = c->build(*c->style, textSize);
-        const std::string path =
-            cat({folder, "/", c->shape, ".", c->style->commandName, ".txt"});
+        const std::string path = cat({folder, "/", c->shape, ".", c->style->commandName, ".txt"});
         std::FILE* file = std::fopen(path.c_str(), "wb");
         const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
         if (file && std::fclose(file) != 0)
@@ -569,9 +571,10 @@ bool writeTexts(const std::vector<std::unique_ptr<Case>>& cases, const std::stri
 int main(int argc, char** argv)
 {
     // --size and --write-texts are this program's own: taken out before the library sees the
-    // arguments.
+    // arguments. Interleaving goes first, so that a flag given turns it off.
     std::optional<std::string> textsFolder;
-    int kept = 1;
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments{argv[0], interleaved};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--write-texts=", 14) == 0) {
             textsFolder = argv[i] + 14;
@@ -584,10 +587,10 @@ int main(int argc, char** argv)
             }
             textSize = *size;
         } else {
-            argv[kept++] = argv[i];
+            arguments.push_back(argv[i]);
         }
     }
-    argc = kept;
+    int count = static_cast<int>(arguments.size());
 
     std::vector<std::unique_ptr<Case>> cases;
     const auto add = [&](Reader reader, std::string shape, const CodeStyle& style, Build build) {
@@ -603,7 +606,11 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(c->name.c_str(), readText, c.get())
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.1)
-            ->Repetitions(3)
+            ->Repetitions(5)
+            ->ComputeStatistics("min",
+                                [](const std::vector<double>& times) {
+                                    return *std::min_element(times.begin(), times.end());
+                                })
             ->ReportAggregatesOnly(true);
         cases.push_back(std::move(c));
     };
@@ -619,8 +626,8 @@ int main(int argc, char** argv)
     if (textsFolder)
         return writeTexts(cases, *textsFolder) ? 0 : 1;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -37,7 +37,7 @@ CodeReading written(Reading reading, const std::vector<CodeLine>& lines)
     out.skipped.reserve(reading.skipped.lines());
     for (const Skip& run : runs) {
         for (std::size_t k = run.lines.first; k < run.lines.end; ++k)
-            out.skipped.push_back({lines[k].number, std::string(lines[k].text), run.reason});
+            out.skipped.push_back({k + 1, std::string(lines[k].text), run.reason});
     }
     return out;
 }

@@ -145,9 +145,13 @@ private:
     // nothing after, so that each line gives one text and each text one line.
     std::optional<string_view> helpText(string_view line) const
     {
-        if (line == m_l.emptyHelp)
+        // Compared byte by byte: the marks are a few bytes, and memcmp's call would cost more.
+        const auto startsWith = [](string_view s, string_view start) {
+            return s.size() >= start.size() && std::equal(start.begin(), start.end(), s.begin());
+        };
+        if (line.size() == m_l.emptyHelp.size() && startsWith(line, m_l.emptyHelp))
             return string_view();
-        if (line.starts_with(m_l.help) && line.size() > m_l.help.size())
+        if (line.size() > m_l.help.size() && startsWith(line, m_l.help))
             return line.substr(m_l.help.size());
         return std::nullopt;
     }

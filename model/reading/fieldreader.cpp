@@ -188,7 +188,7 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
         }
         if (!declared->problem.empty())
             reading.skipped.push_back(
-                {lines[i].number, std::string(lines[i].text), declared->problem});
+                {i + 1, std::string(lines[i].text), declared->problem});
         // Read once for the line, however many names it declares.
         std::vector<std::string> help = helpOf(lines, helpStart, i);
         helpStart = i + 1;

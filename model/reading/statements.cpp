@@ -139,7 +139,9 @@ std::optional<std::string_view> helpText(std::string_view line)
 std::optional<std::string_view> helpText(std::string_view line, const CodeStyle& style)
 {
     std::optional<std::string_view> text = helpText(line);
-    if (text && style.literals.help.starts_with("''") && text->starts_with('\'')) {
+    const std::string_view mark = style.literals.help;
+    const bool doubled = mark.size() >= 2 && mark[0] == '\'' && mark[1] == '\'';
+    if (text && doubled && text->starts_with('\'')) {
         text->remove_prefix(1);
         if (text->starts_with(' '))
             text->remove_prefix(1);

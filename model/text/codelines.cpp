@@ -25,9 +25,9 @@ std::size_t lineBreakAt(std::string_view text)
 
 std::vector<CodeLine> splitCodeLines(std::string_view text)
 {
-    // Every break starts with LF, CR or the lead byte of the two separators. Each is found with
-    // memchr, far faster than a loop over the bytes, and each search goes on from where the
-    // last of its kind ended, so that no byte is searched twice.
+    // Every break starts with LF, CR or the lead byte of the two separators. In a long line each
+    // is found with memchr, far faster than a loop over the bytes, and each search goes on from
+    // where the last of its kind ended, so that no byte is searched twice.
     constexpr char leads[] = {'\n', '\r', '\xE2'};
     std::size_t next[std::size(leads)] = {};
     bool known[std::size(leads)] = {};
@@ -46,18 +46,31 @@ std::vector<CodeLine> splitCodeLines(std::string_view text)
         return nearest;
     };
 
+    // Short lines, most of any text, are scanned byte by byte up to their break: memchr's cost
+    // for each call outweighs its speed there. A long line's rest is searched with memchr.
+    constexpr std::size_t shortLine = 64;
+    const auto nextLeadFrom = [&](std::size_t from) {
+        const std::size_t near = std::min(text.size(), from + shortLine);
+        for (std::size_t at = from; at < near; ++at) {
+            const char c = text[at];
+            if (c == '\n' || c == '\r' || c == '\xE2')
+                return at;
+        }
+        return near < text.size() ? nextBreakFrom(near) : text.size();
+    };
+
     // Room for lines of a usual length at once: far fewer copies and fresh pages than a vector
     // grown from empty, and no pass over the text to count them first.
     std::vector<CodeLine> lines;
     lines.reserve(text.size() / 24 + 16);
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = nextBreakFrom(start);
+        std::size_t end = nextLeadFrom(start);
         std::size_t breakLength = 0;
         // A lead byte of another character is part of its line.
         while (end < text.size() && (breakLength = lineBreakAt(text.substr(end))) == 0)
-            end = nextBreakFrom(end + 1);
-        lines.push_back({lines.size() + 1, text.substr(start, end - start)});
+            end = nextLeadFrom(end + 1);
+        lines.push_back({text.substr(start, end - start)});
         start = end + breakLength;
     }
     return lines;

@@ -4,10 +4,9 @@
 #include <string_view>
 #include <vector>
 
-// A line of a code text, without its line break, by its number from 1.
+// A line of a code text, without its line break; its number is its index plus 1.
 struct CodeLine
 {
-    std::size_t number = 0;
     std::string_view text;
 };
 

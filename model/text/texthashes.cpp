@@ -19,17 +19,24 @@ std::uint64_t multiplied(std::uint64_t a, std::uint64_t b)
     return folded >= Modulus ? folded - Modulus : folded;
 }
 
+// A sum below twice the modulus, reduced without a division.
+std::uint64_t reduced(std::uint64_t sum)
+{
+    return sum >= Modulus ? sum - Modulus : sum;
+}
+
 } // namespace
 
 void TextHashes::computeHashes() const
 {
-    m_prefix.resize(m_text.size() + 1);
-    m_power.resize(m_text.size() + 1);
-    m_power[0] = 1;
+    m_prefix.reserve(m_text.size() + 1);
+    m_power.reserve(m_text.size() + 1);
+    m_prefix.push_back(0);
+    m_power.push_back(1);
     for (std::size_t i = 0; i < m_text.size(); ++i) {
-        m_prefix[i + 1] =
-            (multiplied(m_prefix[i], Base) + static_cast<unsigned char>(m_text[i]) + 1) % Modulus;
-        m_power[i + 1] = multiplied(m_power[i], Base);
+        m_prefix.push_back(reduced(multiplied(m_prefix[i], Base) +
+                                   static_cast<unsigned char>(m_text[i]) + 1));
+        m_power.push_back(multiplied(m_power[i], Base));
     }
 }
 
@@ -45,7 +52,7 @@ std::uint64_t TextHashes::hashOf(std::string_view s) const
 {
     const auto from = static_cast<std::size_t>(s.data() - m_text.data());
     const std::uint64_t head = multiplied(m_prefix[from], m_power[s.size()]);
-    return (m_prefix[from + s.size()] + Modulus - head) % Modulus;
+    return reduced(m_prefix[from + s.size()] + Modulus - head);
 }
 
 bool TextHashes::same(std::string_view a, std::string_view b) const

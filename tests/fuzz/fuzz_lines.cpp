@@ -25,14 +25,12 @@ void checkBoxLines(std::string_view text)
     require(joined == text);
 }
 
-// A code text's lines stand at their places in the text, numbered from 1, each followed by a
-// line break (CR LF, LF, CR, U+2028 or U+2029) or the end of the text, and hold none.
+// A code text's lines stand at their places in the text, in order, each followed by a line
+// break (CR LF, LF, CR, U+2028 or U+2029) or the end of the text, and hold none.
 void checkCodeLines(std::string_view text)
 {
     std::size_t at = 0;
-    std::size_t number = 0;
     for (const CodeLine& line : splitCodeLines(text)) {
-        require(line.number == ++number);
         require(line.text.data() == text.data() + at);
         for (std::size_t i = 0; i < line.text.size(); ++i)
             require(lineBreakAt(line.text.substr(i)) == 0);
