@@ -57,9 +57,10 @@ std::optional<Reading> readWhole(const CodeStyle& style, const std::vector<CodeL
 // A style's reading when it is not read whole: by meaning, or by position in part where the
 // style can be read so and that places more lines. On a tie the one with more properties, and
 // then the reading by meaning, whose reasons say more about code that the writer did not write.
-Reading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines, const TextHashes& hashes)
+Reading readIn(const CodeStyle& style, const std::vector<CodeLine>& lines, const LineCodes& codes,
+               const TextHashes& hashes)
 {
-    Reading byMeaning = meaningreading::read(lines, style);
+    Reading byMeaning = meaningreading::read(lines, codes, style);
     byMeaning.style = style.id;
     if (!exactreading::readsInPart(style) || !exactreading::startsAnyPart(lines, style))
         return byMeaning;
@@ -95,7 +96,7 @@ bool showsItsStyle(const Reading& reading)
 // in a line of its own, which the reading skipped, or place every line, the skipped ones being
 // declarations then. Reading the others is saved, as for code edited by hand in the style in
 // use. Each skipped line's code is worked out once for every style.
-std::array<bool, styleCount> mayWin(const Reading& reading, const std::vector<CodeLine>& lines)
+std::array<bool, styleCount> mayWin(const Reading& reading, const LineCodes& codes)
 {
     std::array<bool, styleCount> own{};
     bool declarations = true;
@@ -107,7 +108,7 @@ std::array<bool, styleCount> mayWin(const Reading& reading, const std::vector<Co
             continue;
         }
         for (std::size_t k = run.lines.first; k < run.lines.end; ++k) {
-            const statements::LineCode code = statements::lineCode(lines[k].text);
+            const statements::LineCode& code = codes[k];
             // A comment or a blank line is neither.
             if (scanning::trimmed(code.code).empty()) {
                 declarations = false;
@@ -150,17 +151,18 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
         if (whole && hasOwnLines(*whole))
             return written(std::move(*whole), lines);
     }
-    Reading best = readIn(own, lines, hashes);
-    std::array<bool, styleCount> contenders = mayWin(best, lines);
+    const LineCodes codes(lines);
+    Reading best = readIn(own, lines, codes, hashes);
+    std::array<bool, styleCount> contenders = mayWin(best, codes);
     for (const CodeStyle& style : codeStyles()) {
         if (best.skipped.empty())
             break;
         if (style.id == inUse || !contenders[static_cast<std::size_t>(style.id)])
             continue;
-        Reading reading = readIn(style, lines, hashes);
+        Reading reading = readIn(style, lines, codes, hashes);
         if (reading.skipped.lines() < best.skipped.lines() && showsItsStyle(reading)) {
             best = std::move(reading);
-            contenders = mayWin(best, lines);
+            contenders = mayWin(best, codes);
         }
     }
     return written(std::move(best), lines);

@@ -187,8 +187,7 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
             continue;
         }
         if (!declared->problem.empty())
-            reading.skipped.push_back(
-                {i + 1, std::string(lines[i].text), declared->problem});
+            reading.skipped.push_back({i + 1, std::string(lines[i].text), declared->problem});
         // Read once for the line, however many names it declares.
         std::vector<std::string> help = helpOf(lines, helpStart, i);
         helpStart = i + 1;

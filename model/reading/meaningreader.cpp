@@ -58,8 +58,8 @@ struct Subs
 class Reader
 {
 public:
-    Reader(const std::vector<CodeLine>& lines, const CodeStyle& style)
-        : m_lines(lines), m_style(style),
+    Reader(const std::vector<CodeLine>& lines, const LineCodes& codes, const CodeStyle& style)
+        : m_lines(lines), m_codes(codes), m_style(style),
           m_declarationsGiveTheList(!style.arrangement.declarationsNewestFirst)
     {
     }
@@ -144,7 +144,7 @@ private:
                 dropHelp();
                 continue;
             }
-            const statements::LineCode code = statements::lineCode(line);
+            const statements::LineCode& code = m_codes[i];
             if (std::optional<statements::Declaration> d = statements::declaration(code)) {
                 dropHelp();
                 // A style with an initializer sets defaults there, never in a declaration.
@@ -482,6 +482,7 @@ private:
     }
 
     const std::vector<CodeLine>& m_lines;
+    const LineCodes& m_codes;
     const CodeStyle& m_style;
     const bool m_declarationsGiveTheList;
     std::vector<Declared> m_declarations;
@@ -494,9 +495,9 @@ private:
 
 } // namespace
 
-Reading read(const std::vector<CodeLine>& lines, const CodeStyle& style)
+Reading read(const std::vector<CodeLine>& lines, const LineCodes& codes, const CodeStyle& style)
 {
-    return Reader(lines, style).read();
+    return Reader(lines, codes, style).read();
 }
 
 } // namespace meaningreading

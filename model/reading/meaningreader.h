@@ -3,6 +3,7 @@
 #include "codelines.h"
 #include "codereader.h"
 #include "codestyle.h"
+#include "linecodes.h"
 #include "reading.h"
 
 #include <vector>
@@ -15,6 +16,7 @@
 // the order of their first getter or setter, and a declaration without them is skipped.
 namespace meaningreading {
 
-Reading read(const std::vector<CodeLine>& lines, const CodeStyle& style);
+// codes: the lines' codes, shared with the other readings of the same lines.
+Reading read(const std::vector<CodeLine>& lines, const LineCodes& codes, const CodeStyle& style);
 
 } // namespace meaningreading

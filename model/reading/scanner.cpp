@@ -61,7 +61,8 @@ bool Scanner::phrase(std::string_view words)
         return false;
     Scanner s = *this;
     for (bool first = true; !words.empty(); first = false) {
-        const std::size_t space = std::min(words.find(' '), words.size());
+        const auto wordEnd = std::find(words.begin(), words.end(), ' ');
+        const auto space = static_cast<std::size_t>(wordEnd - words.begin());
         if ((!first && !s.spaces()) || !s.keyword(words.substr(0, space)))
             return false;
         words.remove_prefix(std::min(space + 1, words.size()));
@@ -81,12 +82,21 @@ bool Scanner::wordStart(std::string_view start)
 std::string_view Scanner::token(std::string_view stops)
 {
     std::size_t n = 0;
-    while (n < m_rest.size() && !isSpace(m_rest[n]) &&
-           stops.find(m_rest[n]) == std::string_view::npos)
+    // The stops are a character or two: looked for in place, without a call for each byte.
+    const auto isStop = [&](char c) {
+        return std::find(stops.begin(), stops.end(), c) != stops.end();
+    };
+    while (n < m_rest.size() && !isSpace(m_rest[n]) && !isStop(m_rest[n]))
         ++n;
     const std::string_view t = m_rest.substr(0, n);
     m_rest.remove_prefix(n);
     return t;
+}
+
+std::string_view Scanner::word() const
+{
+    const auto end = std::find_if_not(m_rest.begin(), m_rest.end(), isWordChar);
+    return m_rest.substr(0, static_cast<std::size_t>(end - m_rest.begin()));
 }
 
 bool Scanner::atEnd() const

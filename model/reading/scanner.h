@@ -68,6 +68,8 @@ public:
         m_rest.remove_prefix(s.size());
         return true;
     }
+    // The word that the rest starts with, left in place; empty when it starts with none.
+    std::string_view word() const;
     // A run of characters up to a space or one of stops; empty when there is none.
     std::string_view token(std::string_view stops = {});
 

@@ -3,6 +3,9 @@
 #include "folding.h"
 #include "scanner.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace statements {
 namespace {
 
@@ -21,23 +24,21 @@ Scanner code(std::string_view line)
     return s;
 }
 
-// Any number of modifiers, each with its spaces.
+// Any number of modifiers, each with its spaces. The line's first word is taken once and
+// compared with each: most lines start with none.
 void modifiers(Scanner& s)
 {
     static constexpr std::string_view words[] = {"Public", "Private", "Friend", "Static"};
-    for (bool more = true; more;) {
-        more = false;
-        // Most lines start with none: their first letter says so.
-        const char first = s.rest().empty() ? '\0' : folding::folded(s.rest().front());
-        if (first != 'p' && first != 'f' && first != 's')
+    for (;;) {
+        const std::string_view word = s.word();
+        if (std::none_of(std::begin(words), std::end(words),
+                         [&](std::string_view modifier) { return sameFolded(word, modifier); }))
             return;
-        for (const std::string_view word : words) {
-            Scanner next = s;
-            if (next.keyword(word) && next.spaces()) {
-                s = next;
-                more = true;
-            }
-        }
+        Scanner next = s;
+        next.keyword(word);
+        if (!next.spaces())
+            return;
+        s = next;
     }
 }
 
