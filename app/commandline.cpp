@@ -6,9 +6,35 @@ namespace {
 
 const QString ProgramName = QStringLiteral("propwright");
 
+// The options that QGuiApplication and QApplication take from the command line, as Qt's
+// documentation gives them, with those that take a value. Each is also taken as "-name=value".
+const QStringList QtOptionsWithValue = {
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("session"),
+    QStringLiteral("display"),
+    QStringLiteral("geometry"),
+    QStringLiteral("name"),
+    QStringLiteral("title"),
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),
+    QStringLiteral("dialogs"),
+    QStringLiteral("fontengine"),
+};
+const QStringList QtOptionsAlone = {
+    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+    QStringLiteral("dograb"),  QStringLiteral("sync"),
+};
+
 } // namespace
 
-std::optional<QString> commandLineAnswer(const QStringList& arguments)
+std::optional<CommandLineAnswer> commandLineAnswer(const QStringList& arguments)
 {
     QCommandLineParser parser;
     // Qt's options are single words after one dash: read as long options, so that -reverse is
@@ -23,17 +49,34 @@ std::optional<QString> commandLineAnswer(const QStringList& arguments)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));
     parser.addOptions({help, version});
-    // Arguments that are not these two are not errors here: they belong to Qt.
-    parser.parse(arguments);
+    // Qt's options are known here too, so that only an option that no one takes is an error;
+    // they stay out of the help, which names them in its description.
+    for (const QString& name : QtOptionsWithValue) {
+        QCommandLineOption option(name, QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const QString& name : QtOptionsAlone) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    const bool parsed = parser.parse(arguments);
 
     if (parser.isSet(help)) {
         // Without an application object Qt's help names no program; the user types its name.
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), ProgramName);
-        return text;
+        return CommandLineAnswer{text, 0};
     }
-    if (parser.isSet(version))
-        return ProgramName + QStringLiteral(" " PROPWRIGHT_VERSION "\n");
+    if (parsed && parser.isSet(version))
+        return CommandLineAnswer{ProgramName + QStringLiteral(" " PROPWRIGHT_VERSION "\n"), 0};
+    if (!parsed) {
+        return CommandLineAnswer{ProgramName + QStringLiteral(": ") + parser.errorText() +
+                                     QStringLiteral("\nTry '") + ProgramName +
+                                     QStringLiteral(" --help' for its options.\n"),
+                                 CommandLineAnswer::UsageError};
+    }
     return std::nullopt;
 }
 

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-void showCommandLineAnswer(const QString& answer)
+void showCommandLineAnswer(const CommandLineAnswer& answer)
 {
-    const QByteArray bytes = answer.toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    std::FILE* stream = answer.status == 0 ? stdout : stderr;
+    const QByteArray bytes = answer.text.toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+    std::fflush(stream);
 }

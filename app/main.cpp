@@ -19,9 +19,10 @@ void preferXcbUnderWayland()
 int main(int argc, char* argv[])
 {
     // Before the application object, which would connect to a display.
-    if (const std::optional<QString> answer = commandLineAnswer(commandLineArguments(argc, argv))) {
+    if (const std::optional<CommandLineAnswer> answer =
+            commandLineAnswer(commandLineArguments(argc, argv))) {
         showCommandLineAnswer(*answer);
-        return 0;
+        return answer->status;
     }
     preferXcbUnderWayland();
     TApplication::preparePlatform();

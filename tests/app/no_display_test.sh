@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # propwright --help and --version answer with no display at all (no DISPLAY, WAYLAND_DISPLAY
 # or QT_QPA_PLATFORM), so without the window system plugin that would abort; the answer goes
-# to standard output, nothing to standard error, and the status is 0. Without those options
+# to standard output, nothing to standard error, and the status is 0. A mistyped option is
+# refused there too, with status 2. Without those options
 # the program still needs a display, which shows the answers came before the window.
 # Usage: no_display_test.sh PROPWRIGHT VERSION
 set -uo pipefail
@@ -43,6 +44,14 @@ done <<ROWS
 --help|${expected_help//$'\n'/\\n}
 -platform xcb --help|${expected_help//$'\n'/\\n}
 ROWS
+
+# A mistyped option is a usage error before any display is needed: status 2, the error on
+# standard error, nothing on standard output.
+no_display "$program" --verison >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] || fail "--verison: status $status, expected 2"
+grep -q "Unknown option 'verison'" "$work/err" || fail "--verison: said $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "--verison: wrote to standard output: $(cat "$work/out")"
 
 # The window itself cannot start without a display: it fails rather than answering.
 no_display timeout 20 "$program" >"$work/out" 2>&1 && fail "the window started without a display"
