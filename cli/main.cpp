@@ -158,9 +158,13 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         reportUsage(QStringLiteral("expected a file name or -, not an empty argument"));
         return Failed;
     }
-    if (parser.isSet(fields) && !parser.isSet(fromCode)) {
-        reportUsage(QStringLiteral("--fields reads code text: it needs --from-code"));
-        return Failed;
+    // The options that only mean something when code text is read.
+    for (const QCommandLineOption* readingOption : {&strict, &fields}) {
+        if (parser.isSet(*readingOption) && !parser.isSet(fromCode)) {
+            reportUsage(QStringLiteral("--%1 reads code text: it needs --from-code")
+                            .arg(readingOption->names().constFirst()));
+            return Failed;
+        }
     }
     const CodeStyle* chosen = findCodeStyle(parser.value(style).toStdString());
     if (!chosen) {

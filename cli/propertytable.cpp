@@ -2,6 +2,7 @@
 
 #include "jsonpositions.h"
 #include "printable.h"
+#include "scanner.h"
 #include "startinginputs.h"
 #include "textposition.h"
 #include "utf8.h"
@@ -97,7 +98,7 @@ private:
         for (const JsonMember& member : members) {
             const QJsonValue v = object.value(member.key);
             if (member.key == QLatin1StringView("name"))
-                p.Description = text(v, member);
+                p.Description = name(v, member);
             else if (member.key == QLatin1StringView("type"))
                 p.AType = text(v, member);
             else if (member.key == QLatin1StringView("default"))
@@ -140,6 +141,25 @@ private:
         if (!value.isString())
             fail(member.valueAt, QStringLiteral("expected a string for \"%1\"").arg(member.key));
         return kept(value.toString(), member.valueAt, QStringLiteral("\"%1\"").arg(member.key));
+    }
+
+    // A name is one word, as the code's names are: anything else writes code that cannot
+    // compile. The place is that of the first character that is not a word's.
+    std::string name(const QJsonValue& value, const JsonMember& member) const
+    {
+        std::string n = text(value, member);
+        const QString what = QStringLiteral("expected a name of one word (letters, digits and _) "
+                                            "for \"%1\"")
+                                 .arg(member.key);
+        if (n.empty())
+            fail(member.valueAt, what);
+        const QString decoded = value.toString();
+        for (qsizetype i = 0; i < decoded.size(); ++i) {
+            const char16_t c = decoded.at(i).unicode();
+            if (c < 0x80 && !scanning::isWordChar(static_cast<char>(c)))
+                fail(jsonStringUnit(m_text, member.valueAt, i), what);
+        }
+        return n;
     }
 
     bool flag(const QJsonValue& value, const JsonMember& member) const

@@ -192,15 +192,16 @@ void CliTest::conversions_data()
     // Keys in any order, left-out keys filled in as the window starts, texts untouched.
     QTest::newRow("table to JSON: every key, in order, texts kept")
         << QStringList{"--to-json"}
-        << QByteArray("[{\"help\": [\"tab\\there\", \"ctl\\u0001\", \"é€😀\"], "
-                      "\"type\": \"a\\\"b\\\\c\", \"name\": \" spaced \"},\n"
-                      " {\"test\": false, \"prefix\": \"\", \"write\": false, \"read\": false, "
-                      "\"default\": \"0\", \"help\": [], \"type\": \"\", \"name\": \"n\"}]")
+        << QByteArray(
+               "[{\"help\": [\"tab\\there\", \"ctl\\u0001\", \"é€😀\"], "
+               "\"type\": \"a\\\"b\\\\c\", \"name\": \"Größe\", \"default\": \" spaced \"},\n"
+               " {\"test\": false, \"prefix\": \"\", \"write\": false, \"read\": false, "
+               "\"default\": \"0\", \"help\": [], \"type\": \"\", \"name\": \"n\"}]")
         << QByteArray("[\n"
                       "    {\n"
-                      "        \"name\": \" spaced \",\n"
+                      "        \"name\": \"Größe\",\n"
                       "        \"type\": \"a\\\"b\\\\c\",\n"
-                      "        \"default\": \"\",\n"
+                      "        \"default\": \" spaced \",\n"
                       "        \"read\": true,\n"
                       "        \"write\": true,\n"
                       "        \"help\": [\n"
@@ -321,6 +322,14 @@ void CliTest::tableErrors_data()
     // position is the character's own, or its escape's.
     error("line break in a one-line value", "[{\"name\": \"A\\nB\", \"type\": \"T\"}]",
           "<stdin>:1:13: expected no line break in \"name\"");
+    // A name that is not one word writes code that cannot compile.
+    error("empty name", "[{\"name\": \"\", \"type\": \"T\"}]",
+          "<stdin>:1:11: expected a name of one word (letters, digits and _) for \"name\"");
+    error("name of two words", "[{\"name\": \"A B\", \"type\": \"T\"}]",
+          "<stdin>:1:13: expected a name of one word (letters, digits and _) for \"name\"");
+    error("name with a parenthesis after letters beyond ASCII",
+          "[{\"name\": \"Größe()\", \"type\": \"T\"}]",
+          "<stdin>:1:17: expected a name of one word (letters, digits and _) for \"name\"");
     error("raw CR in a value, after non-ASCII",
           "[{\"name\": \"Größe\",\r\n  \"type\": \"T\", \"default\": \"é€😀\r1\"}]",
           "<stdin>:2:31: expected no line break in \"default\"");
@@ -560,6 +569,9 @@ void CliTest::usage_data()
     QTest::newRow("--fields without --from-code")
         << QStringList{"--fields"} << SizeTable << QByteArray()
         << QByteArray("propwright-gen: --fields reads code text: it needs --from-code\n") << 2;
+    QTest::newRow("--strict without --from-code")
+        << QStringList{"--strict"} << SizeTable << QByteArray()
+        << QByteArray("propwright-gen: --strict reads code text: it needs --from-code\n") << 2;
     QTest::newRow("empty file name")
         << QStringList{""} << SizeTable << QByteArray()
         << QByteArray("propwright-gen: expected a file name or -, not an empty argument\n") << 2;
