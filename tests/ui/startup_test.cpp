@@ -289,9 +289,9 @@ void StartupTest::typeBoxItems()
                                  "Boolean",     "Double",
                                  "Object",      "Activity",
                                  "List",        "View",
-                                 "Lable",       "EditText",
+                                 "Label",       "EditText",
                                  "Panel",       "Spinner",
-                                 "ScrollView",  "HorizontalScrolView",
+                                 "ScrollView",  "HorizontalScrollView",
                                  "HttpJob",     "ProgressBar",
                                  "RadioButton", "Button",
                                  "SeekBar",     "WebView",
@@ -316,10 +316,10 @@ void StartupTest::completion_data()
                                           << ""
                                           << "spinner"
                                           << "inner";
-    QTest::newRow("h completes HorizontalScrolView") << "h"
-                                                     << ""
-                                                     << "horizontalScrolView"
-                                                     << "orizontalScrolView";
+    QTest::newRow("h completes HorizontalScrollView") << "h"
+                                                      << ""
+                                                      << "horizontalScrollView"
+                                                      << "orizontalScrollView";
     QTest::newRow("ht completes HttpJob") << "ht"
                                           << ""
                                           << "httpJob"
