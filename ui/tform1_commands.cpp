@@ -15,6 +15,7 @@
 #include <startinginputs.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QUndoStack>
 
 void TForm1::cmdCreateClick()
@@ -121,6 +122,12 @@ void TForm1::takeOutRow(int row, const QString& step)
 
 void TForm1::cmdCopyClick()
 {
+    // With nothing to copy, the clipboard keeps what the user had there: emptying it would lose
+    // that for nothing.
+    if (ui->txtCode->document()->isEmpty()) {
+        QApplication::beep();
+        return;
+    }
     // The pane's text as it stands, with the line breaks of the style in use.
     const std::string_view lineBreak = codeStyle(m_style).lineBreak;
     Clipboard::setText(

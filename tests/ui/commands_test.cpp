@@ -641,8 +641,9 @@ void CommandsTest::copy_data()
 {
     QTest::addColumn<QString>("pane");
     QTest::addColumn<QString>("clipboard");
-    QTest::newRow("empty pane") << ""
-                                << "";
+    // With nothing to copy, what the user had on the clipboard stays there.
+    QTest::newRow("empty pane keeps the clipboard") << ""
+                                                    << "held before";
     QTest::newRow("generated lines get CR LF") << "Private m_A As Int\n\n"
                                                << "Private m_A As Int\r\n\r\n";
     QTest::newRow("typed text too") << "x\ty\nz"
