@@ -18,8 +18,9 @@ void ErrorBox::show(const QString& message, Icon icon)
 
 void ErrorBox::show(const QString& message, Icon icon, const QString& richText)
 {
-    // The application's name is the executable's unless the program sets another.
-    const QString caption = QCoreApplication::applicationName();
+    // Every box is titled with the program's name as the window shows it; the application's
+    // name is the executable's, for the settings and the command line.
+    const QString caption = QStringLiteral("Propwright");
     if (testPresenter()) {
         testPresenter()(caption, message);
         return;

@@ -678,8 +678,7 @@ void CommandsTest::copyWhenTheClipboardIsBusy()
 
     click(*form, "cmdCopy");
 
-    QCOMPARE(errors,
-             QStringList({QCoreApplication::applicationName() + ": " + RefusedWithoutAReason}));
+    QCOMPARE(errors, QStringList({QString("Propwright: ") + RefusedWithoutAReason}));
     errors.clear();
     QCOMPARE(systemClipboardText(), QString("held before"));
     QCOMPARE(paneText(*form), pane);

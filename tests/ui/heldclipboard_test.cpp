@@ -45,9 +45,8 @@ private slots:
         ErrorBox::setPresenterForTesting({});
 
         // The reason is the system's own: another program has the clipboard open.
-        QCOMPARE(errors,
-                 QStringList{QCoreApplication::applicationName() +
-                             ": Cannot open clipboard: " + qt_error_string(ERROR_ACCESS_DENIED)});
+        QCOMPARE(errors, QStringList{QString("Propwright") + ": Cannot open clipboard: " +
+                                     qt_error_string(ERROR_ACCESS_DENIED)});
         QCOMPARE(systemClipboardText(), QStringLiteral("held before"));
         QCOMPARE(paneText(form), pane);
 

@@ -446,7 +446,7 @@ void PasteTest::skippedLinesAreReported_data()
     QTest::addColumn<QStringList>("names"); // the rows added
     QTest::addColumn<QString>("message");
 
-    const QString app = QCoreApplication::applicationName() + ": ";
+    const QString app = QString("Propwright: ");
     QTest::newRow("blank lines only")
         << "Ctrl+V" << QStringList{"\r\n  \r\n\t\r\n"} << QStringList{}
         << app + "Properties added: 0. Lines skipped: 0.";
@@ -618,7 +618,7 @@ void PasteTest::refusedFiles()
     data.setUrls(urls);
     QVERIFY(drop(&data));
 
-    QCOMPARE(boxes, QStringList{QCoreApplication::applicationName() + ": " + message});
+    QCOMPARE(boxes, QStringList{QString("Propwright: ") + message});
     QCOMPARE(Properties.count(), 1u);
     QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 1);
     QCOMPARE(paneText(*form), paneBefore);
@@ -807,7 +807,7 @@ void PasteTest::pasteFieldsAsProperties_data()
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<std::vector<TProperty>>("added");
     QTest::addColumn<QStringList>("messages");
-    const QString app = QCoreApplication::applicationName() + ": ";
+    const QString app = QString("Propwright: ");
     QTest::newRow("menu, a class's globals")
         << "menu"
         << "Sub Class_Globals\r\n"
