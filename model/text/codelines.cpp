@@ -1,8 +1,7 @@
 #include "codelines.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -25,38 +24,26 @@ std::size_t lineBreakAt(std::string_view text)
 
 std::vector<CodeLine> splitCodeLines(std::string_view text)
 {
-    // Every break starts with LF, CR or the lead byte of the two separators. In a long line each
-    // is found with memchr, far faster than a loop over the bytes, and each search goes on from
-    // where the last of its kind ended, so that no byte is searched twice.
-    constexpr char leads[] = {'\n', '\r', '\xE2'};
-    std::size_t next[std::size(leads)] = {};
-    bool known[std::size(leads)] = {};
-    const auto nextBreakFrom = [&](std::size_t from) {
-        std::size_t nearest = text.size();
-        for (std::size_t k = 0; k < std::size(leads); ++k) {
-            if (!known[k] || next[k] < from) {
-                const void* found = std::memchr(text.data() + from, leads[k], text.size() - from);
-                next[k] =
-                    found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                          : text.size();
-                known[k] = true;
-            }
-            nearest = std::min(nearest, next[k]);
-        }
-        return nearest;
+    // Every break starts with LF, CR or the lead byte of the two separators. They are looked for
+    // eight bytes at a time: a word with none of them is passed over whole, as the test for a
+    // byte of a given value in a word tells without looking at each byte.
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const auto hasByte = [](std::uint64_t word, unsigned char value) {
+        const std::uint64_t x = word ^ (ones * value);
+        return (x - ones) & ~x & highs;
     };
-
-    // Short lines, most of any text, are scanned byte by byte up to their break: memchr's cost
-    // for each call outweighs its speed there. A long line's rest is searched with memchr.
-    constexpr std::size_t shortLine = 64;
-    const auto nextLeadFrom = [&](std::size_t from) {
-        const std::size_t near = std::min(text.size(), from + shortLine);
-        for (std::size_t at = from; at < near; ++at) {
-            const char c = text[at];
-            if (c == '\n' || c == '\r' || c == '\xE2')
-                return at;
+    const auto isLead = [](char c) { return c == '\n' || c == '\r' || c == '\xE2'; };
+    const auto nextLeadFrom = [&](std::size_t at) {
+        for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if (hasByte(word, '\n') | hasByte(word, '\r') | hasByte(word, 0xE2))
+                break;
         }
-        return near < text.size() ? nextBreakFrom(near) : text.size();
+        while (at < text.size() && !isLead(text[at]))
+            ++at;
+        return at;
     };
 
     // Room for lines of a usual length at once: far fewer copies and fresh pages than a vector
