@@ -12,12 +12,17 @@ QString boxText(const QPlainTextEdit* box, const QString& lineBreak)
     return text;
 }
 
-void setBoxLines(QPlainTextEdit* box, const std::vector<std::string>& lines)
+QString boxLines(const std::vector<std::string>& lines)
 {
     QString text;
     for (const std::string& line : lines) {
         text += toQString(line);
         text += QLatin1Char('\n');
     }
-    box->setPlainText(text);
+    return text;
+}
+
+void setBoxLines(QPlainTextEdit* box, const std::vector<std::string>& lines)
+{
+    box->setPlainText(boxLines(lines));
 }

@@ -14,6 +14,8 @@ class QPlainTextEdit;
 // that Shift+Enter types count as line breaks here.
 QString boxText(const QPlainTextEdit* box, const QString& lineBreak = QStringLiteral("\r\n"));
 
+// Each line followed by a line break, as a box shows a record's lines.
+QString boxLines(const std::vector<std::string>& lines);
 // Empties the box, then puts in each line followed by a line break.
 void setBoxLines(QPlainTextEdit* box, const std::vector<std::string>& lines);
 

@@ -59,6 +59,11 @@ TakenProperties PropertyRows::take(int index, int count)
     return {std::move(records), std::move(rows)};
 }
 
+void PropertyRows::select(int index)
+{
+    m_view.setCurrentItem(m_view.topLevelItem(index));
+}
+
 void PropertyRows::move(int from, int to)
 {
     m_list.move(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
@@ -102,8 +107,9 @@ void InsertStep::undo()
 }
 
 TakeStep::TakeStep(PropertyRows rows, const QString& text, Shown shown, int index, int count,
-                   Pane onRedo)
-    : ListStep(rows, text, std::move(shown)), m_index(index), m_count(count), m_onRedo(onRedo)
+                   Pane onRedo, RowBack rowBack)
+    : ListStep(rows, text, std::move(shown)), m_index(index), m_count(count), m_onRedo(onRedo),
+      m_rowBack(rowBack)
 {
 }
 
@@ -116,7 +122,29 @@ void TakeStep::redo()
 void TakeStep::undo()
 {
     m_rows.insert(m_index, m_held);
+    if (m_rowBack == RowBack::Selected)
+        m_rows.select(m_index);
     changed(false);
+}
+
+EditStep::EditStep(PropertyRows rows, const QString& text, Shown shown, int index,
+                   WindowInputs before, Load load)
+    : TakeStep(rows, text, std::move(shown), index, 1), m_before(std::move(before)),
+      m_load(std::move(load))
+{
+}
+
+void EditStep::redo()
+{
+    TakeStep::redo();
+    if (!held().empty())
+        m_load(WindowInputs::of(held().front()));
+}
+
+void EditStep::undo()
+{
+    TakeStep::undo();
+    m_load(m_before);
 }
 
 MoveStep::MoveStep(PropertyRows rows, const QString& text, Shown shown, int from, int to)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "propertylist.h"
+#include "windowinputs.h"
 
 #include <QList>
 #include <QUndoCommand>
@@ -37,6 +38,8 @@ public:
     TakenProperties take(int index, int count);
     // Moves row and record from one place to another and selects the row there.
     void move(int from, int to);
+    // Makes the row selected and current.
+    void select(int index);
 
 private:
     QTreeWidget& m_view;
@@ -78,21 +81,45 @@ private:
     TakenProperties m_held;
 };
 
-// Delete, Edit and Erase All: a run of records and rows taken out, put back by undo.
+// Delete, Edit and Erase All: a run of records and rows taken out, put back by undo. A row
+// that Delete or Edit took comes back selected and current, as it was when they took it.
 class TakeStep : public ListStep
 {
 public:
     enum class Pane { Rebuilt, Kept };
+    enum class RowBack { Selected, Unselected };
     TakeStep(PropertyRows rows, const QString& text, Shown shown, int index, int count,
-             Pane onRedo = Pane::Rebuilt);
+             Pane onRedo = Pane::Rebuilt, RowBack rowBack = RowBack::Selected);
     void redo() override;
     void undo() override;
+
+protected:
+    // The records taken out, while they are out.
+    const std::vector<TProperty>& held() const { return m_held.records; }
 
 private:
     int m_index;
     int m_count;
     Pane m_onRedo;
+    RowBack m_rowBack;
     TakenProperties m_held;
+};
+
+// Edit: one step over the list and the inputs. Done or redone, it takes the row out and loads
+// its values into the inputs; undone, it puts the row back and gives the inputs back what they
+// held before, so that neither the property nor what was typed is lost.
+class EditStep : public TakeStep
+{
+public:
+    using Load = std::function<void(const WindowInputs&)>;
+    EditStep(PropertyRows rows, const QString& text, Shown shown, int index, WindowInputs before,
+             Load load);
+    void redo() override;
+    void undo() override;
+
+private:
+    WindowInputs m_before;
+    Load m_load;
 };
 
 // Move Up, Move Down and a dragged row: one row to another place, the selection with it.

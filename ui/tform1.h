@@ -21,6 +21,7 @@ class QTimer;
 class QUndoStack;
 class PropertyRows;
 struct PastedText;
+struct WindowInputs;
 struct TProperty;
 struct CodeReading;
 enum class CodeStyleId;
@@ -98,6 +99,9 @@ private:
     void appendRows(std::vector<TProperty> records, QList<QTreeWidgetItem*> rows,
                     const QString& step);
     void takeOutRow(int row, const QString& step);
+    // What the inputs hold, and new values for them all.
+    WindowInputs inputs() const;
+    void setInputs(const WindowInputs& inputs);
     void moveRow(int from, int to, const QString& step);
     void updateMoveEnabled();
 

@@ -4,6 +4,7 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "bell.h"
 #include "boxtext.h"
 #include "clipboard.h"
 #include "liststeps.h"
@@ -15,7 +16,6 @@
 #include <startinginputs.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QUndoStack>
 
 void TForm1::cmdCreateClick()
@@ -67,8 +67,8 @@ void TForm1::cmdEraseAllClick()
     if (count == 0)
         return;
     m_steps->push(new TakeStep(
-        propertyRows(), tr("Erase All"), [this] { GenerateCode(); }, 0, count,
-        TakeStep::Pane::Kept));
+        propertyRows(), tr("Erase All"), [this] { GenerateCode(); }, 0, count, TakeStep::Pane::Kept,
+        TakeStep::RowBack::Unselected));
 }
 
 void TForm1::mnuEditClick()
@@ -76,17 +76,32 @@ void TForm1::mnuEditClick()
     const int k = selectedRow();
     if (k < 0)
         return;
-    ui->txtPropertyName->setText(ui->lvProperties->topLevelItem(k)->text(0));
-    const TProperty& p = Properties.at(static_cast<std::size_t>(k));
-    ui->cboType->setEditText(toQString(p.AType));
-    ui->chkRead->setChecked(p.ARead);
-    ui->chkWrite->setChecked(p.AWrite);
-    ui->txtDefaultValue->setText(toQString(p.DefaultValue));
-    setBoxLines(ui->txtHelp, p.Help);
-    ui->txtPrefix->setText(toQString(p.APrefix));
-    ui->chkTest->setChecked(p.ATest);
-    // The property leaves the list, as by Delete; Create puts it back.
-    takeOutRow(k, tr("Edit"));
+    // The property leaves the list, as by Delete, its values going into the inputs; Create puts
+    // it back. Undone, the inputs get back what they held.
+    m_steps->push(new EditStep(
+        propertyRows(), tr("Edit"), [this] { GenerateCode(); }, k, inputs(),
+        [this](const WindowInputs& values) { setInputs(values); }));
+    ui->lvProperties->clearSelection();
+    GenerateCode();
+}
+
+WindowInputs TForm1::inputs() const
+{
+    return {ui->txtPropertyName->text(), ui->cboType->currentText(), ui->txtDefaultValue->text(),
+            ui->txtHelp->toPlainText(),  ui->chkRead->isChecked(),   ui->chkWrite->isChecked(),
+            ui->txtPrefix->text(),       ui->chkTest->isChecked()};
+}
+
+void TForm1::setInputs(const WindowInputs& inputs)
+{
+    ui->txtPropertyName->setText(inputs.name);
+    ui->cboType->setEditText(inputs.type);
+    ui->chkRead->setChecked(inputs.read);
+    ui->chkWrite->setChecked(inputs.write);
+    ui->txtDefaultValue->setText(inputs.defaultValue);
+    ui->txtHelp->setPlainText(inputs.help);
+    ui->txtPrefix->setText(inputs.prefix);
+    ui->chkTest->setChecked(inputs.test);
 }
 
 void TForm1::mnuDeleteClick()
@@ -125,7 +140,7 @@ void TForm1::cmdCopyClick()
     // With nothing to copy, the clipboard keeps what the user had there: emptying it would lose
     // that for nothing.
     if (ui->txtCode->document()->isEmpty()) {
-        QApplication::beep();
+        Bell::ring();
         return;
     }
     // The pane's text as it stands, with the line breaks of the style in use.

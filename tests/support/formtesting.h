@@ -123,7 +123,21 @@ struct Inputs
     bool read = true, write = true;
     QString prefix = "m_";
     bool test = true;
+
+    friend bool operator==(const Inputs&, const Inputs&) = default;
 };
+
+inline Inputs inputsOf(const TForm1& form)
+{
+    return {control<QLineEdit>(form, "txtPropertyName")->text(),
+            control<QComboBox>(form, "cboType")->currentText(),
+            control<QLineEdit>(form, "txtDefaultValue")->text(),
+            control<QPlainTextEdit>(form, "txtHelp")->toPlainText(),
+            control<QCheckBox>(form, "chkRead")->isChecked(),
+            control<QCheckBox>(form, "chkWrite")->isChecked(),
+            control<QLineEdit>(form, "txtPrefix")->text(),
+            control<QCheckBox>(form, "chkTest")->isChecked()};
+}
 
 inline void setInputs(const TForm1& form, const Inputs& in)
 {

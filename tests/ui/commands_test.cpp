@@ -2,6 +2,7 @@
 
 #include "formtesting.h"
 
+#include "bell.h"
 #include "clipboard.h"
 #include "clipboardtext.h"
 #include "errorbox.h"
@@ -656,12 +657,17 @@ void CommandsTest::copy()
 {
     QFETCH(QString, pane);
     QFETCH(QString, clipboard);
+    int beeps = 0;
+    Bell::setForTesting([&beeps] { ++beeps; });
     QGuiApplication::clipboard()->setText("held before");
     auto* code = control<QPlainTextEdit>(*form, "txtCode");
     code->setPlainText(pane);
     code->selectAll(); // the selection plays no part
     click(*form, "cmdCopy");
+    Bell::setForTesting({});
     QCOMPARE(systemClipboardText(), clipboard);
+    // Only Copy with nothing to copy beeps.
+    QCOMPARE(beeps, pane.isEmpty() ? 1 : 0);
     // A second Copy replaces the first.
     code->setPlainText("second");
     click(*form, "cmdCopy");

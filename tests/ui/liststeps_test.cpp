@@ -4,6 +4,7 @@
 #include "formtesting.h"
 
 #include "clipboard.h"
+#include "codetext.h"
 #include "errorbox.h"
 #include "liststeps.h"
 #include "propertylist.h"
@@ -76,6 +77,10 @@ private slots:
     void undoAndRedoFromTheMenu();
     void textBoxesKeepTheirOwnUndo_data();
     void textBoxesKeepTheirOwnUndo();
+    void takenRowComesBackSelected_data();
+    void takenRowComesBackSelected();
+    void editCreateUndoRedoLoseNothing_data();
+    void editCreateUndoRedoLoseNothing();
     void aHundredStepsAreKept();
     void stepsOutsideTheListChangeNothing_data();
     void stepsOutsideTheListChangeNothing();
@@ -360,7 +365,8 @@ void ListStepsTest::undoAndRedoEachCommand_data()
 
 // Each command is one step: Ctrl+Z, wherever the focus is but in a text box, puts rows and
 // records back exactly where they were and the pane shows their code; Ctrl+Y and Ctrl+Shift+Z
-// do the command again. Undoing Edit leaves the inputs as Edit filled them.
+// do the command again. Edit is a step over the inputs too: undone, they hold what they held
+// before it; redone, the edited property's values again.
 void ListStepsTest::undoAndRedoEachCommand()
 {
     QFETCH(QString, command);
@@ -369,6 +375,7 @@ void ListStepsTest::undoAndRedoEachCommand()
     QFETCH(QStringList, after);
     QFETCH(QString, paneAfterRedo);
     createABC();
+    const QString inputNameBefore = control<QLineEdit>(*form, "txtPropertyName")->text();
     const QList<QStringList> rowsBefore = allRows(*form);
     const std::vector<TProperty> recordsBefore(Properties.begin(), Properties.end());
 
@@ -400,7 +407,7 @@ void ListStepsTest::undoAndRedoEachCommand()
     const std::vector<TProperty> recordsAfter(Properties.begin(), Properties.end());
     QAction* undo = control<QAction>(*form, "mnuUndo");
     QCOMPARE(undo->text(), "Undo " + command);
-    const QString inputName = control<QLineEdit>(*form, "txtPropertyName")->text();
+    const QString inputNameAfter = control<QLineEdit>(*form, "txtPropertyName")->text();
 
     QWidget* focused = control(*form, qPrintable(focus));
     focused->setFocus();
@@ -408,7 +415,9 @@ void ListStepsTest::undoAndRedoEachCommand()
     QCOMPARE(allRows(*form), rowsBefore);
     QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), recordsBefore);
     QCOMPARE(paneText(*form), CodeOfABC);
-    QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), inputName);
+    // Only Edit changes the inputs, and its undo gives them back; the others leave them.
+    QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(),
+             command == "Edit" ? inputNameBefore : inputNameAfter);
     QCOMPARE(undo->text(), QString("Undo Create")); // the list's own third Create
     QCOMPARE(control<QAction>(*form, "mnuRedo")->text(), "Redo " + command);
 
@@ -419,7 +428,138 @@ void ListStepsTest::undoAndRedoEachCommand()
     QCOMPARE(allRows(*form), rowsAfter);
     QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), recordsAfter);
     QCOMPARE(paneText(*form), paneAfterRedo);
+    QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), inputNameAfter);
     QCOMPARE(undo->text(), "Undo " + command);
+}
+
+void ListStepsTest::takenRowComesBackSelected_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Delete") << "mnuDelete";
+    QTest::newRow("Edit") << "mnuEdit";
+}
+
+// The row that an undone Delete or Edit puts back is selected and current, as when it was
+// taken, so that the next command acts on it.
+void ListStepsTest::takenRowComesBackSelected()
+{
+    QFETCH(QString, command);
+    createABC();
+    selectRow(1);
+    openMenu();
+    clickInMenu(qPrintable(command));
+    QCOMPARE(selectedRow(*form), -1);
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
+    QCOMPARE(selectedRow(*form), 1);
+    QCOMPARE(list->currentItem(), list->topLevelItem(1));
+}
+
+void ListStepsTest::editCreateUndoRedoLoseNothing_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QStringList order = {"Create", "Edit", "Edit", "Redo", "Undo"}; // sorted, for every order
+    do
+        QTest::newRow(qPrintable(order.join(", "))) << order;
+    while (std::next_permutation(order.begin(), order.end()));
+}
+
+// Every order of two Edits, a Create, an undo and a redo over two properties, each checked
+// after every step against a model of what the list and the inputs must hold: Edit takes the
+// first row out and loads it into the inputs, Create appends what the inputs hold, undo and
+// redo go back and forth over those steps, and an Edit undone gives the inputs back what they
+// held. So no property is lost or made twice by anything but the user's own Create.
+void ListStepsTest::editCreateUndoRedoLoseNothing()
+{
+    QFETCH(QStringList, actions);
+    struct Step
+    {
+        bool edit = false;
+        Inputs record;
+        Inputs inputsBefore;
+    };
+    const auto record = [](const QString& name, const QString& type) {
+        return Inputs{name, type, "1", "about " + name + "\n", true, false};
+    };
+    std::vector<Inputs> list = {record("A", "Long"), record("B", "String")};
+    Inputs inputs = record("typed", "Byte");
+    // The two properties are the list's first two steps, which an undo can reach too.
+    std::vector<Step> steps;
+    for (const Inputs& p : list) {
+        setInputs(*form, p);
+        click(*form, "cmdCreate");
+        steps.push_back({false, p, {}});
+    }
+    std::size_t done = steps.size();
+    setInputs(*form, inputs);
+    auto* listView = control<QTreeWidget>(*form, "lvProperties");
+
+    for (const QString& action : actions) {
+        if (action == "Edit" && !list.empty()) {
+            selectRow(0);
+            openMenu();
+            clickInMenu("mnuEdit");
+            steps.resize(done);
+            steps.push_back({true, list.front(), inputs});
+            ++done;
+            inputs = list.front();
+            list.erase(list.begin());
+        } else if (action == "Create") {
+            click(*form, "cmdCreate");
+            steps.resize(done);
+            steps.push_back({false, inputs, {}});
+            ++done;
+            list.push_back(inputs);
+        } else if (action == "Undo") {
+            listView->setFocus();
+            QTest::keyClick(listView, Qt::Key_Z, Qt::ControlModifier);
+            if (done > 0) {
+                const Step& step = steps[--done];
+                if (step.edit) {
+                    list.insert(list.begin(), step.record);
+                    inputs = step.inputsBefore;
+                } else {
+                    list.pop_back();
+                }
+            }
+        } else if (action == "Redo") {
+            listView->setFocus();
+            QTest::keyClick(listView, Qt::Key_Y, Qt::ControlModifier);
+            if (done < steps.size()) {
+                const Step& step = steps[done++];
+                if (step.edit) {
+                    list.erase(list.begin());
+                    inputs = step.record;
+                } else {
+                    list.push_back(step.record);
+                }
+            }
+        }
+        const QString where = "after " + action;
+        QStringList names;
+        TPropertyList expected;
+        for (const Inputs& p : list) {
+            names << p.name;
+            TProperty& r = expected.append();
+            r.Description = p.name.toStdString();
+            r.AType = p.type.toStdString();
+            r.DefaultValue = p.defaultValue.toStdString();
+            r.Help = {("about " + p.name).toStdString()};
+            r.ARead = p.read;
+            r.AWrite = p.write;
+            r.APrefix = p.prefix.toStdString();
+            r.ATest = p.test;
+        }
+        QVERIFY2(rowNames(*form) == names, qPrintable(where));
+        QVERIFY2(recordNames() == names, qPrintable(where));
+        QVERIFY2(inputsOf(*form) == inputs, qPrintable(where));
+        // The pane shows its lines with its own line breaks.
+        const QString code =
+            QString::fromStdString(generateCodeText(expected)).replace("\r\n", "\n");
+        QVERIFY2(paneText(*form) == code, qPrintable(where));
+    }
 }
 
 // The list's menu ends with the two items that name the step; greyed when there is none.
