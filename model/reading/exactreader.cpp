@@ -15,11 +15,12 @@ namespace {
 
 using std::string_view;
 
-// Where a literal stands in a line: a run of the reader's places, in order.
+// Where a literal stands in a line: a run of the reader's places, in order, once found.
 struct Places
 {
     std::size_t first = 0;
     std::size_t count = 0;
+    bool found = false;
 };
 
 // Help lines are kept as runs of lines: their texts are taken only for the records made, so
@@ -33,12 +34,12 @@ struct Unit
     std::size_t first = 0; // its first help line, or its head
     std::size_t last = 0;  // its last line, the empty line after it included where it has one
     HelpRun help;
-    string_view head;        // after the head's literal: the name, the separator and the type
-    bool objectHead = false; // a setter written with the object setter's head
-    string_view body;        // a getter's line that gives back the field, after the indent
-    string_view field;       // the field, where a line holds it alone
-    bool test = false;       // a setter's change test
-    Places separators;       // in head: of the getter's or setter's type
+    string_view head;          // after the head's literal: the name, the separator and the type
+    bool objectHead = false;   // a setter written with the object setter's head
+    string_view body;          // a getter's line that gives back the field, after the indent
+    string_view field;         // the field, where a line holds it alone
+    bool test = false;         // a setter's change test
+    mutable Places separators; // in head: of the getter's or setter's type
     // A setter's help lines compared with its getter's, once.
     mutable const Unit* helpComparedWith = nullptr;
     mutable bool helpAgrees = false;
@@ -55,8 +56,8 @@ struct Declaration
 {
     std::size_t line = 0;
     string_view declared; // after the declaration's literal
-    Places asPlaces;
-    Places defaultPlaces;
+    mutable Places asPlaces;
+    mutable Places defaultPlaces;
 };
 
 // The lines of one property as their places give them.
@@ -179,11 +180,8 @@ private:
             }
             ++i;
         }
-        for (; exists(i) && text(i).starts_with(m_l.declaration); ++i) {
-            const string_view declared = text(i).substr(m_l.declaration.size());
-            m_declarations.push_back(
-                {i, declared, placesOf(m_l.as, declared), placesOf(m_l.defaultMark, declared)});
-        }
+        for (; exists(i) && text(i).starts_with(m_l.declaration); ++i)
+            m_declarations.push_back({i, text(i).substr(m_l.declaration.size()), {}, {}});
         if (m_style.arrangement.emptyLineAfterEachPart) {
             if (!emptyOrPast(i++))
                 return false;
@@ -213,7 +211,6 @@ private:
                 unit->help = help;
                 i = unit->last + 1;
                 m_items.push_back({m_units.size(), unit->first});
-                unit->separators = placesOf(separatorOf(*unit), unit->head);
                 m_units.push_back(std::move(*unit));
                 continue;
             }
@@ -489,19 +486,33 @@ private:
         return isObjectType(m_style, type) ? m_l.objectSet : string_view();
     }
 
-    // Every place where a literal stands in a line, found once as the parts are read: the splits
-    // of a line are tried from these, never by searching the line again. The places of every
-    // line share one vector, which no longer grows once the parts are read.
-    Places placesOf(string_view literal, string_view line)
+    // Every place where a literal stands in a line, found once, when a property with the line
+    // is first solved: the splits of a line are tried from these, never by searching the line
+    // again. The places of every line share one vector; it grows only before a property is
+    // solved, so that the views of it that solving takes stay valid.
+    void find(Places& places, string_view literal, string_view line) const
     {
-        Places places{m_places.size(), 0};
+        if (places.found)
+            return;
+        places = {m_places.size(), 0, true};
         if (literal.empty())
-            return places;
+            return;
         for (std::size_t at = line.find(literal); at != string_view::npos;
              at = line.find(literal, at + 1))
             m_places.push_back(at);
         places.count = m_places.size() - places.first;
-        return places;
+    }
+
+    void findPlaces(const PropertyLines& lines) const
+    {
+        if (const Declaration* d = lines.declaration) {
+            find(d->asPlaces, m_l.as, d->declared);
+            find(d->defaultPlaces, m_l.defaultMark, d->declared);
+        }
+        for (const Unit* unit : {lines.getter, lines.setter}) {
+            if (unit)
+                find(unit->separators, separatorOf(*unit), unit->head);
+        }
     }
 
     std::span<const std::size_t> places(Places p) const
@@ -679,6 +690,7 @@ private:
     // What the property's lines hold, or nothing when they do not agree.
     std::optional<Slots> solve(const PropertyLines& lines) const
     {
+        findPlaces(lines);
         Slots slots;
         const bool solved = lines.getter || lines.setter ? solveWithUnits(lines, slots)
                                                          : solveDeclaration(lines, slots);
@@ -911,7 +923,7 @@ private:
     bool m_completed = false;      // the reading took empty lines that a copy lost
     mutable bool m_hashed = false; // a comparison of the split tried went by hash
     std::vector<std::pair<PropertyLines, Slots>> m_solved;
-    std::vector<std::size_t> m_places;
+    mutable std::vector<std::size_t> m_places;
     string_view m_previousPrefix; // the last property's, for the next that shows no prefix
     Reading m_reading;
 };

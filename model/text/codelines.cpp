@@ -1,5 +1,6 @@
 #include "codelines.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -38,8 +39,15 @@ std::vector<CodeLine> splitCodeLines(std::string_view text)
         for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
             std::uint64_t word = 0;
             std::memcpy(&word, text.data() + at, sizeof word);
-            if (hasByte(word, '\n') | hasByte(word, '\r') | hasByte(word, 0xE2))
-                break;
+            const std::uint64_t leads =
+                hasByte(word, '\n') | hasByte(word, '\r') | hasByte(word, 0xE2);
+            if (leads == 0)
+                continue;
+            // The lowest mark is always a true one; on a little-endian machine it is the first
+            // byte in the text.
+            if constexpr (std::endian::native == std::endian::little)
+                return at + static_cast<std::size_t>(std::countr_zero(leads)) / 8;
+            break;
         }
         while (at < text.size() && !isLead(text[at]))
             ++at;
