@@ -34,8 +34,8 @@ void TextHashes::computeHashes() const
     m_prefix.push_back(0);
     m_power.push_back(1);
     for (std::size_t i = 0; i < m_text.size(); ++i) {
-        m_prefix.push_back(reduced(multiplied(m_prefix[i], Base) +
-                                   static_cast<unsigned char>(m_text[i]) + 1));
+        m_prefix.push_back(
+            reduced(multiplied(m_prefix[i], Base) + static_cast<unsigned char>(m_text[i]) + 1));
         m_power.push_back(multiplied(m_power[i], Base));
     }
 }
