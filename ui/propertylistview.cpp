@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include <QStyledItemDelegate>
 
@@ -91,6 +92,21 @@ void PropertyListView::fitColumns()
             width = each + rest % shared;
         header()->resizeSection(c, width);
     }
+}
+
+void PropertyListView::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+    if ((!menuKey && !shiftF10) || contextMenuPolicy() != Qt::CustomContextMenu) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    const QPoint at = selected.isEmpty() ? QPoint(5, 5) : visualItemRect(selected.first()).center();
+    emit customContextMenuRequested(at);
+    event->accept();
 }
 
 QModelIndex PropertyListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

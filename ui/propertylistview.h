@@ -39,6 +39,9 @@ protected:
     // A current row that is not selected is not shown; the keys start from the rows shown, as
     // if there were none: Home and Down select the first row.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // The menu key and Shift+F10 ask for the list's menu at the selected row, or at the top of
+    // the list without one.
+    void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

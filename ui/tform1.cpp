@@ -9,6 +9,7 @@
 #include "liststeps.h"
 #include "propertylist.h"
 #include "stylesetting.h"
+#include "textboxundokeys.h"
 #include "windowaccessibility.h"
 #include "windowfont.h"
 
@@ -102,6 +103,7 @@ void TForm1::loadDescription()
         action->setShortcutContext(Qt::WidgetShortcut);
         ui->lvProperties->addAction(action);
     };
+    listKey(mnuDelete, QKeySequence(Qt::Key_Delete));
     mnuMoveUp = PopupMenu1->addAction(tr("Move Up"));
     mnuMoveUp->setObjectName(QStringLiteral("mnuMoveUp"));
     listKey(mnuMoveUp, QKeySequence(Qt::ALT | Qt::Key_Up));
@@ -133,6 +135,10 @@ void TForm1::loadDescription()
         addAction(action);
         PopupMenu1->addAction(action);
     }
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             ui->txtPropertyName, ui->cboType->lineEdit(), ui->txtDefaultValue, ui->txtHelp,
+             ui->txtPrefix, ui->txtCode})
+        TextBoxUndoKeys::install(box);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -191,11 +197,12 @@ void TForm1::connectHandlers()
         ErrorBox::guard([&] { lvPropertiesRowDragged(from, to); });
     });
     // Move Up and Move Down are offered where the selected row can go that way.
-    connect(ui->lvProperties, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateMoveEnabled);
+    connect(ui->lvProperties, &QTreeWidget::itemSelectionChanged, this,
+            &TForm1::updateRowCommandsEnabled);
     connect(ui->lvProperties->model(), &QAbstractItemModel::rowsInserted, this,
-            &TForm1::updateMoveEnabled);
+            &TForm1::updateRowCommandsEnabled);
     connect(ui->lvProperties->model(), &QAbstractItemModel::rowsRemoved, this,
-            &TForm1::updateMoveEnabled);
+            &TForm1::updateRowCommandsEnabled);
     connect(ui->lvProperties, &PropertyListView::dropped, this, [this](const QMimeData* data) {
         ErrorBox::guard([&] { lvPropertiesDragDrop(data); });
     });
@@ -215,7 +222,7 @@ void TForm1::connectHandlers()
 
 void TForm1::FormCreate()
 {
-    updateMoveEnabled();
+    updateRowCommandsEnabled();
     // Qt's widgets paint double-buffered already.
     FOldClientHeight = clientHeight();
     Timer1->stop();
@@ -308,11 +315,8 @@ int TForm1::selectedRow() const
 
 void TForm1::showPropertyMenu(QWidget* source, const QPoint& pos)
 {
-    // Edit and Delete need a selected row; without one they are shown greyed.
-    const bool hasRow = selectedRow() >= 0;
-    mnuEdit->setEnabled(hasRow);
-    mnuDelete->setEnabled(hasRow);
-    updateMoveEnabled();
+    // Edit, Delete and the moves need a selected row; without one they are shown greyed.
+    updateRowCommandsEnabled();
     updatePasteEnabled();
     PopupMenu1->popup(source->mapToGlobal(pos));
 }

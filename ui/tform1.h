@@ -103,7 +103,7 @@ private:
     WindowInputs inputs() const;
     void setInputs(const WindowInputs& inputs);
     void moveRow(int from, int to, const QString& step);
-    void updateMoveEnabled();
+    void updateRowCommandsEnabled();
 
     void loadDescription();
     void showStartingInputs();

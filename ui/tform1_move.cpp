@@ -36,9 +36,13 @@ void TForm1::moveRow(int from, int to, const QString& step)
     GenerateCode();
 }
 
-void TForm1::updateMoveEnabled()
+void TForm1::updateRowCommandsEnabled()
 {
+    // Kept up to date with the selection, not only when the menu opens: the Delete key and the
+    // moves' keys are the same actions as the menu's items.
     const int k = selectedRow();
+    mnuEdit->setEnabled(k >= 0);
+    mnuDelete->setEnabled(k >= 0);
     mnuMoveUp->setEnabled(k > 0);
     mnuMoveDown->setEnabled(k >= 0 && k + 1 < ui->lvProperties->topLevelItemCount());
 }

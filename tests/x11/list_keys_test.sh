@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The keys of the list and of the text boxes with the real keyboard in a real X server: the
+# Delete key deletes the selected row as one step; Ctrl+Z brings it back; Ctrl+Y and
+# Ctrl+Shift+Z in a text box or the code pane redo the box's own typing, never a step of the
+# list; Shift+F10 and the menu key open the list's menu. The list is read from the code that
+# Copy puts on the clipboard: the declarations come newest first.
+# Usage: list_keys_test.sh PATH_TO_PROPWRIGHT
+set -uo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/xsession.sh"
+
+xsession_start
+start_program "$program"
+is_active() { [ "$(xdotool getactivewindow)" = "$win" ]; }
+wait_until 10 is_active || fail "the window did not become active"
+
+read -r x0 y0 w0 h0 <<<"$(geometry "$win")"
+frame=$((h0 - 375)) # caption bar and borders around the 375-pixel client area
+border=$(((w0 - 726) / 2))
+client_x=$((x0 + border))
+client_y=$((y0 + frame - border))
+at() { echo $((client_x + $1)) $((client_y + $2)); }
+read_clipboard() { xclip -o -selection clipboard -t UTF8_STRING; }
+copy() { xdotool mousemove $(at 308 145) click 1; }
+expect_list() {
+    copy
+    expect_clipboard "$1"'\r\n' "$2"
+}
+shown_windows() { xwininfo -root -tree | grep -c '("propwright" "propwright")'; }
+shows() { [ "$(shown_windows)" -eq "$1" ]; }
+abc='Private m_C As Int\r\nPrivate m_B As Int\r\nPrivate m_A As Int\r\n\r\n\r\n'
+
+printf 'Private m_C As Int\r\nPrivate m_B As Int\r\nPrivate m_A As Int\r\n' |
+    xclip -i -selection clipboard
+xdotool mousemove $(at 540 160) click 1
+xdotool key --clearmodifiers ctrl+v
+expect_list "$abc" "the pasted list is not A, B, C"
+
+# B, the second row, selected with the mouse and deleted with the Delete key. In this
+# session's font the header is 15 pixels high and each row 11.
+xdotool mousemove $(at 420 32) click 1
+xdotool key --clearmodifiers Delete
+expect_list 'Private m_C As Int\r\nPrivate m_A As Int\r\n\r\n' "the Delete key did not delete B"
+xdotool key --clearmodifiers ctrl+z
+expect_list "$abc" "Ctrl+Z did not bring B back"
+
+# Typing in the name box and in the code pane, then each one's own undo and redo: the Delete
+# that Ctrl+Z undid stays undone, and Create shows the name that the box's redo gave back.
+for box in name code; do
+    if [ "$box" = name ]; then
+        xdotool mousemove $(at 100 44) click 1
+        xdotool type D
+    else
+        xdotool mousemove $(at 360 300) click 1
+        xdotool type x
+    fi
+    xdotool key --clearmodifiers ctrl+z
+    xdotool key --clearmodifiers ctrl+y
+    xdotool key --clearmodifiers ctrl+z
+    xdotool key --clearmodifiers ctrl+shift+z
+    # The pane's own text goes into Copy: its x is undone once more before.
+    [ "$box" = code ] && xdotool key --clearmodifiers ctrl+z
+    expect_list "$abc" "Ctrl+Y or Ctrl+Shift+Z in the $box box redid a step of the list"
+done
+xdotool mousemove $(at 136 145) click 1 # Create
+copy
+has_d() { read_clipboard | head -n 1 | grep -q '^Private m_D As '; }
+wait_until 10 has_d || fail "the name box's own redo did not give D back: $(read_clipboard | head -n 1)"
+
+# The list's menu by the keys, with a row selected.
+xdotool mousemove $(at 420 21) click 1
+for key in Menu shift+F10; do
+    xdotool key --clearmodifiers "$key"
+    wait_until 10 shows 2 || fail "$key did not open the list's menu"
+    xdotool key Escape
+    wait_until 10 shows 1 || fail "Escape did not close the menu that $key opened"
+done
+echo "PASS: Delete, Ctrl+Z, the boxes' own redo keys and the menu keys with the real keyboard"
