@@ -71,8 +71,11 @@ void TForm1::Timer1Timer()
     // Rolled up, the roll goes down towards the height the window was created with (or had
     // maximised); otherwise up towards the limit. The test comes before the step.
     const bool goingDown = FContracted;
-    if (goingDown ? h < m_rollGeometry.rollDownTarget(FOldClientHeight) : h > limit) {
-        setClientHeight(goingDown ? h + 10 : h - 10);
+    const int target = m_rollGeometry.rollDownTarget(FOldClientHeight);
+    if (goingDown ? h < target : h > limit) {
+        // The last step down stops at the target itself: overshooting it by part of a step
+        // would leave the window taller after each roll.
+        setClientHeight(goingDown ? std::min(h + 10, target) : h - 10);
         // Where the window system keeps the window from reaching its target, the roll would
         // never end: a step that leaves the height as it was ends it as if it had got there.
         if (clientHeight() != h)

@@ -84,10 +84,12 @@ void RollTest::rollSteps_data()
     // The last tick of each roll only ends it, so it repeats the height.
     QTest::newRow("from 375") << 375 << 0 << range(365, 5, -10) + QList<int>{5}
                               << range(15, 375, 10) + QList<int>{375};
-    QTest::newRow("resized to 402 first")
-        << 402 << 0 << range(392, 2, -10) + QList<int>{2} << range(12, 382, 10) + QList<int>{382};
+    // The roll down ends exactly at the height the window was created with, never part of a
+    // step above it.
+    QTest::newRow("resized to 402 first") << 402 << 0 << range(392, 2, -10) + QList<int>{2}
+                                          << range(12, 372, 10) + QList<int>{375, 375};
     QTest::newRow("already at the limit")
-        << 10 << 0 << QList<int>{10} << range(20, 380, 10) + QList<int>{380};
+        << 10 << 0 << QList<int>{10} << range(20, 370, 10) + QList<int>{375, 375};
     QTest::newRow("enlarged while rolled up")
         << 375 << 400 << range(365, 5, -10) + QList<int>{5} << QList<int>{400};
 }
@@ -234,9 +236,10 @@ void RollTest::windowSystemKeepsTheWindowTall()
     // height as it was and ends the roll there.
     QCOMPARE(tickToEnd(), (range(365, 5, -10) + QList<int>{stop, stop}));
     QCOMPARE(finished.size(), 1);
-    // And the window rolls down again, in steps of 10 from there up to 375 or just above.
+    // And the window rolls down again, in steps of 10 from there, the last one ending exactly
+    // at 375.
     form->WMNCLButtonDblClk(HitTest::Caption);
-    QCOMPARE(tickToEnd(), range(stop + 10, stop + 380, 10) + QList<int>{stop + 380});
+    QCOMPARE(tickToEnd(), (range(stop + 10, stop + 370, 10) + QList<int>{375, 375}));
 }
 
 void RollTest::rollOfAMaximisedWindow()

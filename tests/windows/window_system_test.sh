@@ -79,7 +79,8 @@ rolled=$client_height
 echo "roll-up: client height $rolled, the window shown"
 
 xdotool mousemove "$caption_x" "$caption_y" click --repeat 2 --delay 60 1
-expected_down=$((rolled + (375 - rolled + 9) / 10 * 10))
+# The last step ends exactly at the height the window was created with.
+expected_down=375
 wait_until 10 client_height_at_least 375 ||
     fail "a second double-click did not roll the window down (client height $client_height)"
 [ "$client_height" -eq "$expected_down" ] || fail "rolled down to $client_height, not $expected_down"

@@ -118,7 +118,7 @@ wait_until 5 window_height_at_least "$h" ||
     fail "a second double-click did not roll the window down ($(geometry "$win"))"
 read -r rx ry rw rh <<<"$(geometry "$win")"
 [ "$rx $ry $rw" = "$x $y $w" ] || fail "the roll-down moved the window"
-[ $((rh - h)) -lt 10 ] || fail "the roll-down went $((rh - h)) pixels past the old height"
+[ "$rh" -eq "$h" ] || fail "the roll-down ended at the height $rh, not the old height $h"
 echo "roll: up to the caption bar and down again, in place"
 
 # --- The caption's buttons -----------------------------------------------------------------
