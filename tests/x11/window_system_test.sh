@@ -33,9 +33,11 @@ lacks_state() { ! has_state "$@"; }
 wm_state_is() { xprop -id "$win" WM_STATE | grep -q "$1"; }
 has_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
-# The focus starts on Copy: Space copies the empty pane.
+# The focus starts on Copy: Space on it with the pane still empty leaves the clipboard as
+# another program left it.
+printf 'held before' | xclip -i -selection clipboard
 key space
-expect_clipboard '' "Copy at start-up did not put the empty text on the clipboard"
+expect_clipboard 'held before' "Copy of the empty pane at start-up changed the clipboard"
 
 # Copy -> code pane -> (Ctrl+Tab) name box; Count, then on to the type box: Int; then to the
 # default box: 0; back to Create.
