@@ -79,9 +79,11 @@ void AboutBox::showNotices()
     auto* view = new QPlainTextEdit(thirdPartyNotices(), &dialog);
     view->setObjectName(QStringLiteral("noticesView"));
     view->setReadOnly(true);
-    // Licence texts are laid out in fixed columns.
+    // Licence texts are laid out in fixed columns; a line longer than the view wraps at its
+    // width rather than making the reader scroll sideways.
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +94,7 @@ private slots:
         QString title;
         QString notices;
         bool readOnly = false;
+        int sideways = -1; // how far the notices scroll sideways
         const bool opened =
             onModal([&] { QTest::keyClick(target, Qt::Key_Space); },
                     [&](QWidget* dialog) {
@@ -100,6 +102,7 @@ private slots:
                         if (auto* view = dialog->findChild<QPlainTextEdit*>("noticesView")) {
                             notices = view->toPlainText();
                             readOnly = view->isReadOnly();
+                            sideways = view->horizontalScrollBar()->maximum();
                         }
                         QTest::keyClick(dialog, Qt::Key_Escape);
                     });
@@ -107,6 +110,8 @@ private slots:
         QCOMPARE(title, dialogTitle);
         if (button == "cmdThirdPartyNotices") {
             QVERIFY(readOnly);
+            // Long lines wrap at the view's width: nothing to scroll to sideways.
+            QCOMPARE(sideways, 0);
             QVERIFY2(notices.contains(QStringLiteral("LGPL-3.0")), qPrintable(notices.left(200)));
         }
         QVERIFY(box.isVisible());
