@@ -57,10 +57,11 @@ readme=$(tr -d '\r' <"$dir/README.txt")
 [ "$(head -n 2 <<<"$readme")" = "Propwright
 ==========" ] || fail "README.txt does not start with its title: $(head -n 2 <<<"$readme")"
 grep -qx 'propwright-gen' <<<"$readme" || fail "README.txt lacks the part on propwright-gen"
-grep -qF -- '- Right-click a property in the list (or press the menu key) to Edit it' <<<"$readme" ||
+grep -qF -- '- Right-click a property in the list (or press the menu key or Shift+F10 on it) to Edit it' <<<"$readme" ||
     fail "README.txt lacks the list's commands, or keeps their markup"
 grep -qF '    propwright-gen --from-code code.bas' <<<"$readme" || fail "README.txt lacks propwright-gen's examples"
-for developer_text in 'scripts/test.sh' 'Layout' '**' '`'; do
+# Nothing that only the source has: its files, and links to the README's other sections.
+for developer_text in 'scripts/' 'model/' 'bench/' '](#' '###' 'Layout' '**' '`'; do
     grep -qF -- "$developer_text" <<<"$readme" && fail "README.txt holds '$developer_text', not for users"
 done
 
