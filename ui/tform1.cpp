@@ -147,6 +147,7 @@ void TForm1::loadDescription()
     m_frame->setDoubleClickHandler([this](HitTest hitTest) { return WMNCLButtonDblClk(hitTest); });
     m_frame->addAboutItem(tr("About Propwright..."), [this] { mnuAboutClick(); });
     resize(m_client->size().grownBy(m_frame->clientMargins()));
+    keepUsableSize(true);
     placeAtScreenCentre();
 
     // When the window first becomes active, the focus is on Copy.

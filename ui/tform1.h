@@ -113,6 +113,10 @@ private:
     void revealCodeOfLastProperty();
     int selectedRow() const;
 
+    // While not rolled up, the window is never smaller than its fixed controls need plus a
+    // usable list and pane; the roll lifts the limit while it runs and while rolled up.
+    void keepUsableSize(bool keep);
+
     // The roll's own resizes.
     FrameMetrics metrics() const;
     void leaveMaximizedState();

@@ -4,6 +4,7 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -32,6 +33,7 @@ bool TForm1::WMNCLButtonDblClk(HitTest hitTest)
     // A double-click during a roll changes nothing: the timer runs on, the direction stays.
     if (!Timer1->isActive()) {
         disconnect(m_maximizeWhenRestored); // a new roll wins over a maximise still on its way
+        keepUsableSize(false);
         m_rollGeometry.begin();
         if (!FContracted)
             leaveMaximizedState();
@@ -93,11 +95,29 @@ void TForm1::endRoll()
         m_rollGeometry.rolledUp();
         return;
     }
+    keepUsableSize(true);
     // Back down, a window that rolled up maximised is maximised again; one that the user
     // maximised meanwhile stays as it is.
     const std::optional<QRect> restored = m_rollGeometry.rolledDown();
     if (restored && !(windowState() & Qt::WindowMaximized))
         maximizeAgain(*restored);
+}
+
+void TForm1::keepUsableSize(bool keep)
+{
+    // The fixed controls end at 350 x 162 (the list starts at 357, the pane at 167); the list
+    // keeps room for two columns and the pane for four lines.
+    static constexpr QSize usableClient(357 + 120, 167 + 64);
+    if (!keep) {
+        m_frame->setMinimumClientSize(QSize());
+        return;
+    }
+    // Never more than the screen holds, frame included: a maximised window must fit it.
+    QSize minimum = usableClient;
+    if (const QScreen* screen = this->screen())
+        minimum = minimum.boundedTo(screen->availableGeometry().size().shrunkBy(
+            m_frame->clientMargins() + m_frame->systemFrameMargins()));
+    m_frame->setMinimumClientSize(minimum);
 }
 
 void TForm1::maximizeAgain(const QRect& restored)

@@ -32,6 +32,7 @@ private slots:
     void resizeBetweenTicks_data();
     void resizeBetweenTicks();
     void windowSystemKeepsTheWindowTall();
+    void usableSizeHeldButForTheRoll();
     void rollOfAMaximisedWindow();
     void topMost();
 
@@ -88,8 +89,9 @@ void RollTest::rollSteps_data()
     // step above it.
     QTest::newRow("resized to 402 first") << 402 << 0 << range(392, 2, -10) + QList<int>{2}
                                           << range(12, 372, 10) + QList<int>{375, 375};
-    QTest::newRow("already at the limit")
-        << 10 << 0 << QList<int>{10} << range(20, 370, 10) + QList<int>{375, 375};
+    QTest::newRow("from the smallest usable height")
+        << 231 << 0 << range(221, 1, -10) + QList<int>{1}
+        << range(11, 371, 10) + QList<int>{375, 375};
     QTest::newRow("enlarged while rolled up")
         << 375 << 400 << range(365, 5, -10) + QList<int>{5} << QList<int>{400};
 }
@@ -240,6 +242,30 @@ void RollTest::windowSystemKeepsTheWindowTall()
     // at 375.
     form->WMNCLButtonDblClk(HitTest::Caption);
     QCOMPARE(tickToEnd(), (range(stop + 10, stop + 370, 10) + QList<int>{375, 375}));
+}
+
+// Not rolled up, the window cannot be made smaller than its fixed controls need plus a list
+// and a pane that can still be used; the roll itself goes below that, and the limit is back
+// once the window has rolled down.
+void RollTest::usableSizeHeldButForTheRoll()
+{
+    // No more than the screen holds with the frame: at scale 2 the test's screen is smaller.
+    const QSize frame = form->frameGeometry().size() - form->clientArea()->size();
+    const QSize usable =
+        QSize(477, 231).boundedTo(form->screen()->availableGeometry().size() - frame);
+    form->resize(100, 100);
+    QCOMPARE(form->clientArea()->size(), usable);
+    QCOMPARE(control(*form, "cmdCopy")->geometry(), QRect(266, 129, 84, 33));
+
+    form->resize(form->width(), form->height() - form->clientArea()->height() + 375);
+    QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+    tickToEnd();
+    QCOMPARE(form->clientArea()->height(), 5);
+    QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+    tickToEnd();
+    QCOMPARE(form->clientArea()->height(), 375);
+    form->resize(100, 100);
+    QCOMPARE(form->clientArea()->size(), usable);
 }
 
 void RollTest::rollOfAMaximisedWindow()

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -642,10 +643,19 @@ void StartupTest::columnsShareTheWidth()
 
 void StartupTest::rolledUpLayoutRecovers()
 {
-    const int frameHeight = form->height() - form->clientArea()->height();
-    form->resize(form->width(), frameHeight + 40);
+    // Rolled up to a client area of 5 pixels, and down again.
+    form->setMetricsForTesting(FrameMetrics{10, 0, 0});
+    const auto roll = [this] {
+        QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+        auto* timer = form->findChild<QTimer*>("Timer1");
+        for (int ticks = 0; timer->isActive() && ticks < 1000; ++ticks)
+            form->Timer1Timer();
+    };
+    roll();
+    QCOMPARE(form->clientArea()->height(), 5);
     QCOMPARE(control(*form, "txtCode")->height(), 0);
-    form->resize(form->width(), frameHeight + 375);
+    roll();
+    QCOMPARE(form->clientArea()->height(), 375);
     QCOMPARE(control(*form, "txtCode")->geometry(), QRect(0, 167, 726, 208));
     QCOMPARE(control(*form, "lvProperties")->geometry(), QRect(357, 0, 369, 167));
 }

@@ -105,6 +105,13 @@ void DrawnFrame::setDoubleClickHandler(DoubleClickHandler handler)
     m_handler = std::move(handler);
 }
 
+void DrawnFrame::setMinimumClientSize(QSize size)
+{
+    m_minimumClient = size;
+    if (m_window && m_window->minimumSize() != minimumWindowSize())
+        m_window->setMinimumSize(minimumWindowSize());
+}
+
 CaptionBar* DrawnFrame::captionBar() const
 {
     return m_bar;
@@ -289,9 +296,12 @@ void DrawnFrame::layout()
 QSize DrawnFrame::minimumWindowSize() const
 {
     // As low as the bar, so that the client can shrink to nothing; as wide as the bar's icon
-    // and buttons.
+    // and buttons; and never below the client's own minimum, where it has one.
     const int b = borderWidth();
-    return {m_bar->minimumSizeHint().width() + 2 * b, captionHeight() + 2 * b};
+    const QSize frame(m_bar->minimumSizeHint().width() + 2 * b, captionHeight() + 2 * b);
+    if (m_minimumClient.isEmpty())
+        return frame;
+    return frame.expandedTo(m_minimumClient.grownBy(clientMargins()));
 }
 
 Qt::Edges DrawnFrame::edgesAt(QPoint pos) const

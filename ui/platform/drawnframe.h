@@ -29,6 +29,7 @@ public:
     QMargins clientMargins() const override;
     QMargins systemFrameMargins() const override { return {}; }
     void setDoubleClickHandler(DoubleClickHandler handler) override;
+    void setMinimumClientSize(QSize size) override;
     void addAboutItem(const QString& text, std::function<void()> handler) override;
 
     CaptionBar* captionBar() const;
@@ -59,6 +60,7 @@ private:
     void startMove();
 
     QPointer<QWidget> m_window;
+    QSize m_minimumClient; // none when empty
     QPointer<QWidget> m_client;
     QPointer<CaptionBar> m_bar;
     QPointer<FrameBorder> m_border;

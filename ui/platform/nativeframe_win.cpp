@@ -59,6 +59,13 @@ void NativeFrame::setDoubleClickHandler(DoubleClickHandler handler)
     m_handler = std::move(handler);
 }
 
+void NativeFrame::setMinimumClientSize(QSize size)
+{
+    // The system draws the frame outside the window, which is the client.
+    if (m_window)
+        m_window->setMinimumSize(size.isEmpty() ? QSize(0, 0) : size);
+}
+
 void NativeFrame::addAboutItem(const QString& text, std::function<void()> handler)
 {
     const HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(m_window->winId()), FALSE);

@@ -19,6 +19,7 @@ public:
     QMargins clientMargins() const override { return {}; }
     QMargins systemFrameMargins() const override;
     void setDoubleClickHandler(DoubleClickHandler handler) override;
+    void setMinimumClientSize(QSize size) override;
     void addAboutItem(const QString& text, std::function<void()> handler) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 

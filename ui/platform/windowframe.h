@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 #include <QtGlobal>
 
 #include <functional>
@@ -63,6 +64,9 @@ public:
     // frame is drawn inside it). The window is centred with it.
     virtual QMargins systemFrameMargins() const = 0;
     virtual void setDoubleClickHandler(DoubleClickHandler handler) = 0;
+    // The smallest size the client area may be given, by the user or the program; an empty
+    // size for none beyond what the frame itself needs.
+    virtual void setMinimumClientSize(QSize size) = 0;
     // Ends the window menu (the system menu) with a separator and the About item named text,
     // whose choice runs handler after the menu has closed.
     virtual void addAboutItem(const QString& text, std::function<void()> handler) = 0;
