@@ -86,10 +86,10 @@ private slots:
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.takeFirst().at(0).toBool(), false);
         QVERIFY(alwaysVisible);
-        // Back down in steps of 10 from where the roll-up ended, to the first height at or
-        // above the created one.
+        // Back down in steps of 10 from where the roll-up ended, the last one ending exactly at
+        // the created height.
         const int down = clientHeightOf(hwnd);
-        QCOMPARE(down, rolled + (created - rolled + 9) / 10 * 10);
+        QCOMPARE(down, created);
         QCOMPARE(form->clientHeight(), down);
     }
 

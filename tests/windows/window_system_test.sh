@@ -114,14 +114,15 @@ HOLD_PID=$!
 exec {hold}>"$XSESSION_TMP/hold"
 wait_until 20 grep -q held "$XSESSION_TMP/held" || fail "the probe could not hold the clipboard"
 key space
-# The error box, captioned with the program's name.
-wait_until 20 has_window propwright || fail "Copy with the clipboard held open showed no error box"
+# The error box, captioned with the program's name alone (the window's caption says more).
+has_box() { wine "$probe" titled Propwright 2>/dev/null | grep -q hwnd=; }
+wait_until 20 has_box || fail "Copy with the clipboard held open showed no error box"
 echo "copy with the clipboard held: the error box shows"
 exec {hold}>&-
 wait "$HOLD_PID"
 expect_clipboard "$count_code" "a failed Copy changed the clipboard"
 key Return
-error_box_gone() { ! has_window propwright; }
+error_box_gone() { ! has_box; }
 wait_until 10 error_box_gone || fail "the error box did not close on Enter"
 # The focus is back on Copy, and a Copy now gets through.
 key space

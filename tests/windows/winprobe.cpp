@@ -1,6 +1,7 @@
 // Reads what Windows itself knows of the program, for the window-system test under wine:
 //   winprobe window TITLE_PREFIX  one line of key=value pairs for the first visible top-level
 //                                 window whose caption starts with TITLE_PREFIX (exit 1: none)
+//   winprobe titled TITLE         the same for a window whose caption is TITLE, whole
 //   winprobe metrics              the metrics of the roll-up limit
 //   winprobe clipboard            the clipboard's CF_UNICODETEXT, as UTF-8 bytes, unchanged
 //   winprobe hold-clipboard       opens the clipboard and keeps it open until standard input
@@ -29,6 +30,7 @@ std::string utf8(const wchar_t* text, int length)
 struct Search
 {
     std::wstring prefix;
+    bool whole = false; // the caption is the prefix itself
     HWND found = nullptr;
 };
 
@@ -37,17 +39,19 @@ BOOL CALLBACK matchWindow(HWND hwnd, LPARAM param)
     auto* search = reinterpret_cast<Search*>(param);
     wchar_t title[512];
     const int length = GetWindowTextW(hwnd, title, 512);
-    if (IsWindowVisible(hwnd) &&
-        std::wstring(title, static_cast<std::size_t>(length)).rfind(search->prefix, 0) == 0) {
+    const std::wstring caption(title, static_cast<std::size_t>(length));
+    if (IsWindowVisible(hwnd) && caption.rfind(search->prefix, 0) == 0 &&
+        (!search->whole || caption.size() == search->prefix.size())) {
         search->found = hwnd;
         return FALSE;
     }
     return TRUE;
 }
 
-int window(const char* prefix)
+int window(const char* prefix, bool whole)
 {
     Search search;
+    search.whole = whole;
     const int length = MultiByteToWideChar(CP_UTF8, 0, prefix, -1, nullptr, 0);
     search.prefix.resize(static_cast<std::size_t>(length));
     MultiByteToWideChar(CP_UTF8, 0, prefix, -1, search.prefix.data(), length);
@@ -121,15 +125,16 @@ int holdClipboard()
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "window" && argc == 3)
-        return window(argv[2]);
+    if ((command == "window" || command == "titled") && argc == 3)
+        return window(argv[2], command == "titled");
     if (command == "metrics")
         return metrics();
     if (command == "clipboard")
         return clipboard();
     if (command == "hold-clipboard")
         return holdClipboard();
-    std::fputs("usage: winprobe window TITLE_PREFIX | metrics | clipboard | hold-clipboard\n",
+    std::fputs("usage: winprobe window TITLE_PREFIX | titled TITLE | metrics | clipboard | "
+               "hold-clipboard\n",
                stderr);
     return 2;
 }
