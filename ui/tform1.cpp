@@ -3,6 +3,7 @@
 
 #include "aboutbox.h"
 #include "boxtext.h"
+#include "checkboxfit.h"
 #include "clientarea.h"
 #include "codepane.h"
 #include "errorbox.h"
@@ -88,7 +89,7 @@ void TForm1::loadDescription()
     // The window's check boxes are laid out for Tahoma and a small indicator; a style with a
     // larger indicator, or a wider fallback font, gets the width it needs so no caption is cut.
     for (QCheckBox* box : m_client->findChildren<QCheckBox*>())
-        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        widenToCaption(box);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -65,6 +66,26 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!box.isVisible());
         QCOMPARE(box.result(), int(QDialog::Rejected));
+    }
+
+    // Whatever the style, a button's caption has room on both sides inside its frame.
+    void buttonCaptionsHaveRoom()
+    {
+        AboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 3);
+        for (const QPushButton* button : buttons) {
+            const QFontMetrics metrics = button->fontMetrics();
+            const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            QVERIFY2((button->width() - caption) / 2 - frame >= metrics.averageCharWidth(),
+                     qPrintable(QStringLiteral("%1: %2 pixels for a caption of %3")
+                                    .arg(button->text())
+                                    .arg(button->width())
+                                    .arg(caption)));
+        }
     }
 
     // Each button is reached with Tab from where the box opens and pressed with Space.

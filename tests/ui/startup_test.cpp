@@ -189,6 +189,18 @@ void StartupTest::windowDescription()
         const QRect contents =
             box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= contents.width(), name);
+        // Nor does it run up to a control beside it: a check box that needs more width than the
+        // description gives keeps some room from its neighbours (the list and the prefix box,
+        // for Test Changed).
+        const QRect r = box->geometry();
+        for (const QWidget* other :
+             box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect o = other->geometry();
+            if (other == box || o.top() > r.bottom() || o.bottom() < r.top())
+                continue;
+            const QString pair = QStringLiteral("%1 and %2").arg(name, other->objectName());
+            QVERIFY2(o.left() - r.right() > 3 || r.left() - o.right() > 3, qPrintable(pair));
+        }
     }
     for (const char* name : {"cmdNewProperty", "cmdCreate", "cmdEraseAll", "cmdCopy", "Label1"}) {
         QWidget* w = control(*form, name);
