@@ -11,19 +11,14 @@ bool isWord(std::string_view s)
     return !s.empty() && std::all_of(s.begin(), s.end(), isWordChar);
 }
 
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::string collapsed(std::string_view s)
 {
+    s = trimmed(s);
+    // Most types hold no tab and no two spaces in a row: copied whole.
+    if (s.find('\t') == std::string_view::npos && s.find("  ") == std::string_view::npos)
+        return std::string(s);
     std::string out;
-    for (const char c : trimmed(s)) {
+    for (const char c : s) {
         if (isSpace(c)) {
             if (!out.ends_with(' '))
                 out += ' ';
@@ -51,24 +46,6 @@ std::string_view withoutComment(std::string_view line)
             return line.substr(0, i);
     }
     return line;
-}
-
-bool Scanner::phrase(std::string_view words)
-{
-    // Most tries fail at the first letter.
-    if (!words.empty() &&
-        (m_rest.empty() || folding::folded(m_rest.front()) != folding::folded(words.front())))
-        return false;
-    Scanner s = *this;
-    for (bool first = true; !words.empty(); first = false) {
-        const auto wordEnd = std::find(words.begin(), words.end(), ' ');
-        const auto space = static_cast<std::size_t>(wordEnd - words.begin());
-        if ((!first && !s.spaces()) || !s.keyword(words.substr(0, space)))
-            return false;
-        words.remove_prefix(std::min(space + 1, words.size()));
-    }
-    *this = s;
-    return true;
 }
 
 bool Scanner::wordStart(std::string_view start)

@@ -27,7 +27,14 @@ inline bool isWordChar(char c)
 // One word of word characters, not empty.
 bool isWord(std::string_view s);
 // Without the spaces and tabs at both ends.
-std::string_view trimmed(std::string_view s);
+inline std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
 // A type as written by hand: trimmed, each run of spaces inside it one space.
 std::string collapsed(std::string_view s);
 // The line before its comment, if it has one: a quote outside a string literal starts it.
@@ -57,8 +64,32 @@ public:
         m_rest.remove_prefix(word.size());
         return true;
     }
-    // Words in any case, each with spaces before the next: "End Sub", "Property Get".
-    bool phrase(std::string_view words);
+    // Words in any case, each with spaces before the next: "End Sub", "Property Get". One pass
+    // over the phrase and the line: the readers try several phrases on every line, and most
+    // tries fail at the first letter.
+    bool phrase(std::string_view words)
+    {
+        if (words.empty())
+            return true;
+        std::size_t at = 0;
+        for (const char c : words) {
+            if (c == ' ') {
+                // The words' break: spaces and tabs, at least one.
+                if (at == m_rest.size() || !isSpace(m_rest[at]))
+                    return false;
+                while (at < m_rest.size() && isSpace(m_rest[at]))
+                    ++at;
+            } else if (at == m_rest.size() || folding::folded(m_rest[at]) != folding::folded(c)) {
+                return false;
+            } else {
+                ++at;
+            }
+        }
+        if (at < m_rest.size() && isWordChar(m_rest[at]))
+            return false;
+        m_rest.remove_prefix(at);
+        return true;
+    }
     // The start of a word, in any case, with more of the word after it: "get" of "getCount".
     bool wordStart(std::string_view start);
     bool symbol(std::string_view s)

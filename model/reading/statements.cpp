@@ -69,8 +69,17 @@ std::string_view name(Scanner& s, const HeadShape& shape)
     return n.substr(0, n.size() - shape.nameSuffix.size());
 }
 
+// A getter's or setter's head as it stands in the line: its type trimmed, not yet collapsed,
+// so that a line only tested for its kind costs no copy.
+struct HeadParts
+{
+    std::string_view name;
+    std::string_view parameter;
+    std::string_view type;
+};
+
 // From after the name: "[()] As Type" to the end of the line.
-bool getterRest(Scanner& s, SubHead& head, bool parenthesesRequired)
+bool getterRest(Scanner& s, HeadParts& head, bool parenthesesRequired)
 {
     s.spaces();
     if (s.symbol("(")) {
@@ -83,12 +92,12 @@ bool getterRest(Scanner& s, SubHead& head, bool parenthesesRequired)
     }
     if (!s.keyword("As") || !s.spaces())
         return false;
-    head.type = collapsed(s.rest());
+    head.type = trimmed(s.rest());
     return !head.type.empty();
 }
 
 // From after the name: "([ByVal] value As Type)" to the end of the line.
-bool setterRest(Scanner& s, SubHead& head)
+bool setterRest(Scanner& s, HeadParts& head)
 {
     s.spaces();
     if (!s.symbol("("))
@@ -102,23 +111,30 @@ bool setterRest(Scanner& s, SubHead& head)
     const std::string_view typeAndParen = trimmed(s.rest());
     if (!typeAndParen.ends_with(')'))
         return false;
-    head.type = collapsed(typeAndParen.substr(0, typeAndParen.size() - 1));
+    head.type = trimmed(typeAndParen.substr(0, typeAndParen.size() - 1));
     return !head.type.empty();
 }
 
-std::optional<SubHead> procedureHead(Scanner s, const HeadShape& shape, SubHead::Kind kind)
+std::optional<HeadParts> headParts(Scanner s, const HeadShape& shape, SubHead::Kind kind)
 {
     if (!start(s, shape.starts))
         return std::nullopt;
-    SubHead head;
-    head.kind = kind;
+    HeadParts head;
     head.name = name(s, shape);
     if (head.name.empty())
         return std::nullopt;
     const bool read = kind == SubHead::Kind::Getter
                           ? getterRest(s, head, shape.emptyParenthesesRequired)
                           : setterRest(s, head);
-    return read ? std::optional(std::move(head)) : std::nullopt;
+    return read ? std::optional(head) : std::nullopt;
+}
+
+std::optional<SubHead> procedureHead(Scanner s, const HeadShape& shape, SubHead::Kind kind)
+{
+    const std::optional<HeadParts> parts = headParts(s, shape, kind);
+    if (!parts)
+        return std::nullopt;
+    return SubHead{kind, parts->name, parts->parameter, collapsed(parts->type)};
 }
 
 } // namespace
@@ -367,8 +383,8 @@ bool isOwnLine(const LineCode& line, const CodeStyle& style)
         return true;
     // A getter's or setter's head; another procedure's is not the style's own.
     const Scanner s(line.afterModifiers);
-    return procedureHead(s, style.hand.getter, SubHead::Kind::Getter) ||
-           procedureHead(s, style.hand.setter, SubHead::Kind::Setter);
+    return headParts(s, style.hand.getter, SubHead::Kind::Getter) ||
+           headParts(s, style.hand.setter, SubHead::Kind::Setter);
 }
 
 } // namespace statements
