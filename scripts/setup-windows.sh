@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing Propwright for Windows needs, on Debian 12: the mingw-w64
-# cross compiler, wine, and a static Qt 6.4.2 for Windows. Debian packages no Qt for Windows,
+# cross compiler, wine, NSIS for the installer, and a static Qt 6.4.2 for Windows. Debian packages no Qt for Windows,
 # so the Qt kit is cross-built here from Debian's own qt6-base source package, with Debian's
 # qt6-base-dev as the host Qt (moc, rcc, uic); that takes about 40 minutes on two cores, once.
 #
@@ -58,6 +58,8 @@ packages=(
     ninja-build cmake dpkg-dev qt6-base-dev qt6-base-dev-tools googletest
     # running the Windows programs and tests
     wine wine64 xvfb xauth xdotool icoutils
+    # the Windows installer: makensis with its 64-bit stubs, plug-ins and Modern UI languages
+    nsis
 )
 missing=()
 for p in "${packages[@]}"; do
