@@ -219,11 +219,13 @@ private:
                 ++i;
                 continue;
             }
-            // Help lines that no getter or setter follows, or a line of no part, each skipped.
-            for (const std::size_t end = std::max(head, i + 1); i < end; ++i) {
-                if (!skip(i, skipreasons::StrayLine))
-                    return false;
-            }
+            // Help lines that no getter or setter follows, or a line of no part: skipped as one
+            // run.
+            if (m_whole)
+                return false;
+            const std::size_t end = std::max(head, i + 1);
+            m_reading.skipped.add(LineRun{i, end}, skipreasons::StrayLine);
+            i = end;
         }
         return true;
     }

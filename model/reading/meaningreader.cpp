@@ -133,13 +133,14 @@ private:
         };
         const bool helpAbove = !m_style.hasPropertyLines();
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
-            const std::string_view line = text(i);
-            if (statements::helpText(line, m_style)) {
+            if (const std::size_t end = m_codes.commentRunEnd(i); end > i) {
                 if (help.empty())
                     help.first = i;
-                help.end = i + 1;
+                help.end = end;
+                i = end - 1;
                 continue;
             }
+            const std::string_view line = text(i);
             if (statements::isBlank(line)) {
                 dropHelp();
                 continue;
