@@ -58,27 +58,23 @@ bool Scanner::wordStart(std::string_view start)
 
 std::string_view Scanner::token(std::string_view stops)
 {
-    std::size_t n = 0;
-    // The stops are a character or two: looked for in place, without a call for each byte.
+    // The stops are none or a character or two: compared in place, without a search for each
+    // byte.
     const auto isStop = [&](char c) {
         return std::find(stops.begin(), stops.end(), c) != stops.end();
     };
-    while (n < m_rest.size() && !isSpace(m_rest[n]) && !isStop(m_rest[n]))
-        ++n;
+    std::size_t n = 0;
+    if (stops.size() == 1) {
+        const char stop = stops.front();
+        while (n < m_rest.size() && !isSpace(m_rest[n]) && m_rest[n] != stop)
+            ++n;
+    } else {
+        while (n < m_rest.size() && !isSpace(m_rest[n]) && (stops.empty() || !isStop(m_rest[n])))
+            ++n;
+    }
     const std::string_view t = m_rest.substr(0, n);
     m_rest.remove_prefix(n);
     return t;
-}
-
-std::string_view Scanner::word() const
-{
-    const auto end = std::find_if_not(m_rest.begin(), m_rest.end(), isWordChar);
-    return m_rest.substr(0, static_cast<std::size_t>(end - m_rest.begin()));
-}
-
-bool Scanner::atEnd() const
-{
-    return std::all_of(m_rest.begin(), m_rest.end(), isSpace);
 }
 
 } // namespace scanning

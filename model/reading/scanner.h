@@ -100,12 +100,25 @@ public:
         return true;
     }
     // The word that the rest starts with, left in place; empty when it starts with none.
-    std::string_view word() const;
+    std::string_view word() const
+    {
+        std::size_t n = 0;
+        while (n < m_rest.size() && isWordChar(m_rest[n]))
+            ++n;
+        return m_rest.substr(0, n);
+    }
     // A run of characters up to a space or one of stops; empty when there is none.
     std::string_view token(std::string_view stops = {});
 
     std::string_view rest() const { return m_rest; }
-    bool atEnd() const;
+    bool atEnd() const
+    {
+        for (const char c : m_rest) {
+            if (!isSpace(c))
+                return false;
+        }
+        return true;
+    }
 
 private:
     std::string_view m_rest;
