@@ -2,6 +2,8 @@
 #include "codetext.h"
 #include "handwriting.h"
 #include "propertylist.h"
+#include "randompiecelists.h"
+#include "testrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -29,20 +31,6 @@ void PrintTo(const SkippedLine& s, std::ostream* os)
 }
 
 namespace {
-
-TProperty record(std::string name, std::string type, std::string defaultValue,
-                 std::vector<std::string> help, bool read, bool write, bool test,
-                 std::string prefix = "m_")
-{
-    return TProperty{std::move(name),
-                     std::move(defaultValue),
-                     std::move(help),
-                     std::move(type),
-                     read,
-                     write,
-                     test,
-                     std::move(prefix)};
-}
 
 std::string codeOf(const std::vector<TProperty>& records, std::string_view lineBreak = "\r\n")
 {
@@ -315,40 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
              {11, "End Sub", otherCode}}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-// Random lists from an alphabet of the characters that separate the parts of a line.
-class RandomLists
-{
-public:
-    explicit RandomLists(unsigned seed) : m_random(seed) {}
-
-    std::string text()
-    {
-        static const std::vector<std::string> pieces = {" ", "\"", "=",    "'",          "é",
-                                                        "ж", "x",  "A",    "s",          "(",
-                                                        ")", "_",  " As ", "(value As ", "\t"};
-        std::string s;
-        for (int n = pick(6); n > 0; --n)
-            s += pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
-        return s;
-    }
-
-    std::vector<TProperty> list()
-    {
-        std::vector<TProperty> records(static_cast<std::size_t>(pick(6)));
-        for (TProperty& p : records) {
-            p = record(text(), text(), pick(3) ? text() : std::string(), {}, pick(2), pick(2),
-                       pick(2), text());
-            for (int n = pick(3); n > 0; --n)
-                p.Help.push_back(text());
-        }
-        return records;
-    }
-
-private:
-    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
-
-    std::mt19937 m_random;
-};
+// The characters that separate the parts of a line, for random lists.
+const std::vector<std::string> separatorPieces = {
+    " ", "\"", "=", "'", "é", "ж", "x", "A", "s", "(", ")", "_", " As ", "(value As ", "\t"};
 
 // Where the text leaves no choice, reading gives the record itself: it has a Sub, so the
 // prefix, name and help lines are written out; a setter, or the change test on as the
@@ -375,7 +332,7 @@ std::vector<std::string> copiesWithoutTheEnd(std::string code, std::string_view 
 TEST(ReadCodeText, RandomListsComeBack)
 {
     const unsigned seed = 20261215;
-    RandomLists random(seed);
+    RandomPieceLists random(seed, separatorPieces);
     for (int round = 0; round < 3000; ++round) {
         const std::vector<TProperty> list = random.list();
         const std::string code = codeOf(list, round % 2 ? "\r\n" : "\n");

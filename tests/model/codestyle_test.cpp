@@ -1,6 +1,7 @@
 #include "codestyle.h"
 #include "codetext.h"
 #include "propertylist.h"
+#include "testrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,6 @@
 #include <vector>
 
 namespace {
-
-TProperty record(std::string name, std::string type, std::string defaultValue,
-                 std::vector<std::string> help, bool read, bool write, bool test,
-                 std::string prefix = "m_")
-{
-    return TProperty{std::move(name),
-                     std::move(defaultValue),
-                     std::move(help),
-                     std::move(type),
-                     read,
-                     write,
-                     test,
-                     std::move(prefix)};
-}
 
 TPropertyList listOf(const std::vector<TProperty>& records)
 {

@@ -1,5 +1,6 @@
 #include "codetext.h"
 #include "propertylist.h"
+#include "testrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,6 @@
 #include <vector>
 
 namespace {
-
-TProperty record(std::string name, std::string type, std::string defaultValue,
-                 std::vector<std::string> help, bool read, bool write, bool test,
-                 std::string prefix = "m_")
-{
-    TProperty p;
-    p.Description = std::move(name);
-    p.AType = std::move(type);
-    p.DefaultValue = std::move(defaultValue);
-    p.Help = std::move(help);
-    p.ARead = read;
-    p.AWrite = write;
-    p.ATest = test;
-    p.APrefix = std::move(prefix);
-    return p;
-}
 
 TPropertyList listOf(const std::vector<TProperty>& records)
 {

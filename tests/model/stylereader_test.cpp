@@ -3,6 +3,8 @@
 #include "codetext.h"
 #include "handwriting.h"
 #include "propertylist.h"
+#include "randompiecelists.h"
+#include "testrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +19,6 @@ void PrintTo(const TProperty& p, std::ostream* os);
 void PrintTo(const SkippedLine& s, std::ostream* os);
 
 namespace {
-
-TProperty record(std::string name, std::string type, std::string defaultValue,
-                 std::vector<std::string> help, bool read, bool write, bool test,
-                 std::string prefix = "m_")
-{
-    return TProperty{std::move(name),
-                     std::move(defaultValue),
-                     std::move(help),
-                     std::move(type),
-                     read,
-                     write,
-                     test,
-                     std::move(prefix)};
-}
 
 std::string codeOf(const std::vector<TProperty>& records, const CodeStyle& style,
                    std::string_view lineBreak)
@@ -146,67 +134,37 @@ TEST_P(StyleLaws, RandomListsComeBack)
     }
 }
 
-// Random lists of any texts, from the pieces that separate the parts of each style's lines:
-// the text they give reads back into records that give it again, byte for byte. Which record
-// it gives is a choice wherever a name or type holds a separator.
-class RandomPieceLists
-{
-public:
-    explicit RandomPieceLists(unsigned seed) : m_random(seed) {}
-
-    std::string text()
-    {
-        static const std::vector<std::string> pieces = {" ",
-                                                        "\"",
-                                                        "=",
-                                                        "'",
-                                                        "''",
-                                                        "é",
-                                                        "x",
-                                                        "A",
-                                                        "(",
-                                                        ")",
-                                                        "_",
-                                                        " As ",
-                                                        "() As ",
-                                                        " = ",
-                                                        "Set ",
-                                                        "\t",
-                                                        "_Read() As ",
-                                                        "(ByVal value As ",
-                                                        "_Write(Value As ",
-                                                        "Read ",
-                                                        "End",
-                                                        "Collection"};
-        std::string s;
-        for (int n = pick(6); n > 0; --n)
-            s += pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
-        return s;
-    }
-
-    std::vector<TProperty> list()
-    {
-        std::vector<TProperty> records(static_cast<std::size_t>(pick(6)));
-        for (TProperty& p : records) {
-            p = record(text(), text(), pick(3) ? text() : std::string(), {}, pick(2), pick(2),
-                       pick(2), text());
-            for (int n = pick(3); n > 0; --n)
-                p.Help.push_back(text());
-        }
-        return records;
-    }
-
-private:
-    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
-
-    std::mt19937 m_random;
-};
+// Random lists of any texts are made of the pieces that separate the parts of each style's
+// lines: the text they give reads back into records that give it again, byte for byte. Which
+// record it gives is a choice wherever a name or type holds a separator.
+const std::vector<std::string> separatorPieces = {" ",
+                                                  "\"",
+                                                  "=",
+                                                  "'",
+                                                  "''",
+                                                  "é",
+                                                  "x",
+                                                  "A",
+                                                  "(",
+                                                  ")",
+                                                  "_",
+                                                  " As ",
+                                                  "() As ",
+                                                  " = ",
+                                                  "Set ",
+                                                  "\t",
+                                                  "_Read() As ",
+                                                  "(ByVal value As ",
+                                                  "_Write(Value As ",
+                                                  "Read ",
+                                                  "End",
+                                                  "Collection"};
 
 TEST_P(StyleLaws, ListsOfAnyTextGiveTheirTextAgain)
 {
     const CodeStyle& style = codeStyle(GetParam());
     const unsigned seed = 20261218;
-    RandomPieceLists random(seed);
+    RandomPieceLists random(seed, separatorPieces);
     for (int round = 0; round < 3000; ++round) {
         const std::vector<TProperty> list = random.list();
         const std::string code = codeOf(list, style, style.lineBreak);

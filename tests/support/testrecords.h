@@ -1,0 +1,23 @@
+#pragma once
+
+#include "property.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// A record as the tests write one, in the order of the inputs: name, type, default, help lines,
+// read, write, change test; the prefix m_ unless told.
+inline TProperty record(std::string name, std::string type, std::string defaultValue,
+                        std::vector<std::string> help, bool read, bool write, bool test,
+                        std::string prefix = "m_")
+{
+    return TProperty{std::move(name),
+                     std::move(defaultValue),
+                     std::move(help),
+                     std::move(type),
+                     read,
+                     write,
+                     test,
+                     std::move(prefix)};
+}
