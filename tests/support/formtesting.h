@@ -164,6 +164,24 @@ inline QStringList rowTexts(const TForm1& form, int row)
     return texts;
 }
 
+// The first cell of each row of the list, top to bottom.
+inline QStringList rowNames(const TForm1& form)
+{
+    QStringList names;
+    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
+        names << rowTexts(form, i).value(0);
+    return names;
+}
+
+// Every row of the list, top to bottom.
+inline QList<QStringList> allRows(const TForm1& form)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
+        rows << rowTexts(form, i);
+    return rows;
+}
+
 // Shows the window and waits until it is the active window, as at start-up.
 inline bool showActive(TForm1& form)
 {

@@ -2,10 +2,9 @@
 // style, the type box's list, Paste Properties and the choice kept for the next start.
 
 #include "formtesting.h"
+#include "windowtestcase.h"
 
 #include "clipboardtext.h"
-#include "errorbox.h"
-#include "propertylist.h"
 #include "stylesetting.h"
 
 #include <QActionGroup>
@@ -13,7 +12,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -112,14 +110,12 @@ QStringList itemTexts(const QComboBox* box)
 
 } // namespace
 
-class CodeStyleTest : public QObject
+class CodeStyleTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void menuOpensFromMouseAndKeys_data();
     void menuOpensFromMouseAndKeys();
@@ -135,50 +131,23 @@ private slots:
     void pasteReadsEveryStyle();
 
 private:
-    void restart();
+    // Each test function starts as on the first start: no choice kept.
+    void beforeWindow() override
+    {
+        QFile::remove(settingsFile());
+        QDir(settingsFile()).removeRecursively();
+    }
     void choose(const char* action);
     QMenu* openPaneMenu(const QString& how);
     QString settingsFile() const { return settingsDir.filePath("propwright.ini"); }
 
     QTemporaryDir settingsDir;
-    std::unique_ptr<TForm1> form;
-    QStringList errors;
 };
 
 void CodeStyleTest::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
     QVERIFY(settingsDir.isValid());
     StyleSetting::keepInFile(settingsFile());
-}
-
-void CodeStyleTest::init()
-{
-    errors.clear();
-    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
-        errors << caption + ": " + message;
-    });
-    QFile::remove(settingsFile());
-    QDir(settingsFile()).removeRecursively();
-    restart();
-}
-
-void CodeStyleTest::cleanup()
-{
-    form.reset();
-    Properties.clear();
-    ErrorBox::setPresenterForTesting({});
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-}
-
-// A new window, as at the next start; the list is the program's and starts empty.
-void CodeStyleTest::restart()
-{
-    form.reset();
-    Properties.clear();
-    form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*form));
-    WINDOW_CONTROLS(*form);
 }
 
 void CodeStyleTest::choose(const char* action)

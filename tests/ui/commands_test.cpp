@@ -1,11 +1,10 @@
 // The commands that build the list and take the code away, driven through the real widgets.
 
 #include "formtesting.h"
+#include "windowtestcase.h"
 
-#include "bell.h"
 #include "clipboard.h"
 #include "clipboardtext.h"
-#include "errorbox.h"
 #include "propertylist.h"
 
 #include <QAction>
@@ -39,26 +38,13 @@ const QString RefusedWithoutAReason =
     "Cannot open clipboard: the window system did not take the text";
 #endif
 
-QStringList rowNames(const TForm1& form)
-{
-    auto* list = control<QTreeWidget>(form, "lvProperties");
-    QStringList names;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        names << list->topLevelItem(i)->text(0);
-    return names;
-}
-
 } // namespace
 
-class CommandsTest : public QObject
+class CommandsTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void init();
-    void cleanup();
-
     void createAtStartAndAfterNewProperty_data();
     void createAtStartAndAfterNewProperty();
     void createTwiceGivesTwoEqualRows();
@@ -91,29 +77,7 @@ private:
     void create(const Inputs& in);
     void selectRow(int row);
     void trigger(const char* action, std::source_location where = std::source_location::current());
-
-    std::unique_ptr<TForm1> form;
-    QStringList errors;
 };
-
-void CommandsTest::init()
-{
-    errors.clear();
-    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
-        errors << caption + ": " + message;
-    });
-    form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*form));
-    WINDOW_CONTROLS(*form);
-}
-
-void CommandsTest::cleanup()
-{
-    form.reset();
-    Clipboard::setSystemForTesting(nullptr);
-    ErrorBox::setPresenterForTesting({});
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-}
 
 void CommandsTest::setInputs(const Inputs& in)
 {
@@ -657,14 +621,11 @@ void CommandsTest::copy()
 {
     QFETCH(QString, pane);
     QFETCH(QString, clipboard);
-    int beeps = 0;
-    Bell::setForTesting([&beeps] { ++beeps; });
     QGuiApplication::clipboard()->setText("held before");
     auto* code = control<QPlainTextEdit>(*form, "txtCode");
     code->setPlainText(pane);
     code->selectAll(); // the selection plays no part
     click(*form, "cmdCopy");
-    Bell::setForTesting({});
     QCOMPARE(systemClipboardText(), clipboard);
     // Only Copy with nothing to copy beeps.
     QCOMPARE(beeps, pane.isEmpty() ? 1 : 0);
@@ -684,8 +645,7 @@ void CommandsTest::copyWhenTheClipboardIsBusy()
 
     click(*form, "cmdCopy");
 
-    QCOMPARE(errors, QStringList({QString("Propwright: ") + RefusedWithoutAReason}));
-    errors.clear();
+    QCOMPARE(takeErrors(), QStringList({QString("Propwright: ") + RefusedWithoutAReason}));
     QCOMPARE(systemClipboardText(), QString("held before"));
     QCOMPARE(paneText(*form), pane);
     QCOMPARE(Properties.count(), 1u);

@@ -3,34 +3,24 @@
 // held.
 
 #include "formtesting.h"
+#include "windowtestcase.h"
 
 #include "clipboard.h"
 #include "clipboardtext.h"
-#include "errorbox.h"
 
-#include <QLocale>
 #include <QProcess>
 
 #include <windows.h>
 
-class HeldClipboardTest : public QObject
+class HeldClipboardTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void copyWhileTheClipboardIsHeld()
     {
-        QStringList errors;
-        ErrorBox::setPresenterForTesting([&errors](const QString& caption, const QString& message) {
-            errors << caption + ": " + message;
-        });
-        TForm1 form;
-        QVERIFY(showActive(form));
-        WINDOW_CONTROLS(form);
-        click(form, "cmdCreate");
-        const QString pane = paneText(form);
+        click(*form, "cmdCreate");
+        const QString pane = paneText(*form);
         Clipboard::setText(QStringLiteral("held before"));
 
         QProcess holder;
@@ -39,19 +29,18 @@ private slots:
         QVERIFY2(holder.waitForStarted(20000), qPrintable(holder.errorString()));
         QByteArray said;
         QTRY_VERIFY_WITH_TIMEOUT((said += holder.readAllStandardOutput()).contains("held"), 20000);
-        click(form, "cmdCopy");
+        click(*form, "cmdCopy");
         holder.closeWriteChannel(); // the holder lets go when its input ends
         QVERIFY(holder.waitForFinished(20000));
-        ErrorBox::setPresenterForTesting({});
 
         // The reason is the system's own: another program has the clipboard open.
-        QCOMPARE(errors, QStringList{QString("Propwright") + ": Cannot open clipboard: " +
-                                     qt_error_string(ERROR_ACCESS_DENIED)});
+        QCOMPARE(takeErrors(), QStringList{QString("Propwright") + ": Cannot open clipboard: " +
+                                           qt_error_string(ERROR_ACCESS_DENIED)});
         QCOMPARE(systemClipboardText(), QStringLiteral("held before"));
-        QCOMPARE(paneText(form), pane);
+        QCOMPARE(paneText(*form), pane);
 
         // Freed, the clipboard takes the next Copy.
-        click(form, "cmdCopy");
+        click(*form, "cmdCopy");
         QCOMPARE(systemClipboardText(), QString(pane).replace("\n", "\r\n"));
     }
 };

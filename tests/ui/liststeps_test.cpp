@@ -2,10 +2,9 @@
 // command undone and redone, by the keys wherever the focus is and by the list's menu.
 
 #include "formtesting.h"
+#include "windowtestcase.h"
 
-#include "clipboard.h"
 #include "codetext.h"
-#include "errorbox.h"
 #include "liststeps.h"
 #include "propertylist.h"
 #include "propertylistview.h"
@@ -24,29 +23,12 @@ namespace {
 // first, and an empty line for each.
 const QString CodeOfABC = "Private m_C As Int\nPrivate m_B As Int\nPrivate m_A As Int\n\n\n\n";
 
-QStringList rowNames(const TForm1& form)
-{
-    auto* list = control<QTreeWidget>(form, "lvProperties");
-    QStringList names;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        names << list->topLevelItem(i)->text(0);
-    return names;
-}
-
 QStringList recordNames()
 {
     QStringList names;
     for (const TProperty& p : Properties)
         names << QString::fromStdString(p.Description);
     return names;
-}
-
-QList<QStringList> allRows(const TForm1& form)
-{
-    QList<QStringList> rows;
-    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
-        rows << rowTexts(form, i);
-    return rows;
 }
 
 int selectedRow(const TForm1& form)
@@ -58,14 +40,11 @@ int selectedRow(const TForm1& form)
 
 } // namespace
 
-class ListStepsTest : public QObject
+class ListStepsTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void moveByMenuAndKeys_data();
     void moveByMenuAndKeys();
     void movesOfferedWhereTheyCanGo_data();
@@ -92,29 +71,7 @@ private:
     void openMenu();
     void clickInMenu(const char* action);
     void dragRow(int from, QPoint to);
-
-    std::unique_ptr<TForm1> form;
-    QStringList errors;
 };
-
-void ListStepsTest::init()
-{
-    errors.clear();
-    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
-        errors << caption + ": " + message;
-    });
-    form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*form));
-    WINDOW_CONTROLS(*form);
-}
-
-void ListStepsTest::cleanup()
-{
-    form.reset();
-    Clipboard::setSystemForTesting(nullptr);
-    ErrorBox::setPresenterForTesting({});
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-}
 
 void ListStepsTest::create(const QString& name)
 {

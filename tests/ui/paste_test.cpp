@@ -2,11 +2,11 @@
 // dropped on the list as text or files becomes rows and records as Create makes them.
 
 #include "formtesting.h"
+#include "testrecords.h"
+#include "windowtestcase.h"
 
-#include "bell.h"
 #include "clipboard.h"
 #include "clipboardtext.h"
-#include "errorbox.h"
 #include "propertylist.h"
 #include "reporttext.h"
 
@@ -18,7 +18,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -74,19 +73,6 @@ QString withCrLf(QString text)
     return text.replace("\n", "\r\n");
 }
 
-TProperty record(std::string name, std::string type, std::string defaultValue,
-                 std::vector<std::string> help, bool test, std::string prefix)
-{
-    return TProperty{std::move(name),
-                     std::move(defaultValue),
-                     std::move(help),
-                     std::move(type),
-                     true,
-                     true,
-                     test,
-                     std::move(prefix)};
-}
-
 // The clipboard that Paste reads, in place of the system's: what it holds, or no clipboard at
 // all.
 class GivenClipboard : public SystemClipboard
@@ -99,22 +85,6 @@ public:
 private:
     std::unique_ptr<QMimeData> m_data;
 };
-
-QStringList rowNames(const TForm1& form)
-{
-    QStringList names;
-    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
-        names << rowTexts(form, i).value(0);
-    return names;
-}
-
-QList<QStringList> allRows(const TForm1& form)
-{
-    QList<QStringList> rows;
-    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
-        rows << rowTexts(form, i);
-    return rows;
-}
 
 std::vector<TProperty> records()
 {
@@ -136,15 +106,11 @@ QStringList inputs(const TForm1& form)
 
 } // namespace
 
-class PasteTest : public QObject
+class PasteTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void menuOverTheList_data();
     void menuOverTheList();
     void pasteAppendsAsCreate_data();
@@ -178,40 +144,16 @@ private:
     QString writeFile(const QString& name, const QByteArray& bytes);
     void openMenu(const QString& where);
 
-    std::unique_ptr<TForm1> form;
+    // A folder of its own for each test function's files.
+    void beforeWindow() override
+    {
+        files = std::make_unique<QTemporaryDir>();
+        QVERIFY(files->isValid());
+    }
+    void afterWindow() override { files.reset(); }
+
     std::unique_ptr<QTemporaryDir> files;
-    QStringList boxes; // message boxes shown, "caption: message"
-    int beeps = 0;
 };
-
-void PasteTest::initTestCase()
-{
-    QLocale::setDefault(QLocale::c());
-}
-
-void PasteTest::init()
-{
-    boxes.clear();
-    beeps = 0;
-    Bell::setForTesting([this] { ++beeps; });
-    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
-        boxes << caption + ": " + message;
-    });
-    files = std::make_unique<QTemporaryDir>();
-    QVERIFY(files->isValid());
-    form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*form));
-    WINDOW_CONTROLS(*form);
-}
-
-void PasteTest::cleanup()
-{
-    Clipboard::setSystemForTesting(nullptr);
-    form.reset();
-    files.reset();
-    ErrorBox::setPresenterForTesting({});
-    Bell::setForTesting({});
-}
 
 void PasteTest::createCount()
 {
@@ -367,7 +309,7 @@ void PasteTest::menuOverTheList()
     // Closed, the menu leaves Paste enabled, so that Ctrl+V reaches it once the clipboard has
     // text; the clipboard is looked at again only when the menu opens.
     QVERIFY(paste->isEnabled());
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void PasteTest::pasteAppendsAsCreate_data()
@@ -428,15 +370,16 @@ void PasteTest::pasteAppendsAsCreate()
         (QList<QStringList>{{"Count", "Int", "0", "true", "true", "n"},
                             {"Visible", "Boolean", "", "true", "true", "shows it\r\nor not\r\n"},
                             {"Title", "String", "\"x\"", "true", "true", ""}}));
-    QCOMPARE(records(), (std::vector<TProperty>{
-                            record("Count", "Int", "0", {"n"}, true, "m_"),
-                            record("Visible", "Boolean", "", {"shows it", "or not"}, true, "m_"),
-                            record("Title", "String", "\"x\"", {}, false, "p_")}));
+    QCOMPARE(records(),
+             (std::vector<TProperty>{
+                 record("Count", "Int", "0", {"n"}, true, true, true, "m_"),
+                 record("Visible", "Boolean", "", {"shows it", "or not"}, true, true, true, "m_"),
+                 record("Title", "String", "\"x\"", {}, true, true, false, "p_")}));
     QCOMPARE(paneText(*form), TwoDeclarations + CountDeclaration + CountSubs + TwoSubs);
     QCOMPARE(rebuilds.count(), rebuildsOfOneCreate);
     QCOMPARE(inputs(*form), inputsBefore);
     QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void PasteTest::skippedLinesAreReported_data()
@@ -518,7 +461,7 @@ void PasteTest::skippedLinesAreReported()
         pasteBy(way, texts.value(0));
     }
 
-    QCOMPARE(boxes, QStringList{message});
+    QCOMPARE(takeErrors(), QStringList{message});
     QStringList listed;
     for (const QStringList& row : allRows(*form))
         listed << row.value(0);
@@ -571,7 +514,7 @@ void PasteTest::nothingToPaste()
     QCOMPARE(paneText(*form), paneBefore);
     QCOMPARE(allRows(*form), QList<QStringList>{rowTexts(*form, 0)});
     QCOMPARE(Properties.count(), 1u);
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void PasteTest::refusedFiles_data()
@@ -618,7 +561,7 @@ void PasteTest::refusedFiles()
     data.setUrls(urls);
     QVERIFY(drop(&data));
 
-    QCOMPARE(boxes, QStringList{QString("Propwright: ") + message});
+    QCOMPARE(takeErrors(), QStringList{QString("Propwright: ") + message});
     QCOMPARE(Properties.count(), 1u);
     QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 1);
     QCOMPARE(paneText(*form), paneBefore);
@@ -641,7 +584,7 @@ void PasteTest::dragsThatAreNotTaken()
     data.setData(format, bytes);
     QVERIFY(!drop(&data));
     QCOMPARE(Properties.count(), 0u);
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void PasteTest::ctrlVAwayFromTheList_data()
@@ -676,7 +619,7 @@ void PasteTest::ctrlVAwayFromTheList()
         QCOMPARE(box->toPlainText(), text);
     QCOMPARE(Properties.count(), 0u);
     QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 0);
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 // Copy, Erase All and Paste give the same list back, awkward names and types included, with
@@ -711,7 +654,7 @@ void PasteTest::copyEraseAllPasteGivesTheListBack()
     QCOMPARE(records(), before);
     QCOMPARE(allRows(*form), rows);
     QCOMPARE(paneText(*form), code);
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void PasteTest::pasteReadsTheClipboardItIsGiven_data()
@@ -753,7 +696,7 @@ void PasteTest::pasteReadsTheClipboardItIsGiven()
 
     QCOMPARE(rowNames(*form), names);
     QCOMPARE(Properties.count(), static_cast<std::size_t>(names.size()));
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void PasteTest::keysAfterAPaste_data()
@@ -797,7 +740,7 @@ void PasteTest::lineSeparatorsEndLines()
     QCOMPARE(paneText(*form),
              QString("Private m_A As Int\n'one\n'two\n'three\nSub getA As Int\n\tReturn m_A\nEnd "
                      "Sub\n\n"));
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void PasteTest::pasteFieldsAsProperties_data()
@@ -820,9 +763,10 @@ void PasteTest::pasteFieldsAsProperties_data()
         << QList<QStringList>{{"Count", "Int", "0", "true", "true", "the count\r\n"},
                               {"Name", "String", "", "true", "true", "shown\r\n"},
                               {"Title", "String", "", "true", "true", "shown\r\n"}}
-        << std::vector<TProperty>{record("Count", "Int", "0", {"the count"}, false, "f"),
-                                  record("Name", "String", "", {"shown"}, false, "m_"),
-                                  record("Title", "String", "", {"shown"}, false, "m_")}
+        << std::vector<TProperty>{record("Count", "Int", "0", {"the count"}, true, true, false,
+                                         "f"),
+                                  record("Name", "String", "", {"shown"}, true, true, false, "m_"),
+                                  record("Title", "String", "", {"shown"}, true, true, false, "m_")}
         << QStringList{app + "Properties added: 3. Lines skipped: 2.\n\n"
                              "Line 5: \tDim items(3) As Int\n"
                              "    an array, which a property does not hold\n"
@@ -832,7 +776,8 @@ void PasteTest::pasteFieldsAsProperties_data()
         << "Ctrl+Shift+V"
         << "dim mVisible as Boolean"
         << QList<QStringList>{{"Visible", "Boolean", "", "true", "true", "from\r\nthe box\r\n"}}
-        << std::vector<TProperty>{record("Visible", "Boolean", "", {"from", "the box"}, false, "m")}
+        << std::vector<TProperty>{record("Visible", "Boolean", "", {"from", "the box"}, true, true,
+                                         false, "m")}
         << QStringList{};
     QTest::newRow("no field at all") << "Ctrl+Shift+V"
                                      << "Sub Initialize\nEnd Sub\n"
@@ -878,7 +823,7 @@ void PasteTest::pasteFieldsAsProperties()
     QCOMPARE(allRows(*form), rowsBefore + rows);
     const std::vector<TProperty> all = records();
     QCOMPARE(std::vector<TProperty>(all.begin() + 1, all.end()), added);
-    QCOMPARE(boxes, messages);
+    QCOMPARE(takeErrors(), messages);
     QCOMPARE(inputs(*form), inputsBefore);
     if (!added.empty())
         QCOMPARE(control<QAction>(*form, "mnuUndo")->text(),

@@ -1,0 +1,51 @@
+#include "windowtestcase.h"
+
+#include "bell.h"
+#include "clipboard.h"
+#include "errorbox.h"
+#include "formtesting.h"
+#include "propertylist.h"
+
+#include <QLocale>
+
+void WindowTestCase::init()
+{
+    QLocale::setDefault(QLocale::c());
+    errors.clear();
+    beeps = 0;
+    ErrorBox::setPresenterForTesting([this](const QString& caption, const QString& message) {
+        errors << caption + ": " + message;
+    });
+    Bell::setForTesting([this] { ++beeps; });
+    beforeWindow();
+    if (!QTest::currentTestFailed())
+        restart();
+    // After a failed init() QtTest runs neither the test function nor cleanup().
+    if (QTest::currentTestFailed())
+        putBack();
+}
+
+void WindowTestCase::cleanup()
+{
+    putBack();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
+void WindowTestCase::restart()
+{
+    form.reset();
+    Properties.clear();
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(*form));
+    WINDOW_CONTROLS(*form);
+}
+
+// The window goes first, while its messages are still collected.
+void WindowTestCase::putBack()
+{
+    form.reset();
+    Clipboard::setSystemForTesting(nullptr);
+    ErrorBox::setPresenterForTesting({});
+    Bell::setForTesting({});
+    afterWindow();
+}
