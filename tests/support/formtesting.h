@@ -3,6 +3,7 @@
 // Shared by the window's tests and benchmarks: finding the window's controls by name and driving
 // them as a user would.
 
+#include "codestyle.h"
 #include "cuelineedit.h"
 #include "propertylistview.h"
 #include "tform1.h"
@@ -21,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <source_location>
+#include <string_view>
 
 // Empty when the window has a child of this class and object name; else the failure to report.
 inline QByteArray missingControl(const TForm1& form, const QMetaObject& type, const char* name)
@@ -180,6 +182,24 @@ inline QList<QStringList> allRows(const TForm1& form)
     for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
         rows << rowTexts(form, i);
     return rows;
+}
+
+// A combo box's list, top to bottom.
+inline QStringList itemTexts(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+// The types a style offers, as the type box lists them.
+inline QStringList typesOf(const CodeStyle& style)
+{
+    QStringList types;
+    for (const std::string_view type : style.types)
+        types << QString::fromUtf8(type.data(), qsizetype(type.size()));
+    return types;
 }
 
 // Shows the window and waits until it is the active window, as at start-up.

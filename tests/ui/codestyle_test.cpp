@@ -100,14 +100,6 @@ const QString GambasText = "'' gets/sets\n"
 
 const char* const StyleActions[] = {"mnuStyleSub", "mnuStyleVba", "mnuStyleGambas"};
 
-QStringList itemTexts(const QComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 } // namespace
 
 class CodeStyleTest : public WindowTestCase
@@ -301,7 +293,8 @@ void CodeStyleTest::choiceKeptAcrossARestart()
     restart();
     QVERIFY(control<QAction>(*form, "mnuStyleGambas")->isChecked());
     QVERIFY(!control<QAction>(*form, "mnuStyleSub")->isChecked());
-    QCOMPARE(control<QComboBox>(*form, "cboType")->count(), 13);
+    QCOMPARE(itemTexts(control<QComboBox>(*form, "cboType")),
+             typesOf(codeStyle(CodeStyleId::Gambas)));
     setInputs(*form, Items);
     click(*form, "cmdCreate");
     QCOMPARE(paneText(*form), QString("Property Items As Collection\n"
@@ -321,7 +314,7 @@ void CodeStyleTest::choiceKeptAcrossARestart()
     choose("mnuStyleSub");
     restart();
     QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
-    QCOMPARE(control<QComboBox>(*form, "cboType")->count(), 23);
+    QCOMPARE(itemTexts(control<QComboBox>(*form, "cboType")), typesOf(defaultCodeStyle()));
 }
 
 void CodeStyleTest::brokenSettingsAreIgnored_data()
@@ -354,7 +347,7 @@ void CodeStyleTest::brokenSettingsAreIgnored()
     }
     restart();
     QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
-    QCOMPARE(control<QComboBox>(*form, "cboType")->count(), 23);
+    QCOMPARE(itemTexts(control<QComboBox>(*form, "cboType")), typesOf(defaultCodeStyle()));
     setInputs(*form, Items);
     click(*form, "cmdCreate");
     QVERIFY(paneText(*form).startsWith("Private m_Items As Collection=New Collection\n"));
@@ -366,32 +359,23 @@ void CodeStyleTest::brokenSettingsAreIgnored()
 void CodeStyleTest::typeListPerStyle_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("last");
+    QTest::addColumn<QStringList>("types");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("completed");
     QTest::addColumn<int>("item");
-    QTest::newRow("Sub get/set") << "mnuStyleSub" << 23 << "Int"
-                                 << "CheckBox"
+    QTest::newRow("Sub get/set") << "mnuStyleSub" << typesOf(codeStyle(CodeStyleId::SubGetSet))
                                  << "scr"
                                  << "scrollView" << 12;
-    QTest::newRow("VBA / VB6") << "mnuStyleVba" << 14 << "Boolean"
-                               << "Variant"
-                               << "cur"
+    QTest::newRow("VBA / VB6") << "mnuStyleVba" << typesOf(codeStyle(CodeStyleId::Vba)) << "cur"
                                << "currency" << 3;
-    QTest::newRow("Gambas") << "mnuStyleGambas" << 13 << "Boolean"
-                            << "Variant"
-                            << "FL"
+    QTest::newRow("Gambas") << "mnuStyleGambas" << typesOf(codeStyle(CodeStyleId::Gambas)) << "FL"
                             << "FLoat" << 4;
 }
 
 void CodeStyleTest::typeListPerStyle()
 {
     QFETCH(QString, action);
-    QFETCH(int, count);
-    QFETCH(QString, first);
-    QFETCH(QString, last);
+    QFETCH(QStringList, types);
     QFETCH(QString, typed);
     QFETCH(QString, completed);
     QFETCH(int, item);
@@ -403,10 +387,7 @@ void CodeStyleTest::typeListPerStyle()
     QCOMPARE(box->currentText(), QString("MyType"));
     QCOMPARE(box->currentIndex(), -1);
 
-    const QStringList items = itemTexts(box);
-    QCOMPARE(items.size(), count);
-    QCOMPARE(items.first(), first);
-    QCOMPARE(items.last(), last);
+    QCOMPARE(itemTexts(box), types);
 
     // Inline completion works on the new list, keeping the typed capitals.
     typeInto(box->lineEdit(), typed);

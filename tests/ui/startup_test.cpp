@@ -295,21 +295,7 @@ void StartupTest::cueTextShowsOnlyWhenEmptyAndUnfocused()
 void StartupTest::typeBoxItems()
 {
     auto* box = control<QComboBox>(*form, "cboType");
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    QCOMPARE(items, QStringList({"Int",         "String",
-                                 "Boolean",     "Double",
-                                 "Object",      "Activity",
-                                 "List",        "View",
-                                 "Label",       "EditText",
-                                 "Panel",       "Spinner",
-                                 "ScrollView",  "HorizontalScrollView",
-                                 "HttpJob",     "ProgressBar",
-                                 "RadioButton", "Button",
-                                 "SeekBar",     "WebView",
-                                 "TabHost",     "ImageView",
-                                 "CheckBox"}));
+    QCOMPARE(itemTexts(box), typesOf(defaultCodeStyle()));
     QCOMPARE(box->maxVisibleItems(), 8);
     QVERIFY(box->isEditable());
 }
