@@ -590,12 +590,13 @@ void PasteTest::dragsThatAreNotTaken()
 void PasteTest::ctrlVAwayFromTheList_data()
 {
     QTest::addColumn<QString>("widget");
-    QTest::newRow("name") << "txtPropertyName";
-    QTest::newRow("default") << "txtDefaultValue";
-    QTest::newRow("prefix") << "txtPrefix";
-    QTest::newRow("help") << "txtHelp";
-    QTest::newRow("code pane") << "txtCode";
-    QTest::newRow("a button") << "cmdCopy";
+    QTest::addColumn<bool>("textBox"); // takes the text; a button has no text to paste into
+    QTest::newRow("name") << "txtPropertyName" << true;
+    QTest::newRow("default") << "txtDefaultValue" << true;
+    QTest::newRow("prefix") << "txtPrefix" << true;
+    QTest::newRow("help") << "txtHelp" << true;
+    QTest::newRow("code pane") << "txtCode" << true;
+    QTest::newRow("a button") << "cmdCopy" << false;
 }
 
 // Ctrl+V pastes properties only on the list: a text box pastes the text, even a property's
@@ -603,20 +604,22 @@ void PasteTest::ctrlVAwayFromTheList_data()
 void PasteTest::ctrlVAwayFromTheList()
 {
     QFETCH(QString, widget);
+    QFETCH(bool, textBox);
     const QString text = "Private m_A As Int";
     setClipboardText(text);
     QWidget* focused = control(*form, qPrintable(widget));
+    auto* line = qobject_cast<QLineEdit*>(focused);
+    auto* box = qobject_cast<QPlainTextEdit*>(focused);
+    QCOMPARE(line || box, textBox);
     focused->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(focused))
+    if (line)
         line->clear();
-    if (auto* box = qobject_cast<QPlainTextEdit*>(focused))
+    if (box)
         box->clear();
     QTest::keySequence(focused, QKeySequence::Paste);
 
-    if (auto* line = qobject_cast<QLineEdit*>(focused))
-        QCOMPARE(line->text(), text);
-    if (auto* box = qobject_cast<QPlainTextEdit*>(focused))
-        QCOMPARE(box->toPlainText(), text);
+    if (textBox)
+        QCOMPARE(line ? line->text() : box->toPlainText(), text);
     QCOMPARE(Properties.count(), 0u);
     QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 0);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));

@@ -33,6 +33,7 @@ private slots:
     void resizeBetweenTicks();
     void windowSystemKeepsTheWindowTall();
     void usableSizeHeldButForTheRoll();
+    void rollOfAMaximisedWindow_data();
     void rollOfAMaximisedWindow();
     void topMost();
 
@@ -268,8 +269,21 @@ void RollTest::usableSizeHeldButForTheRoll()
     QCOMPARE(form->clientArea()->size(), usable);
 }
 
+void RollTest::rollOfAMaximisedWindow_data()
+{
+    // The accessible name of the caption's maximise button while the window is rolled up from
+    // maximised; none where the system draws the caption: the window has no button of its own.
+    QTest::addColumn<QString>("maximizeName");
+#ifdef Q_OS_WIN
+    QTest::newRow("system's caption") << QString();
+#else
+    QTest::newRow("drawn caption") << "Maximize";
+#endif
+}
+
 void RollTest::rollOfAMaximisedWindow()
 {
+    QFETCH(QString, maximizeName);
     const QRect normal = form->geometry();
     clickMaximizeButton();
     // Maximised once the window covers the screen's free area (with its frame, where the
@@ -298,8 +312,8 @@ void RollTest::rollOfAMaximisedWindow()
     QVERIFY2(end <= 10 && end > 0, qPrintable(QString::number(end)));
     QCOMPARE(heights, range(kept - 10, end, -10) + QList<int>{end});
     // A drawn caption's maximise button offers to maximise again.
-    if (QAbstractButton* maximize = form->findChild<QAbstractButton*>("maximizeButton"))
-        QCOMPARE(maximize->accessibleName(), QString("Maximize"));
+    const auto* maximize = form->findChild<QAbstractButton*>("maximizeButton");
+    QCOMPARE(maximize ? maximize->accessibleName() : QString(), maximizeName);
 
     // Rolled down, it goes past the height it was created with, up to the height it had
     // maximised, and is maximised again where it was.
