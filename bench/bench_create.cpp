@@ -7,13 +7,13 @@
 // count stays N. The floor pane likewise holds the text of N properties before each timed call.
 // At the end a table gives the ratio of the medians.
 
-#include "application.h"
 #include "boxtext.h"
 #include "codetext.h"
 #include "formtesting.h"
 #include "propertylist.h"
 #include "sampleproperties.h"
 #include "tform1.h"
+#include "windowbenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,6 @@
 
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,17 +43,10 @@ void fillInputs(const TForm1& form, int i)
                      QString::fromStdString(p.APrefix), p.ATest});
 }
 
-// The one window; main() closes it while the application object still exists.
-std::unique_ptr<TForm1> theForm;
-
 // The window, shown, with exactly n properties listed.
 TForm1& formWith(int n)
 {
-    if (!theForm) {
-        theForm = std::make_unique<TForm1>();
-        theForm->show();
-    }
-    TForm1& form = *theForm;
+    TForm1& form = benchmarkWindow();
     if (static_cast<int>(Properties.count()) > n)
         form.cmdEraseAllClick();
     // Each Create rebuilds the whole pane, so filling takes time in the square of n: minutes
@@ -269,30 +261,17 @@ BENCHMARK(BM_CodeText)
 // after the other: the list is filled once for each.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv); // the program's application object, as app/main.cpp makes it
-
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave); // a later flag of the user's wins
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
-
-    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                 : benchmark::ConsoleReporter::OO_Tabular);
-    const std::string filter = benchmark::GetBenchmarkFilter();
-    if (filter.empty() || filter == "." || filter == "all") {
-        for (const char* n : {"/1000/", "/10000/"})
-            benchmark::RunSpecifiedBenchmarks(&reporter, n);
-    } else {
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    }
-    reporter.printTable();
-    benchmark::Shutdown();
-    theForm.reset();
-    paneTextCache.clear();
-    return 0;
+    return windowBenchmarkMain(argc, argv, Interleaving::On, [] {
+        RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                     : benchmark::ConsoleReporter::OO_Tabular);
+        const std::string filter = benchmark::GetBenchmarkFilter();
+        if (filter.empty() || filter == "." || filter == "all") {
+            for (const char* n : {"/1000/", "/10000/"})
+                benchmark::RunSpecifiedBenchmarks(&reporter, n);
+        } else {
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+        }
+        reporter.printTable();
+        paneTextCache.clear();
+    });
 }

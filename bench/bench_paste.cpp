@@ -7,13 +7,12 @@
 // list for Create is filled by a paste, and each timed Create is undone with Delete outside the
 // timed region.
 
-#include "application.h"
-#include "codetext.h"
 #include "formtesting.h"
 #include "medianratio.h"
 #include "propertylist.h"
 #include "sampleproperties.h"
 #include "tform1.h"
+#include "windowbenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,38 +22,15 @@
 #include <QTreeWidget>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
 
 constexpr int Count = 5000;
 
-QString codeOf(int n)
-{
-    TPropertyList list;
-    for (int i = 0; i < n; ++i)
-        list.append() = sampleProperty(i);
-    const std::string code = generateCodeText(list, "\r\n");
-    return QString::fromStdString(code);
-}
-
-std::unique_ptr<TForm1> theForm;
-
-TForm1& form()
-{
-    if (!theForm) {
-        theForm = std::make_unique<TForm1>();
-        theForm->show();
-        QGuiApplication::clipboard()->setText(codeOf(Count));
-        QCoreApplication::processEvents();
-    }
-    return *theForm;
-}
-
 void BM_Paste(benchmark::State& state)
 {
-    TForm1& window = form();
+    TForm1& window = benchmarkWindow();
     for (auto _ : state) {
         state.PauseTiming();
         window.cmdEraseAllClick();
@@ -73,7 +49,7 @@ void BM_Paste(benchmark::State& state)
 
 void BM_CreateAt(benchmark::State& state)
 {
-    TForm1& window = form();
+    TForm1& window = benchmarkWindow();
     window.cmdEraseAllClick();
     window.mnuPastePropertiesClick();
     QCoreApplication::processEvents();
@@ -111,19 +87,12 @@ BENCHMARK(BM_CreateAt)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv); // the program's application object, as app/main.cpp makes it
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    MedianRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::string listed = std::to_string(Count);
-    reporter.printRatio("BM_Paste", "paste of " + listed, "BM_CreateAt",
-                        "Create at " + listed + " listed");
-    benchmark::Shutdown();
-    theForm.reset();
-    return 0;
+    return windowBenchmarkMain(argc, argv, Interleaving::Off, [] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(sampleCode(Count)));
+        MedianRatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        const std::string listed = std::to_string(Count);
+        reporter.printRatio("BM_Paste", "paste of " + listed, "BM_CreateAt",
+                            "Create at " + listed + " listed");
+    });
 }

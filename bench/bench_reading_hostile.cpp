@@ -16,6 +16,7 @@
 // nothing, to read one under a profiler, whose counts do not vary with the machine's load as
 // times do.
 
+#include "benchmarkflags.h"
 #include "codereader.h"
 #include "codestyle.h"
 #include "codetext.h"
@@ -34,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -571,10 +573,9 @@ bool writeTexts(const std::vector<std::unique_ptr<Case>>& cases, const std::stri
 int main(int argc, char** argv)
 {
     // --size and --write-texts are this program's own: taken out before the library sees the
-    // arguments. Interleaving goes first, so that a flag given turns it off.
+    // arguments.
     std::optional<std::string> textsFolder;
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> arguments{argv[0], interleaved};
+    std::vector<char*> arguments{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--write-texts=", 14) == 0) {
             textsFolder = argv[i] + 14;
@@ -590,7 +591,6 @@ int main(int argc, char** argv)
             arguments.push_back(argv[i]);
         }
     }
-    int count = static_cast<int>(arguments.size());
 
     std::vector<std::unique_ptr<Case>> cases;
     const auto add = [&](Reader reader, std::string shape, const CodeStyle& style, Build build) {
@@ -626,8 +626,7 @@ int main(int argc, char** argv)
     if (textsFolder)
         return writeTexts(cases, *textsFolder) ? 0 : 1;
 
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    if (!initializeBenchmarks(std::move(arguments), Interleaving::On))
         return 1;
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

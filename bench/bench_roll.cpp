@@ -10,6 +10,7 @@
 #include "appicon.h"
 #include "application.h"
 #include "barewindow.h"
+#include "median.h"
 #include "tform1.h"
 
 #include <QElapsedTimer>
@@ -38,13 +39,6 @@ struct Roll
     double longestTickMs = 0; // the longest wait between two ticks (or the click and a tick)
     int endHeight = 0;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // One roll: the double-click, then the event loop runs until the roll has finished.
 bool roll(TForm1& form, QTimer* timer, Roll& result)

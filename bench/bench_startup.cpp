@@ -12,6 +12,7 @@
 // object, the window, the first paint), and its peak memory.
 // Without QT_QPA_PLATFORM and without DISPLAY the children run on the offscreen platform.
 
+#include "median.h"
 #include "processstats.h"
 #include "startupchild.h"
 
@@ -110,14 +111,6 @@ bool runChild(const ChildCommand& command, const char* kind, Sample& sample)
         sample.ms[m] = static_cast<double>(at[m]) / 1e6;
     sample.platform = platform;
     return true;
-}
-
-template <typename T>
-T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 int runParent(int argc, char** argv)

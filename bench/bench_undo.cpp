@@ -4,13 +4,12 @@
 // the heap that the list's rows and records take, and the heap that the history holds once
 // the list is erased. Closing lines give both ratios.
 
-#include "application.h"
-#include "codetext.h"
 #include "formtesting.h"
 #include "medianratio.h"
 #include "propertylist.h"
 #include "sampleproperties.h"
 #include "tform1.h"
+#include "windowbenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,33 +23,11 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
 
 constexpr int Count = 5000;
-
-QString codeOf(int n)
-{
-    TPropertyList list;
-    for (int i = 0; i < n; ++i)
-        list.append() = sampleProperty(i);
-    return QString::fromStdString(generateCodeText(list, "\r\n"));
-}
-
-std::unique_ptr<TForm1> theForm;
-
-TForm1& form()
-{
-    if (!theForm) {
-        theForm = std::make_unique<TForm1>();
-        theForm->show();
-        QGuiApplication::clipboard()->setText(codeOf(Count));
-        QCoreApplication::processEvents();
-    }
-    return *theForm;
-}
 
 QUndoStack& history(TForm1& window)
 {
@@ -67,7 +44,7 @@ void listAll(TForm1& window)
 
 void BM_UndoEraseAll(benchmark::State& state)
 {
-    TForm1& window = form();
+    TForm1& window = benchmarkWindow();
     listAll(window);
     QAction* undo = control<QAction>(window, "mnuUndo");
     for (auto _ : state) {
@@ -88,7 +65,7 @@ void BM_UndoEraseAll(benchmark::State& state)
 
 void BM_CreateAt(benchmark::State& state)
 {
-    TForm1& window = form();
+    TForm1& window = benchmarkWindow();
     listAll(window);
     QAction* undo = control<QAction>(window, "mnuUndo");
     for (auto _ : state) {
@@ -118,7 +95,7 @@ long long heapInUse()
 // after Erase All of them; each measured as what goes when it is released.
 void printMemory()
 {
-    TForm1& window = form();
+    TForm1& window = benchmarkWindow();
     auto* list = control<QTreeWidget>(window, "lvProperties");
 
     listAll(window);
@@ -155,20 +132,13 @@ BENCHMARK(BM_CreateAt)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv); // the program's application object, as app/main.cpp makes it
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    MedianRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::string listed = std::to_string(Count);
-    reporter.printRatio("BM_UndoEraseAll", "undo of Erase All of " + listed, "BM_CreateAt",
-                        "Create at " + listed + " listed");
-    printMemory();
-    benchmark::Shutdown();
-    theForm.reset();
-    return 0;
+    return windowBenchmarkMain(argc, argv, Interleaving::Off, [] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(sampleCode(Count)));
+        MedianRatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        const std::string listed = std::to_string(Count);
+        reporter.printRatio("BM_UndoEraseAll", "undo of Erase All of " + listed, "BM_CreateAt",
+                            "Create at " + listed + " listed");
+        printMemory();
+    });
 }

@@ -1,5 +1,8 @@
 #include "sampleproperties.h"
 
+#include "codetext.h"
+#include "propertylist.h"
+
 #include <string>
 #include <vector>
 
@@ -31,4 +34,12 @@ TProperty sampleProperty(int i)
     p.ATest = n % 2 == 0;
     p.APrefix = "m_";
     return p;
+}
+
+std::string sampleCode(int count)
+{
+    TPropertyList list;
+    for (int i = 0; i < count; ++i)
+        list.append() = sampleProperty(i);
+    return generateCodeText(list, "\r\n");
 }
