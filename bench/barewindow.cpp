@@ -1,5 +1,7 @@
 #include "barewindow.h"
 
+#include "codestyle.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <string_view>
 
 void buildBareWindow(QWidget& window)
 {
@@ -28,19 +32,8 @@ void buildBareWindow(QWidget& window)
     place(new QLineEdit(client), 8, 34, 184, 21);
     auto* type = new QComboBox(client);
     type->setEditable(true);
-    for (const char* t : {"Int",         "String",
-                          "Boolean",     "Double",
-                          "Object",      "Activity",
-                          "List",        "View",
-                          "Label",       "EditText",
-                          "Panel",       "Spinner",
-                          "ScrollView",  "HorizontalScrollView",
-                          "HttpJob",     "ProgressBar",
-                          "RadioButton", "Button",
-                          "SeekBar",     "WebView",
-                          "TabHost",     "ImageView",
-                          "CheckBox"})
-        type->addItem(QString::fromLatin1(t));
+    for (const std::string_view t : defaultCodeStyle().types)
+        type->addItem(QString::fromUtf8(t.data(), qsizetype(t.size())));
     place(type, 198, 34, 145, 21);
     place(new QPlainTextEdit(QStringLiteral("gets/sets\n"), client), 8, 60, 184, 63);
     place(new QCheckBox(QStringLiteral("Read"), client), 198, 69, 69, 17);
