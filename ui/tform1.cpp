@@ -6,20 +6,20 @@
 #include "checkboxfit.h"
 #include "clientarea.h"
 #include "codepane.h"
+#include "codestylemenu.h"
 #include "errorbox.h"
 #include "liststeps.h"
 #include "propertylist.h"
-#include "stylesetting.h"
 #include "textboxundokeys.h"
 #include "windowaccessibility.h"
 #include "windowfont.h"
+#include "windowroll.h"
 
 #include <codestyle.h>
 #include <codetext.h>
 #include <startinginputs.h>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -60,25 +60,11 @@ void TForm1::loadDescription()
     client->anchor(ui->lvProperties, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
     // The code styles, at the end of the code pane's context menu.
-    mnuCodeStyle = new QMenu(tr("Code Style"), this);
-    mnuCodeStyle->setObjectName(QStringLiteral("mnuCodeStyle"));
-    m_styleGroup = new QActionGroup(this);
-    m_styleGroup->setExclusive(true);
-    for (const CodeStyle& style : codeStyles()) {
-        QAction* action = mnuCodeStyle->addAction(toQString(std::string(style.name)));
-        // mnuStyleSub, mnuStyleVba, mnuStyleGambas
-        QString name = toQString(std::string(style.commandName));
-        name[0] = name[0].toUpper();
-        action->setObjectName(QStringLiteral("mnuStyle") + name);
-        action->setCheckable(true);
-        m_styleGroup->addAction(action);
-        m_styleActions.append(action);
-    }
-    ui->txtCode->setExtraMenu(mnuCodeStyle);
+    m_styleMenu = new CodeStyleMenu(this);
+    ui->txtCode->setExtraMenu(m_styleMenu->menu());
 
     ui->cboType->lineEdit()->setAccessibleName(ui->cboType->accessibleName());
     // The style last chosen, with its types in the type box, before the starting inputs.
-    m_style = StyleSetting::load();
     showCodeStyle();
     showStartingInputs();
     // Tab stops every eight average characters, as in the system's own multi-line boxes
@@ -148,7 +134,9 @@ void TForm1::loadDescription()
     m_frame->setDoubleClickHandler([this](HitTest hitTest) { return WMNCLButtonDblClk(hitTest); });
     m_frame->addAboutItem(tr("About Propwright..."), [this] { mnuAboutClick(); });
     resize(m_client->size().grownBy(m_frame->clientMargins()));
-    keepUsableSize(true);
+    m_roll = new WindowRoll(*this, *m_client, *m_frame, *Timer1);
+    connect(m_roll, &WindowRoll::finished, this, &TForm1::rollFinished);
+    m_roll->keepUsableSize(true);
     placeAtScreenCentre();
 
     // When the window first becomes active, the focus is on Copy.
@@ -190,11 +178,8 @@ void TForm1::connectHandlers()
     on(mnuPasteFields, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(mnuMoveUp, &QAction::triggered, &TForm1::mnuMoveUpClick);
     on(mnuMoveDown, &QAction::triggered, &TForm1::mnuMoveDownClick);
-    for (const CodeStyle& style : codeStyles()) {
-        const CodeStyleId id = style.id;
-        connect(m_styleActions.at(qsizetype(id)), &QAction::triggered, this,
-                [this, id] { ErrorBox::guard([&] { mnuCodeStyleClick(id); }); });
-    }
+    connect(m_styleMenu, &CodeStyleMenu::chosen, this,
+            [this] { ErrorBox::guard([&] { mnuCodeStyleClick(); }); });
     connect(ui->lvProperties, &PropertyListView::rowDragged, this, [this](int from, int to) {
         ErrorBox::guard([&] { lvPropertiesRowDragged(from, to); });
     });
@@ -226,7 +211,7 @@ void TForm1::FormCreate()
 {
     updateRowCommandsEnabled();
     // Qt's widgets paint double-buffered already.
-    FOldClientHeight = clientHeight();
+    m_roll->rememberClientHeight();
     Timer1->stop();
     Timer1->setInterval(5);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -270,23 +255,25 @@ void TForm1::GenerateCode()
 {
     // The whole text at once: one document rebuild, however many lines.
     // The pane holds plain line feeds; Copy gives the style's own line breaks.
-    ui->txtCode->setPlainText(toQString(generateCodeText(Properties, codeStyle(m_style), "\n")));
+    ui->txtCode->setPlainText(toQString(generateCodeText(Properties, codeStyle(style()), "\n")));
 }
 
-void TForm1::mnuCodeStyleClick(CodeStyleId style)
+void TForm1::mnuCodeStyleClick()
 {
-    m_style = style;
     showCodeStyle();
     GenerateCode();
-    StyleSetting::save(style);
+}
+
+CodeStyleId TForm1::style() const
+{
+    return m_styleMenu->style();
 }
 
 void TForm1::showCodeStyle()
 {
-    m_styleActions.at(qsizetype(m_style))->setChecked(true);
     // The text in the box stays as it is: a type the user typed is not lost with the list.
     QStringList types;
-    for (std::string_view type : codeStyle(m_style).types)
+    for (std::string_view type : codeStyle(style()).types)
         types << toQString(std::string(type));
     ui->cboType->setTypes(types);
 }
@@ -302,7 +289,7 @@ void TForm1::revealCodeOfLastProperty()
         pane->document()->blockCount() - 1; // the empty block after the last break
     const int firstOfSubs =
         lastBlock -
-        static_cast<int>(subsLineCount(Properties.at(Properties.count() - 1), codeStyle(m_style)));
+        static_cast<int>(subsLineCount(Properties.at(Properties.count() - 1), codeStyle(style())));
     QTextCursor cursor(pane->document()->findBlockByNumber(std::max(0, firstOfSubs)));
     pane->moveCursor(QTextCursor::End);
     pane->setTextCursor(cursor);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/windowframe.h"
-#include "rollgeometry.h"
 
 #include <QList>
 #include <QWidget>
@@ -19,7 +18,9 @@ class QMimeData;
 class QTreeWidgetItem;
 class QTimer;
 class QUndoStack;
+class CodeStyleMenu;
 class PropertyRows;
+class WindowRoll;
 struct PastedText;
 struct WindowInputs;
 struct TProperty;
@@ -81,9 +82,10 @@ private:
     void FormCreate();
     void FormDestroy();
     void GenerateCode();
-    // Writes the pane in the style, lists the style's types in the type box and keeps the choice.
-    void mnuCodeStyleClick(CodeStyleId style);
+    // Writes the pane in the style chosen and lists its types in the type box.
+    void mnuCodeStyleClick();
     void showCodeStyle();
+    CodeStyleId style() const;
 
     // Appends the properties that read finds in the texts, as Create would append each, in one
     // step, then rebuilds the pane once; lines that could not be read are listed in one message.
@@ -113,18 +115,6 @@ private:
     void revealCodeOfLastProperty();
     int selectedRow() const;
 
-    // While not rolled up, the window is never smaller than its fixed controls need plus a
-    // usable list and pane; the roll lifts the limit while it runs and while rolled up.
-    void keepUsableSize(bool keep);
-
-    // The roll's own resizes.
-    FrameMetrics metrics() const;
-    void leaveMaximizedState();
-    void holdMaximizedGeometry();
-    void endRoll();
-    void maximizeAgain(const QRect& restored);
-    void setClientHeight(int height);
-
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -139,19 +129,9 @@ private:
     QAction* mnuMoveDown = nullptr;
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
-    // The code pane's submenu: one checkable action per style, in the styles' order.
-    QMenu* mnuCodeStyle = nullptr;
-    QActionGroup* m_styleGroup = nullptr;
-    QList<QAction*> m_styleActions;
-    CodeStyleId m_style{};
+    // The code pane's Code Style submenu, which keeps the style in use.
+    CodeStyleMenu* m_styleMenu = nullptr;
     QUndoStack* m_steps = nullptr;
     QTimer* Timer1 = nullptr;
-
-    qint32 FOldClientHeight = 0;
-    bool FContracted = false;
-
-    // The heights the running roll has set, and the sizes of a window that rolled up maximised.
-    RollGeometry m_rollGeometry;
-    QMetaObject::Connection m_maximizeWhenRestored;
-    std::optional<FrameMetrics> m_testMetrics;
+    WindowRoll* m_roll = nullptr;
 };

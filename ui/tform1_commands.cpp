@@ -144,7 +144,7 @@ void TForm1::cmdCopyClick()
         return;
     }
     // The pane's text as it stands, with the line breaks of the style in use.
-    const std::string_view lineBreak = codeStyle(m_style).lineBreak;
+    const std::string_view lineBreak = codeStyle(style()).lineBreak;
     Clipboard::setText(
         boxText(ui->txtCode, QString::fromLatin1(lineBreak.data(), qsizetype(lineBreak.size()))));
 }

@@ -97,7 +97,7 @@ TForm1::PasteReader TForm1::propertyReader() const
 {
     // Property code in any style; a text that reads as well in more than one goes to the
     // window's.
-    return [style = m_style](std::string_view text) { return readCodeText(text, style); };
+    return [style = style()](std::string_view text) { return readCodeText(text, style); };
 }
 
 void TForm1::mnuPastePropertiesClick()
@@ -114,7 +114,7 @@ void TForm1::mnuPasteFieldsClick()
     // A field whose getter and setter are in the text too is read as Paste Properties reads
     // it, with the window's style preferred.
     pasteFromClipboard(
-        [&inputs, style = m_style](std::string_view text) {
+        [&inputs, style = style()](std::string_view text) {
             return readFieldDeclarations(text, inputs, style);
         },
         tr("Paste Fields as Properties"));
