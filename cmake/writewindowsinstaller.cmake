@@ -4,12 +4,17 @@
 #   cmake -DZIP=... -DFOLDER=... -DVERSION=... -DFILE_VERSION=a.b.c.d -DSCRIPT=propwright.nsi
 #         -DICON=....ico -DMAKENSIS=... -DOUTPUT=...-setup.exe [-DCOMPRESSOR=...]
 #         -P writewindowsinstaller.cmake
-# COMPRESSOR replaces the script's solid LZMA, for an installer that only a test runs.
+# COMPRESSOR replaces the script's solid LZMA ("none": stored), for an installer that only a
+# test runs.
 cmake_minimum_required(VERSION 3.25)
 foreach(var IN ITEMS ZIP FOLDER VERSION FILE_VERSION SCRIPT ICON MAKENSIS OUTPUT)
     if(NOT ${var})
         message(FATAL_ERROR "writewindowsinstaller.cmake needs -D${var}=...")
     endif()
+endforeach()
+
+foreach(var IN ITEMS ZIP SCRIPT ICON OUTPUT)
+    get_filename_component(${var} "${${var}}" ABSOLUTE)
 endforeach()
 
 set(stage "${OUTPUT}.stage")

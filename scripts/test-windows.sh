@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds propwright.exe and the test suite for Windows, then runs the suite under wine in
-# a private X server: the model and window tests, and the real program under wine's own window
-# management. Needs the Windows Qt kit (scripts/setup-windows.sh).
+# Cross-builds propwright.exe, the zip, the installer and the test suite for Windows, then runs
+# the suite under wine in a private X server: the model and window tests, the real program under
+# wine's own window management, and the zip and the installer as users get them. Needs the
+# Windows Qt kit and NSIS (scripts/setup-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-kit.sh

@@ -2,6 +2,9 @@
 //   winprobe window TITLE_PREFIX  one line of key=value pairs for the first visible top-level
 //                                 window whose caption starts with TITLE_PREFIX (exit 1: none)
 //   winprobe titled TITLE         the same for a window whose caption is TITLE, whole
+//   winprobe texts PART           the caption of the first visible top-level window whose
+//                                 caption holds PART, then the texts of its visible controls
+//                                 and its tree views' items, one a line, as UTF-8 (exit 1: none)
 //   winprobe metrics              the metrics of the roll-up limit
 //   winprobe clipboard            the clipboard's CF_UNICODETEXT, as UTF-8 bytes, unchanged
 //   winprobe hold-clipboard       opens the clipboard and keeps it open until standard input
@@ -9,6 +12,9 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -27,37 +33,139 @@ std::string utf8(const wchar_t* text, int length)
     return out;
 }
 
+std::wstring windowText(HWND hwnd)
+{
+    wchar_t text[512];
+    const int length = GetWindowTextW(hwnd, text, 512);
+    return std::wstring(text, static_cast<std::size_t>(length));
+}
+
+enum class Match { Prefix, Whole, Part };
+
 struct Search
 {
-    std::wstring prefix;
-    bool whole = false; // the caption is the prefix itself
+    std::wstring text;
+    Match match = Match::Prefix;
     HWND found = nullptr;
 };
+
+bool matches(const std::wstring& caption, const Search& search)
+{
+    switch (search.match) {
+    case Match::Prefix:
+        return caption.rfind(search.text, 0) == 0;
+    case Match::Whole:
+        return caption == search.text;
+    case Match::Part:
+        return caption.find(search.text) != std::wstring::npos;
+    }
+    return false;
+}
 
 BOOL CALLBACK matchWindow(HWND hwnd, LPARAM param)
 {
     auto* search = reinterpret_cast<Search*>(param);
-    wchar_t title[512];
-    const int length = GetWindowTextW(hwnd, title, 512);
-    const std::wstring caption(title, static_cast<std::size_t>(length));
-    if (IsWindowVisible(hwnd) && caption.rfind(search->prefix, 0) == 0 &&
-        (!search->whole || caption.size() == search->prefix.size())) {
+    if (IsWindowVisible(hwnd) && matches(windowText(hwnd), *search)) {
         search->found = hwnd;
         return FALSE;
     }
     return TRUE;
 }
 
-int window(const char* prefix, bool whole)
+HWND findWindow(const char* text, Match match)
 {
     Search search;
-    search.whole = whole;
-    const int length = MultiByteToWideChar(CP_UTF8, 0, prefix, -1, nullptr, 0);
-    search.prefix.resize(static_cast<std::size_t>(length));
-    MultiByteToWideChar(CP_UTF8, 0, prefix, -1, search.prefix.data(), length);
-    search.prefix.pop_back(); // the terminating zero
+    search.match = match;
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    search.text.resize(static_cast<std::size_t>(length));
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, search.text.data(), length);
+    search.text.pop_back(); // the terminating zero
     EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-    const HWND hwnd = search.found;
+    return search.found;
+}
+
+void printLine(const std::wstring& text)
+{
+    const std::string bytes = utf8(text.data(), static_cast<int>(text.size())) + "\n";
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+HTREEITEM treeItem(HWND tree, WPARAM relation, HTREEITEM item)
+{
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+}
+
+// A tree view answers TVM_GETITEMW into its own process's memory: the item and its text's
+// buffer are placed there, and read back.
+void printTreeItems(HWND tree)
+{
+    struct Remote
+    {
+        TVITEMW item;
+        wchar_t text[256];
+    };
+    DWORD processId = 0;
+    GetWindowThreadProcessId(tree, &processId);
+    const HANDLE process =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process)
+        return;
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(Remote), MEM_COMMIT, PAGE_READWRITE));
+    for (HTREEITEM item = treeItem(tree, TVGN_ROOT, nullptr); remote && item;) {
+        TVITEMW request{};
+        request.mask = TVIF_HANDLE | TVIF_TEXT;
+        request.hItem = item;
+        request.pszText = reinterpret_cast<wchar_t*>(remote + offsetof(Remote, text));
+        request.cchTextMax = 256;
+        wchar_t text[256] = {};
+        if (WriteProcessMemory(process, remote, &request, sizeof request, nullptr) &&
+            SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote)) &&
+            ReadProcessMemory(process, remote + offsetof(Remote, text), text, sizeof text - 2,
+                              nullptr))
+            printLine(text);
+        // Depth first: the children, then the next sibling of the item or of a parent.
+        HTREEITEM next = treeItem(tree, TVGN_CHILD, item);
+        while (!next && item) {
+            next = treeItem(tree, TVGN_NEXT, item);
+            if (!next)
+                item = treeItem(tree, TVGN_PARENT, item);
+        }
+        item = next;
+    }
+    if (remote)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+}
+
+BOOL CALLBACK printControl(HWND hwnd, LPARAM)
+{
+    if (!IsWindowVisible(hwnd))
+        return TRUE;
+    const std::wstring text = windowText(hwnd);
+    if (!text.empty())
+        printLine(text);
+    wchar_t className[64];
+    if (GetClassNameW(hwnd, className, 64) && std::wstring(className) == WC_TREEVIEWW)
+        printTreeItems(hwnd);
+    return TRUE;
+}
+
+int texts(const char* part)
+{
+    const HWND hwnd = findWindow(part, Match::Part);
+    if (!hwnd)
+        return 1;
+    _setmode(_fileno(stdout), _O_BINARY);
+    printLine(windowText(hwnd));
+    EnumChildWindows(hwnd, printControl, 0);
+    return 0;
+}
+
+int window(const char* prefix, bool whole)
+{
+    const HWND hwnd = findWindow(prefix, whole ? Match::Whole : Match::Prefix);
     if (!hwnd)
         return 1;
     RECT outer, client, work;
@@ -127,14 +235,16 @@ int main(int argc, char** argv)
     const std::string command = argc > 1 ? argv[1] : "";
     if ((command == "window" || command == "titled") && argc == 3)
         return window(argv[2], command == "titled");
+    if (command == "texts" && argc == 3)
+        return texts(argv[2]);
     if (command == "metrics")
         return metrics();
     if (command == "clipboard")
         return clipboard();
     if (command == "hold-clipboard")
         return holdClipboard();
-    std::fputs("usage: winprobe window TITLE_PREFIX | titled TITLE | metrics | clipboard | "
-               "hold-clipboard\n",
+    std::fputs("usage: winprobe window TITLE_PREFIX | titled TITLE | texts PART | metrics | "
+               "clipboard | hold-clipboard\n",
                stderr);
     return 2;
 }

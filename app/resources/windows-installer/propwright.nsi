@@ -5,7 +5,7 @@
 ; cmake/writewindowsinstaller.cmake builds it from the files of the Windows zip:
 ;   makensis -INPUTCHARSET UTF8 -WX -DVERSION=1.2.3 -DFILE_VERSION=1.2.3.0 -DCOPYRIGHT=...
 ;            -DSOURCE=<folder> -DICON=propwright.ico -DOUTFILE=<setup.exe> propwright.nsi
-; -DCOMPRESSOR=... sets another compressor than solid LZMA.
+; -DCOMPRESSOR=... sets another compressor than solid LZMA, "none" none at all.
 ;
 ; Switches: /S installs or uninstalls silently; /PATH ticks the PATH option (an upgrade keeps
 ; the choice of the install it replaces); the uninstaller's /REMOVESETTINGS ticks the removal
@@ -16,7 +16,11 @@ Target amd64-unicode
 !ifndef COMPRESSOR
     !define COMPRESSOR "/SOLID lzma"
 !endif
-SetCompressor ${COMPRESSOR}
+!if "${COMPRESSOR}" == "none"
+    SetCompress off
+!else
+    SetCompressor ${COMPRESSOR}
+!endif
 
 !include MUI2.nsh
 !include FileFunc.nsh
@@ -56,6 +60,7 @@ Var PreviousPathEntry
 !define MUI_FINISHPAGE_RUN "$INSTDIR\propwright.exe"
 !insertmacro MUI_PAGE_FINISH
 
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.HideSpaceRequired
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -190,6 +195,11 @@ SectionEnd
     !insertmacro MUI_DESCRIPTION_TEXT ${UnSecProgram} "$(UnSecProgramText)"
     !insertmacro MUI_DESCRIPTION_TEXT ${UnSecSettings} "$(UnSecSettingsText)"
 !insertmacro MUI_UNFUNCTION_DESCRIPTION_END
+
+; Removing needs no space: the line that tells how much is left out.
+Function un.HideSpaceRequired
+    ShowWindow $mui.ComponentsPage.SpaceRequired ${SW_HIDE}
+FunctionEnd
 
 Function un.onInit
     ${GetParameters} $0
