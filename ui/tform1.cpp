@@ -98,12 +98,26 @@ void TForm1::loadDescription()
     mnuMoveDown->setObjectName(QStringLiteral("mnuMoveDown"));
     listKey(mnuMoveDown, QKeySequence(Qt::ALT | Qt::Key_Down));
     PopupMenu1->addSeparator();
-    mnuPasteProperties = PopupMenu1->addAction(tr("Paste Properties"));
-    mnuPasteProperties->setObjectName(QStringLiteral("mnuPasteProperties"));
-    listKey(mnuPasteProperties, QKeySequence::Paste);
-    mnuPasteFields = PopupMenu1->addAction(tr("Paste Fields as Properties"));
-    mnuPasteFields->setObjectName(QStringLiteral("mnuPasteFields"));
-    listKey(mnuPasteFields, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    // The pastes' items and keys are actions of their own: the items are offered by what the
+    // clipboard holds when the menu opens, while the keys always work (with nothing to paste
+    // they beep). The items show the keys.
+    const auto pasteItem = [this](const QString& text, const char* name, const QKeySequence& key) {
+        QAction* item = PopupMenu1->addAction(text);
+        item->setObjectName(QLatin1String(name));
+        item->setShortcut(key);
+        item->setShortcutContext(Qt::WidgetShortcut); // the menu's own, not the window's
+        return item;
+    };
+    const QKeySequence pasteFieldsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    mnuPasteProperties =
+        pasteItem(tr("Paste Properties"), "mnuPasteProperties", QKeySequence::Paste);
+    mnuPasteFields = pasteItem(tr("Paste Fields as Properties"), "mnuPasteFields", pasteFieldsKey);
+    m_pastePropertiesKey = new QAction(this);
+    m_pastePropertiesKey->setObjectName(QStringLiteral("keyPasteProperties"));
+    listKey(m_pastePropertiesKey, QKeySequence::Paste);
+    m_pasteFieldsKey = new QAction(this);
+    m_pasteFieldsKey->setObjectName(QStringLiteral("keyPasteFields"));
+    listKey(m_pasteFieldsKey, pasteFieldsKey);
     PopupMenu1->addSeparator();
 
     // Undo and redo work wherever the focus is, but for the text boxes and the code pane,
@@ -176,6 +190,8 @@ void TForm1::connectHandlers()
     on(ui->cmdEraseAll, &QPushButton::clicked, &TForm1::cmdEraseAllClick);
     on(mnuPasteProperties, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
     on(mnuPasteFields, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
+    on(m_pastePropertiesKey, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
+    on(m_pasteFieldsKey, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(mnuMoveUp, &QAction::triggered, &TForm1::mnuMoveUpClick);
     on(mnuMoveDown, &QAction::triggered, &TForm1::mnuMoveDownClick);
     connect(m_styleMenu, &CodeStyleMenu::chosen, this,
@@ -193,14 +209,6 @@ void TForm1::connectHandlers()
     connect(ui->lvProperties, &PropertyListView::dropped, this, [this](const QMimeData* data) {
         ErrorBox::guard([&] { lvPropertiesDragDrop(data); });
     });
-    // The clipboard is looked at only when the menu opens: on X11 each look can wait on the
-    // program that owns it, which neither the start nor every copy elsewhere should pay for.
-    // Outside the menu Paste stays enabled, so Ctrl+V always reaches it.
-    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
-        mnuPasteProperties->setEnabled(true);
-        mnuPasteFields->setEnabled(true);
-    });
-
     connect(ui->lvProperties, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showPropertyMenu(ui->lvProperties->viewport(), pos); });
     connect(ui->lvProperties->header(), &QWidget::customContextMenuRequested, this,

@@ -125,6 +125,9 @@ private:
     QAction* mnuDelete = nullptr;
     QAction* mnuPasteProperties = nullptr;
     QAction* mnuPasteFields = nullptr;
+    // The list's keys for the two pastes, apart from the menu's items.
+    QAction* m_pastePropertiesKey = nullptr;
+    QAction* m_pasteFieldsKey = nullptr;
     QAction* mnuMoveUp = nullptr;
     QAction* mnuMoveDown = nullptr;
     QAction* mnuUndo = nullptr;

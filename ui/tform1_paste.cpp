@@ -181,6 +181,8 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
 
 void TForm1::updatePasteEnabled()
 {
+    // The clipboard is looked at only when the menu opens: on X11 each look can wait on the
+    // program that owns it, which neither the start nor every copy elsewhere should pay for.
     const bool offered = offersPaste(Clipboard::mimeData());
     mnuPasteProperties->setEnabled(offered);
     mnuPasteFields->setEnabled(offered);

@@ -306,9 +306,16 @@ void PasteTest::menuOverTheList()
         menu->hide();
         QCOMPARE(Properties.count(), listHasARow ? 1u : 0u);
     }
-    // Closed, the menu leaves Paste enabled, so that Ctrl+V reaches it once the clipboard has
-    // text; the clipboard is looked at again only when the menu opens.
-    QVERIFY(paste->isEnabled());
+    // Closed, the menu's item keeps what it showed (the clipboard is looked at again only when
+    // the menu opens), and the list's Ctrl+V, an action of its own, pastes once the clipboard
+    // has text, whatever the item last showed.
+    QCOMPARE(paste->isEnabled(), clipboardHasText);
+    const std::size_t before = Properties.count();
+    setClipboardText(TwoDeclarations + TwoSubs);
+    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    list->setFocus();
+    QTest::keySequence(list, QKeySequence::Paste);
+    QCOMPARE(Properties.count(), before + 2);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
