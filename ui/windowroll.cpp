@@ -47,8 +47,8 @@ void WindowRoll::leaveMaximizedState()
 
 void WindowRoll::holdMaximizedGeometry()
 {
-    if (const auto held = m_rollGeometry.heldGeometry(m_window.geometry(),
-                                                      m_window.height() - clientHeight()))
+    if (const auto held =
+            m_rollGeometry.heldGeometry(m_window.geometry(), m_window.height() - clientHeight()))
         m_window.setGeometry(*held);
 }
 
