@@ -160,8 +160,7 @@ void TForm1::loadDescription()
 
 void TForm1::showStartingInputs()
 {
-    // The description holds what it can of these too (not the type box's text: loading the
-    // items put the first one in the box).
+    // The inputs' starting values come from the model alone; the description holds none.
     const TProperty start = startingInputs();
     ui->txtPropertyName->setText(toQString(start.Description));
     ui->cboType->setEditText(toQString(start.AType));

@@ -7,7 +7,6 @@
 
 #include "cuelineedit.h"
 #include "startinginputs.h"
-#include "ui_tform1.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -46,7 +45,6 @@ private slots:
 
     void startState_data();
     void startState();
-    void descriptionHoldsTheStartingInputs();
     void windowDescription();
     void focusStartsOnCopy();
     void tabOrderWalksTheControls();
@@ -147,23 +145,6 @@ void StartupTest::startState()
     QCOMPARE(actual, text);
     if (checked >= 0)
         QCOMPARE(qobject_cast<QCheckBox*>(w)->isChecked(), checked == 1);
-}
-
-// The window starts with the starting inputs, and its description, loaded alone, holds the
-// same values where it holds any (not the type box's text, as loading the items puts the
-// first one there, nor the help box's lines).
-void StartupTest::descriptionHoldsTheStartingInputs()
-{
-    QWidget bare;
-    Ui::TForm1 description;
-    description.setupUi(&bare);
-    const TProperty start = startingInputs();
-    QCOMPARE(description.txtPropertyName->text().toStdString(), start.Description);
-    QCOMPARE(description.txtDefaultValue->text().toStdString(), start.DefaultValue);
-    QCOMPARE(description.txtPrefix->text().toStdString(), start.APrefix);
-    QCOMPARE(description.chkRead->isChecked(), start.ARead);
-    QCOMPARE(description.chkWrite->isChecked(), start.AWrite);
-    QCOMPARE(description.chkTest->isChecked(), start.ATest);
 }
 
 void StartupTest::windowDescription()
