@@ -53,8 +53,8 @@ struct Options
     bool lf = false;
     bool strict = false;
     bool fields = false;
-    const CodeStyle* style = &defaultCodeStyle();
-    std::optional<QString> file; // standard input without one, or for "-"
+    const CodeStyle* style = nullptr; // --style; without it, the default or the style read
+    std::optional<QString> file;      // standard input without one, or for "-"
 };
 
 struct Input
@@ -122,8 +122,10 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     const QCommandLineOption style(
         QStringLiteral("style"),
         QStringLiteral("Writes the code in a style: sub (Sub get/set, the default), vba (VBA / "
-                       "VB6) or gambas."),
-        QStringLiteral("name"), QString::fromUtf8(defaultCodeStyle().commandName));
+                       "VB6) or gambas. With --from-code, the style the code was read in unless "
+                       "given; the given style is also preferred where the code reads as well "
+                       "in another."),
+        QStringLiteral("name"));
     const QCommandLineOption lf(QStringLiteral("lf"),
                                 QStringLiteral("Ends code lines with LF instead of CR LF."));
     const QCommandLineOption strict(
@@ -166,8 +168,9 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
             return Failed;
         }
     }
-    const CodeStyle* chosen = findCodeStyle(parser.value(style).toStdString());
-    if (!chosen) {
+    const CodeStyle* chosen =
+        parser.isSet(style) ? findCodeStyle(parser.value(style).toStdString()) : nullptr;
+    if (parser.isSet(style) && !chosen) {
         reportUsage(QStringLiteral("unknown style \"%1\": expected sub, vba or gambas")
                         .arg(parser.value(style)));
         return Failed;
@@ -183,14 +186,14 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
 
 // The records of a code text; each line it could not place reported, as a compiler shows a
 // line: its place and why, then the line itself, with what could garble a terminal escaped.
-CodeReading readCode(const Input& input, bool fields)
+CodeReading readCode(const Input& input, bool fields, CodeStyleId preferred)
 {
     // Fields take the help, prefix and change test that the window starts with.
     const std::string_view text(input.bytes.constData(), input.bytes.size());
     const TProperty start = startingInputs();
     CodeReading reading =
-        fields ? readFieldDeclarations(text, {start.APrefix, start.Help, start.ATest})
-               : readCodeText(text);
+        fields ? readFieldDeclarations(text, {start.APrefix, start.Help, start.ATest}, preferred)
+               : readCodeText(text, preferred);
     // One write for the whole report: a text can have a skipped line for each of its lines.
     const QByteArray name = input.name.toUtf8();
     QByteArray lines;
@@ -250,21 +253,24 @@ int convert(const Options& options)
         return Failed;
 
     std::vector<TProperty> properties;
+    // Code read back is written again in the style it was read in, unless one is given.
+    const CodeStyle* written = options.style ? options.style : &defaultCodeStyle();
     if (options.fromCode) {
         if (options.toJson && !fitsTable(*input))
             return Failed;
-        CodeReading reading = readCode(*input, options.fields);
+        CodeReading reading = readCode(*input, options.fields, written->id);
         if (options.strict && !reading.skipped.empty())
             return SkippedUnderStrict;
         properties = std::move(reading.properties);
+        if (!options.style)
+            written = &codeStyle(reading.style);
     } else if (std::optional<std::vector<TProperty>> table = readTable(*input)) {
         properties = std::move(*table);
     } else {
         return Failed;
     }
-    return writeOutput(options.toJson
-                           ? writePropertyTable(properties)
-                           : codeText(std::move(properties), *options.style, options.lf));
+    return writeOutput(options.toJson ? writePropertyTable(properties)
+                                      : codeText(std::move(properties), *written, options.lf));
 }
 
 } // namespace

@@ -510,9 +510,14 @@ void CliTest::codeReading_data()
     QTest::newRow("--fields --strict with an array: status 1")
         << QStringList{"--from-code", "--fields", "--strict"} << fields << QByteArray()
         << fieldsSkipped << 1;
-    // Any style is read; --style names the style written.
+    // Any style is read, and written back in the style it was read in; --style names another.
+    QTest::newRow("VBA code back as VBA code")
+        << QStringList{"--from-code"} << SizeVbaCode << SizeVbaCode << QByteArray() << 0;
+    QTest::newRow("Gambas code back as Gambas code")
+        << QStringList{"--from-code"} << SizeGambasCode << SizeGambasCode << QByteArray() << 0;
     QTest::newRow("VBA code to code in the default style")
-        << QStringList{"--from-code"} << SizeVbaCode << crlf(SizeCode) << QByteArray() << 0;
+        << QStringList{"--from-code", "--style", "sub"} << SizeVbaCode << crlf(SizeCode)
+        << QByteArray() << 0;
     QTest::newRow("Gambas code to JSON") << QStringList{"--from-code", "--to-json"}
                                          << SizeGambasCode << SizeJson << QByteArray() << 0;
     QTest::newRow("default code to Gambas code") << QStringList{"--from-code", "--style", "gambas"}
@@ -539,7 +544,9 @@ void CliTest::usage_data()
         "  --from-code     Reads code text instead of a JSON table.\n"
         "  --to-json       Writes the JSON table instead of code text.\n"
         "  --style <name>  Writes the code in a style: sub (Sub get/set, the default),\n"
-        "                  vba (VBA / VB6) or gambas.\n"
+        "                  vba (VBA / VB6) or gambas. With --from-code, the style the\n"
+        "                  code was read in unless given; the given style is also\n"
+        "                  preferred where the code reads as well in another.\n"
         "  --lf            Ends code lines with LF instead of CR LF.\n"
         "  --strict        With --from-code: fails when a line cannot be read.\n"
         "  --fields        With --from-code: makes a property with a getter and a setter\n"
