@@ -20,6 +20,8 @@ packages=(
     xvfb xauth openbox xdotool xclip x11-utils imagemagick
     # the Gambas compiler and interpreter that check the generated Gambas classes
     gambas3-devel gambas3-runtime
+    # LibreOffice Basic, headless, that runs the generated VBA class modules
+    libreoffice-core-nogui
     # the window's font, the icon tools and the check of the Windows resources
     fonts-wine icoutils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev g++-mingw-w64-x86-64
 )
