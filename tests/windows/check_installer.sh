@@ -50,12 +50,22 @@ export WINEPREFIX=$prefix
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; xsession_stop' EXIT
 
-read -r local_appdata appdata <<<"$(wine cmd /c 'echo %LOCALAPPDATA% %APPDATA%' | tr -d '\r')"
-[ -n "$appdata" ] || fail "the prefix has no user folders"
+# unix_path WINDOWS_PATH: where a path on the prefix's drive C: is.
+unix_path() {
+    local path=${1#C:\\}
+    printf '%s\n' "$prefix/drive_c/${path//\\//}"
+}
+# The user's folders, once the new wineserver and its desktop answer: a program started by its
+# name alone may fail while they start.
+user_folders() {
+    read -r local_appdata appdata <<<"$(wine cmd /c 'echo %LOCALAPPDATA% %APPDATA%' 2>/dev/null | tr -d '\r')"
+    [[ $local_appdata == C:\\* && $appdata == C:\\* ]]
+}
+wait_until 60 user_folders || fail "the prefix's user folders are '$local_appdata' and '$appdata'"
 dir_win="$local_appdata\\Programs\\Propwright"
-dir=$(winepath -u "$dir_win" | tr -d '\r')
+dir=$(unix_path "$dir_win")
 shortcut_win="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Propwright.lnk"
-shortcut=$(winepath -u "$shortcut_win" | tr -d '\r')
+shortcut=$(unix_path "$shortcut_win")
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Propwright'
 settings_key='HKCU\Software\Propwright\propwright'
 
@@ -132,9 +142,10 @@ cmake -DZIP="$XSESSION_TMP/older/older.zip" -DFOLDER="$folder" -DVERSION=$older 
 
 # Installed in a folder the user chose, which the upgrade finds.
 chosen_win='C:\Portable tools\Propwright'
-chosen=$(winepath -u "$chosen_win" | tr -d '\r')
+chosen=$(unix_path "$chosen_win")
 # NSIS takes /D= unquoted, as typed at a command prompt; wine would quote it for the space.
-wine cmd /c "$(winepath -w "$older_setup" | tr -d '\r') /S /PATH /D=$chosen_win" ||
+# Drive Z: is the Unix root.
+wine cmd /c "Z:${older_setup//\//\\} /S /PATH /D=$chosen_win" ||
     fail "the older Setup /S /PATH /D=... failed"
 expect_value "$uninstall_key" DisplayVersion "REG_SZ $older"
 expect_value 'HKCU\Environment' Path "REG_EXPAND_SZ $user_path$chosen_win;"
