@@ -3,6 +3,7 @@
 #include "codelines.h"
 #include "exactreader.h"
 #include "meaningreader.h"
+#include "moduleheader.h"
 #include "scanner.h"
 #include "skipreasons.h"
 #include "statements.h"
@@ -18,7 +19,7 @@ constexpr std::size_t styleCount = codestyles::codeStyleTable.size();
 
 // The reading taken, its skipped lines written out in line order. A reader notes them in a few
 // passes, each in line order: its runs, counted into place by their first lines, move once each.
-CodeReading written(Reading reading, const std::vector<CodeLine>& lines)
+CodeReading written(Reading reading, const std::vector<CodeLine>& lines, std::size_t firstNumber)
 {
     std::vector<Skip> runs = reading.skipped.runs();
     const auto byLine = [](const Skip& a, const Skip& b) { return a.lines.first < b.lines.first; };
@@ -37,7 +38,7 @@ CodeReading written(Reading reading, const std::vector<CodeLine>& lines)
     out.skipped.reserve(reading.skipped.lines());
     for (const Skip& run : runs) {
         for (std::size_t k = run.lines.first; k < run.lines.end; ++k)
-            out.skipped.push_back({k + 1, std::string(lines[k].text), run.reason});
+            out.skipped.push_back({k + firstNumber, std::string(lines[k].text), run.reason});
     }
     return out;
 }
@@ -136,20 +137,25 @@ std::array<bool, styleCount> mayWin(const Reading& reading, const LineCodes& cod
 
 CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
 {
-    const std::vector<CodeLine> lines = splitCodeLines(text);
+    std::vector<CodeLine> lines = splitCodeLines(text);
+    // A module's header is passed over: the readings start after it, and number their lines
+    // from the text's start.
+    const std::size_t header = moduleHeaderLines(lines);
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(header));
+    const std::size_t firstNumber = header + 1;
     const TextHashes hashes(text);
     const CodeStyle& own = codeStyle(inUse);
     // The style in use first: a reading that places every line cannot be beaten, and a tie
     // goes to it. Then another style's own text, read whole: the style in use skips that
     // style's own lines, so it cannot tie.
     if (std::optional<Reading> whole = readWhole(own, lines, hashes))
-        return written(std::move(*whole), lines);
+        return written(std::move(*whole), lines, firstNumber);
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse)
             continue;
         std::optional<Reading> whole = readWhole(style, lines, hashes, true);
         if (whole && hasOwnLines(*whole))
-            return written(std::move(*whole), lines);
+            return written(std::move(*whole), lines, firstNumber);
     }
     const LineCodes codes(lines);
     Reading best = readIn(own, lines, codes, hashes);
@@ -165,5 +171,5 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
             contenders = mayWin(best, codes);
         }
     }
-    return written(std::move(best), lines);
+    return written(std::move(best), lines, firstNumber);
 }

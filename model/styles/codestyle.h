@@ -66,6 +66,17 @@ struct HeadShape
     bool emptyParenthesesRequired = false;    // a getter's "()"
 };
 
+// The lines that a module saved by the language's own editor starts with, before its code:
+// each starts with one of the keywords, or is a block from blockStart to blockEnd, or is one of
+// the first lines. A reading passes over them without a note.
+struct ModuleHeader
+{
+    std::span<const std::string_view> keywords{};   // "Attribute", "Option"
+    std::string_view blockStart{};                  // "BEGIN"
+    std::string_view blockEnd{};                    // "END"
+    std::span<const std::string_view> firstLines{}; // "' Gambas class file"
+};
+
 // What the reader by meaning takes for the style's lines besides the literals' own shapes:
 // keywords in any case, any spaces between the parts, comments after the code.
 struct HandShapes
@@ -76,6 +87,7 @@ struct HandShapes
     std::span<const std::string_view> procedureEnds; // "End Sub"
     std::span<const std::string_view> ifEnds;        // "End If"
     std::string_view initializer{};                  // "Sub Class_Initialize", "()" or not
+    ModuleHeader header{};
 };
 
 struct CodeStyle

@@ -16,6 +16,9 @@ inline constexpr std::string_view gambasSetterStarts[] = {"Sub", "Procedure"};
 inline constexpr std::string_view gambasProcedures[] = {"Function", "Sub", "Procedure"};
 inline constexpr std::string_view gambasEnds[] = {"End", "End Sub", "End Function"};
 inline constexpr std::string_view gambasIfEnds[] = {"End If", "Endif"};
+// The comment that the editor writes as a file's first line.
+inline constexpr std::string_view gambasHeaderLines[] = {"' Gambas class file",
+                                                         "' Gambas module file"};
 
 inline constexpr CodeStyle gambas = {
     CodeStyleId::Gambas,
@@ -56,6 +59,7 @@ inline constexpr CodeStyle gambas = {
         .procedures = gambasProcedures,
         .procedureEnds = gambasEnds,
         .ifEnds = gambasIfEnds,
+        .header = {.firstLines = gambasHeaderLines},
     },
 };
 

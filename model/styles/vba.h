@@ -21,6 +21,10 @@ inline constexpr std::string_view vbaSetterStarts[] = {"Property Let", "Property
 inline constexpr std::string_view vbaProcedures[] = {"Sub", "Function", "Property"};
 inline constexpr std::string_view vbaEnds[] = {"End Property"};
 inline constexpr std::string_view vbaIfEnds[] = {"End If", "Endif"};
+// A class module as the editor exports it: "VERSION 1.0 CLASS", the "BEGIN" ... "END" block of
+// its settings, its "Attribute VB_Name = ..." lines and the "Option Explicit" that the code
+// starts with.
+inline constexpr std::string_view vbaHeaderKeywords[] = {"VERSION", "Attribute", "Option"};
 
 inline constexpr CodeStyle vba = {
     CodeStyleId::Vba,
@@ -63,6 +67,7 @@ inline constexpr CodeStyle vba = {
         .procedureEnds = vbaEnds,
         .ifEnds = vbaIfEnds,
         .initializer = "Sub Class_Initialize",
+        .header = {.keywords = vbaHeaderKeywords, .blockStart = "BEGIN", .blockEnd = "END"},
     },
 };
 

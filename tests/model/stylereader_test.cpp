@@ -246,6 +246,65 @@ INSTANTIATE_TEST_SUITE_P(
                        CodeStyleId::SubGetSet,
                        {record("A", "Long", "1", {"h"}, true, false, true)},
                        {}},
+        // A class module as the editor exports it: its header is passed over without a note,
+        // and the lines after it keep their numbers in the text.
+        StyledReadCase{"vba_class_file_with_its_header",
+                       CodeStyleId::SubGetSet,
+                       "VERSION 1.0 CLASS\r\n"
+                       "BEGIN\r\n"
+                       "  MultiUse = -1  'True\r\n"
+                       "END\r\n"
+                       "Attribute VB_Name = \"Person\"\r\n"
+                       "Attribute VB_GlobalNameSpace = False\r\n"
+                       "Attribute VB_Exposed = False\r\n"
+                       "Option Explicit\r\n"
+                       "\r\n"
+                       "Private m_Name As String\r\n"
+                       "\r\n"
+                       "Public Property Get Name() As String\r\n"
+                       "    Name = m_Name\r\n"
+                       "End Property\r\n"
+                       "\r\n",
+                       CodeStyleId::Vba,
+                       {record("Name", "String", "", {}, true, false, true)},
+                       {}},
+        StyledReadCase{"lines_after_a_header_keep_their_numbers",
+                       CodeStyleId::Vba,
+                       "Attribute VB_Name = \"Person\"\r\n"
+                       "Option Explicit\r\n"
+                       "Private m_Name As String\r\n"
+                       "x = 1\r\n",
+                       CodeStyleId::Vba,
+                       {record("Name", "String", "", {}, false, false, true)},
+                       {{4, "x = 1", otherCode}}},
+        // Only at the start, and only whole: an unclosed BEGIN, or an Attribute line below the
+        // code, is no header.
+        StyledReadCase{"an_unclosed_block_is_no_header",
+                       CodeStyleId::Vba,
+                       "BEGIN\r\nPrivate m_Name As String\r\n",
+                       CodeStyleId::Vba,
+                       {record("Name", "String", "", {}, false, false, true)},
+                       {{1, "BEGIN", otherCode}}},
+        StyledReadCase{"attribute_lines_below_the_code_are_no_header",
+                       CodeStyleId::Vba,
+                       "Private m_Name As String\r\nAttribute VB_Name = \"Person\"\r\n",
+                       CodeStyleId::Vba,
+                       {record("Name", "String", "", {}, false, false, true)},
+                       {{2, "Attribute VB_Name = \"Person\"", otherCode}}},
+        StyledReadCase{"gambas_class_file",
+                       CodeStyleId::SubGetSet,
+                       "' Gambas class file\n"
+                       "\n"
+                       "Property Read Name As String\n"
+                       "Private $Name As String\n"
+                       "\n"
+                       "Private Function Name_Read() As String\n"
+                       "  Return $Name\n"
+                       "End\n"
+                       "\n",
+                       CodeStyleId::Gambas,
+                       {record("Name", "String", "", {}, true, false, true, "$")},
+                       {}},
         StyledReadCase{"vba_written_by_hand",
                        CodeStyleId::SubGetSet,
                        "Option Explicit\r\n"
@@ -281,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                        CodeStyleId::Vba,
                        {record("Count", "long", "5", {" how many"}, true, true, true, "m"),
                         record("Sheet", "Worksheet", "", {}, true, true, true)},
-                       {{1, "Option Explicit", otherCode},
-                        {8, "   Debug.Print \"ready\"", otherCode},
+                       // The module's header, Option Explicit, is passed over without a note.
+                       {{8, "   Debug.Print \"ready\"", otherCode},
                         {10, "Public Function Twice() As Long", otherSub},
                         {11, "    Twice = 2 * mCount", otherCode},
                         {12, "End Function", otherCode}}},
@@ -358,8 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
                         record("Name", "String", "", {}, true, false, true, "$s"),
                         record("Secret", "Float", "", {}, false, true, false, "$f"),
                         record("$hTimer", "Timer", "", {}, false, false, true, "")},
-                       {{1, "' Gambas class file", looseHelp},
-                        {13, "Public Sub _new()", otherSub},
+                       // The file's first comment, the module's header, is passed over too.
+                       {{13, "Public Sub _new()", otherSub},
                         {14, "  $hTimer = New Timer", otherCode},
                         {15, "End", otherCode}}},
         StyledReadCase{"gambas_property_lines_and_functions_that_do_not_fit",
@@ -434,8 +493,9 @@ public:
 
     std::string code(const std::vector<TProperty>& records)
     {
-        // A comment right above help lines would be one of them: a blank line follows it.
-        other(m_gambas ? "' Gambas class file" : "Option Explicit");
+        // The module's header, which is read without a note. A comment right above help lines
+        // would be one of them: a blank line follows it.
+        line(m_gambas ? "' Gambas class file" : "Option Explicit");
         line("");
         gap(false);
         if (m_gambas) {
