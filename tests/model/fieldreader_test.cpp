@@ -132,7 +132,7 @@ TEST(ReadFieldsBounded, ACommentAboveVeryManyNamesIsCopiedWithinBounds)
 {
     std::string text = "'one\n'two\nPrivate ";
     for (int i = 0; i < 600; ++i)
-        text += "a" + std::to_string(i) + ", ";
+        text.append("a").append(std::to_string(i)).append(", ");
     text += "z As Long\n";
     const CodeReading reading = readFieldDeclarations(text, {"m_", {"box"}, true});
     ASSERT_EQ(reading.properties.size(), 601u);
