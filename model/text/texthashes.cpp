@@ -29,15 +29,28 @@ std::uint64_t reduced(std::uint64_t sum)
 
 void TextHashes::computeHashes() const
 {
-    m_prefix.reserve(m_text.size() + 1);
-    m_power.reserve(m_text.size() + 1);
-    m_prefix.push_back(0);
-    m_power.push_back(1);
+    // Written in place: a growing vector's checks would cost more than the hash itself.
+    m_prefix.resize(m_text.size() + 1);
+    std::uint64_t hash = 0;
+    m_prefix[0] = 0;
     for (std::size_t i = 0; i < m_text.size(); ++i) {
-        m_prefix.push_back(
-            reduced(multiplied(m_prefix[i], Base) + static_cast<unsigned char>(m_text[i]) + 1));
-        m_power.push_back(multiplied(m_power[i], Base));
+        hash = reduced(multiplied(hash, Base) + static_cast<unsigned char>(m_text[i]) + 1);
+        m_prefix[i + 1] = hash;
     }
+    m_power.assign(1, 1);
+}
+
+std::uint64_t TextHashes::power(std::size_t n) const
+{
+    // The powers as far as the longest piece compared: the pieces are names, types and lines,
+    // seldom the whole text.
+    if (n >= m_power.size()) {
+        std::size_t i = m_power.size();
+        m_power.resize(n + 1);
+        for (; i <= n; ++i)
+            m_power[i] = multiplied(m_power[i - 1], Base);
+    }
+    return m_power[n];
 }
 
 bool TextHashes::inText(std::string_view s) const
@@ -51,7 +64,7 @@ bool TextHashes::inText(std::string_view s) const
 std::uint64_t TextHashes::hashOf(std::string_view s) const
 {
     const auto from = static_cast<std::size_t>(s.data() - m_text.data());
-    const std::uint64_t head = multiplied(m_prefix[from], m_power[s.size()]);
+    const std::uint64_t head = multiplied(m_prefix[from], power(s.size()));
     return reduced(m_prefix[from + s.size()] + Modulus - head);
 }
 

@@ -22,8 +22,9 @@ private:
     bool inText(std::string_view s) const;
     void computeHashes() const;
     std::uint64_t hashOf(std::string_view s) const;
+    std::uint64_t power(std::size_t n) const;
 
     std::string_view m_text;
     mutable std::vector<std::uint64_t> m_prefix; // hash of the first i bytes
-    mutable std::vector<std::uint64_t> m_power;  // the base to the i-th power
+    mutable std::vector<std::uint64_t> m_power;  // the base to the i-th power, as far as asked
 };
