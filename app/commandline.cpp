@@ -1,8 +1,15 @@
 #include "commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
+
+// The texts' context for the translations.
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 const QString ProgramName = QStringLiteral("propwright");
 
@@ -41,13 +48,13 @@ std::optional<CommandLineAnswer> commandLineAnswer(const QStringList& arguments)
     // not taken for -r -e -v ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Writes the property code of class modules for a BASIC-family language,\n"
-                       "in one window. Other arguments go to Qt, such as -platform and -style."));
+        CommandLine::tr("Writes the property code of class modules for a BASIC-family language,\n"
+                        "in one window. Other arguments go to Qt, such as -platform and -style."));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-        QStringLiteral("Shows this help."));
+        CommandLine::tr("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
+                                     CommandLine::tr("Shows the version."));
     parser.addOptions({help, version});
     // Qt's options are known here too, so that only an option that no one takes is an error;
     // they stay out of the help, which names them in its description.
@@ -72,10 +79,11 @@ std::optional<CommandLineAnswer> commandLineAnswer(const QStringList& arguments)
     if (parsed && parser.isSet(version))
         return CommandLineAnswer{ProgramName + QStringLiteral(" " PROPWRIGHT_VERSION "\n"), 0};
     if (!parsed) {
-        return CommandLineAnswer{ProgramName + QStringLiteral(": ") + parser.errorText() +
-                                     QStringLiteral("\nTry '") + ProgramName +
-                                     QStringLiteral(" --help' for its options.\n"),
-                                 CommandLineAnswer::UsageError};
+        return CommandLineAnswer{
+            ProgramName + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') +
+                CommandLine::tr("Try '%1 --help' for its options.").arg(ProgramName) +
+                QLatin1Char('\n'),
+            CommandLineAnswer::UsageError};
     }
     return std::nullopt;
 }

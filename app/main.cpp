@@ -2,6 +2,9 @@
 #include "application.h"
 #include "commandline.h"
 #include "tform1.h"
+#include "translations.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,14 +22,24 @@ void preferXcbUnderWayland()
 int main(int argc, char* argv[])
 {
     // Before the application object, which would connect to a display.
-    if (const std::optional<CommandLineAnswer> answer =
-            commandLineAnswer(commandLineArguments(argc, argv))) {
-        showCommandLineAnswer(*answer);
-        return answer->status;
+    const QStringList arguments = commandLineArguments(argc, argv);
+    if (commandLineAnswer(arguments)) {
+        // The answer in the user's language, which takes an application object: a core one,
+        // which opens no display, made only for it. Its one argument is the name the help
+        // shows, the one the user types, whatever path started the program.
+        int coreArgc = 1;
+        char programName[] = "propwright";
+        char* coreArgv[] = {programName, nullptr};
+        QCoreApplication core(coreArgc, coreArgv);
+        Translations::install(QLocale::system());
+        const CommandLineAnswer answer = *commandLineAnswer(arguments);
+        showCommandLineAnswer(answer);
+        return answer.status;
     }
     preferXcbUnderWayland();
     TApplication::preparePlatform();
     TApplication app(argc, argv);
+    Translations::install(QLocale::system());
     app.setWindowIcon(applicationIcon());
     TForm1 Form1;
     Form1.show();

@@ -6,6 +6,7 @@
 #include "application.h"
 #include "stylesetting.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,6 +48,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     app.setWindowIcon(applicationIcon());
+    // In the language the environment names, as the program would be (LANG=de_DE.UTF-8).
+    Translations::install(QLocale::system());
     // The default code style, whatever the user who builds has chosen.
     const QTemporaryDir noSettings;
     StyleSetting::keepInFile(noSettings.filePath(QStringLiteral("none.ini")));

@@ -41,7 +41,9 @@ list(APPEND compressed ${gz})
 set(PROPWRIGHT_SCREENSHOT ${generated}/screenshots/propwright-${PROJECT_VERSION}.png)
 add_custom_command(OUTPUT ${PROPWRIGHT_SCREENSHOT}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/screenshots
-    COMMAND propwright-screenshot ${PROPWRIGHT_SCREENSHOT}
+    # In English, whatever language the one who builds uses.
+    COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C.UTF-8 $<TARGET_FILE:propwright-screenshot>
+            ${PROPWRIGHT_SCREENSHOT}
     DEPENDS propwright-screenshot VERBATIM)
 add_custom_target(propwright_package_files ALL DEPENDS ${compressed} ${PROPWRIGHT_SCREENSHOT})
 install(FILES ${resources}/copyright ${gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/propwright)

@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 
 #include "notices.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -48,8 +49,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
                                   "Free software under the MIT License."),
                                this);
     licence->setObjectName(QStringLiteral("aboutLicence"));
+    auto* language = new QLabel(tr("Language: %1").arg(Translations::languageName()), this);
+    language->setObjectName(QStringLiteral("aboutLanguage"));
     // The texts can be selected and copied, as a user reporting a version would want.
-    for (QLabel* label : {name, version, purpose, licence})
+    for (QLabel* label : {name, version, purpose, licence, language})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -68,6 +71,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     texts->addSpacing(8);
     texts->addWidget(purpose);
     texts->addWidget(licence);
+    texts->addWidget(language);
     auto* top = new QHBoxLayout;
     top->addWidget(icon);
     top->addSpacing(12);

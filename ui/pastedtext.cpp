@@ -10,10 +10,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The texts' context for the translations.
+struct Texts
 {
-    return QCoreApplication::translate("PastedText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PastedText)
+};
 
 [[noreturn]] void refuse(const QString& message)
 {
@@ -33,17 +34,17 @@ QString readTextFile(const QString& path, qint64& spaceLeft)
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.isFile())
-        refuse(tr("\"%1\" is not a file.").arg(name));
+        refuse(Texts::tr("\"%1\" is not a file.").arg(name));
     if (info.size() > spaceLeft)
-        refuse(tr("\"%1\" is too large to paste (more than 16 MB in all).").arg(name));
+        refuse(Texts::tr("\"%1\" is too large to paste (more than 16 MB in all).").arg(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        refuse(tr("Cannot read \"%1\": %2").arg(name, file.errorString()));
+        refuse(Texts::tr("Cannot read \"%1\": %2").arg(name, file.errorString()));
     const QByteArray bytes = file.read(spaceLeft + 1);
     if (file.error() != QFileDevice::NoError)
-        refuse(tr("Cannot read \"%1\": %2").arg(name, file.errorString()));
+        refuse(Texts::tr("Cannot read \"%1\": %2").arg(name, file.errorString()));
     if (bytes.size() > spaceLeft)
-        refuse(tr("\"%1\" is too large to paste (more than 16 MB in all).").arg(name));
+        refuse(Texts::tr("\"%1\" is too large to paste (more than 16 MB in all).").arg(name));
     spaceLeft -= bytes.size();
 
     // A byte order mark at the start is skipped; a zero byte or a byte that UTF-8 does not
@@ -51,7 +52,7 @@ QString readTextFile(const QString& path, qint64& spaceLeft)
     QStringDecoder decoder(QStringConverter::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0'))
-        refuse(tr("\"%1\" is not a UTF-8 text file.").arg(name));
+        refuse(Texts::tr("\"%1\" is not a UTF-8 text file.").arg(name));
     return text;
 }
 
@@ -90,6 +91,6 @@ std::vector<PastedText> pastedTexts(const PasteOffer& offer)
         return texts;
     }
     if (offer.text.size() > MaxPasteSize)
-        refuse(tr("The text is too large to paste (more than 16 MB)."));
+        refuse(Texts::tr("The text is too large to paste (more than 16 MB)."));
     return {{QString(), offer.text}};
 }

@@ -71,7 +71,12 @@ void TForm1::loadDescription()
     // (Qt's default of 80 pixels sets the generated bodies far off).
     for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{ui->txtHelp, ui->txtCode})
         box->setTabStopDistance(8 * box->fontMetrics().averageCharWidth());
-    ui->Label1->adjustSize(); // sized to its caption
+    // The label is sized to its caption; one longer than the room the layout gives it (in
+    // another language) grows to the left, keeping its place before the prefix box.
+    const int labelRight = ui->Label1->geometry().right();
+    ui->Label1->adjustSize();
+    if (const int over = ui->Label1->geometry().right() - labelRight; over > 0)
+        ui->Label1->move(ui->Label1->x() - over, ui->Label1->y());
     // The window's check boxes are laid out for Tahoma and a small indicator; a style with a
     // larger indicator, or a wider fallback font, gets the width it needs so no caption is cut.
     for (QCheckBox* box : m_client->findChildren<QCheckBox*>())

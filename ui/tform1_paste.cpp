@@ -12,6 +12,7 @@
 #include "propertylist.h"
 #include "propertylistview.h"
 #include "reporttext.h"
+#include "skipreasontext.h"
 
 #include <codereader.h>
 #include <fieldreader.h>
@@ -83,7 +84,7 @@ PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
         const QString where = s.source.isEmpty()
                                   ? TForm1::tr("Line %1").arg(s.line.number)
                                   : TForm1::tr("%1, line %2").arg(s.source).arg(s.line.number);
-        report.lines.append({where, toQString(s.line.text), QString::fromUtf8(s.line.reason)});
+        report.lines.append({where, toQString(s.line.text), skipReasonText(s.line.reason)});
     }
     if (skipped.size() > shown)
         report.footer =

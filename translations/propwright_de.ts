@@ -1,0 +1,409 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Propwright</source>
+        <translation>Über Propwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Writes the backing fields, getters and setters of a class module&apos;s properties.</source>
+        <translation>Schreibt die Felder, Getter und Setter der Properties eines Klassenmoduls.</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 the Propwright authors.
+Free software under the MIT License.</source>
+        <translation>Copyright 2026 die Autoren von Propwright.
+Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Sprache: %1</translation>
+    </message>
+    <message>
+        <source>Third-Party &amp;Notices</source>
+        <translation>&amp;Hinweise zu Drittanbietern</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Third-Party Notices</source>
+        <translation>Hinweise zu Drittanbietern</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Restore Down</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Cannot open clipboard: %1</source>
+        <translation>Die Zwischenablage lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the window system did not take the text</source>
+        <translation>das Fenstersystem hat den Text nicht angenommen</translation>
+    </message>
+    <message>
+        <source>another program held the clipboard</source>
+        <translation>ein anderes Programm hielt die Zwischenablage</translation>
+    </message>
+</context>
+<context>
+    <name>CodeStyleMenu</name>
+    <message>
+        <source>Code Style</source>
+        <translation>Codestil</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes the property code of class modules for a BASIC-family language,
+in one window. Other arguments go to Qt, such as -platform and -style.</source>
+        <translation>Schreibt den Property-Code von Klassenmodulen für eine Sprache der BASIC-Familie,
+in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for its options.</source>
+        <translation>Die Optionen zeigt &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnFrame</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Fenstermenü</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PastedText</name>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>„%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to paste (more than 16 MB in all).</source>
+        <translation>„%1“ ist zu groß zum Einfügen (mehr als 16 MB insgesamt).</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
+        <translation>„%1“ ist keine UTF-8-Textdatei.</translation>
+    </message>
+    <message>
+        <source>The text is too large to paste (more than 16 MB).</source>
+        <translation>Der Text ist zu groß zum Einfügen (mehr als 16 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyListView</name>
+    <message>
+        <source>true</source>
+        <translation>wahr</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falsch</translation>
+    </message>
+</context>
+<context>
+    <name>SkipReason</name>
+    <message>
+        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
+        <translation>erwartet waren die Subs einer Property: Hilfezeilen, &quot;Sub get&quot; oder eine leere Zeile</translation>
+    </message>
+    <message>
+        <source>not a property&apos;s declaration, Sub or help line</source>
+        <translation>weder Deklaration noch Sub noch Hilfezeile einer Property</translation>
+    </message>
+    <message>
+        <source>a Sub that is not a property&apos;s getter or setter</source>
+        <translation>ein Sub, das weder Getter noch Setter einer Property ist</translation>
+    </message>
+    <message>
+        <source>a comment with no property&apos;s Sub below it</source>
+        <translation>ein Kommentar ohne Sub einer Property darunter</translation>
+    </message>
+    <message>
+        <source>help lines of a setter that differ from its getter&apos;s</source>
+        <translation>Hilfezeilen eines Setters, die von denen seines Getters abweichen</translation>
+    </message>
+    <message>
+        <source>a second getter or setter for the same property</source>
+        <translation>ein zweiter Getter oder Setter derselben Property</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same field</source>
+        <translation>eine zweite Deklaration desselben Felds</translation>
+    </message>
+    <message>
+        <source>a declaration with no Subs below for its property</source>
+        <translation>eine Deklaration ohne Subs ihrer Property darunter</translation>
+    </message>
+    <message>
+        <source>a property&apos;s Subs with no declaration above</source>
+        <translation>die Subs einer Property ohne Deklaration darüber</translation>
+    </message>
+    <message>
+        <source>a declaration that no getter or setter uses</source>
+        <translation>eine Deklaration, die kein Getter oder Setter verwendet</translation>
+    </message>
+    <message>
+        <source>a getter or setter whose field has no declaration</source>
+        <translation>ein Getter oder Setter, dessen Feld nicht deklariert ist</translation>
+    </message>
+    <message>
+        <source>the declaration does not agree with its property&apos;s Subs</source>
+        <translation>die Deklaration passt nicht zu den Subs ihrer Property</translation>
+    </message>
+    <message>
+        <source>a setter that does not agree with its property&apos;s getter</source>
+        <translation>ein Setter, der nicht zum Getter seiner Property passt</translation>
+    </message>
+    <message>
+        <source>a Property line without the functions it names</source>
+        <translation>eine Property-Zeile ohne die Funktionen, die sie nennt</translation>
+    </message>
+    <message>
+        <source>a property&apos;s function that no Property line names</source>
+        <translation>eine Funktion einer Property, die keine Property-Zeile nennt</translation>
+    </message>
+    <message>
+        <source>a default for a field that is not declared</source>
+        <translation>ein Standardwert für ein nicht deklariertes Feld</translation>
+    </message>
+    <message>
+        <source>a second default for the same field</source>
+        <translation>ein zweiter Standardwert für dasselbe Feld</translation>
+    </message>
+    <message>
+        <source>an array, which a property does not hold</source>
+        <translation>ein Array, das eine Property nicht aufnimmt</translation>
+    </message>
+    <message>
+        <source>a constant, which has no setter</source>
+        <translation>eine Konstante, die keinen Setter hat</translation>
+    </message>
+    <message>
+        <source>a declaration without &quot;As&quot; and a type</source>
+        <translation>eine Deklaration ohne &quot;As&quot; und Typ</translation>
+    </message>
+    <message>
+        <source>a field&apos;s name that is not one word</source>
+        <translation>ein Feldname, der nicht ein Wort ist</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Propwright (dbl click title to roll up/down)</source>
+        <translation>Propwright (Doppelklick auf Titel: auf-/abrollen)</translation>
+    </message>
+    <message>
+        <source>Top Most</source>
+        <translation>Im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Präfix:</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Test Changed</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>property name</source>
+        <translation>Property-Name</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>default (add quotes for string)</source>
+        <translation>Standardwert (Strings in &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standardwert</translation>
+    </message>
+    <message>
+        <source>New Property</source>
+        <translation>Neue Property</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Generated code</source>
+        <translation>Erzeugter Code</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Properties einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Felder als Properties einfügen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>About Propwright...</source>
+        <translation>Über Propwright...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Properties added: %1. Lines skipped: %2.</source>
+        <translation>Properties hinzugefügt: %1. Zeilen übersprungen: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Further skipped lines not shown: %1.</source>
+        <translation>Weitere übersprungene Zeilen, nicht gezeigt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, written in that language: Deutsch, Français.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+</TS>

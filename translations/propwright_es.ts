@@ -1,0 +1,409 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Propwright</source>
+        <translation>Acerca de Propwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Writes the backing fields, getters and setters of a class module&apos;s properties.</source>
+        <translation>Escribe los campos, getters y setters de las propiedades de un módulo de clase.</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 the Propwright authors.
+Free software under the MIT License.</source>
+        <translation>Copyright 2026 los autores de Propwright.
+Software libre bajo la licencia MIT.</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Idioma: %1</translation>
+    </message>
+    <message>
+        <source>Third-Party &amp;Notices</source>
+        <translation>Avisos de &amp;terceros</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Third-Party Notices</source>
+        <translation>Avisos de terceros</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore Down</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Cannot open clipboard: %1</source>
+        <translation>No se puede abrir el portapapeles: %1</translation>
+    </message>
+    <message>
+        <source>the window system did not take the text</source>
+        <translation>el sistema de ventanas no aceptó el texto</translation>
+    </message>
+    <message>
+        <source>another program held the clipboard</source>
+        <translation>otro programa tenía el portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>CodeStyleMenu</name>
+    <message>
+        <source>Code Style</source>
+        <translation>Estilo de código</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes the property code of class modules for a BASIC-family language,
+in one window. Other arguments go to Qt, such as -platform and -style.</source>
+        <translation>Escribe el código de las propiedades de módulos de clase para un lenguaje de la familia BASIC,
+en una ventana. Los demás argumentos van a Qt, como -platform y -style.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for its options.</source>
+        <translation>Pruebe &apos;%1 --help&apos; para ver las opciones.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnFrame</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menú de la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PastedText</name>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; no es un archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to paste (more than 16 MB in all).</source>
+        <translation>&quot;%1&quot; es demasiado grande para pegar (más de 16 MB en total).</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>No se puede leer &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
+        <translation>&quot;%1&quot; no es un archivo de texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The text is too large to paste (more than 16 MB).</source>
+        <translation>El texto es demasiado grande para pegar (más de 16 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyListView</name>
+    <message>
+        <source>true</source>
+        <translation>verdadero</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falso</translation>
+    </message>
+</context>
+<context>
+    <name>SkipReason</name>
+    <message>
+        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
+        <translation>se esperaban los Subs de una propiedad: líneas de ayuda, &quot;Sub get&quot; o una línea vacía</translation>
+    </message>
+    <message>
+        <source>not a property&apos;s declaration, Sub or help line</source>
+        <translation>no es declaración, Sub ni línea de ayuda de una propiedad</translation>
+    </message>
+    <message>
+        <source>a Sub that is not a property&apos;s getter or setter</source>
+        <translation>un Sub que no es getter ni setter de una propiedad</translation>
+    </message>
+    <message>
+        <source>a comment with no property&apos;s Sub below it</source>
+        <translation>un comentario sin un Sub de propiedad debajo</translation>
+    </message>
+    <message>
+        <source>help lines of a setter that differ from its getter&apos;s</source>
+        <translation>líneas de ayuda de un setter distintas de las de su getter</translation>
+    </message>
+    <message>
+        <source>a second getter or setter for the same property</source>
+        <translation>un segundo getter o setter para la misma propiedad</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same field</source>
+        <translation>una segunda declaración del mismo campo</translation>
+    </message>
+    <message>
+        <source>a declaration with no Subs below for its property</source>
+        <translation>una declaración sin los Subs de su propiedad debajo</translation>
+    </message>
+    <message>
+        <source>a property&apos;s Subs with no declaration above</source>
+        <translation>los Subs de una propiedad sin declaración encima</translation>
+    </message>
+    <message>
+        <source>a declaration that no getter or setter uses</source>
+        <translation>una declaración que ningún getter ni setter usa</translation>
+    </message>
+    <message>
+        <source>a getter or setter whose field has no declaration</source>
+        <translation>un getter o setter cuyo campo no está declarado</translation>
+    </message>
+    <message>
+        <source>the declaration does not agree with its property&apos;s Subs</source>
+        <translation>la declaración no concuerda con los Subs de su propiedad</translation>
+    </message>
+    <message>
+        <source>a setter that does not agree with its property&apos;s getter</source>
+        <translation>un setter que no concuerda con el getter de su propiedad</translation>
+    </message>
+    <message>
+        <source>a Property line without the functions it names</source>
+        <translation>una línea Property sin las funciones que nombra</translation>
+    </message>
+    <message>
+        <source>a property&apos;s function that no Property line names</source>
+        <translation>una función de propiedad que ninguna línea Property nombra</translation>
+    </message>
+    <message>
+        <source>a default for a field that is not declared</source>
+        <translation>un valor por defecto para un campo no declarado</translation>
+    </message>
+    <message>
+        <source>a second default for the same field</source>
+        <translation>un segundo valor por defecto para el mismo campo</translation>
+    </message>
+    <message>
+        <source>an array, which a property does not hold</source>
+        <translation>un array, que una propiedad no contiene</translation>
+    </message>
+    <message>
+        <source>a constant, which has no setter</source>
+        <translation>una constante, que no tiene setter</translation>
+    </message>
+    <message>
+        <source>a declaration without &quot;As&quot; and a type</source>
+        <translation>una declaración sin &quot;As&quot; y un tipo</translation>
+    </message>
+    <message>
+        <source>a field&apos;s name that is not one word</source>
+        <translation>un nombre de campo que no es una sola palabra</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Propwright (dbl click title to roll up/down)</source>
+        <translation>Propwright (doble clic en el título: enrollar/desenrollar)</translation>
+    </message>
+    <message>
+        <source>Top Most</source>
+        <translation>Siempre visible</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Prefijo:</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>prefijo</translation>
+    </message>
+    <message>
+        <source>Test Changed</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>property name</source>
+        <translation>nombre de la propiedad</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ayuda</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>default (add quotes for string)</source>
+        <translation>por defecto (string entre &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>valor por defecto</translation>
+    </message>
+    <message>
+        <source>New Property</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>properties</source>
+        <translation>propiedades</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Defecto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Generated code</source>
+        <translation>Código generado</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Pegar propiedades</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Pegar campos como propiedades</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>About Propwright...</source>
+        <translation>Acerca de Propwright...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Properties added: %1. Lines skipped: %2.</source>
+        <translation>Propiedades añadidas: %1. Líneas omitidas: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>Further skipped lines not shown: %1.</source>
+        <translation>Otras líneas omitidas no mostradas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, written in that language: Deutsch, Français.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+</TS>

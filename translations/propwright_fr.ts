@@ -1,0 +1,409 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Propwright</source>
+        <translation>À propos de Propwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Writes the backing fields, getters and setters of a class module&apos;s properties.</source>
+        <translation>Écrit les champs, getters et setters des propriétés d&apos;un module de classe.</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 the Propwright authors.
+Free software under the MIT License.</source>
+        <translation>Copyright 2026 les auteurs de Propwright.
+Logiciel libre sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Langue : %1</translation>
+    </message>
+    <message>
+        <source>Third-Party &amp;Notices</source>
+        <translation>&amp;Mentions des tiers</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Third-Party Notices</source>
+        <translation>Mentions des tiers</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Restore Down</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Cannot open clipboard: %1</source>
+        <translation>Impossible d&apos;ouvrir le presse-papiers : %1</translation>
+    </message>
+    <message>
+        <source>the window system did not take the text</source>
+        <translation>le système de fenêtrage n&apos;a pas accepté le texte</translation>
+    </message>
+    <message>
+        <source>another program held the clipboard</source>
+        <translation>un autre programme tenait le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>CodeStyleMenu</name>
+    <message>
+        <source>Code Style</source>
+        <translation>Style de code</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes the property code of class modules for a BASIC-family language,
+in one window. Other arguments go to Qt, such as -platform and -style.</source>
+        <translation>Écrit le code des propriétés de modules de classe pour un langage de la famille BASIC,
+dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for its options.</source>
+        <translation>Essayez « %1 --help » pour voir les options.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnFrame</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Ré&amp;duire</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>A&amp;grandir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu de la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>PastedText</name>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>« %1 » n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to paste (more than 16 MB in all).</source>
+        <translation>« %1 » est trop volumineux pour être collé (plus de 16 Mo au total).</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
+        <translation>« %1 » n&apos;est pas un fichier texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The text is too large to paste (more than 16 MB).</source>
+        <translation>Le texte est trop volumineux pour être collé (plus de 16 Mo).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyListView</name>
+    <message>
+        <source>true</source>
+        <translation>vrai</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>faux</translation>
+    </message>
+</context>
+<context>
+    <name>SkipReason</name>
+    <message>
+        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
+        <translation>attendu : les Subs d&apos;une propriété, des lignes d&apos;aide, &quot;Sub get&quot; ou une ligne vide</translation>
+    </message>
+    <message>
+        <source>not a property&apos;s declaration, Sub or help line</source>
+        <translation>ni déclaration, ni Sub, ni ligne d&apos;aide d&apos;une propriété</translation>
+    </message>
+    <message>
+        <source>a Sub that is not a property&apos;s getter or setter</source>
+        <translation>un Sub qui n&apos;est ni getter ni setter d&apos;une propriété</translation>
+    </message>
+    <message>
+        <source>a comment with no property&apos;s Sub below it</source>
+        <translation>un commentaire sans Sub de propriété en dessous</translation>
+    </message>
+    <message>
+        <source>help lines of a setter that differ from its getter&apos;s</source>
+        <translation>lignes d&apos;aide d&apos;un setter différentes de celles de son getter</translation>
+    </message>
+    <message>
+        <source>a second getter or setter for the same property</source>
+        <translation>un second getter ou setter pour la même propriété</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same field</source>
+        <translation>une seconde déclaration du même champ</translation>
+    </message>
+    <message>
+        <source>a declaration with no Subs below for its property</source>
+        <translation>une déclaration sans les Subs de sa propriété en dessous</translation>
+    </message>
+    <message>
+        <source>a property&apos;s Subs with no declaration above</source>
+        <translation>les Subs d&apos;une propriété sans déclaration au-dessus</translation>
+    </message>
+    <message>
+        <source>a declaration that no getter or setter uses</source>
+        <translation>une déclaration qu&apos;aucun getter ni setter n&apos;utilise</translation>
+    </message>
+    <message>
+        <source>a getter or setter whose field has no declaration</source>
+        <translation>un getter ou setter dont le champ n&apos;est pas déclaré</translation>
+    </message>
+    <message>
+        <source>the declaration does not agree with its property&apos;s Subs</source>
+        <translation>la déclaration ne correspond pas aux Subs de sa propriété</translation>
+    </message>
+    <message>
+        <source>a setter that does not agree with its property&apos;s getter</source>
+        <translation>un setter qui ne correspond pas au getter de sa propriété</translation>
+    </message>
+    <message>
+        <source>a Property line without the functions it names</source>
+        <translation>une ligne Property sans les fonctions qu&apos;elle nomme</translation>
+    </message>
+    <message>
+        <source>a property&apos;s function that no Property line names</source>
+        <translation>une fonction de propriété qu&apos;aucune ligne Property ne nomme</translation>
+    </message>
+    <message>
+        <source>a default for a field that is not declared</source>
+        <translation>une valeur par défaut pour un champ non déclaré</translation>
+    </message>
+    <message>
+        <source>a second default for the same field</source>
+        <translation>une seconde valeur par défaut pour le même champ</translation>
+    </message>
+    <message>
+        <source>an array, which a property does not hold</source>
+        <translation>un tableau, qu&apos;une propriété ne contient pas</translation>
+    </message>
+    <message>
+        <source>a constant, which has no setter</source>
+        <translation>une constante, qui n&apos;a pas de setter</translation>
+    </message>
+    <message>
+        <source>a declaration without &quot;As&quot; and a type</source>
+        <translation>une déclaration sans &quot;As&quot; ni type</translation>
+    </message>
+    <message>
+        <source>a field&apos;s name that is not one word</source>
+        <translation>un nom de champ qui n&apos;est pas un seul mot</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Propwright (dbl click title to roll up/down)</source>
+        <translation>Propwright (double-clic sur le titre : enrouler/dérouler)</translation>
+    </message>
+    <message>
+        <source>Top Most</source>
+        <translation>Au premier plan</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>préfixe</translation>
+    </message>
+    <message>
+        <source>Test Changed</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>property name</source>
+        <translation>nom de la propriété</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>default (add quotes for string)</source>
+        <translation>défaut (chaîne entre &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>valeur par défaut</translation>
+    </message>
+    <message>
+        <source>New Property</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>properties</source>
+        <translation>propriétés</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Generated code</source>
+        <translation>Code généré</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Coller des propriétés</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Coller des champs comme propriétés</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>About Propwright...</source>
+        <translation>À propos de Propwright...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Properties added: %1. Lines skipped: %2.</source>
+        <translation>Propriétés ajoutées : %1. Lignes ignorées : %2.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Further skipped lines not shown: %1.</source>
+        <translation>Autres lignes ignorées non affichées : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, written in that language: Deutsch, Français.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,409 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Propwright</source>
+        <translation>Informazioni su Propwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Writes the backing fields, getters and setters of a class module&apos;s properties.</source>
+        <translation>Scrive i campi, i getter e i setter delle proprietà di un modulo di classe.</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 the Propwright authors.
+Free software under the MIT License.</source>
+        <translation>Copyright 2026 gli autori di Propwright.
+Software libero con licenza MIT.</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Lingua: %1</translation>
+    </message>
+    <message>
+        <source>Third-Party &amp;Notices</source>
+        <translation>Avvisi di &amp;terze parti</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Informazioni su &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Third-Party Notices</source>
+        <translation>Avvisi di terze parti</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Restore Down</source>
+        <translation>Ripristina giù</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Cannot open clipboard: %1</source>
+        <translation>Impossibile aprire gli appunti: %1</translation>
+    </message>
+    <message>
+        <source>the window system did not take the text</source>
+        <translation>il sistema di finestre non ha accettato il testo</translation>
+    </message>
+    <message>
+        <source>another program held the clipboard</source>
+        <translation>un altro programma teneva gli appunti</translation>
+    </message>
+</context>
+<context>
+    <name>CodeStyleMenu</name>
+    <message>
+        <source>Code Style</source>
+        <translation>Stile del codice</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes the property code of class modules for a BASIC-family language,
+in one window. Other arguments go to Qt, such as -platform and -style.</source>
+        <translation>Scrive il codice delle proprietà dei moduli di classe per un linguaggio della famiglia BASIC,
+in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for its options.</source>
+        <translation>Provare &apos;%1 --help&apos; per le opzioni.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnFrame</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Riduci a &amp;icona</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>I&amp;ngrandisci</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu della finestra</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>PastedText</name>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; non è un file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to paste (more than 16 MB in all).</source>
+        <translation>&quot;%1&quot; è troppo grande da incollare (più di 16 MB in tutto).</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
+        <translation>&quot;%1&quot; non è un file di testo UTF-8.</translation>
+    </message>
+    <message>
+        <source>The text is too large to paste (more than 16 MB).</source>
+        <translation>Il testo è troppo grande da incollare (più di 16 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyListView</name>
+    <message>
+        <source>true</source>
+        <translation>vero</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falso</translation>
+    </message>
+</context>
+<context>
+    <name>SkipReason</name>
+    <message>
+        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
+        <translation>attesi i Sub di una proprietà: righe di aiuto, &quot;Sub get&quot; o una riga vuota</translation>
+    </message>
+    <message>
+        <source>not a property&apos;s declaration, Sub or help line</source>
+        <translation>non è dichiarazione, Sub né riga di aiuto di una proprietà</translation>
+    </message>
+    <message>
+        <source>a Sub that is not a property&apos;s getter or setter</source>
+        <translation>un Sub che non è getter né setter di una proprietà</translation>
+    </message>
+    <message>
+        <source>a comment with no property&apos;s Sub below it</source>
+        <translation>un commento senza Sub di proprietà sotto</translation>
+    </message>
+    <message>
+        <source>help lines of a setter that differ from its getter&apos;s</source>
+        <translation>righe di aiuto di un setter diverse da quelle del suo getter</translation>
+    </message>
+    <message>
+        <source>a second getter or setter for the same property</source>
+        <translation>un secondo getter o setter per la stessa proprietà</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same field</source>
+        <translation>una seconda dichiarazione dello stesso campo</translation>
+    </message>
+    <message>
+        <source>a declaration with no Subs below for its property</source>
+        <translation>una dichiarazione senza i Sub della sua proprietà sotto</translation>
+    </message>
+    <message>
+        <source>a property&apos;s Subs with no declaration above</source>
+        <translation>i Sub di una proprietà senza dichiarazione sopra</translation>
+    </message>
+    <message>
+        <source>a declaration that no getter or setter uses</source>
+        <translation>una dichiarazione che nessun getter o setter usa</translation>
+    </message>
+    <message>
+        <source>a getter or setter whose field has no declaration</source>
+        <translation>un getter o setter il cui campo non è dichiarato</translation>
+    </message>
+    <message>
+        <source>the declaration does not agree with its property&apos;s Subs</source>
+        <translation>la dichiarazione non corrisponde ai Sub della sua proprietà</translation>
+    </message>
+    <message>
+        <source>a setter that does not agree with its property&apos;s getter</source>
+        <translation>un setter che non corrisponde al getter della sua proprietà</translation>
+    </message>
+    <message>
+        <source>a Property line without the functions it names</source>
+        <translation>una riga Property senza le funzioni che nomina</translation>
+    </message>
+    <message>
+        <source>a property&apos;s function that no Property line names</source>
+        <translation>una funzione di proprietà che nessuna riga Property nomina</translation>
+    </message>
+    <message>
+        <source>a default for a field that is not declared</source>
+        <translation>un valore predefinito per un campo non dichiarato</translation>
+    </message>
+    <message>
+        <source>a second default for the same field</source>
+        <translation>un secondo valore predefinito per lo stesso campo</translation>
+    </message>
+    <message>
+        <source>an array, which a property does not hold</source>
+        <translation>un array, che una proprietà non contiene</translation>
+    </message>
+    <message>
+        <source>a constant, which has no setter</source>
+        <translation>una costante, che non ha setter</translation>
+    </message>
+    <message>
+        <source>a declaration without &quot;As&quot; and a type</source>
+        <translation>una dichiarazione senza &quot;As&quot; e un tipo</translation>
+    </message>
+    <message>
+        <source>a field&apos;s name that is not one word</source>
+        <translation>un nome di campo che non è una sola parola</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Propwright (dbl click title to roll up/down)</source>
+        <translation>Propwright (doppio clic sul titolo: arrotola/srotola)</translation>
+    </message>
+    <message>
+        <source>Top Most</source>
+        <translation>In primo piano</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Prefisso:</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>prefisso</translation>
+    </message>
+    <message>
+        <source>Test Changed</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>property name</source>
+        <translation>nome della proprietà</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>aiuto</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrittura</translation>
+    </message>
+    <message>
+        <source>default (add quotes for string)</source>
+        <translation>predefinito (stringa tra &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>valore predefinito</translation>
+    </message>
+    <message>
+        <source>New Property</source>
+        <translation>Nuova</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>properties</source>
+        <translation>proprietà</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predef.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Generated code</source>
+        <translation>Codice generato</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Incolla proprietà</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Incolla campi come proprietà</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>About Propwright...</source>
+        <translation>Informazioni su Propwright...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Properties added: %1. Lines skipped: %2.</source>
+        <translation>Proprietà aggiunte: %1. Righe saltate: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, riga %2</translation>
+    </message>
+    <message>
+        <source>Further skipped lines not shown: %1.</source>
+        <translation>Altre righe saltate non mostrate: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, written in that language: Deutsch, Français.</extracomment>
+        <translation>Italiano</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,409 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Propwright</source>
+        <translation>Sobre o Propwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Writes the backing fields, getters and setters of a class module&apos;s properties.</source>
+        <translation>Escreve os campos, getters e setters das propriedades de um módulo de classe.</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 the Propwright authors.
+Free software under the MIT License.</source>
+        <translation>Copyright 2026 os autores do Propwright.
+Software livre sob a licença MIT.</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Idioma: %1</translation>
+    </message>
+    <message>
+        <source>Third-Party &amp;Notices</source>
+        <translation>Avisos de &amp;terceiros</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Sobre o &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Third-Party Notices</source>
+        <translation>Avisos de terceiros</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore Down</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Cannot open clipboard: %1</source>
+        <translation>Não é possível abrir a área de transferência: %1</translation>
+    </message>
+    <message>
+        <source>the window system did not take the text</source>
+        <translation>o sistema de janelas não aceitou o texto</translation>
+    </message>
+    <message>
+        <source>another program held the clipboard</source>
+        <translation>outro programa estava usando a área de transferência</translation>
+    </message>
+</context>
+<context>
+    <name>CodeStyleMenu</name>
+    <message>
+        <source>Code Style</source>
+        <translation>Estilo de código</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes the property code of class modules for a BASIC-family language,
+in one window. Other arguments go to Qt, such as -platform and -style.</source>
+        <translation>Escreve o código das propriedades de módulos de classe para uma linguagem da família BASIC,
+em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Mostra a versão.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for its options.</source>
+        <translation>Tente &apos;%1 --help&apos; para ver as opções.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnFrame</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu da janela</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>PastedText</name>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to paste (more than 16 MB in all).</source>
+        <translation>&quot;%1&quot; é grande demais para colar (mais de 16 MB no total).</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
+        <translation>&quot;%1&quot; não é um arquivo de texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The text is too large to paste (more than 16 MB).</source>
+        <translation>O texto é grande demais para colar (mais de 16 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyListView</name>
+    <message>
+        <source>true</source>
+        <translation>verdadeiro</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falso</translation>
+    </message>
+</context>
+<context>
+    <name>SkipReason</name>
+    <message>
+        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
+        <translation>esperavam-se os Subs de uma propriedade: linhas de ajuda, &quot;Sub get&quot; ou uma linha vazia</translation>
+    </message>
+    <message>
+        <source>not a property&apos;s declaration, Sub or help line</source>
+        <translation>não é declaração, Sub nem linha de ajuda de uma propriedade</translation>
+    </message>
+    <message>
+        <source>a Sub that is not a property&apos;s getter or setter</source>
+        <translation>um Sub que não é getter nem setter de uma propriedade</translation>
+    </message>
+    <message>
+        <source>a comment with no property&apos;s Sub below it</source>
+        <translation>um comentário sem Sub de propriedade abaixo</translation>
+    </message>
+    <message>
+        <source>help lines of a setter that differ from its getter&apos;s</source>
+        <translation>linhas de ajuda de um setter diferentes das do seu getter</translation>
+    </message>
+    <message>
+        <source>a second getter or setter for the same property</source>
+        <translation>um segundo getter ou setter para a mesma propriedade</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same field</source>
+        <translation>uma segunda declaração do mesmo campo</translation>
+    </message>
+    <message>
+        <source>a declaration with no Subs below for its property</source>
+        <translation>uma declaração sem os Subs da sua propriedade abaixo</translation>
+    </message>
+    <message>
+        <source>a property&apos;s Subs with no declaration above</source>
+        <translation>os Subs de uma propriedade sem declaração acima</translation>
+    </message>
+    <message>
+        <source>a declaration that no getter or setter uses</source>
+        <translation>uma declaração que nenhum getter ou setter usa</translation>
+    </message>
+    <message>
+        <source>a getter or setter whose field has no declaration</source>
+        <translation>um getter ou setter cujo campo não está declarado</translation>
+    </message>
+    <message>
+        <source>the declaration does not agree with its property&apos;s Subs</source>
+        <translation>a declaração não corresponde aos Subs da sua propriedade</translation>
+    </message>
+    <message>
+        <source>a setter that does not agree with its property&apos;s getter</source>
+        <translation>um setter que não corresponde ao getter da sua propriedade</translation>
+    </message>
+    <message>
+        <source>a Property line without the functions it names</source>
+        <translation>uma linha Property sem as funções que ela nomeia</translation>
+    </message>
+    <message>
+        <source>a property&apos;s function that no Property line names</source>
+        <translation>uma função de propriedade que nenhuma linha Property nomeia</translation>
+    </message>
+    <message>
+        <source>a default for a field that is not declared</source>
+        <translation>um valor padrão para um campo não declarado</translation>
+    </message>
+    <message>
+        <source>a second default for the same field</source>
+        <translation>um segundo valor padrão para o mesmo campo</translation>
+    </message>
+    <message>
+        <source>an array, which a property does not hold</source>
+        <translation>um array, que uma propriedade não comporta</translation>
+    </message>
+    <message>
+        <source>a constant, which has no setter</source>
+        <translation>uma constante, que não tem setter</translation>
+    </message>
+    <message>
+        <source>a declaration without &quot;As&quot; and a type</source>
+        <translation>uma declaração sem &quot;As&quot; e um tipo</translation>
+    </message>
+    <message>
+        <source>a field&apos;s name that is not one word</source>
+        <translation>um nome de campo que não é uma só palavra</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Propwright (dbl click title to roll up/down)</source>
+        <translation>Propwright (clique duplo no título: enrolar/desenrolar)</translation>
+    </message>
+    <message>
+        <source>Top Most</source>
+        <translation>Sempre visível</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Prefixo:</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>prefixo</translation>
+    </message>
+    <message>
+        <source>Test Changed</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>property name</source>
+        <translation>nome da propriedade</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ajuda</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escrita</translation>
+    </message>
+    <message>
+        <source>default (add quotes for string)</source>
+        <translation>padrão (string entre &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>valor padrão</translation>
+    </message>
+    <message>
+        <source>New Property</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <translation>Apagar tudo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>properties</source>
+        <translation>propriedades</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Generated code</source>
+        <translation>Código gerado</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Colar propriedades</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Colar campos como propriedades</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>About Propwright...</source>
+        <translation>Sobre o Propwright...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Properties added: %1. Lines skipped: %2.</source>
+        <translation>Propriedades adicionadas: %1. Linhas ignoradas: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, linha %2</translation>
+    </message>
+    <message>
+        <source>Further skipped lines not shown: %1.</source>
+        <translation>Outras linhas ignoradas não mostradas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, written in that language: Deutsch, Français.</extracomment>
+        <translation>Português (Brasil)</translation>
+    </message>
+</context>
+</TS>
