@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-    # the window's translations: lupdate and lrelease, and Qt's own texts in those languages
-    qt6-l10n-tools qt6-translations-l10n
+    # the window's translations: lupdate, lrelease and their CMake package, and Qt's own texts
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     # the formatting check
     clang-format
     # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
