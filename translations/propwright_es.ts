@@ -331,7 +331,7 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Default</source>
-        <translation>Defecto</translation>
+        <translation>Inicial</translation>
     </message>
     <message>
         <source>Help</source>
