@@ -6,6 +6,7 @@
 #include "texthashes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,18 @@ namespace exactreading {
 namespace {
 
 using std::string_view;
+
+// Whether s starts or ends with a piece: compared in place, as the pieces are a few bytes and
+// the library's own tests call memcmp.
+bool startsWith(string_view s, string_view start)
+{
+    return s.size() >= start.size() && std::equal(start.begin(), start.end(), s.begin());
+}
+
+bool endsWith(string_view s, string_view end)
+{
+    return s.size() >= end.size() && std::equal(end.begin(), end.end(), s.end() - end.size());
+}
 
 // Where a literal stands in a line: a run of the reader's places, in order, once found.
 struct Places
@@ -146,10 +159,6 @@ private:
     // nothing after, so that each line gives one text and each text one line.
     std::optional<string_view> helpText(string_view line) const
     {
-        // Compared byte by byte: the marks are a few bytes, and memcmp's call would cost more.
-        const auto startsWith = [](string_view s, string_view start) {
-            return s.size() >= start.size() && std::equal(start.begin(), start.end(), s.begin());
-        };
         if (line.size() == m_l.emptyHelp.size() && startsWith(line, m_l.emptyHelp))
             return string_view();
         if (line.size() > m_l.help.size() && startsWith(line, m_l.help))
@@ -172,15 +181,15 @@ private:
                 a.help = helpRun(i);
                 const string_view line = text(i);
                 if (emptyOrPast(i) ||
-                    !(line.starts_with(m_l.property) || line.starts_with(m_l.readProperty) ||
-                      line.starts_with(m_l.writeProperty)))
+                    !(startsWith(line, m_l.property) || startsWith(line, m_l.readProperty) ||
+                      startsWith(line, m_l.writeProperty)))
                     return false;
                 a.line = text(i++);
                 m_announcements.push_back(std::move(a));
             }
             ++i;
         }
-        for (; exists(i) && text(i).starts_with(m_l.declaration); ++i)
+        for (; exists(i) && startsWith(text(i), m_l.declaration); ++i)
             m_declarations.push_back({i, text(i).substr(m_l.declaration.size()), {}, {}});
         if (m_style.arrangement.emptyLineAfterEachPart) {
             if (!emptyOrPast(i++))
@@ -238,22 +247,22 @@ private:
         const string_view indent = m_style.indent;
         Unit unit;
         std::size_t end = 0;
-        if (text(i).starts_with(m_l.getterHead)) {
+        if (startsWith(text(i), m_l.getterHead)) {
             unit.getter = true;
             unit.head = text(i).substr(m_l.getterHead.size());
             const string_view body = text(i + 1);
             const string_view returned = m_style.arrangement.getterAssignsName ? "" : m_l.returned;
-            if (!exists(i + 1) || !body.starts_with(indent) ||
-                !body.substr(indent.size()).starts_with(returned) || text(i + 2) != m_l.endGetter)
+            if (!exists(i + 1) || !startsWith(body, indent) ||
+                !startsWith(body.substr(indent.size()), returned) || text(i + 2) != m_l.endGetter)
                 return std::nullopt;
             unit.body = body.substr(indent.size());
             unit.field = unit.body.substr(returned.size());
             end = i + 2;
         } else {
             unit.objectHead =
-                !m_l.objectSetterHead.empty() && text(i).starts_with(m_l.objectSetterHead);
+                !m_l.objectSetterHead.empty() && startsWith(text(i), m_l.objectSetterHead);
             const string_view headLiteral = unit.objectHead ? m_l.objectSetterHead : m_l.setterHead;
-            if (!text(i).starts_with(headLiteral))
+            if (!startsWith(text(i), headLiteral))
                 return std::nullopt;
             unit.head = text(i).substr(headLiteral.size());
             const std::optional<std::size_t> bodyEnd = setterBody(i + 1, unit);
@@ -280,22 +289,22 @@ private:
         const string_view testTail = unit.objectHead ? m_l.objectTestTail : m_l.testTail;
         const auto between = [](string_view line, string_view head,
                                 string_view tail) -> std::optional<string_view> {
-            if (line.size() < head.size() + tail.size() || !line.starts_with(head) ||
-                !line.ends_with(tail))
+            if (line.size() < head.size() + tail.size() || !startsWith(line, head) ||
+                !endsWith(line, tail))
                 return std::nullopt;
             return line.substr(head.size(), line.size() - head.size() - tail.size());
         };
         const string_view first = text(i);
-        if (first.starts_with(indent)) {
+        if (startsWith(first, indent)) {
             const std::optional<string_view> tested =
                 between(first.substr(indent.size()), testHead, testTail);
             const string_view guarded = text(i + 1);
-            if (tested && guarded.starts_with(indent) &&
-                guarded.substr(indent.size()).starts_with(indent)) {
+            if (tested && startsWith(guarded, indent) &&
+                startsWith(guarded.substr(indent.size()), indent)) {
                 const std::optional<string_view> assigned =
                     between(guarded.substr(2 * indent.size()), set, m_l.assignment);
                 const string_view endIf = text(i + 2);
-                if (assigned && exists(i + 2) && endIf.starts_with(indent) &&
+                if (assigned && exists(i + 2) && startsWith(endIf, indent) &&
                     endIf.substr(indent.size()) == m_l.endIf && *assigned == *tested) {
                     unit.field = *tested;
                     unit.test = true;
@@ -564,7 +573,7 @@ private:
             return std::nullopt;
         if (lines.announcement) {
             const string_view kw = keyword(lines);
-            if (!lines.announcement->line.starts_with(kw) ||
+            if (!startsWith(lines.announcement->line, kw) ||
                 !add(lines.announcement->line.substr(kw.size()), m_l.as.size()))
                 return std::nullopt;
         }
@@ -590,7 +599,7 @@ private:
             // Only where the default follows the type; an empty default writes no mark.
             const string_view rest = typeAndDefault.substr(t);
             if (m_style.hasInitializer() || rest.size() <= m_l.defaultMark.size() ||
-                !rest.starts_with(m_l.defaultMark))
+                !startsWith(rest, m_l.defaultMark))
                 return false;
             defaultValue = rest.substr(m_l.defaultMark.size());
         }
@@ -806,7 +815,7 @@ private:
             return false;
         const std::size_t fieldAndType = declared.size() - m_l.as.size();
         for (const string_view set : {string_view(), m_l.objectSet}) {
-            if (!g.body.starts_with(set) || g.body.size() < set.size() + m_l.returned.size())
+            if (!startsWith(g.body, set) || g.body.size() < set.size() + m_l.returned.size())
                 continue;
             const std::size_t nameAndField = g.body.size() - set.size() - m_l.returned.size();
             // n + t = sum, n + f = nameAndField, f + t = fieldAndType.
@@ -886,7 +895,15 @@ private:
             {
                 if (!same || s.empty())
                     return;
-                same = line < lines.size() && lines[line].text.substr(at).starts_with(s);
+                if (line >= lines.size()) {
+                    same = false;
+                    return;
+                }
+                // The pieces are mostly a few bytes: compared in place, the longer by memcmp.
+                const string_view t = lines[line].text;
+                same = t.size() - at >= s.size() &&
+                       (s.size() <= 16 ? std::equal(s.begin(), s.end(), t.begin() + at)
+                                       : std::memcmp(s.data(), t.data() + at, s.size()) == 0);
                 at += s.size();
             }
             void endLine()
@@ -949,9 +966,9 @@ bool startsAnyPart(const std::vector<CodeLine>& lines, const CodeStyle& style)
 {
     const CodeLiterals& l = style.literals;
     return std::any_of(lines.begin(), lines.end(), [&](const CodeLine& line) {
-        return line.text.starts_with(l.declaration) || line.text.starts_with(l.getterHead) ||
-               line.text.starts_with(l.setterHead) ||
-               (!l.objectSetterHead.empty() && line.text.starts_with(l.objectSetterHead));
+        return startsWith(line.text, l.declaration) || startsWith(line.text, l.getterHead) ||
+               startsWith(line.text, l.setterHead) ||
+               (!l.objectSetterHead.empty() && startsWith(line.text, l.objectSetterHead));
     });
 }
 

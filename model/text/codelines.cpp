@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // U+2028 and U+2029 in UTF-8.
@@ -36,24 +40,39 @@ std::vector<CodeLine> splitCodeLines(std::string_view text)
     const auto candidate = [&](std::size_t at) {
         if (at < start)
             return;
-        const std::size_t length = lineBreakAt(text.substr(at));
-        if (length == 0)
+        std::size_t length = 1;
+        if (text[at] != '\n' && (length = lineBreakAt(text.substr(at))) == 0)
             return;
         lines.push_back({text.substr(start, at - start)});
         start = at + length;
     };
 
-    // The candidates are looked for eight bytes at a time: a word with none is passed over
-    // whole, as the test for a byte of a given value in a word tells without looking at each
-    // byte, and each candidate in a word is visited through its bit, so that short lines cost
-    // no more than long ones.
+    // The candidates are looked for sixteen bytes at a time where the processor compares so
+    // many at once (every x86-64 does), else eight at a time in a word; a block with none is
+    // passed over whole, and each candidate in a block is visited through its bit, so that
+    // short lines cost no more than long ones.
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lead = _mm_set1_epi8('\xE2');
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
+            _mm_cmpeq_epi8(block, lead));
+        for (auto marks = static_cast<unsigned>(_mm_movemask_epi8(found)); marks != 0;
+             marks &= marks - 1)
+            candidate(at + static_cast<std::size_t>(std::countr_zero(marks)));
+    }
+#else
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highs = 0x8080808080808080u;
     const auto hasByte = [](std::uint64_t word, unsigned char value) {
         const std::uint64_t x = word ^ (ones * value);
         return (x - ones) & ~x & highs;
     };
-    std::size_t at = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
             std::uint64_t word = 0;
@@ -64,6 +83,7 @@ std::vector<CodeLine> splitCodeLines(std::string_view text)
                 candidate(at + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
         }
     }
+#endif
     for (; at < text.size(); ++at) {
         const char c = text[at];
         if (c == '\n' || c == '\r' || c == '\xE2')
