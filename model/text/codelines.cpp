@@ -57,11 +57,10 @@ std::vector<CodeLine> splitCodeLines(std::string_view text)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lead = _mm_set1_epi8('\xE2');
     for (; at + 16 <= text.size(); at += 16) {
-        const __m128i block =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-        const __m128i found = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
-            _mm_cmpeq_epi8(block, lead));
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
+                         _mm_cmpeq_epi8(block, lead));
         for (auto marks = static_cast<unsigned>(_mm_movemask_epi8(found)); marks != 0;
              marks &= marks - 1)
             candidate(at + static_cast<std::size_t>(std::countr_zero(marks)));
