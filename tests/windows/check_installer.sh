@@ -106,9 +106,10 @@ xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
 is_foreground() { wine "$probe" window 'Installation von Propwright' | grep -q foreground=1; }
 wait_until 20 is_foreground || fail "Setup's window did not become the foreground window"
 xdotool key --clearmodifiers Return
-wait_until 20 has_texts 'Komponenten auswählen' || fail "Enter on the licence page did not lead to the components:
+# The page's heading comes before the list of components is filled.
+wait_until 20 has_texts 'propwright-gen zum PATH hinzufügen' || fail "Enter on the licence page did not lead to the components with the PATH option in German:
 $texts"
-grep -qxF 'propwright-gen zum PATH hinzufügen' <<<"$texts" || fail "the PATH option is not in German:
+grep -qxF 'Komponenten auswählen' <<<"$texts" || fail "the components page is not titled in German:
 $texts"
 close_setup
 # Russian, another script: the caption and the licence page.
@@ -200,7 +201,7 @@ uninstalled() { [ ! -e "$1" ] && ! key_exists "$uninstall_key"; }
 uninstall() {
     local from=$1
     shift
-    wine "$from/uninstall.exe" /S "$@" || fail "uninstall.exe /S $* failed"
+    wine "$from/uninstall.exe" /S "$@" || fail "uninstall.exe /S $* failed with status $?: $(ls "$from" 2>&1)"
     wait_until 60 uninstalled "$from" ||
         fail "uninstall.exe /S $* left $(ls "$from" 2>&1) and the key $(key_exists "$uninstall_key" && echo present)"
 }
