@@ -9,7 +9,8 @@
 ;
 ; Switches: /S installs or uninstalls silently; /PATH ticks the PATH option (an upgrade keeps
 ; the choice of the install it replaces); the uninstaller's /REMOVESETTINGS ticks the removal
-; of the user's code style setting, kept otherwise; /D=FOLDER, last, installs into FOLDER.
+; of the user's code style setting, kept otherwise; /D=FOLDER, last and unquoted even with
+; spaces, installs into FOLDER.
 
 Unicode true
 Target amd64-unicode
