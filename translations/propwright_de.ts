@@ -295,7 +295,7 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
     <message>
         <source>default (add quotes for string)</source>
-        <translation>Standardwert (Strings in &quot;&quot;)</translation>
+        <translation>Default (Strings in &quot;&quot;)</translation>
     </message>
     <message>
         <source>default</source>
@@ -331,7 +331,7 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
     <message>
         <source>Default</source>
-        <translation>Standard</translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Help</source>

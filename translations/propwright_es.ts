@@ -295,7 +295,7 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>default (add quotes for string)</source>
-        <translation>por defecto (string entre &quot;&quot;)</translation>
+        <translation>inicial (string entre &quot;&quot;)</translation>
     </message>
     <message>
         <source>default</source>
