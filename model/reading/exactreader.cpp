@@ -617,8 +617,9 @@ private:
             return line.empty();
         };
         const bool object = isObjectType(m_style, type);
+        const string_view headType = procedureType(m_style, type);
         if (const Unit* g = lines.getter) {
-            if (!spells(g->head, {name, m_l.getterType, type}, {true, false, true}))
+            if (!spells(g->head, {name, m_l.getterType, headType}, {true, false, true}))
                 return false;
             if (m_style.arrangement.getterAssignsName &&
                 !spells(g->body, {object ? m_l.objectSet : "", name, m_l.returned, field},
@@ -627,7 +628,7 @@ private:
         }
         if (const Unit* s = lines.setter) {
             if (s->objectHead != (object && !m_l.objectSetterHead.empty()) ||
-                !spells(s->head, {name, m_l.setterType, type, m_l.setterEnd},
+                !spells(s->head, {name, m_l.setterType, headType, m_l.setterEnd},
                         {true, false, true, false}))
                 return false;
             if (lines.getter && !m_style.hasPropertyLines() && !helpAgrees(*lines.getter, *s))
@@ -774,9 +775,11 @@ private:
             return false;
         const std::size_t typeAndDefault = declared.size() - f - m_l.as.size();
         if (m_style.hasInitializer() || m_l.defaultMark.empty()) {
-            // No default in the declaration: the type is the rest of it.
-            return *sum >= typeAndDefault &&
-                   tries(lines, *field, *sum - typeAndDefault, typeAndDefault, slots);
+            // No default in the declaration: the type is the rest of it, and the heads give it
+            // as the procedures take it.
+            const std::size_t headType =
+                procedureType(m_style, declared.substr(f + m_l.as.size())).size();
+            return *sum >= headType && tries(lines, *field, *sum - headType, typeAndDefault, slots);
         }
         // The type ends at the end of the declaration or at a default's mark; the name ends at
         // a separator of a head. The shorter list of places is tried, the shortest name first.
@@ -814,6 +817,8 @@ private:
         if (declared.size() < m_l.as.size())
             return false;
         const std::size_t fieldAndType = declared.size() - m_l.as.size();
+        if (solveFixedStringFromGetterBody(lines, sum, slots))
+            return true;
         for (const string_view set : {string_view(), m_l.objectSet}) {
             if (!startsWith(g.body, set) || g.body.size() < set.size() + m_l.returned.size())
                 continue;
@@ -831,6 +836,29 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // The same for a field of a fixed-length String, whose getter gives a plain one: the type
+    // follows one of the declaration's separators, the last first.
+    bool solveFixedStringFromGetterBody(const PropertyLines& lines, std::size_t sum,
+                                        Slots& slots) const
+    {
+        const Unit& g = *lines.getter;
+        const string_view plain = m_l.fixedStringInProcedures;
+        if (plain.empty() || sum < plain.size())
+            return false;
+        const std::size_t n = sum - plain.size();
+        if (g.body.size() < n + m_l.returned.size())
+            return false;
+        const std::size_t f = g.body.size() - n - m_l.returned.size();
+        const std::span<const std::size_t> places = asPlaces(*lines.declaration);
+        // The field's length is known from the body: only the separator there can split.
+        if (!std::binary_search(places.begin(), places.end(), f))
+            return false;
+        const string_view type = lines.declaration->declared.substr(f + m_l.as.size());
+        if (type == plain || procedureType(m_style, type) != plain)
+            return false;
+        return tries(lines, g.body.substr(n + m_l.returned.size()), n, type.size(), slots);
     }
 
     // A declaration without a getter or a setter: the field ends at the first separator, or

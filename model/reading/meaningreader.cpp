@@ -359,6 +359,14 @@ private:
         return properties;
     }
 
+    // Whether a getter or setter of the type fits a field of the declared type: the same, or
+    // the plain String that a fixed-length String's procedures take.
+    bool takesType(std::string_view declared, std::string_view procedures) const
+    {
+        return sameFolded(declared, procedures) ||
+               sameFolded(procedureType(m_style, declared), procedures);
+    }
+
     // A setter of another field or type than its getter's is not the same property's.
     void dropDisagreeingSetter(Subs& subs)
     {
@@ -396,7 +404,7 @@ private:
         const std::string_view name = subs.announced ? subs.announced->property.name : primary.name;
         if (field.size() < name.size() ||
             !sameFolded(field.substr(field.size() - name.size()), name) ||
-            !sameFolded(declared.declaration.type, primary.type) ||
+            !takesType(declared.declaration.type, primary.type) ||
             (subs.announced && !sameFolded(subs.announced->property.type, primary.type))) {
             declared.disagrees = true;
             skip(subs, reasons::Disagrees);

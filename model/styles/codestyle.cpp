@@ -73,3 +73,9 @@ bool isObjectType(const CodeStyle& style, std::string_view type)
         });
     return !valueType && !isFixedString(t);
 }
+
+std::string_view procedureType(const CodeStyle& style, std::string_view type)
+{
+    const std::string_view plain = style.literals.fixedStringInProcedures;
+    return !plain.empty() && isFixedString(leftTrimmed(type)) ? plain : type;
+}

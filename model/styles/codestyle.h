@@ -40,6 +40,9 @@ struct CodeLiterals
     std::string_view property{};      // a property with a getter and a setter
     std::string_view readProperty{};  // with only a getter
     std::string_view writeProperty{}; // with only a setter
+    // What a getter gives and a setter takes for a field of a fixed-length "String * n", where
+    // the language allows the length for fields only; empty where the procedures take the type.
+    std::string_view fixedStringInProcedures{};
 };
 
 // Where the parts of the text stand: the rules that are not literals.
@@ -118,3 +121,6 @@ const CodeStyle* findCodeStyle(std::string_view commandName);
 // Whether a style assigns values of the type with "Set": any type but its value types (in any
 // case) and a fixed-length "String * n". An enum or a user type is taken for an object too.
 bool isObjectType(const CodeStyle& style, std::string_view type);
+
+// The type that a style's getter gives and its setter takes for a field of the type.
+std::string_view procedureType(const CodeStyle& style, std::string_view type);

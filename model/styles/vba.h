@@ -4,7 +4,8 @@
 
 // "VBA / VB6": the fields in list order, their defaults set in Class_Initialize, then each
 // property's "Property Get" and "Property Let" (or "Property Set" for an object type), each
-// followed by an empty line.
+// followed by an empty line. A field of a fixed-length "String * n" keeps its length; its
+// procedures take and give a String, as the language allows the length for fields only.
 namespace codestyles {
 
 inline constexpr std::string_view vbaTypes[] = {
@@ -58,6 +59,7 @@ inline constexpr CodeStyle vba = {
         .endSetter = "End Property",
         .initializer = "Private Sub Class_Initialize()",
         .endInitializer = "End Sub",
+        .fixedStringInProcedures = "String",
     },
     {.emptyLineAfterEachPart = true, .getterAssignsName = true},
     {

@@ -103,7 +103,8 @@ private:
     {
         if (!style().hasPropertyLines())
             help(p);
-        line(literals().getterHead, p.Description, literals().getterType, p.AType);
+        line(literals().getterHead, p.Description, literals().getterType,
+             procedureType(style(), p.AType));
         if (arrangement().getterAssignsName)
             line(style().indent, set(object), p.Description, literals().returned, p.APrefix,
                  p.Description);
@@ -117,7 +118,7 @@ private:
         if (!style().hasPropertyLines())
             help(p);
         line(object ? literals().objectSetterHead : literals().setterHead, p.Description,
-             literals().setterType, p.AType, literals().setterEnd);
+             literals().setterType, procedureType(style(), p.AType), literals().setterEnd);
         if (p.ATest) {
             line(style().indent, object ? literals().objectTestHead : literals().testHead,
                  p.APrefix, p.Description,

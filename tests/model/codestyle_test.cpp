@@ -91,11 +91,11 @@ const StyleCase styleCases[] = {
      "    End If\r\n"
      "End Property\r\n"
      "\r\n"
-     "Public Property Get Size() As String * 8\r\n"
+     "Public Property Get Size() As String\r\n"
      "    Size = Size\r\n"
      "End Property\r\n"
      "\r\n"
-     "Public Property Let Size(ByVal value As String * 8)\r\n"
+     "Public Property Let Size(ByVal value As String)\r\n"
      "    Size = value\r\n"
      "End Property\r\n"
      "\r\n"},

@@ -48,8 +48,9 @@ public:
 
     std::vector<TProperty> list()
     {
-        static const std::vector<std::string> types = {
-            "Long", "String", "Collection", "Worksheet", "Variant", "Float", "String * 8", "é"};
+        static const std::vector<std::string> types = {"Long",       "String",   "Collection",
+                                                       "Worksheet",  "Variant",  "Float",
+                                                       "String * 8", "string*3", "é"};
         static const std::vector<std::string> defaults = {
             "", "", "0", "\"a = b\"", "New Collection", "-1", "\"it's\""};
         static const std::vector<std::string> prefixes = {"m_", "p", "", "_"};
@@ -158,7 +159,8 @@ const std::vector<std::string> separatorPieces = {" ",
                                                   "_Write(Value As ",
                                                   "Read ",
                                                   "End",
-                                                  "Collection"};
+                                                  "Collection",
+                                                  "String * 4"};
 
 TEST_P(StyleLaws, ListsOfAnyTextGiveTheirTextAgain)
 {

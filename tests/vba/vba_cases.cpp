@@ -7,8 +7,6 @@
 //
 // Some shapes are written wrongly by the VBA writer today; they stay out of the tables unless
 // --all-shapes is given:
-// - a fixed-length String read or written (its "String * n" goes into the Get's result and the
-//   Let's parameter, which VBA refuses);
 // - a Variant written, or holding an object (it gets no Property Set, its getter no Set, and
 //   its change test "<>" keeps Null out);
 // - a property named Value (its Let's parameter "value" has the property's name);
@@ -203,8 +201,6 @@ public:
                     starts.push_back(&d);
             for (const Value* start : starts)
                 for (const auto& [read, write, test] : accessShapes) {
-                    if (!m_allShapes && type.kind == Kind::FixedString && (read || write))
-                        continue;
                     if (!m_allShapes && type.kind == Kind::Variant && write)
                         continue;
                     m_deck.push_back({{}, &type, start, {}, read, write, test, {}});
