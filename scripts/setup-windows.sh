@@ -152,19 +152,9 @@ if [ "$patched" -ne 2 ]; then
     exit 1
 fi
 
-# Qt's own toolchain file for the kit: the compilers, and the target's root.
-cat >"$work/mingw-w64-toolchain.cmake" <<'TOOLCHAIN'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-TOOLCHAIN
+# Qt's own toolchain file for the kit: the compilers, and the target's root, as the project
+# builds for them.
+cp cmake/mingw-w64-target.cmake "$work/mingw-w64-toolchain.cmake"
 
 # Static; Core, Gui, Widgets and Test with the Windows platform plugin and styles; the third-
 # party libraries bundled. Debian's source leaves out the tablet header, so tablet events are

@@ -7,8 +7,8 @@ set -euo pipefail
 
 gen=$1 cases=$2 gbc3=$3 gbx3=$4
 if [ ! -x "$gbc3" ] || [ ! -x "$gbx3" ]; then
-    echo "gbc3 or gbx3 not found (Debian's gambas3-devel and gambas3-runtime): skipped"
-    exit 77
+    echo "gbc3 or gbx3 not found (Debian's gambas3-devel and gambas3-runtime)" >&2
+    exit 1
 fi
 seed=${PROPWRIGHT_GAMBAS_SEED:-20261215}
 echo "seed $seed (set PROPWRIGHT_GAMBAS_SEED to repeat another)"

@@ -10,8 +10,8 @@ set -euo pipefail
 
 gen=$1 cases=$2 rules=$3 soffice=$4
 if [ ! -x "$soffice" ]; then
-    echo "soffice not found (Debian's libreoffice-core-nogui): skipped"
-    exit 77
+    echo "soffice not found (Debian's libreoffice-core-nogui)" >&2
+    exit 1
 fi
 seed=${PROPWRIGHT_VBA_SEED:-20261216}
 shapes=()
