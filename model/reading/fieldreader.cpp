@@ -8,6 +8,7 @@
 #include "statements.h"
 
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -68,7 +69,27 @@ struct DeclarationLine
     std::string_view problem; // empty when every name was read
 };
 
-std::optional<DeclarationLine> declarationLine(std::string_view line)
+// A field's name: one word, which may start with the style's sigil.
+bool isFieldName(std::string_view name, const CodeStyle& style)
+{
+    const std::string_view sigil = style.hand.fieldSigil;
+    if (!sigil.empty() && name.starts_with(sigil))
+        name.remove_prefix(sigil.size());
+    return isWord(name);
+}
+
+// "As New T": a field of type T that starts as a new T.
+void takeNew(DeclaredField& field)
+{
+    Scanner s(field.type);
+    if (!s.keyword("New") || s.rest().empty() || !isSpace(s.rest().front()))
+        return;
+    field.type = std::string(trimmed(s.rest()));
+    if (field.defaultValue.empty())
+        field.defaultValue = "New " + field.type;
+}
+
+std::optional<DeclarationLine> declarationLine(std::string_view line, const CodeStyle& style)
 {
     Scanner s(scanning::withoutComment(line));
     s.spaces();
@@ -86,6 +107,22 @@ std::optional<DeclarationLine> declarationLine(std::string_view line)
         note(skipreasons::Constant);
         return read;
     }
+    const auto addNames = [&](std::span<const std::string_view> names, const std::string& type,
+                              const std::string& defaultValue) {
+        for (const std::string_view name : names) {
+            if (name.find('(') != std::string_view::npos || type.find('(') != std::string::npos)
+                note(skipreasons::Array);
+            else if (!isFieldName(name, style))
+                note(skipreasons::NotOneWord);
+            else if (type.empty())
+                note(skipreasons::NoType);
+            else {
+                DeclaredField field{std::string(name), type, defaultValue};
+                takeNew(field);
+                read.fields.push_back(std::move(field));
+            }
+        }
+    };
     std::vector<std::string_view> untyped; // names waiting for the type after them
     for (const std::string_view part : listParts(rest)) {
         const std::size_t as = findAs(part);
@@ -101,19 +138,22 @@ std::optional<DeclarationLine> declarationLine(std::string_view line)
             equals == std::string_view::npos
                 ? std::string()
                 : std::string(trimmed(typeAndDefault.substr(equals + 1)));
-        for (const std::string_view name : std::exchange(untyped, {})) {
-            if (name.find('(') != std::string_view::npos || type.find('(') != std::string::npos)
-                note(skipreasons::Array);
-            else if (!isWord(name))
-                note(skipreasons::NotOneWord);
-            else if (type.empty())
-                note(skipreasons::NoType);
-            else
-                read.fields.push_back({std::string(name), type, defaultValue});
+        // Where the language gives the type to the last name alone, the names before it have
+        // the type of names without one.
+        const std::string_view ownType = style.hand.untypedListType;
+        std::vector<std::string_view> names = std::exchange(untyped, {});
+        if (!ownType.empty()) {
+            addNames({names.begin(), names.end() - 1}, std::string(ownType), {});
+            names.erase(names.begin(), names.end() - 1);
         }
+        addNames(names, type, defaultValue);
     }
-    if (!untyped.empty())
-        note(skipreasons::NoType);
+    if (!untyped.empty()) {
+        if (style.hand.untypedListType.empty())
+            note(skipreasons::NoType);
+        else
+            addNames(untyped, std::string(style.hand.untypedListType), {});
+    }
     return read;
 }
 
@@ -137,10 +177,14 @@ std::vector<std::string> helpOf(const std::vector<CodeLine>& lines, std::size_t 
     return help;
 }
 
+// The property keeps the field's name as callers see it, without its prefix; a field without
+// one takes the prefix box's text, or the style's prefix, so that the field behind the property
+// never has the property's name.
 TProperty fieldProperty(const DeclaredField& declared, const std::vector<std::string>& help,
-                        const FieldInputs& inputs)
+                        const FieldInputs& inputs, const CodeStyle& style)
 {
-    const std::size_t prefix = guesses::fieldPrefixLength(declared.field, inputs.prefix);
+    const std::size_t prefix =
+        guesses::fieldPrefixLength(declared.field, inputs.prefix, style.hand.fieldSigil);
     TProperty p;
     p.Description = declared.field.substr(prefix);
     p.DefaultValue = declared.defaultValue;
@@ -150,6 +194,8 @@ TProperty fieldProperty(const DeclaredField& declared, const std::vector<std::st
     p.AWrite = true;
     p.ATest = inputs.test;
     p.APrefix = declared.field.substr(0, prefix);
+    if (p.APrefix.empty())
+        p.APrefix = inputs.prefix.empty() ? style.hand.fieldPrefix : inputs.prefix;
     return p;
 }
 
@@ -170,6 +216,8 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
     }
     std::vector<bool> placed(code.properties.size(), false);
 
+    // The fields become properties of the style that the list is written in.
+    const CodeStyle& style = codeStyle(inUse);
     CodeReading reading;
     reading.style = code.style;
     const std::vector<CodeLine> lines = splitCodeLines(text);
@@ -180,7 +228,7 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
     // takes the help box's lines.
     std::size_t helpCopiesLeft = lines.size() + 1000;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::optional<DeclarationLine> declared = declarationLine(lines[i].text);
+        const std::optional<DeclarationLine> declared = declarationLine(lines[i].text, style);
         if (!declared) {
             if (!statements::helpText(lines[i].text))
                 helpStart = i + 1;
@@ -203,7 +251,7 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
             if (ownHelp)
                 helpCopiesLeft -= help.size();
             reading.properties.push_back(
-                fieldProperty(field, ownHelp ? help : inputs.help, inputs));
+                fieldProperty(field, ownHelp ? help : inputs.help, inputs, style));
         }
     }
     // A property whose declaration is not on a line of its own, as a field's is.

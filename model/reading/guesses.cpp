@@ -30,19 +30,27 @@ std::string_view declaredPrefix(std::string_view field, std::string_view previou
     return {};
 }
 
-std::size_t fieldPrefixLength(std::string_view field, std::string_view boxPrefix)
+std::size_t fieldPrefixLength(std::string_view field, std::string_view boxPrefix,
+                              std::string_view sigil)
 {
     const auto startsWith = [field](std::string_view prefix) {
         return !prefix.empty() && field.size() > prefix.size() &&
                folding::startsFolded(field, prefix);
     };
+    // A small letter that a capital follows, as of "mName" or "sText".
+    const auto typeLetterAt = [field](std::size_t at) {
+        return field.size() > at + 1 && field[at] >= 'a' && field[at] <= 'z' &&
+               field[at + 1] >= 'A' && field[at + 1] <= 'Z';
+    };
     if (startsWith(boxPrefix))
         return boxPrefix.size();
+    if (startsWith(sigil))
+        return sigil.size() + (typeLetterAt(sigil.size()) ? 1 : 0);
     for (const std::string_view prefix : {"m_", "_"}) {
         if (startsWith(prefix))
             return prefix.size();
     }
-    if (field.size() > 1 && field[0] == 'm' && field[1] >= 'A' && field[1] <= 'Z')
+    if (field.starts_with('m') && typeLetterAt(0))
         return 1;
     return 0;
 }

@@ -91,6 +91,14 @@ struct HandShapes
     std::span<const std::string_view> ifEnds;        // "End If"
     std::string_view initializer{};                  // "Sub Class_Initialize", "()" or not
     ModuleHeader header{};
+    // A field made into a property: the prefix it takes when it has none and the prefix box is
+    // empty, so that the field never has the property's name; the character a field's name
+    // may start with besides a letter ("$" of "$sText"); the type of a name without "As" of its
+    // own in a list of names ("Variant" of "a" in "Dim a, b As String"), where it does not
+    // take the type after it.
+    std::string_view fieldPrefix = "m_";
+    std::string_view fieldSigil{};
+    std::string_view untypedListType{};
 };
 
 struct CodeStyle

@@ -60,6 +60,8 @@ inline constexpr CodeStyle gambas = {
         .procedureEnds = gambasEnds,
         .ifEnds = gambasIfEnds,
         .header = {.firstLines = gambasHeaderLines},
+        .fieldPrefix = "$",
+        .fieldSigil = "$",
     },
 };
 

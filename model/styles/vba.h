@@ -70,6 +70,7 @@ inline constexpr CodeStyle vba = {
         .ifEnds = vbaIfEnds,
         .initializer = "Sub Class_Initialize",
         .header = {.keywords = vbaHeaderKeywords, .blockStart = "BEGIN", .blockEnd = "END"},
+        .untypedListType = "Variant",
     },
 };
 

@@ -32,6 +32,7 @@ struct FieldCase
     std::vector<std::string> skipped;
     std::string prefix = "m_"; // the prefix box
     bool test = true;          // Test Changed
+    CodeStyleId style = CodeStyleId::SubGetSet;
 };
 
 const std::string Array(skipreasons::Array);
@@ -46,14 +47,55 @@ const FieldCase fieldCases[] = {
     {"m_underscore_without_the_box", "Dim m_Size As Long", {"m_|Size|Long||box|RWT"}, {}, "p"},
     {"underscore", "Dim _size As Long", {"_|size|Long||box|RWT"}, {}},
     {"m_and_a_capital", "public mTotal as Double = 1.5", {"m|Total|Double|1.5|box|RWT"}, {}},
-    {"m_and_a_small_letter", "Private mode As Int", {"|mode|Int||box|RWT"}, {}},
-    {"no_prefix", "Private count As Int", {"|count|Int||box|RWT"}, {}},
-    {"a_prefix_alone_is_the_name", "Private m_ As Int", {"|m_|Int||box|RWT"}, {}},
-    {"several_names_one_type", "Private a, b As Int", {"|a|Int||box|RWT", "|b|Int||box|RWT"}, {}},
+    {"m_and_a_small_letter", "Private mode As Int", {"m_|mode|Int||box|RWT"}, {}},
+    {"no_prefix_takes_the_box", "Private count As Int", {"m_|count|Int||box|RWT"}, {}},
+    {"a_prefix_alone_is_the_name", "Private m_ As Int", {"m_|m_|Int||box|RWT"}, {}},
+    {"several_names_one_type",
+     "Private a, b As Int",
+     {"m_|a|Int||box|RWT", "m_|b|Int||box|RWT"},
+     {}},
     {"several_names_own_types",
      "Private a As Int, b As String = \"x, y\"",
-     {"|a|Int||box|RWT", "|b|String|\"x, y\"|box|RWT"},
+     {"m_|a|Int||box|RWT", "m_|b|String|\"x, y\"|box|RWT"},
      {}},
+    // A field becomes a property as an encapsulation makes it: the property keeps the name that
+    // callers use, and the field behind it never has that name.
+    {"no_prefix_and_no_box_takes_the_styles_prefix",
+     "Public Name As String = \"x\"",
+     {"m_|Name|String|\"x\"|box|RWT"},
+     {},
+     ""},
+    {"no_prefix_and_no_box_in_gambas",
+     "Public Name As String = \"x\"",
+     {"$|Name|String|\"x\"|box|RWT"},
+     {},
+     "",
+     true,
+     CodeStyleId::Gambas},
+    {"as_new_is_the_type_and_a_new_one_the_default",
+     "Private m_Items As New Collection\nDim m_Map as new  Dictionary",
+     {"m_|Items|Collection|New Collection|box|RWT", "m_|Map|Dictionary|New Dictionary|box|RWT"},
+     {}},
+    {"vba_gives_the_type_to_the_last_name_alone",
+     "Dim a, b As String\nPrivate m_C As Long, d",
+     {"m_|a|Variant||box|RWT", "m_|b|String||box|RWT", "m_|C|Long||box|RWT",
+      "m_|d|Variant||box|RWT"},
+     {},
+     "m_",
+     true,
+     CodeStyleId::Vba},
+    {"gambas_sigil_and_type_letter",
+     "Private $sText As String\nPrivate $iCount As Integer\nPrivate $text As String\n"
+     "Private $ As Integer",
+     {"$s|Text|String||box|RWT", "$i|Count|Integer||box|RWT", "$|text|String||box|RWT"},
+     {"4: Private $ As Integer -- " + NotOneWord},
+     "m_",
+     true,
+     CodeStyleId::Gambas},
+    {"sigil_is_no_name_elsewhere",
+     "Private $sText As String",
+     {},
+     {"1: Private $sText As String -- " + NotOneWord}},
     {"type_spaces_made_one",
      "Dim  m_Map   As  List  Of   Int",
      {"m_|Map|List Of Int||box|RWT"},
@@ -81,7 +123,7 @@ const FieldCase fieldCases[] = {
     {"array_by_its_type", "x\nDim b As Int()", {}, {"2: Dim b As Int() -- " + Array}},
     {"array_beside_a_field",
      "Private a, b(2) As Int",
-     {"|a|Int||box|RWT"},
+     {"m_|a|Int||box|RWT"},
      {"1: Private a, b(2) As Int -- " + Array}},
     {"constant",
      "Private Const Max As Int = 5",
@@ -91,7 +133,7 @@ const FieldCase fieldCases[] = {
     {"no_type_after_as", "Dim x As ", {}, {"1: Dim x As  -- " + NoType}},
     {"names_without_a_type_at_the_end",
      "Private a As Int, b",
-     {"|a|Int||box|RWT"},
+     {"m_|a|Int||box|RWT"},
      {"1: Private a As Int, b -- " + NoType}},
     {"not_one_word", "Private my name As Int", {}, {"1: Private my name As Int -- " + NotOneWord}},
     {"other_lines_passed_over",
@@ -145,7 +187,7 @@ TEST(ReadFieldsBounded, ACommentAboveVeryManyNamesIsCopiedWithinBounds)
 TEST_P(ReadFields, GivesTheExactPropertiesAndSkippedLines)
 {
     const FieldCase& c = GetParam();
-    const CodeReading reading = readFieldDeclarations(c.text, {c.prefix, {"box"}, c.test});
+    const CodeReading reading = readFieldDeclarations(c.text, {c.prefix, {"box"}, c.test}, c.style);
     std::vector<std::string> properties;
     for (const TProperty& p : reading.properties)
         properties.push_back(shown(p));
