@@ -502,7 +502,7 @@ void CliTest::codeReading_data()
                       "        \"help\": [\n"
                       "            \"gets/sets\"\n"
                       "        ],\n"
-                      "        \"prefix\": \"\",\n"
+                      "        \"prefix\": \"m_\",\n"
                       "        \"test\": true\n"
                       "    }\n"
                       "]\n")
