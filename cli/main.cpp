@@ -223,10 +223,10 @@ bool fitsTable(const Input& input)
     return false;
 }
 
-std::optional<std::vector<TProperty>> readTable(const Input& input)
+std::optional<std::vector<TProperty>> readTable(const Input& input, const CodeStyle& style)
 {
     try {
-        return readPropertyTable(input.bytes);
+        return readPropertyTable(input.bytes, style);
     } catch (const TableError& e) {
         report(QStringLiteral("%1:%2:%3: %4")
                    .arg(input.name)
@@ -264,7 +264,7 @@ int convert(const Options& options)
         properties = std::move(reading.properties);
         if (!options.style)
             written = &codeStyle(reading.style);
-    } else if (std::optional<std::vector<TProperty>> table = readTable(*input)) {
+    } else if (std::optional<std::vector<TProperty>> table = readTable(*input, *written)) {
         properties = std::move(*table);
     } else {
         return Failed;

@@ -52,7 +52,7 @@ QString syntaxMessage(const QJsonParseError& error)
 class TableReader
 {
 public:
-    explicit TableReader(QByteArrayView text) : m_text(text) {}
+    TableReader(QByteArrayView text, const CodeStyle& style) : m_text(text), m_style(style) {}
 
     std::vector<TProperty> read() const
     {
@@ -119,6 +119,7 @@ private:
             if (!object.contains(required))
                 fail(at, QStringLiteral("expected \"%1\" in this property").arg(required));
         }
+        checkNames(p, at, members);
         return p;
     }
 
@@ -208,7 +209,34 @@ private:
         return text.toStdString();
     }
 
+    // The name and the field as the style's language takes them: no start it refuses, and a
+    // field that differs from the name where the two would clash.
+    void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members) const
+    {
+        const auto placeOf = [&](QLatin1StringView key) {
+            const auto m =
+                std::find_if(members.begin(), members.end(),
+                             [&](const JsonMember& member) { return member.key == key; });
+            return m == members.end() ? at : m->valueAt;
+        };
+        const QString style =
+            QString::fromUtf8(m_style.name.data(), qsizetype(m_style.name.size()));
+        for (const auto& [key, text] : {std::pair{QLatin1StringView("name"), &p.Description},
+                                        std::pair{QLatin1StringView("prefix"), &p.APrefix}}) {
+            if (refusesNameStart(m_style, *text))
+                fail(placeOf(key),
+                     QStringLiteral("\"%1\" may not start with \"%2\" in the %3 style")
+                         .arg(key, QString(QChar(text->front())), style));
+        }
+        if (m_style.hand.fieldNeedsPrefix && p.APrefix.empty())
+            fail(placeOf(QLatin1StringView("prefix")),
+                 QStringLiteral("expected a prefix: in the %1 style a field without one has the "
+                                "property's name")
+                     .arg(style));
+    }
+
     QByteArrayView m_text;
+    const CodeStyle& m_style;
 };
 
 // A string as JSON, escaped by Qt's own writer. A text's leading U+FEFF is a character of
@@ -252,9 +280,9 @@ TableError::TableError(qsizetype line, qsizetype column, const QString& message)
 {
 }
 
-std::vector<TProperty> readPropertyTable(QByteArrayView json)
+std::vector<TProperty> readPropertyTable(QByteArrayView json, const CodeStyle& style)
 {
-    return TableReader(json).read();
+    return TableReader(json, style).read();
 }
 
 // QJsonDocument writes an object's keys sorted by name; the table keeps the order a reader

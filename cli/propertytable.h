@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codestyle.h"
 #include "property.h"
 
 #include <QByteArray>
@@ -30,7 +31,9 @@ private:
 // The records of a table, in its order. Throws TableError for text that is no JSON, for a
 // value of the wrong kind, a missing name or type, and for a key that is unknown or given
 // twice in one object: a misspelt key would otherwise be dropped without a word.
-std::vector<TProperty> readPropertyTable(QByteArrayView json);
+// A name or prefix that the style's language refuses is refused too, where it stands.
+std::vector<TProperty> readPropertyTable(QByteArrayView json,
+                                         const CodeStyle& style = defaultCodeStyle());
 
 // The table of records with every key, in the order above, indented four spaces a level,
 // lines ending in LF; non-ASCII characters stay UTF-8.

@@ -79,3 +79,9 @@ std::string_view procedureType(const CodeStyle& style, std::string_view type)
     const std::string_view plain = style.literals.fixedStringInProcedures;
     return !plain.empty() && isFixedString(leftTrimmed(type)) ? plain : type;
 }
+
+bool refusesNameStart(const CodeStyle& style, std::string_view text)
+{
+    return !text.empty() &&
+           style.hand.refusedNameStarts.find(text.front()) != std::string_view::npos;
+}

@@ -99,6 +99,10 @@ struct HandShapes
     std::string_view fieldPrefix = "m_";
     std::string_view fieldSigil{};
     std::string_view untypedListType{};
+    // The characters that the language starts no name with ("_" in VBA), and whether a field
+    // with the property's own name clashes with it (the getter would call itself).
+    std::string_view refusedNameStarts{};
+    bool fieldNeedsPrefix = false;
 };
 
 struct CodeStyle
@@ -129,6 +133,10 @@ const CodeStyle* findCodeStyle(std::string_view commandName);
 // Whether a style assigns values of the type with "Set": any type but its value types (in any
 // case) and a fixed-length "String * n". An enum or a user type is taken for an object too.
 bool isObjectType(const CodeStyle& style, std::string_view type);
+
+// Whether the style's language refuses a name, or a field's prefix, that starts as the text
+// does.
+bool refusesNameStart(const CodeStyle& style, std::string_view text);
 
 // The type that a style's getter gives and its setter takes for a field of the type.
 std::string_view procedureType(const CodeStyle& style, std::string_view type);

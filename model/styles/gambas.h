@@ -62,6 +62,7 @@ inline constexpr CodeStyle gambas = {
         .header = {.firstLines = gambasHeaderLines},
         .fieldPrefix = "$",
         .fieldSigil = "$",
+        .fieldNeedsPrefix = true,
     },
 };
 

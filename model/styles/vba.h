@@ -71,6 +71,8 @@ inline constexpr CodeStyle vba = {
         .initializer = "Sub Class_Initialize",
         .header = {.keywords = vbaHeaderKeywords, .blockStart = "BEGIN", .blockEnd = "END"},
         .untypedListType = "Variant",
+        .refusedNameStarts = "_",
+        .fieldNeedsPrefix = true,
     },
 };
 

@@ -330,6 +330,27 @@ void CliTest::tableErrors_data()
     error("name with a parenthesis after letters beyond ASCII",
           "[{\"name\": \"Größe()\", \"type\": \"T\"}]",
           "<stdin>:1:17: expected a name of one word (letters, digits and _) for \"name\"");
+    // Names that the style's language refuses: VBA starts no name with "_", and in VBA and
+    // Gambas a field without a prefix has the property's name.
+    const auto styleError = [&](const char* name, const char* style, const QByteArray& input,
+                                const QByteArray& message) {
+        QTest::newRow(name) << QStringList{"--style", style} << input << QByteArray()
+                            << message + '\n'
+                            << 2;
+    };
+    styleError("VBA: a name starting with _", "vba", "[{\"type\": \"T\",\n  \"name\": \"_Count\"}]",
+               "<stdin>:2:11: \"name\" may not start with \"_\" in the VBA / VB6 style");
+    styleError("VBA: a prefix starting with _", "vba",
+               "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"_m\"}]",
+               "<stdin>:1:39: \"prefix\" may not start with \"_\" in the VBA / VB6 style");
+    styleError("VBA: an empty prefix", "vba",
+               "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"\"}]",
+               "<stdin>:1:39: expected a prefix: in the VBA / VB6 style a field without one has "
+               "the property's name");
+    styleError("Gambas: an empty prefix", "gambas",
+               "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"\"}]",
+               "<stdin>:1:39: expected a prefix: in the Gambas style a field without one has the "
+               "property's name");
     error("raw CR in a value, after non-ASCII",
           "[{\"name\": \"Größe\",\r\n  \"type\": \"T\", \"default\": \"é€😀\r1\"}]",
           "<stdin>:2:31: expected no line break in \"default\"");

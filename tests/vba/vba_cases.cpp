@@ -11,7 +11,6 @@
 //   its change test "<>" keeps Null out);
 // - a property named Value (its Let's parameter "value" has the property's name);
 // - a help line ending in " _" (the comment goes on over the next line of code);
-// - a prefix that makes no VBA name (empty, so the field has the property's name, or "_").
 //
 // What LibreOffice Basic takes differently from VBA, and how the checks live with it:
 // - it takes an object assigned without Set, Set through a Let-only property, a "String * n"
@@ -215,7 +214,6 @@ public:
         static const std::vector<std::string> names = {"Count", "Caption", "Tag", "Enabled",
                                                        "Item"};
         static const std::vector<std::string> prefixes = {"m_", "m", "p_", "f"};
-        static const std::vector<std::string> badPrefixes = {"", "_"};
         static const std::vector<std::string> helpLines = {
             "gets/sets", "", "it's \"quoted\" ' here", "End Property", "Rem x"};
         const std::size_t count =
@@ -237,7 +235,7 @@ public:
                 p.help.push_back(one(helpLines));
             if (m_allShapes && pick(12) == 0)
                 p.help.push_back("it goes on _");
-            p.prefix = m_allShapes && pick(12) == 0 ? one(badPrefixes) : one(prefixes);
+            p.prefix = one(prefixes);
         }
         return properties;
     }
