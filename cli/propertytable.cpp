@@ -184,6 +184,13 @@ private:
                 fail(starts.at(i), QStringLiteral("expected a string for each line of \"help\""));
             result.push_back(
                 kept(array.at(i).toString(), starts.at(i), QStringLiteral("a line of \"help\"")));
+            if (continuesComment(m_style, result.back()))
+                fail(starts.at(i),
+                     QStringLiteral("a line of \"help\" may not end in \"%1\" in the %2 style: "
+                                    "the comment would go on over the next line of code")
+                         .arg(QString::fromUtf8(m_style.hand.lineContinuation.data(),
+                                                qsizetype(m_style.hand.lineContinuation.size())),
+                              styleName()));
         }
         return result;
     }
@@ -219,8 +226,7 @@ private:
                              [&](const JsonMember& member) { return member.key == key; });
             return m == members.end() ? at : m->valueAt;
         };
-        const QString style =
-            QString::fromUtf8(m_style.name.data(), qsizetype(m_style.name.size()));
+        const QString style = styleName();
         for (const auto& [key, text] : {std::pair{QLatin1StringView("name"), &p.Description},
                                         std::pair{QLatin1StringView("prefix"), &p.APrefix}}) {
             if (refusesNameStart(m_style, *text))
@@ -233,6 +239,11 @@ private:
                  QStringLiteral("expected a prefix: in the %1 style a field without one has the "
                                 "property's name")
                      .arg(style));
+    }
+
+    QString styleName() const
+    {
+        return QString::fromUtf8(m_style.name.data(), qsizetype(m_style.name.size()));
     }
 
     QByteArrayView m_text;

@@ -85,3 +85,12 @@ bool refusesNameStart(const CodeStyle& style, std::string_view text)
     return !text.empty() &&
            style.hand.refusedNameStarts.find(text.front()) != std::string_view::npos;
 }
+
+bool continuesComment(const CodeStyle& style, std::string_view helpLine)
+{
+    const std::string_view mark = style.hand.lineContinuation;
+    if (mark.empty() || !helpLine.ends_with(mark) || helpLine.size() == mark.size())
+        return false;
+    const char before = helpLine[helpLine.size() - mark.size() - 1];
+    return before == ' ' || before == '\t';
+}

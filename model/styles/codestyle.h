@@ -103,6 +103,9 @@ struct HandShapes
     // with the property's own name clashes with it (the getter would call itself).
     std::string_view refusedNameStarts{};
     bool fieldNeedsPrefix = false;
+    // What a line that the language continues on the next ends in, after a space or a tab ("_"
+    // in VBA, where a comment goes on too): a help line never ends so.
+    std::string_view lineContinuation{};
 };
 
 struct CodeStyle
@@ -137,6 +140,9 @@ bool isObjectType(const CodeStyle& style, std::string_view type);
 // Whether the style's language refuses a name, or a field's prefix, that starts as the text
 // does.
 bool refusesNameStart(const CodeStyle& style, std::string_view text);
+
+// Whether a help line would carry its comment over the next line of code.
+bool continuesComment(const CodeStyle& style, std::string_view helpLine);
 
 // The type that a style's getter gives and its setter takes for a field of the type.
 std::string_view procedureType(const CodeStyle& style, std::string_view type);

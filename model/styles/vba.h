@@ -73,6 +73,7 @@ inline constexpr CodeStyle vba = {
         .untypedListType = "Variant",
         .refusedNameStarts = "_",
         .fieldNeedsPrefix = true,
+        .lineContinuation = "_",
     },
 };
 

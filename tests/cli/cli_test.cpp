@@ -347,6 +347,10 @@ void CliTest::tableErrors_data()
                "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"\"}]",
                "<stdin>:1:39: expected a prefix: in the VBA / VB6 style a field without one has "
                "the property's name");
+    styleError("VBA: a help line ending in _", "vba",
+               "[{\"name\": \"A\", \"type\": \"T\", \"help\": [\"a_\", \"see below \\t_\"]}]",
+               "<stdin>:1:44: a line of \"help\" may not end in \"_\" in the VBA / VB6 style: the "
+               "comment would go on over the next line of code");
     styleError("Gambas: an empty prefix", "gambas",
                "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"\"}]",
                "<stdin>:1:39: expected a prefix: in the Gambas style a field without one has the "

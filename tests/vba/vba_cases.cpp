@@ -10,7 +10,6 @@
 // - a Variant written, or holding an object (it gets no Property Set, its getter no Set, and
 //   its change test "<>" keeps Null out);
 // - a property named Value (its Let's parameter "value" has the property's name);
-// - a help line ending in " _" (the comment goes on over the next line of code);
 //
 // What LibreOffice Basic takes differently from VBA, and how the checks live with it:
 // - it takes an object assigned without Set, Set through a Let-only property, a "String * n"
@@ -233,8 +232,6 @@ public:
                 p.name = "Value";
             for (int n = pick(3); n > 0; --n)
                 p.help.push_back(one(helpLines));
-            if (m_allShapes && pick(12) == 0)
-                p.help.push_back("it goes on _");
             p.prefix = one(prefixes);
         }
         return properties;
