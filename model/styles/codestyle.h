@@ -45,6 +45,17 @@ struct CodeLiterals
     std::string_view fixedStringInProcedures{};
 };
 
+// The setter's literals that name its parameter, for a property whose name or field has the
+// parameter's own name (in any case): the parameter then takes another name.
+struct RenamedParameter
+{
+    std::string_view usualName{}; // the name that setterType and the tails give the parameter
+    std::string_view setterType{};
+    std::string_view testTail{};
+    std::string_view objectTestTail{};
+    std::string_view assignment{};
+};
+
 // Where the parts of the text stand: the rules that are not literals.
 struct CodeArrangement
 {
@@ -119,6 +130,7 @@ struct CodeStyle
     // The types assigned without "Set"; a style without any does not tell objects apart.
     std::span<const std::string_view> valueTypes;
     CodeLiterals literals;
+    RenamedParameter renamedParameter;
     CodeArrangement arrangement;
     HandShapes hand;
 

@@ -50,6 +50,7 @@ inline constexpr CodeStyle gambas = {
         .readProperty = "Property Read ",
         .writeProperty = "Property Write ",
     },
+    {},
     {.emptyLineAfterEachPart = true},
     {
         .getter = {.starts = gambasGetterStarts,

@@ -50,6 +50,7 @@ inline constexpr CodeStyle subGetSet = {
         .endIf = "End If",
         .endSetter = "End Sub",
     },
+    {},
     {.declarationsNewestFirst = true},
     {
         .getter = {.starts = subStarts, .namePrefix = "get"},

@@ -61,6 +61,13 @@ inline constexpr CodeStyle vba = {
         .endInitializer = "End Sub",
         .fixedStringInProcedures = "String",
     },
+    {
+        .usualName = "value",
+        .setterType = "(ByVal NewValue As ",
+        .testTail = " <> NewValue Then",
+        .objectTestTail = " Is NewValue Then",
+        .assignment = " = NewValue",
+    },
     {.emptyLineAfterEachPart = true, .getterAssignsName = true},
     {
         .getter = {.starts = vbaGetterStarts},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codestyle.h"
+#include "folding.h"
 #include "property.h"
 
 #include <algorithm>
@@ -117,17 +118,31 @@ private:
     {
         if (!style().hasPropertyLines())
             help(p);
+        // The parameter never has the property's or the field's name.
+        const RenamedParameter& renamed = style().renamedParameter;
+        const std::string_view usualName = renamed.usualName;
+        const bool rename =
+            !usualName.empty() &&
+            (folding::sameFolded(p.Description, usualName) ||
+             (p.APrefix.size() + p.Description.size() == usualName.size() &&
+              folding::startsFolded(usualName, p.APrefix) &&
+              folding::sameFolded(usualName.substr(p.APrefix.size()), p.Description)));
+        const auto parameter = [&](std::string_view usual, std::string_view other) {
+            return rename ? other : usual;
+        };
         line(object ? literals().objectSetterHead : literals().setterHead, p.Description,
-             literals().setterType, procedureType(style(), p.AType), literals().setterEnd);
+             parameter(literals().setterType, renamed.setterType), procedureType(style(), p.AType),
+             literals().setterEnd);
+        const std::string_view assignment = parameter(literals().assignment, renamed.assignment);
         if (p.ATest) {
             line(style().indent, object ? literals().objectTestHead : literals().testHead,
                  p.APrefix, p.Description,
-                 object ? literals().objectTestTail : literals().testTail);
-            line(style().indent, style().indent, set(object), p.APrefix, p.Description,
-                 literals().assignment);
+                 object ? parameter(literals().objectTestTail, renamed.objectTestTail)
+                        : parameter(literals().testTail, renamed.testTail));
+            line(style().indent, style().indent, set(object), p.APrefix, p.Description, assignment);
             line(style().indent, literals().endIf);
         } else {
-            line(style().indent, set(object), p.APrefix, p.Description, literals().assignment);
+            line(style().indent, set(object), p.APrefix, p.Description, assignment);
         }
         line(literals().endSetter);
     }

@@ -99,6 +99,30 @@ const StyleCase styleCases[] = {
      "    Size = value\r\n"
      "End Property\r\n"
      "\r\n"},
+    // The setter's parameter never has the property's or the field's name, in any case.
+    {"vba_parameter_renamed_where_a_name_is_value",
+     CodeStyleId::Vba,
+     {record("Value", "Long", "", {}, false, true, true),
+      record("lue", "Collection", "", {}, false, true, false, "va"),
+      record("Values", "Long", "", {}, false, true, false)},
+     "Private m_Value As Long\r\n"
+     "Private value As Collection\r\n"
+     "Private m_Values As Long\r\n"
+     "\r\n"
+     "Public Property Let Value(ByVal NewValue As Long)\r\n"
+     "    If m_Value <> NewValue Then\r\n"
+     "        m_Value = NewValue\r\n"
+     "    End If\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Set lue(ByVal NewValue As Collection)\r\n"
+     "    Set value = NewValue\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Let Values(ByVal value As Long)\r\n"
+     "    m_Values = value\r\n"
+     "End Property\r\n"
+     "\r\n"},
     {"vba_without_defaults_has_no_initializer",
      CodeStyleId::Vba,
      {record("X", "Variant", "", {}, false, false, true)},

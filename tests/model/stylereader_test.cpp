@@ -62,6 +62,9 @@ public:
             name += std::to_string(i);
             if (pick(2))
                 name += "é_x";
+            // A name that the setter's parameter would have.
+            if (i == 0 && pick(5) == 0)
+                name = pick(2) ? "Value" : "value";
             records[i] = record(std::move(name), one(types), one(defaults), {}, pick(2), pick(2),
                                 pick(2), one(prefixes));
             for (int n = pick(3); n > 0; --n)
@@ -484,6 +487,9 @@ public:
             name += std::to_string(i);
             if (pick(2))
                 name += "é_x";
+            // A name that the setter's parameter would have.
+            if (i == 0 && pick(5) == 0)
+                name = pick(2) ? "Value" : "value";
             records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true,
                                 one(prefixes));
             records[i].ATest = !records[i].AWrite || pick(2);

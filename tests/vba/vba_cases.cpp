@@ -9,7 +9,6 @@
 // --all-shapes is given:
 // - a Variant written, or holding an object (it gets no Property Set, its getter no Set, and
 //   its change test "<>" keeps Null out);
-// - a property named Value (its Let's parameter "value" has the property's name);
 //
 // What LibreOffice Basic takes differently from VBA, and how the checks live with it:
 // - it takes an object assigned without Set, Set through a Let-only property, a "String * n"
@@ -228,7 +227,7 @@ public:
             // two properties of a class share it.
             if (i == 0 && pick(3) == 0)
                 p.name = one(names);
-            if (i == 0 && m_allShapes && pick(5) == 0)
+            if (i == 0 && pick(5) == 0)
                 p.name = "Value";
             for (int n = pick(3); n > 0; --n)
                 p.help.push_back(one(helpLines));
