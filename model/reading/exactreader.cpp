@@ -649,22 +649,28 @@ private:
         slots.defaultValue = defaultValue;
         slots.tookInitializerLine = false;
         // The default's line of the initializer, where the style sets defaults there.
+        // A default that makes a new object is set with "Set" whatever the type; a field may
+        // start with "Set " too, so both heads are tried.
         if (lines.initializerLine) {
             const string_view line = *lines.initializerLine;
-            const string_view head[] = {m_style.indent, set(type), field, m_l.defaultMark};
-            std::size_t at = 0;
-            bool agrees = true;
-            for (const string_view part : head) {
-                if (line.size() < at + part.size() ||
-                    !same(line.substr(at, part.size()), part, exactly)) {
-                    agrees = false;
+            for (const string_view set : {string_view(), m_l.objectSet}) {
+                const string_view head[] = {m_style.indent, set, field, m_l.defaultMark};
+                std::size_t at = 0;
+                bool agrees = true;
+                for (const string_view part : head) {
+                    if (line.size() < at + part.size() ||
+                        !same(line.substr(at, part.size()), part, exactly)) {
+                        agrees = false;
+                        break;
+                    }
+                    at += part.size();
+                }
+                if (agrees && line.size() > at &&
+                    setsWithSet(m_style, type, line.substr(at)) == !set.empty()) {
+                    slots.defaultValue = line.substr(at);
+                    slots.tookInitializerLine = true;
                     break;
                 }
-                at += part.size();
-            }
-            if (agrees && line.size() > at) {
-                slots.defaultValue = line.substr(at);
-                slots.tookInitializerLine = true;
             }
         }
         return slots.tookInitializerLine || !initializerLineNeeded;

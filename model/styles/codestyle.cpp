@@ -94,3 +94,14 @@ bool continuesComment(const CodeStyle& style, std::string_view helpLine)
     const char before = helpLine[helpLine.size() - mark.size() - 1];
     return before == ' ' || before == '\t';
 }
+
+bool setsWithSet(const CodeStyle& style, std::string_view type, std::string_view value)
+{
+    if (style.literals.objectSet.empty())
+        return false;
+    if (isObjectType(style, type))
+        return true;
+    constexpr std::string_view made = "New";
+    return folding::startsFolded(value, made) && value.size() > made.size() &&
+           (value[made.size()] == ' ' || value[made.size()] == '\t');
+}

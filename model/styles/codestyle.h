@@ -149,6 +149,10 @@ const CodeStyle* findCodeStyle(std::string_view commandName);
 // case) and a fixed-length "String * n". An enum or a user type is taken for an object too.
 bool isObjectType(const CodeStyle& style, std::string_view type);
 
+// Whether a style assigns a value of the type with "Set": an object type's, or one that makes a
+// new object ("New Collection"), which a Variant field holds as an object.
+bool setsWithSet(const CodeStyle& style, std::string_view type, std::string_view value);
+
 // Whether the style's language refuses a name, or a field's prefix, that starts as the text
 // does.
 bool refusesNameStart(const CodeStyle& style, std::string_view text);

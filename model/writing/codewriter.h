@@ -83,8 +83,8 @@ private:
         line(literals().initializer);
         for (const TProperty& p : properties) {
             if (!p.DefaultValue.empty())
-                line(style().indent, set(p), p.APrefix, p.Description, literals().defaultMark,
-                     p.DefaultValue);
+                line(style().indent, set(setsWithSet(style(), p.AType, p.DefaultValue)), p.APrefix,
+                     p.Description, literals().defaultMark, p.DefaultValue);
         }
         line(literals().endInitializer);
         endLine();
@@ -151,7 +151,6 @@ private:
     {
         return object ? literals().objectSet : std::string_view();
     }
-    std::string_view set(const TProperty& p) const { return set(isObjectType(style(), p.AType)); }
 
     void help(const TProperty& p)
     {

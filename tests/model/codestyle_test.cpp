@@ -123,6 +123,22 @@ const StyleCase styleCases[] = {
      "    m_Values = value\r\n"
      "End Property\r\n"
      "\r\n"},
+    // A default that makes a new object is set with Set whatever the field's type.
+    {"vba_new_object_default_set_with_set",
+     CodeStyleId::Vba,
+     {record("Data", "Variant", "New Collection", {}, false, false, true),
+      record("Items", "Collection", "new Collection", {}, false, false, true),
+      record("N", "Long", "Newest", {}, false, false, true)},
+     "Private m_Data As Variant\r\n"
+     "Private m_Items As Collection\r\n"
+     "Private m_N As Long\r\n"
+     "\r\n"
+     "Private Sub Class_Initialize()\r\n"
+     "    Set m_Data = New Collection\r\n"
+     "    Set m_Items = new Collection\r\n"
+     "    m_N = Newest\r\n"
+     "End Sub\r\n"
+     "\r\n"},
     {"vba_without_defaults_has_no_initializer",
      CodeStyleId::Vba,
      {record("X", "Variant", "", {}, false, false, true)},
