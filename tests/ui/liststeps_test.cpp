@@ -5,8 +5,8 @@
 #include "windowtestcase.h"
 
 #include "codetext.h"
-#include "liststeps.h"
 #include "propertylist.h"
+#include "propertylistmodel.h"
 #include "propertylistview.h"
 
 #include <QAction>
@@ -29,13 +29,6 @@ QStringList recordNames()
     for (const TProperty& p : Properties)
         names << QString::fromStdString(p.Description);
     return names;
-}
-
-int selectedRow(const TForm1& form)
-{
-    auto* list = control<QTreeWidget>(form, "lvProperties");
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
 }
 
 } // namespace
@@ -88,15 +81,14 @@ void ListStepsTest::createABC()
 
 void ListStepsTest::selectRow(int row)
 {
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->topLevelItem(row)).center());
+    PropertyListView* list = propertyList(*form);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(row).center());
     QCOMPARE(selectedRow(*form), row);
 }
 
 void ListStepsTest::openMenu()
 {
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     auto* menu = form->findChild<QMenu*>("PopupMenu1");
     list->setFocus();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
@@ -113,13 +105,14 @@ void ListStepsTest::clickInMenu(const char* action)
     QTRY_VERIFY(!menu->isVisible());
 }
 
-// Drags the row from with the data that the list gives its own rows, and drops it at to on
-// the viewport.
+// Drags the row from with the data that the list's model gives its own rows, and drops it at to
+// on the viewport.
 void ListStepsTest::dragRow(int from, QPoint to)
 {
-    auto* list = control<PropertyListView>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     QWidget* viewport = list->viewport();
-    std::unique_ptr<QMimeData> data(list->rowDragData(from));
+    std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(from, 0)}));
+    QVERIFY(data);
     QDragEnterEvent enter(to, Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &enter);
     QVERIFY(enter.isAccepted());
@@ -160,8 +153,8 @@ void ListStepsTest::moveByMenuAndKeys()
     QFETCH(QString, code);
     createABC();
     selectRow(row);
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
-    QTreeWidgetItem* moved = list->topLevelItem(row);
+    PropertyListView* list = propertyList(*form);
+    const QString moved = rowNames(*form).value(row);
     QSignalSpy rebuilds(control<QPlainTextEdit>(*form, "txtCode"), &QPlainTextEdit::textChanged);
 
     if (way.startsWith("mnu")) {
@@ -175,7 +168,8 @@ void ListStepsTest::moveByMenuAndKeys()
     QCOMPARE(rowNames(*form), names);
     QCOMPARE(recordNames(), names);
     QCOMPARE(paneText(*form), code);
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{moved});
+    QCOMPARE(selectedRow(*form), names.indexOf(moved));
+    QCOMPARE(currentRow(*form), names.indexOf(moved));
     QCOMPARE(rebuilds.count(), names == QStringList({"A", "B", "C"}) ? 0 : 1);
 }
 
@@ -250,11 +244,11 @@ void ListStepsTest::dragWithinTheList()
     QFETCH(QString, code);
     createABC();
     selectRow(from);
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
-    QTreeWidgetItem* dragged = list->topLevelItem(from);
+    PropertyListView* list = propertyList(*form);
+    const QString dragged = rowNames(*form).value(from);
     QPoint at(10, list->viewport()->height() - 3);
     if (onto >= 0) {
-        const QRect rect = list->visualItemRect(list->topLevelItem(onto));
+        const QRect rect = list->visualRowRect(onto);
         at = QPoint(rect.left() + 10, lowerHalf ? rect.bottom() - 1 : rect.top() + 1);
     }
 
@@ -263,7 +257,8 @@ void ListStepsTest::dragWithinTheList()
     QCOMPARE(rowNames(*form), names);
     QCOMPARE(recordNames(), names);
     QCOMPARE(paneText(*form), code);
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{dragged});
+    QCOMPARE(selectedRow(*form), names.indexOf(dragged));
+    QCOMPARE(currentRow(*form), names.indexOf(dragged));
     // A drag is one step: undone, the first order is back.
     if (names != QStringList({"A", "B", "C"})) {
         QCOMPARE(control<QAction>(*form, "mnuUndo")->text(), QString("Undo Move"));
@@ -350,7 +345,7 @@ void ListStepsTest::undoAndRedoEachCommand()
             fields ? "Dim mF As Byte ' f" : "Private m_Q As Long\nPrivate m_P As Long\n";
         QGuiApplication::clipboard()->setText(text);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
-        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        PropertyListView* list = propertyList(*form);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_V,
                         fields ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
@@ -406,12 +401,12 @@ void ListStepsTest::takenRowComesBackSelected()
     openMenu();
     clickInMenu(qPrintable(command));
     QCOMPARE(selectedRow(*form), -1);
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
     QCOMPARE(selectedRow(*form), 1);
-    QCOMPARE(list->currentItem(), list->topLevelItem(1));
+    QCOMPARE(currentRow(*form), 1);
 }
 
 void ListStepsTest::editCreateUndoRedoLoseNothing_data()
@@ -451,7 +446,7 @@ void ListStepsTest::editCreateUndoRedoLoseNothing()
     }
     std::size_t done = steps.size();
     setInputs(*form, inputs);
-    auto* listView = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* listView = propertyList(*form);
 
     for (const QString& action : actions) {
         if (action == "Edit" && !list.empty()) {
@@ -592,7 +587,7 @@ void ListStepsTest::aHundredStepsAreKept()
 {
     for (int i = 0; i < 101; ++i)
         create(QString::number(i));
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     list->setFocus();
     for (int i = 0; i < 100; ++i)
         QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
@@ -602,33 +597,48 @@ void ListStepsTest::aHundredStepsAreKept()
 
 void ListStepsTest::stepsOutsideTheListChangeNothing_data()
 {
-    QTest::addColumn<bool>("taking");
+    QTest::addColumn<QString>("step");
     QTest::addColumn<int>("index");
-    QTest::addColumn<int>("count");
-    QTest::newRow("take more rows than there are after the index") << true << 2 << 2;
-    QTest::newRow("take from after the last row") << true << 4 << 1;
-    QTest::newRow("put rows in after the place after the last") << false << 4 << 1;
+    QTest::addColumn<int>("count"); // for a move, the place to
+    QTest::newRow("take more rows than there are after the index") << "take" << 2 << 2;
+    QTest::newRow("take from after the last row") << "take" << 4 << 1;
+    QTest::newRow("take from before the first row") << "take" << -1 << 1;
+    QTest::newRow("put rows in after the place after the last") << "insert" << 4 << 1;
+    QTest::newRow("move from after the last row") << "move" << 3 << 0;
+    QTest::newRow("move to after the last row") << "move" << 0 << 3;
 }
 
-// A step whose place is outside the list is refused by the records before any row moves, so
-// that row i still shows record i.
+// A step whose place is outside the list is refused by the model before any record or row
+// moves and before the view hears of it, so that row i still shows record i.
 void ListStepsTest::stepsOutsideTheListChangeNothing()
 {
-    QFETCH(bool, taking);
+    QFETCH(QString, step);
     QFETCH(int, index);
     QFETCH(int, count);
     createABC();
-    PropertyRows rows(*control<QTreeWidget>(*form, "lvProperties"), Properties);
-    TakenProperties taken;
-    if (taking) {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.take(index, count));
+    auto* list = qobject_cast<PropertyListModel*>(propertyList(*form)->model());
+    QVERIFY(list);
+    QSignalSpy inserting(list, &QAbstractItemModel::rowsAboutToBeInserted);
+    QSignalSpy removing(list, &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy moving(list, &QAbstractItemModel::rowsAboutToBeMoved);
+    if (step == "take") {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->take(index, count));
+    } else if (step == "insert") {
+        ListRecords taken = list->take(0, count);
+        removing.clear();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->insert(index, taken));
+        QCOMPARE(taken.size(), std::size_t(count));
+        QCOMPARE(inserting.count(), 0);
+        list->insert(0, taken);
+        inserting.clear();
     } else {
-        taken = rows.take(0, count);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.insert(index, taken));
-        rows.insert(0, taken);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->move(index, count));
     }
     QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
     QCOMPARE(recordNames(), rowNames(*form));
+    QCOMPARE(inserting.count(), 0);
+    QCOMPARE(removing.count(), 0);
+    QCOMPARE(moving.count(), 0);
 }
 
 QTEST_MAIN(ListStepsTest)
