@@ -1,5 +1,6 @@
 // Shaping the list: rows moved by the menu, the keys and a drag within the list; every list
-// command undone and redone, by the keys wherever the focus is and by the list's menu.
+// command undone and redone, by the keys wherever the focus is and by the list's menu; the list
+// view following the records and the pane written once through every mix of steps.
 
 #include "formtesting.h"
 #include "windowtestcase.h"
@@ -8,7 +9,9 @@
 #include "propertylist.h"
 #include "propertylistmodel.h"
 #include "propertylistview.h"
+#include "textlines.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -29,6 +32,37 @@ QStringList recordNames()
     for (const TProperty& p : Properties)
         names << QString::fromStdString(p.Description);
     return names;
+}
+
+// Empty when the rows that the view has laid out (it learns of them only from the model's
+// signals) show the records of Properties, row i record i; else what differs.
+QByteArray viewMismatch(const PropertyListView& view)
+{
+    const QAbstractItemModel& model = *view.model();
+    std::size_t shown = 0;
+    for (QModelIndex row = model.index(0, 0); row.isValid() && shown <= Properties.count();
+         row = view.indexBelow(row), ++shown) {
+        if (row.row() != static_cast<int>(shown))
+            return "the view's row " + QByteArray::number(shown) + " is the model's row " +
+                   QByteArray::number(row.row());
+        if (shown >= Properties.count())
+            break;
+        const TProperty& p = Properties.at(shown);
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.index(row.row(), c).data().toString();
+        const QStringList expected = {QString::fromStdString(p.Description),
+                                      QString::fromStdString(p.AType),
+                                      QString::fromStdString(p.DefaultValue),
+                                      p.ARead ? "true" : "false", p.AWrite ? "true" : "false"};
+        if (cells.mid(0, 5) != expected || splitLines(cells.value(5).toStdString()) != p.Help)
+            return "row " + QByteArray::number(shown) + " shows " + cells.join('|').toUtf8() +
+                   " for the record " + p.Description.c_str();
+    }
+    if (shown != Properties.count())
+        return "the view has " + QByteArray::number(shown) + " rows for " +
+               QByteArray::number(Properties.count()) + " records";
+    return {};
 }
 
 } // namespace
@@ -56,6 +90,8 @@ private slots:
     void aHundredStepsAreKept();
     void stepsOutsideTheListChangeNothing_data();
     void stepsOutsideTheListChangeNothing();
+    void stepsKeepViewAndRecordsTogether_data();
+    void stepsKeepViewAndRecordsTogether();
 
 private:
     void createABC();
@@ -639,6 +675,195 @@ void ListStepsTest::stepsOutsideTheListChangeNothing()
     QCOMPARE(inserting.count(), 0);
     QCOMPARE(removing.count(), 0);
     QCOMPARE(moving.count(), 0);
+}
+
+void ListStepsTest::stepsKeepViewAndRecordsTogether_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // "Create X" types the name X first, "Create" takes the inputs as they are. A row number
+    // follows each command that acts on a selected row, which is clicked first; Drag drops the
+    // row on the upper half of the second row named, or below the rows.
+    QTest::newRow("moves, undone and redone")
+        << QStringList{"Create A", "Create B", "Create C", "Up 2", "Down 0", "Drag 0 3", "Undo",
+                       "Undo",     "Redo",     "Undo",     "Undo", "Redo",   "Redo"};
+    QTest::newRow("Delete and Edit, undone and redone")
+        << QStringList{"Create A", "Create B", "Create C", "Delete 1", "Edit 0", "Undo",
+                       "Redo",     "Create",   "Undo",     "Undo",     "Undo",   "Redo"};
+    QTest::newRow("Erase All and back")
+        << QStringList{"Create A", "Paste",     "Erase All", "Undo", "Redo", "Undo",
+                       "Down 1",   "Erase All", "Create D",  "Undo", "Undo", "Undo"};
+    QTest::newRow("undo and redo past either end, moves that go nowhere") << QStringList{
+        "Undo", "Redo", "Create A", "Undo", "Undo", "Redo", "Redo", "Up 0", "Down 0", "Drag 0 1"};
+    QTest::newRow("a new step drops the steps undone")
+        << QStringList{"Create A", "Create B", "Paste",  "Undo", "Undo",   "Create C",
+                       "Redo",     "Up 1",     "Edit 1", "Undo", "Create", "Redo"};
+    QTest::newRow("pastes between edits")
+        << QStringList{"Paste", "Edit 1", "Paste", "Up 2", "Drag 2 0", "Delete 0", "Undo",
+                       "Undo",  "Undo",   "Undo",  "Undo", "Redo",     "Redo",     "Redo"};
+}
+
+// Every command and its undo and redo, in mixed orders, checked after each step against a
+// plain account of the list: the names in order, the selected row and the name input. After
+// each step the rows that the view has laid out show the records, row i record i, the model
+// passes Qt's checks, and the pane was written once, with the records' code, or not at all
+// (a step that changes nothing, Erase All and its redo).
+void ListStepsTest::stepsKeepViewAndRecordsTogether()
+{
+    QFETCH(QStringList, steps);
+    PropertyListView* list = propertyList(*form);
+    QAbstractItemModelTester tester(list->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto* pane = control<QPlainTextEdit>(*form, "txtCode");
+    QSignalSpy writes(pane, &QPlainTextEdit::textChanged);
+    auto* nameBox = control<QLineEdit>(*form, "txtPropertyName");
+
+    // The account: a step taken is kept as what it did, to be done again or undone.
+    struct Step
+    {
+        enum Kind { Insert, Take, Move } kind;
+        int at = 0;               // Insert, Take: the first row; Move: from
+        int to = 0;               // Move: the place to
+        QStringList names = {};   // Insert, Take: the rows' names
+        bool edit = false;        // Take: by Edit, which loads the name input
+        bool erase = false;       // Take: by Erase All, which keeps the pane
+        QString inputBefore = {}; // Edit: the name input before it
+    };
+    QStringList names;
+    int selected = -1;
+    QString input = nameBox->text();
+    std::vector<Step> done;
+    std::size_t now = 0;
+    const auto apply = [&](const Step& step) {
+        if (step.kind == Step::Insert) {
+            for (int i = 0; i < step.names.size(); ++i)
+                names.insert(step.at + i, step.names[i]);
+        } else if (step.kind == Step::Take) {
+            names.remove(step.at, step.names.size());
+            if (selected >= step.at + step.names.size())
+                selected -= int(step.names.size());
+            else if (selected >= step.at)
+                selected = -1;
+            if (step.edit)
+                input = step.names.first();
+        } else {
+            names.move(step.at, step.to);
+            selected = step.to;
+        }
+    };
+    const auto unapply = [&](const Step& step) {
+        if (step.kind == Step::Insert) {
+            names.remove(step.at, step.names.size());
+            if (selected >= step.at)
+                selected = -1;
+        } else if (step.kind == Step::Take) {
+            for (int i = 0; i < step.names.size(); ++i)
+                names.insert(step.at + i, step.names[i]);
+            if (selected >= step.at)
+                selected += int(step.names.size());
+            if (!step.erase)
+                selected = step.at;
+            if (step.edit)
+                input = step.inputBefore;
+        } else {
+            names.move(step.to, step.at);
+            selected = step.at;
+        }
+    };
+    const auto take = [&](Step step) {
+        done.resize(now);
+        done.push_back(step);
+        ++now;
+        apply(step);
+    };
+
+    for (const QString& command : steps) {
+        const QStringList words = command.split(' ');
+        const QString paneBefore = paneText(*form);
+        writes.clear();
+        bool paneWritten = true;
+        if (command.startsWith("Create")) {
+            if (words.size() > 1) {
+                create(words[1]);
+                input = words[1];
+            } else {
+                click(*form, "cmdCreate");
+            }
+            take({.kind = Step::Insert, .at = int(names.size()), .names = {input}});
+        } else if (command == "Paste") {
+            const QString text = "Private m_Q As Long\r\nPrivate m_P As Long\r\n";
+            QGuiApplication::clipboard()->setText(text);
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
+            form->mnuPastePropertiesClick();
+            take({.kind = Step::Insert, .at = int(names.size()), .names = {"P", "Q"}});
+        } else if (command == "Erase All") {
+            click(*form, "cmdEraseAll");
+            if (!names.isEmpty())
+                take({.kind = Step::Take, .at = 0, .names = names, .erase = true});
+            paneWritten = false;
+        } else if (command == "Undo") {
+            control<QAction>(*form, "mnuUndo")->trigger();
+            paneWritten = now > 0;
+            if (now > 0)
+                unapply(done[--now]);
+        } else if (command == "Redo") {
+            control<QAction>(*form, "mnuRedo")->trigger();
+            paneWritten = now < done.size() && !done[now].erase;
+            if (now < done.size())
+                apply(done[now++]);
+        } else {
+            const int row = words.value(1).toInt();
+            QVERIFY2(row < names.size(), qPrintable(command + ": no such row"));
+            selectRow(row);
+            if (QTest::currentTestFailed())
+                return;
+            selected = row;
+            if (words[0] == "Delete" || words[0] == "Edit") {
+                const bool edit = words[0] == "Edit";
+                control<QAction>(*form, edit ? "mnuEdit" : "mnuDelete")->trigger();
+                take({.kind = Step::Take,
+                      .at = row,
+                      .names = {names[row]},
+                      .edit = edit,
+                      .inputBefore = input});
+            } else {
+                int to = row;
+                if (words[0] == "Up") {
+                    control<QAction>(*form, "mnuMoveUp")->trigger();
+                    to = std::max(0, row - 1);
+                } else if (words[0] == "Down") {
+                    control<QAction>(*form, "mnuMoveDown")->trigger();
+                    to = std::min(int(names.size()) - 1, row + 1);
+                } else {
+                    const int onto = words.value(2).toInt();
+                    dragRow(row, onto < names.size()
+                                     ? list->visualRowRect(onto).topLeft() + QPoint(10, 1)
+                                     : QPoint(10, list->viewport()->height() - 3));
+                    to = onto > row ? onto - 1 : onto;
+                }
+                if (to != row)
+                    take({.kind = Step::Move, .at = row, .to = to});
+                paneWritten = to != row;
+            }
+        }
+
+        const QByteArray where = "after " + command.toUtf8();
+        QVERIFY2(rowNames(*form) == names,
+                 (where + ": " + rowNames(*form).join(' ').toUtf8()).constData());
+        const QByteArray mismatch = viewMismatch(*list);
+        QVERIFY2(mismatch.isEmpty(), (where + ": " + mismatch).constData());
+        QVERIFY2(
+            selectedRow(*form) == selected,
+            (where + ": row " + QByteArray::number(selectedRow(*form)) + " selected").constData());
+        QVERIFY2(nameBox->text() == input,
+                 (where + ": the name input holds " + nameBox->text().toUtf8()).constData());
+        QVERIFY2(writes.count() == (paneWritten ? 1 : 0),
+                 (where + ": the pane was written " + QByteArray::number(writes.count()) + " times")
+                     .constData());
+        const QString code =
+            paneWritten ? QString::fromStdString(generateCodeText(Properties)).replace("\r\n", "\n")
+                        : paneBefore;
+        QVERIFY2(paneText(*form) == code, where.constData());
+    }
 }
 
 QTEST_MAIN(ListStepsTest)
