@@ -20,10 +20,11 @@ void ListStep::select(int row) const
 ListRecords ListStep::take(int index, int count) const
 {
     const QModelIndexList selected = m_target.view.selectionModel()->selectedRows();
-    const bool selectedGoes = !selected.isEmpty() && selected.first().row() >= index &&
-                              selected.first().row() < index + count;
+    const bool selectedStays = !selected.isEmpty() && (selected.first().row() < index ||
+                                                       selected.first().row() >= index + count);
     ListRecords taken = list().take(index, count);
-    if (selectedGoes)
+    // The view selects a neighbour of the current row when that row goes, selected or not.
+    if (!selectedStays)
         m_target.view.clearSelection();
     return taken;
 }

@@ -29,8 +29,9 @@ protected:
     PropertyListModel& list() const { return m_target.list; }
     // Makes the row selected and current.
     void select(int row) const;
-    // Takes the rows out of the list. When the selected row is among them no row is left
-    // selected, as after Delete, rather than the neighbour that the view would choose.
+    // Takes the rows out of the list. A row stays selected only if one was, outside them: when
+    // the selected row goes, none is, as after Delete, rather than a neighbour of the view's
+    // choosing.
     ListRecords take(int index, int count) const;
     void show() const { m_target.shown(); }
 

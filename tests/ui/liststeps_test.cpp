@@ -680,7 +680,8 @@ void ListStepsTest::stepsOutsideTheListChangeNothing()
 void ListStepsTest::stepsKeepViewAndRecordsTogether_data()
 {
     QTest::addColumn<QStringList>("steps");
-    // "Create X" types the name X first, "Create" takes the inputs as they are. A row number
+    // "Create X" types the name X first, "Create" takes the inputs as they are. Paste adds P
+    // and Q, Paste Fields F. A row number
     // follows each command that acts on a selected row, which is clicked first; Drag drops the
     // row on the upper half of the second row named, or below the rows.
     QTest::newRow("moves, undone and redone")
@@ -690,16 +691,16 @@ void ListStepsTest::stepsKeepViewAndRecordsTogether_data()
         << QStringList{"Create A", "Create B", "Create C", "Delete 1", "Edit 0", "Undo",
                        "Redo",     "Create",   "Undo",     "Undo",     "Undo",   "Redo"};
     QTest::newRow("Erase All and back")
-        << QStringList{"Create A", "Paste",     "Erase All", "Undo", "Redo", "Undo",
-                       "Down 1",   "Erase All", "Create D",  "Undo", "Undo", "Undo"};
+        << QStringList{"Create A", "Paste Fields", "Paste",    "Erase All", "Undo", "Redo", "Undo",
+                       "Down 1",   "Erase All",    "Create D", "Undo",      "Undo", "Undo"};
     QTest::newRow("undo and redo past either end, moves that go nowhere") << QStringList{
         "Undo", "Redo", "Create A", "Undo", "Undo", "Redo", "Redo", "Up 0", "Down 0", "Drag 0 1"};
     QTest::newRow("a new step drops the steps undone")
         << QStringList{"Create A", "Create B", "Paste",  "Undo", "Undo",   "Create C",
                        "Redo",     "Up 1",     "Edit 1", "Undo", "Create", "Redo"};
-    QTest::newRow("pastes between edits")
-        << QStringList{"Paste", "Edit 1", "Paste", "Up 2", "Drag 2 0", "Delete 0", "Undo",
-                       "Undo",  "Undo",   "Undo",  "Undo", "Redo",     "Redo",     "Redo"};
+    QTest::newRow("pastes between edits") << QStringList{
+        "Paste", "Edit 1", "Paste Fields", "Paste", "Up 2", "Drag 3 0", "Delete 0", "Undo", "Undo",
+        "Undo",  "Undo",   "Undo",         "Undo",  "Redo", "Redo",     "Redo",     "Redo"};
 }
 
 // Every command and its undo and redo, in mixed orders, checked after each step against a
@@ -789,12 +790,19 @@ void ListStepsTest::stepsKeepViewAndRecordsTogether()
                 click(*form, "cmdCreate");
             }
             take({.kind = Step::Insert, .at = int(names.size()), .names = {input}});
-        } else if (command == "Paste") {
-            const QString text = "Private m_Q As Long\r\nPrivate m_P As Long\r\n";
+        } else if (command.startsWith("Paste")) {
+            const bool fields = command == "Paste Fields";
+            const QString text =
+                fields ? "Dim mF As Byte ' f" : "Private m_Q As Long\r\nPrivate m_P As Long\r\n";
             QGuiApplication::clipboard()->setText(text);
             QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
-            form->mnuPastePropertiesClick();
-            take({.kind = Step::Insert, .at = int(names.size()), .names = {"P", "Q"}});
+            if (fields)
+                form->mnuPasteFieldsClick();
+            else
+                form->mnuPastePropertiesClick();
+            take({.kind = Step::Insert,
+                  .at = int(names.size()),
+                  .names = fields ? QStringList{"F"} : QStringList{"P", "Q"}});
         } else if (command == "Erase All") {
             click(*form, "cmdEraseAll");
             if (!names.isEmpty())
@@ -846,7 +854,8 @@ void ListStepsTest::stepsKeepViewAndRecordsTogether()
             }
         }
 
-        const QByteArray where = "after " + command.toUtf8();
+        const QByteArray where = "after " + command.toUtf8() + " (" + names.join(' ').toUtf8() +
+                                 ", row " + QByteArray::number(selected) + " selected)";
         QVERIFY2(rowNames(*form) == names,
                  (where + ": " + rowNames(*form).join(' ').toUtf8()).constData());
         const QByteArray mismatch = viewMismatch(*list);
