@@ -127,12 +127,6 @@ Qt::ItemFlags PropertyListModel::flags(const QModelIndex& index) const
            Qt::ItemNeverHasChildren;
 }
 
-const TProperty& PropertyListModel::record(int row) const
-{
-    require(row >= 0, "PropertyListModel::record: row out of range");
-    return m_records.at(static_cast<std::size_t>(row));
-}
-
 bool PropertyListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                                  const QModelIndex& destinationParent, int destinationChild)
 {

@@ -60,8 +60,6 @@ public:
     // The row that data from this model's mimeData carries; -1 for anything else.
     int draggedRow(const QMimeData* data) const;
 
-    const TProperty& record(int row) const;
-
     // The steps that change the list, as the commands and their undo need them. Each place must
     // lie inside the list (index == rowCount() where a place after the last is meant); one
     // outside throws std::out_of_range and changes nothing, records and views alike.

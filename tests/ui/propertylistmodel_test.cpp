@@ -116,7 +116,6 @@ void PropertyListModelTest::cellsOfARecord()
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.columnCount(), 6);
     QCOMPARE(::cells(model, 0), cells);
-    QCOMPARE(model.record(0), Samples[sample].record);
     QCOMPARE(records.at(0), Samples[sample].record);
     QCOMPARE(model.headerData(PropertyListModel::HelpColumn, Qt::Horizontal).toString(),
              QString("Help"));
@@ -168,7 +167,8 @@ void PropertyListModelTest::helpCellsStayWithTheirRecords()
     for (int row = 0; row < model.rowCount(); ++row) {
         shownNames << ::cells(model, row).value(PropertyListModel::NameColumn);
         shownHelp << ::cells(model, row).value(PropertyListModel::HelpColumn);
-        QCOMPARE(QString::fromStdString(model.record(row).Description), shownNames.last());
+        QCOMPARE(QString::fromStdString(records.at(std::size_t(row)).Description),
+                 shownNames.last());
     }
     QCOMPARE(shownNames, names);
     QCOMPARE(shownHelp, helpCells);
