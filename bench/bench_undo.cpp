@@ -101,7 +101,8 @@ void printMemory()
     listAll(window);
     history(window).clear();
     const long long listed = heapInUse();
-    list->clear();
+    // Taken out whole, the records go with their storage, as the history holds them.
+    list->take(0, list->rowCount());
     const long long listMemory = listed - heapInUse();
 
     listAll(window);
