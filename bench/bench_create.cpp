@@ -1,6 +1,6 @@
-// Times one Create (the Create button's handler: the row, the record, the whole code pane
-// rebuilt) with 1,000 and 10,000 properties already listed, against a bare setPlainText of the
-// same text into a code pane, the floor for any Create: the pane must show that text.
+// Times one Create (the Create button's handler: the record, its row shown, the whole
+// code pane rebuilt) with 1,000 and 10,000 properties already listed, against a bare setPlainText
+// of the same text into a code pane, the floor for any Create: the pane must show that text.
 //
 // One window serves every run: the list is filled through the window's own Create once, and
 // each timed Create is undone with the window's Delete outside the timed region, so that the
@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 
 #include <unistd.h>
 
@@ -69,9 +68,7 @@ TForm1& formWith(int n)
 // Deletes the last property as the user would: select its row, then Delete.
 void deleteLast(TForm1& form)
 {
-    auto* list = control<QTreeWidget>(form, "lvProperties");
-    list->clearSelection();
-    list->topLevelItem(list->topLevelItemCount() - 1)->setSelected(true);
+    setSelectedRow(form, rowCount(form) - 1);
     form.mnuDeleteClick();
 }
 

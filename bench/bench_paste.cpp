@@ -1,6 +1,6 @@
-// Times Paste Properties of 5,000 properties' code into an empty list (rows, records and one
-// rebuild of the code pane) against one Create with 5,000 listed, which rebuilds the pane with
-// as much code. At the end a line gives the ratio of the medians.
+// Times Paste Properties of 5,000 properties' code into an empty list (records, the rows
+// shown for them and one rebuild of the code pane) against one Create with 5,000 listed, which
+// rebuilds the pane with as much code. At the end a line gives the ratio of the medians.
 //
 // The code is what the generator writes for a list of varied properties, with CR LF as the
 // clipboard carries it on Windows; the window reads it from the clipboard, as Ctrl+V does. The
@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include <cstdio>
 #include <string>
@@ -53,7 +52,6 @@ void BM_CreateAt(benchmark::State& state)
     window.cmdEraseAllClick();
     window.mnuPastePropertiesClick();
     QCoreApplication::processEvents();
-    auto* list = control<QTreeWidget>(window, "lvProperties");
     for (auto _ : state) {
         state.PauseTiming();
         control<QLineEdit>(window, "txtPropertyName")->setText("Extra");
@@ -62,8 +60,7 @@ void BM_CreateAt(benchmark::State& state)
         window.cmdCreateClick();
 
         state.PauseTiming();
-        list->clearSelection();
-        list->topLevelItem(list->topLevelItemCount() - 1)->setSelected(true);
+        setSelectedRow(window, rowCount(window) - 1);
         window.mnuDeleteClick();
         QCoreApplication::processEvents();
         state.ResumeTiming();

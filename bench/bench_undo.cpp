@@ -1,12 +1,13 @@
-// Times the undo of Erase All with 5,000 properties listed (rows and records put back, the pane
-// rebuilt once) against one Create with 5,000 listed, which rebuilds the pane with as much code.
-// Then weighs the undo history that Erase All of 5,000 leaves against the list's own memory:
-// the heap that the list's rows and records take, and the heap that the history holds once
-// the list is erased. Closing lines give both ratios.
+// Times the undo of Erase All with 5,000 properties listed (records put back, the list's view
+// following them, the pane rebuilt once) against one Create with 5,000 listed, which rebuilds the
+// pane with as much code. Then weighs the undo history that Erase All of 5,000 leaves against the
+// list's own memory: the heap that the list's records take, and the heap that the history holds
+// once the list is erased. Closing lines give both ratios.
 
 #include "formtesting.h"
 #include "medianratio.h"
 #include "propertylist.h"
+#include "propertylistmodel.h"
 #include "sampleproperties.h"
 #include "tform1.h"
 #include "windowbenchmarks.h"
@@ -17,7 +18,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <QUndoStack>
 
 #include <malloc.h>
@@ -91,18 +91,18 @@ long long heapInUse()
     return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
-// The heap that the rows and records of the 5,000 take, and the heap that the history holds
+// The heap that the records of the 5,000 take, and the heap that the history holds
 // after Erase All of them; each measured as what goes when it is released.
 void printMemory()
 {
     TForm1& window = benchmarkWindow();
-    auto* list = control<QTreeWidget>(window, "lvProperties");
+    auto* list = qobject_cast<PropertyListModel*>(propertyList(window)->model());
 
     listAll(window);
     history(window).clear();
     const long long listed = heapInUse();
-    list->clear();
-    Properties.clear();
+    // Taken out whole, the records go with their storage, as the history holds them.
+    list->take(0, list->rowCount());
     const long long listMemory = listed - heapInUse();
 
     listAll(window);

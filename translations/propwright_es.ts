@@ -154,7 +154,7 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
 </context>
 <context>
-    <name>PropertyListView</name>
+    <name>PropertyListModel</name>
     <message>
         <source>true</source>
         <translation>verdadero</translation>
@@ -162,6 +162,30 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>false</source>
         <translation>falso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -320,22 +344,6 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>properties</source>
         <translation>propiedades</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Inicial</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Generated code</source>

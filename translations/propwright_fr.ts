@@ -154,7 +154,7 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
 </context>
 <context>
-    <name>PropertyListView</name>
+    <name>PropertyListModel</name>
     <message>
         <source>true</source>
         <translation>vrai</translation>
@@ -162,6 +162,30 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>false</source>
         <translation>faux</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -320,22 +344,6 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>properties</source>
         <translation>propriétés</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Défaut</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>Generated code</source>

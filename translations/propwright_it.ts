@@ -154,7 +154,7 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
 </context>
 <context>
-    <name>PropertyListView</name>
+    <name>PropertyListModel</name>
     <message>
         <source>true</source>
         <translation>vero</translation>
@@ -162,6 +162,30 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>false</source>
         <translation>falso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predef.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrittura</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
     </message>
 </context>
 <context>
@@ -320,22 +344,6 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>properties</source>
         <translation>proprietà</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predef.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Generated code</source>

@@ -154,7 +154,7 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     </message>
 </context>
 <context>
-    <name>PropertyListView</name>
+    <name>PropertyListModel</name>
     <message>
         <source>true</source>
         <translation>verdadeiro</translation>
@@ -162,6 +162,30 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     <message>
         <source>false</source>
         <translation>falso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escrita</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
@@ -320,22 +344,6 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     <message>
         <source>properties</source>
         <translation>propriedades</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Generated code</source>

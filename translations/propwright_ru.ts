@@ -154,7 +154,7 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
 </context>
 <context>
-    <name>PropertyListView</name>
+    <name>PropertyListModel</name>
     <message>
         <source>true</source>
         <translation>да</translation>
@@ -162,6 +162,30 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>false</source>
         <translation>нет</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Умолч.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Чтение</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>
@@ -320,22 +344,6 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>properties</source>
         <translation>свойства</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Умолч.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
     </message>
     <message>
         <source>Generated code</source>

@@ -1,119 +1,90 @@
 #pragma once
 
-#include "propertylist.h"
+#include "propertylistmodel.h"
 #include "windowinputs.h"
 
-#include <QList>
 #include <QUndoCommand>
 
 #include <functional>
-#include <vector>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+class QAbstractItemView;
 
-// Records and their rows taken out of the list, waiting to be put back. The rows are owned
-// while they wait.
-struct TakenProperties
+// What the list's steps act on: the records, through the model that the list view shows, and
+// that view's selection. shown puts the list's code in the pane.
+struct ListStepTarget
 {
-    TakenProperties() = default;
-    TakenProperties(std::vector<TProperty> records, QList<QTreeWidgetItem*> rows);
-    TakenProperties(TakenProperties&& other) noexcept;
-    TakenProperties& operator=(TakenProperties&& other) noexcept;
-    ~TakenProperties();
-
-    std::vector<TProperty> records;
-    QList<QTreeWidgetItem*> rows;
+    PropertyListModel& list;
+    QAbstractItemView& view;
+    std::function<void()> shown;
 };
 
-// The list view and the records it shows, changed together: row i beside record i.
-class PropertyRows
-{
-public:
-    PropertyRows(QTreeWidget& view, TPropertyList& list) : m_view(view), m_list(list) {}
-
-    int count() const;
-    // Puts the records and rows in before index; taken is left empty.
-    void insert(int index, TakenProperties& taken);
-    TakenProperties take(int index, int count);
-    // Moves row and record from one place to another and selects the row there.
-    void move(int from, int to);
-    // Makes the row selected and current.
-    void select(int index);
-
-private:
-    QTreeWidget& m_view;
-    TPropertyList& m_list;
-};
-
-// One undoable command of the list. The command has done its work, and shown it in the code
-// pane, when it is pushed; each later undo and redo changes the list and then calls shown,
-// which puts the list's code in the pane. Erase All, redone, leaves the pane as Erase All does.
+// One undoable command of the list. Done (when pushed), undone and redone, it changes the
+// records through their model, which the view follows, and then puts the list's code in the
+// pane, once. Erase All, done or redone, leaves the pane as it was.
 class ListStep : public QUndoCommand
 {
-public:
-    using Shown = std::function<void()>;
-
 protected:
-    ListStep(PropertyRows rows, const QString& text, Shown shown);
-    // After each undo, and each redo but the first, unless quietRedo.
-    void changed(bool redoing, bool quietRedo = false);
+    ListStep(ListStepTarget target, const QString& text);
 
-    PropertyRows m_rows;
+    PropertyListModel& list() const { return m_target.list; }
+    // Makes the row selected and current.
+    void select(int row) const;
+    // Takes the rows out of the list. A row stays selected only if one was, outside them: when
+    // the selected row goes, none is, as after Delete, rather than a neighbour of the view's
+    // choosing.
+    ListRecords take(int index, int count) const;
+    void show() const { m_target.shown(); }
 
 private:
-    Shown m_shown;
-    bool m_pushed = false;
+    ListStepTarget m_target;
 };
 
-// Create and the pastes: records and rows put in at a place.
+// Create and the pastes: records put in at a place.
 class InsertStep : public ListStep
 {
 public:
-    InsertStep(PropertyRows rows, const QString& text, Shown shown, int index,
-               TakenProperties added);
+    InsertStep(ListStepTarget target, const QString& text, int index, ListRecords added);
     void redo() override;
     void undo() override;
 
 private:
     int m_index;
     int m_count;
-    TakenProperties m_held;
+    ListRecords m_held;
 };
 
-// Delete, Edit and Erase All: a run of records and rows taken out, put back by undo. A row
-// that Delete or Edit took comes back selected and current, as it was when they took it.
+// Delete, Edit and Erase All: a run of records taken out, put back by undo. A row that Delete or
+// Edit took comes back selected and current, as it was when they took it.
 class TakeStep : public ListStep
 {
 public:
     enum class Pane { Rebuilt, Kept };
     enum class RowBack { Selected, Unselected };
-    TakeStep(PropertyRows rows, const QString& text, Shown shown, int index, int count,
+    TakeStep(ListStepTarget target, const QString& text, int index, int count,
              Pane onRedo = Pane::Rebuilt, RowBack rowBack = RowBack::Selected);
     void redo() override;
     void undo() override;
 
 protected:
     // The records taken out, while they are out.
-    const std::vector<TProperty>& held() const { return m_held.records; }
+    const ListRecords& held() const { return m_held; }
 
 private:
     int m_index;
     int m_count;
     Pane m_onRedo;
     RowBack m_rowBack;
-    TakenProperties m_held;
+    ListRecords m_held;
 };
 
-// Edit: one step over the list and the inputs. Done or redone, it takes the row out and loads
-// its values into the inputs; undone, it puts the row back and gives the inputs back what they
-// held before, so that neither the property nor what was typed is lost.
+// Edit: one step over the list and the inputs. Done or redone, it takes the record out and loads
+// its values into the inputs; undone, it puts the record back and gives the inputs back what
+// they held before, so that neither the property nor what was typed is lost.
 class EditStep : public TakeStep
 {
 public:
     using Load = std::function<void(const WindowInputs&)>;
-    EditStep(PropertyRows rows, const QString& text, Shown shown, int index, WindowInputs before,
-             Load load);
+    EditStep(ListStepTarget target, const QString& text, int index, WindowInputs before, Load load);
     void redo() override;
     void undo() override;
 
@@ -126,7 +97,7 @@ private:
 class MoveStep : public ListStep
 {
 public:
-    MoveStep(PropertyRows rows, const QString& text, Shown shown, int from, int to);
+    MoveStep(ListStepTarget target, const QString& text, int from, int to);
     void redo() override;
     void undo() override;
 

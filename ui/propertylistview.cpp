@@ -1,8 +1,8 @@
 #include "propertylistview.h"
 
 #include "pastedtext.h"
+#include "propertylistmodel.h"
 
-#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QEvent>
@@ -33,13 +33,6 @@ public:
     }
 };
 
-QString boolText(bool value)
-{
-    return value ? PropertyListView::tr("true") : PropertyListView::tr("false");
-}
-
-const QString RowFormat = QStringLiteral("application/x-propwright-row");
-
 // The item view's own handling takes only its model's formats and drops between rows; here
 // anything that can be pasted is taken anywhere on the list, as a copy.
 bool takeAsCopy(QDropEvent* event)
@@ -54,7 +47,7 @@ bool takeAsCopy(QDropEvent* event)
 }
 } // namespace
 
-PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
+PropertyListView::PropertyListView(QWidget* parent) : QTreeView(parent)
 {
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(false); // a header click sorts nothing and selects nothing
@@ -68,17 +61,15 @@ PropertyListView::PropertyListView(QWidget* parent) : QTreeWidget(parent)
     viewport()->setAcceptDrops(true);
 }
 
-QTreeWidgetItem* PropertyListView::propertyRow(const QString& name, const QString& type,
-                                               const QString& defaultValue, bool read, bool write,
-                                               const QString& help)
+void PropertyListView::setModel(QAbstractItemModel* model)
 {
-    return new QTreeWidgetItem(
-        QStringList{name, type, defaultValue, boolText(read), boolText(write), help});
+    QTreeView::setModel(model);
+    fitColumns();
 }
 
 void PropertyListView::fitColumns()
 {
-    const int columns = columnCount();
+    const int columns = header()->count();
     if (columns <= DefaultColumn)
         return;
     const int shared = columns - 1;
@@ -100,11 +91,12 @@ void PropertyListView::keyPressEvent(QKeyEvent* event)
     const bool menuKey = event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
     const bool shiftF10 = event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
     if ((!menuKey && !shiftF10) || contextMenuPolicy() != Qt::CustomContextMenu) {
-        QTreeWidget::keyPressEvent(event);
+        QTreeView::keyPressEvent(event);
         return;
     }
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    const QPoint at = selected.isEmpty() ? QPoint(5, 5) : visualItemRect(selected.first()).center();
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    const QPoint at =
+        selected.isEmpty() ? QPoint(5, 5) : visualRowRect(selected.first().row()).center();
     emit customContextMenuRequested(at);
     event->accept();
 }
@@ -115,46 +107,36 @@ QModelIndex PropertyListView::moveCursor(CursorAction action, Qt::KeyboardModifi
     // such a row is not one the user can see.
     if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    return QTreeWidget::moveCursor(action, modifiers);
+    return QTreeView::moveCursor(action, modifiers);
 }
 
 bool PropertyListView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Resize)
         fitColumns();
-    return QTreeWidget::viewportEvent(event);
+    return QTreeView::viewportEvent(event);
 }
 
-QByteArray PropertyListView::ownerTag() const
+QRect PropertyListView::visualRowRect(int row) const
 {
-    return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
-           QByteArray::number(reinterpret_cast<quintptr>(this), 16);
-}
-
-QMimeData* PropertyListView::rowDragData(int row) const
-{
-    auto* data = new QMimeData;
-    data->setData(RowFormat, ownerTag() + ' ' + QByteArray::number(row));
-    return data;
+    if (!model())
+        return {};
+    const QModelIndex first = model()->index(row, 0);
+    const QModelIndex last = model()->index(row, model()->columnCount() - 1);
+    return visualRect(first).united(visualRect(last));
 }
 
 int PropertyListView::draggedRow(const QMimeData* data) const
 {
-    if (!data || !data->hasFormat(RowFormat))
-        return -1;
-    const QList<QByteArray> parts = data->data(RowFormat).split(' ');
-    if (parts.size() != 2 || parts[0] != ownerTag())
-        return -1;
-    bool ok = false;
-    const int row = parts[1].toInt(&ok);
-    return ok && row >= 0 && row < topLevelItemCount() ? row : -1;
+    const auto* list = qobject_cast<const PropertyListModel*>(model());
+    return list ? list->draggedRow(data) : -1;
 }
 
 int PropertyListView::dropPlace(const QPoint& pos) const
 {
     const QModelIndex under = indexAt(pos);
     if (!under.isValid())
-        return topLevelItemCount();
+        return model()->rowCount();
     const QRect rect = visualRect(under);
     return under.row() + (pos.y() >= rect.center().y() ? 1 : 0);
 }
@@ -164,8 +146,11 @@ void PropertyListView::startDrag(Qt::DropActions)
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !selectionModel()->isSelected(current))
         return;
+    QMimeData* data = model()->mimeData({current});
+    if (!data)
+        return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(rowDragData(current.row()));
+    drag->setMimeData(data);
     drag->exec(Qt::MoveAction);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QMimeData> // the signal's argument, for moc
-#include <QTreeWidget>
+#include <QTreeView>
 
-// The list of created properties, one row each. "Default" keeps a fixed width and the other
-// columns share the rest of the visible width equally, the first taking what the division
-// leaves over; they are fitted again whenever the visible width changes. Text and local files
-// dragged over the list can be dropped on it; the window decides what they become.
-class PropertyListView : public QTreeWidget
+// The list of created properties, one row each, as its model has them. "Default" keeps a fixed
+// width and the other columns share the rest of the visible width equally, the first taking what
+// the division leaves over; they are fitted again whenever the visible width changes. Text and
+// local files dragged over the list can be dropped on it; the window decides what they become.
+class PropertyListView : public QTreeView
 {
     Q_OBJECT
 
@@ -17,17 +17,11 @@ public:
 
     explicit PropertyListView(QWidget* parent = nullptr);
 
-    // A row as Create makes it: the name, type and default as given, "true" or "false" for
-    // read and write, and the help cell's whole text.
-    static QTreeWidgetItem* propertyRow(const QString& name, const QString& type,
-                                        const QString& defaultValue, bool read, bool write,
-                                        const QString& help);
-
+    void setModel(QAbstractItemModel* model) override;
     void fitColumns();
 
-    // What a dragged row carries: its place, and whose list it belongs to, so that only this
-    // list takes it, and only as a move.
-    QMimeData* rowDragData(int row) const;
+    // The rectangle of the whole row on the viewport, all its cells.
+    QRect visualRowRect(int row) const;
 
 signals:
     // A row was dragged to the place to; the rows between shift by one place.
@@ -49,7 +43,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    QByteArray ownerTag() const;
     // The row that a drag of this list's own rows carries; -1 for anything else.
     int draggedRow(const QMimeData* data) const;
     // Where a row dropped at pos goes: before the row under it, or after it over its lower

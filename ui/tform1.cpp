@@ -8,8 +8,8 @@
 #include "codepane.h"
 #include "codestylemenu.h"
 #include "errorbox.h"
-#include "liststeps.h"
 #include "propertylist.h"
+#include "propertylistmodel.h"
 #include "textboxundokeys.h"
 #include "windowaccessibility.h"
 #include "windowfont.h"
@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
@@ -54,6 +55,8 @@ void TForm1::loadDescription()
     m_client->setObjectName(QStringLiteral("clientArea"));
     ui->setupUi(m_client);
     setWindowTitle(m_client->windowTitle());
+    m_listModel = new PropertyListModel(Properties, this);
+    ui->lvProperties->setModel(m_listModel);
     // The two aligned controls carry the layout: the code pane fills the client area below the
     // list, the list its width right of the inputs.
     client->anchor(ui->txtCode, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
@@ -204,12 +207,13 @@ void TForm1::connectHandlers()
         ErrorBox::guard([&] { lvPropertiesRowDragged(from, to); });
     });
     // Move Up and Move Down are offered where the selected row can go that way.
-    connect(ui->lvProperties, &QTreeWidget::itemSelectionChanged, this,
+    connect(ui->lvProperties->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm1::updateRowCommandsEnabled);
-    connect(ui->lvProperties->model(), &QAbstractItemModel::rowsInserted, this,
+    connect(m_listModel, &QAbstractItemModel::rowsInserted, this,
             &TForm1::updateRowCommandsEnabled);
-    connect(ui->lvProperties->model(), &QAbstractItemModel::rowsRemoved, this,
-            &TForm1::updateRowCommandsEnabled);
+    connect(m_listModel, &QAbstractItemModel::rowsRemoved, this, &TForm1::updateRowCommandsEnabled);
+    connect(m_listModel, &QAbstractItemModel::rowsMoved, this, &TForm1::updateRowCommandsEnabled);
+    connect(m_listModel, &QAbstractItemModel::modelReset, this, &TForm1::updateRowCommandsEnabled);
     connect(ui->lvProperties, &PropertyListView::dropped, this, [this](const QMimeData* data) {
         ErrorBox::guard([&] { lvPropertiesDragDrop(data); });
     });
@@ -231,7 +235,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormDestroy()
 {
-    Properties.clear();
+    m_listModel->clear();
 }
 
 void TForm1::placeAtScreenCentre()
@@ -310,8 +314,8 @@ void TForm1::revealCodeOfLastProperty()
 
 int TForm1::selectedRow() const
 {
-    const QList<QTreeWidgetItem*> selected = ui->lvProperties->selectedItems();
-    return selected.isEmpty() ? -1 : ui->lvProperties->indexOfTopLevelItem(selected.first());
+    const QModelIndexList selected = ui->lvProperties->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void TForm1::showPropertyMenu(QWidget* source, const QPoint& pos)

@@ -2,7 +2,6 @@
 
 #include "platform/windowframe.h"
 
-#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -15,12 +14,13 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QMimeData;
-class QTreeWidgetItem;
 class QTimer;
 class QUndoStack;
 class CodeStyleMenu;
-class PropertyRows;
+class PropertyListModel;
 class WindowRoll;
+struct ListRecords;
+struct ListStepTarget;
 struct PastedText;
 struct WindowInputs;
 struct TProperty;
@@ -97,9 +97,8 @@ private:
     void updatePasteEnabled();
 
     // The list's commands as undoable steps; each shows its work in the pane when done.
-    PropertyRows propertyRows() const;
-    void appendRows(std::vector<TProperty> records, QList<QTreeWidgetItem*> rows,
-                    const QString& step);
+    ListStepTarget stepTarget();
+    void appendProperties(ListRecords records, const QString& step);
     void takeOutRow(int row, const QString& step);
     // What the inputs hold, and new values for them all.
     WindowInputs inputs() const;
@@ -119,6 +118,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     QWidget* m_client = nullptr;
+    // Properties as the list view shows them; the records change only through it.
+    PropertyListModel* m_listModel = nullptr;
     std::unique_ptr<WindowFrame> m_frame;
     QMenu* PopupMenu1 = nullptr;
     QAction* mnuEdit = nullptr;

@@ -1,5 +1,5 @@
-// The commands that build the list of properties and take the code away. They keep the list
-// view and Properties in step: row i shows record i.
+// The commands that build the list of properties and take the code away. They change Properties
+// through the list's model, as undoable steps; the list view shows the model.
 
 #include "tform1.h"
 #include "ui_tform1.h"
@@ -9,7 +9,7 @@
 #include "clipboard.h"
 #include "liststeps.h"
 #include "propertylist.h"
-#include "propertylistview.h"
+#include "propertylistmodel.h"
 #include "textlines.h"
 
 #include <codestyle.h>
@@ -25,10 +25,6 @@ void TForm1::cmdCreateClick()
     const QString defaultValue = ui->txtDefaultValue->text();
     const QString help = boxText(ui->txtHelp);
 
-    // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    QTreeWidgetItem* row = PropertyListView::propertyRow(
-        name, type, defaultValue, ui->chkRead->isChecked(), ui->chkWrite->isChecked(), help);
-
     TProperty p;
     p.Description = toStdString(name);
     p.ARead = ui->chkRead->isChecked();
@@ -39,9 +35,8 @@ void TForm1::cmdCreateClick()
     p.DefaultValue = toStdString(defaultValue);
     p.Help = splitLines(toStdString(help));
 
-    std::vector<TProperty> records;
-    records.push_back(std::move(p));
-    appendRows(std::move(records), {row}, tr("Create"));
+    // The row shows the help box's whole text, line breaks included; the record keeps its lines.
+    appendProperties(ListRecords::typed(std::move(p), help), tr("Create"));
 }
 
 void TForm1::cmdNewPropertyClick()
@@ -63,12 +58,11 @@ void TForm1::cmdNewPropertyClick()
 void TForm1::cmdEraseAllClick()
 {
     // The code pane keeps the erased properties' code until the next rebuild.
-    const int count = ui->lvProperties->topLevelItemCount();
+    const int count = m_listModel->rowCount();
     if (count == 0)
         return;
-    m_steps->push(new TakeStep(
-        propertyRows(), tr("Erase All"), [this] { GenerateCode(); }, 0, count, TakeStep::Pane::Kept,
-        TakeStep::RowBack::Unselected));
+    m_steps->push(new TakeStep(stepTarget(), tr("Erase All"), 0, count, TakeStep::Pane::Kept,
+                               TakeStep::RowBack::Unselected));
 }
 
 void TForm1::mnuEditClick()
@@ -78,11 +72,8 @@ void TForm1::mnuEditClick()
         return;
     // The property leaves the list, as by Delete, its values going into the inputs; Create puts
     // it back. Undone, the inputs get back what they held.
-    m_steps->push(new EditStep(
-        propertyRows(), tr("Edit"), [this] { GenerateCode(); }, k, inputs(),
-        [this](const WindowInputs& values) { setInputs(values); }));
-    ui->lvProperties->clearSelection();
-    GenerateCode();
+    m_steps->push(new EditStep(stepTarget(), tr("Edit"), k, inputs(),
+                               [this](const WindowInputs& values) { setInputs(values); }));
 }
 
 WindowInputs TForm1::inputs() const
@@ -112,27 +103,20 @@ void TForm1::mnuDeleteClick()
     takeOutRow(k, tr("Delete"));
 }
 
-PropertyRows TForm1::propertyRows() const
+ListStepTarget TForm1::stepTarget()
 {
-    return PropertyRows(*ui->lvProperties, Properties);
+    return {*m_listModel, *ui->lvProperties, [this] { GenerateCode(); }};
 }
 
-void TForm1::appendRows(std::vector<TProperty> records, QList<QTreeWidgetItem*> rows,
-                        const QString& step)
+void TForm1::appendProperties(ListRecords records, const QString& step)
 {
-    m_steps->push(new InsertStep(
-        propertyRows(), step, [this] { GenerateCode(); }, ui->lvProperties->topLevelItemCount(),
-        TakenProperties(std::move(records), std::move(rows))));
-    GenerateCode();
+    m_steps->push(new InsertStep(stepTarget(), step, m_listModel->rowCount(), std::move(records)));
     revealCodeOfLastProperty();
 }
 
 void TForm1::takeOutRow(int row, const QString& step)
 {
-    m_steps->push(new TakeStep(
-        propertyRows(), step, [this] { GenerateCode(); }, row, 1));
-    ui->lvProperties->clearSelection();
-    GenerateCode();
+    m_steps->push(new TakeStep(stepTarget(), step, row, 1));
 }
 
 void TForm1::cmdCopyClick()

@@ -5,6 +5,7 @@
 #include "ui_tform1.h"
 
 #include "liststeps.h"
+#include "propertylistmodel.h"
 
 #include <QAction>
 #include <QUndoStack>
@@ -19,7 +20,7 @@ void TForm1::mnuMoveUpClick()
 void TForm1::mnuMoveDownClick()
 {
     const int k = selectedRow();
-    if (k >= 0 && k + 1 < ui->lvProperties->topLevelItemCount())
+    if (k >= 0 && k + 1 < m_listModel->rowCount())
         moveRow(k, k + 1, tr("Move Down"));
 }
 
@@ -31,9 +32,7 @@ void TForm1::lvPropertiesRowDragged(int from, int to)
 
 void TForm1::moveRow(int from, int to, const QString& step)
 {
-    m_steps->push(new MoveStep(
-        propertyRows(), step, [this] { GenerateCode(); }, from, to));
-    GenerateCode();
+    m_steps->push(new MoveStep(stepTarget(), step, from, to));
 }
 
 void TForm1::updateRowCommandsEnabled()
@@ -44,5 +43,5 @@ void TForm1::updateRowCommandsEnabled()
     mnuEdit->setEnabled(k >= 0);
     mnuDelete->setEnabled(k >= 0);
     mnuMoveUp->setEnabled(k > 0);
-    mnuMoveDown->setEnabled(k >= 0 && k + 1 < ui->lvProperties->topLevelItemCount());
+    mnuMoveDown->setEnabled(k >= 0 && k + 1 < m_listModel->rowCount());
 }

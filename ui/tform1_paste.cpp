@@ -10,7 +10,7 @@
 #include "errorbox.h"
 #include "pastedtext.h"
 #include "propertylist.h"
-#include "propertylistview.h"
+#include "propertylistmodel.h"
 #include "reporttext.h"
 #include "skipreasontext.h"
 
@@ -36,16 +36,6 @@ struct Skipped
     QString source; // the file's name; empty for pasted text
     SkippedLine line;
 };
-
-// The help cell of a pasted record: its lines as the help box holds them after Edit, each
-// followed by a line break, so that the row is the one that Create would make of them.
-QString helpCell(const std::vector<std::string>& help)
-{
-    QString cell;
-    for (const std::string& line : help)
-        cell += toQString(line) + QStringLiteral("\r\n");
-    return cell;
-}
 
 QString shownLine(const QString& line)
 {
@@ -161,15 +151,9 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
     }
 
     const std::size_t added = records.size();
-    if (added > 0) {
-        QList<QTreeWidgetItem*> rows;
-        rows.reserve(static_cast<qsizetype>(added));
-        for (const TProperty& p : records)
-            rows.append(PropertyListView::propertyRow(toQString(p.Description), toQString(p.AType),
-                                                      toQString(p.DefaultValue), p.ARead, p.AWrite,
-                                                      helpCell(p.Help)));
-        appendRows(std::move(records), std::move(rows), step);
-    }
+    // Each pasted row is the one that Create would make of the help lines as Edit loads them.
+    if (added > 0)
+        appendProperties(ListRecords::read(std::move(records)), step);
     if (added == 0 || !skipped.empty()) {
         const PasteReport report = pasteReport(added, skipped);
         const QFont codeFont = ui->txtCode->font();

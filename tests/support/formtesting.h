@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <source_location>
 #include <string_view>
@@ -153,16 +153,29 @@ inline void setInputs(const TForm1& form, const Inputs& in)
     control<QCheckBox>(form, "chkTest")->setChecked(in.test);
 }
 
+// The list of properties.
+inline PropertyListView* propertyList(const TForm1& form,
+                                      std::source_location where = std::source_location::current())
+{
+    return control<PropertyListView>(form, "lvProperties", where);
+}
+
+// How many rows the list has.
+inline int rowCount(const TForm1& form)
+{
+    return propertyList(form)->model()->rowCount();
+}
+
 // The six cells of a row of the list; none for a row the list does not have, which no
 // expected row matches.
 inline QStringList rowTexts(const TForm1& form, int row)
 {
-    QTreeWidgetItem* item = control<QTreeWidget>(form, "lvProperties")->topLevelItem(row);
+    const QAbstractItemModel* model = propertyList(form)->model();
     QStringList texts;
-    if (!item)
+    if (row < 0 || row >= model->rowCount())
         return texts;
-    for (int c = 0; c < 6; ++c)
-        texts << item->text(c);
+    for (int c = 0; c < model->columnCount(); ++c)
+        texts << model->index(row, c).data().toString();
     return texts;
 }
 
@@ -170,7 +183,7 @@ inline QStringList rowTexts(const TForm1& form, int row)
 inline QStringList rowNames(const TForm1& form)
 {
     QStringList names;
-    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
+    for (int i = 0; i < rowCount(form); ++i)
         names << rowTexts(form, i).value(0);
     return names;
 }
@@ -179,9 +192,32 @@ inline QStringList rowNames(const TForm1& form)
 inline QList<QStringList> allRows(const TForm1& form)
 {
     QList<QStringList> rows;
-    for (int i = 0; i < control<QTreeWidget>(form, "lvProperties")->topLevelItemCount(); ++i)
+    for (int i = 0; i < rowCount(form); ++i)
         rows << rowTexts(form, i);
     return rows;
+}
+
+// The selected row of the list; -1 when none is.
+inline int selectedRow(const TForm1& form)
+{
+    const QModelIndexList selected = propertyList(form)->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+// Makes the row the only one selected, and current, as a click on it would.
+inline void setSelectedRow(const TForm1& form, int row)
+{
+    PropertyListView* list = propertyList(form);
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+}
+
+// The list's current row, selected or not; -1 when none is current.
+inline int currentRow(const TForm1& form)
+{
+    const QModelIndex current = propertyList(form)->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 // A combo box's list, top to bottom.

@@ -452,9 +452,9 @@ void CodeStyleTest::pasteReadsEveryStyle()
     choose(qPrintable(inUse));
     QGuiApplication::clipboard()->setText(text);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
-    control<QTreeWidget>(*form, "lvProperties")->setFocus();
+    propertyList(*form)->setFocus();
     choose(qPrintable(paste));
-    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), rows.size());
+    QCOMPARE(rowCount(*form), rows.size());
     for (int r = 0; r < rows.size(); ++r)
         QCOMPARE(rowTexts(*form, r), rows[r]);
 }

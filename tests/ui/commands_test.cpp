@@ -92,10 +92,9 @@ void CommandsTest::create(const Inputs& in)
 
 void CommandsTest::selectRow(int row)
 {
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
-    const QRect rect = list->visualItemRect(list->topLevelItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(row)});
+    PropertyListView* list = propertyList(*form);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(row).center());
+    QCOMPARE(selectedRow(*form), row);
 }
 
 void CommandsTest::trigger(const char* action, std::source_location where)
@@ -135,7 +134,7 @@ void CommandsTest::createAtStartAndAfterNewProperty()
                                       "\tEnd If\n"
                                       "End Sub\n"));
     // The new row is not selected, and the inputs keep their values.
-    QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
+    QCOMPARE(selectedRow(*form), -1);
     QCOMPARE(control<QComboBox>(*form, "cboType")->currentText(), QString("type"));
 }
 
@@ -337,7 +336,7 @@ void CommandsTest::cellsShowTheTextAsStored()
     QFETCH(QString, helpCell);
 
     create({name, "T", "", help});
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     const auto shown = [list](int column) {
         const QModelIndex cell = list->model()->index(0, column);
         auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegateForIndex(cell));
@@ -451,7 +450,7 @@ void CommandsTest::editMiddleRowThenCreate()
                            "\tEnd If\n"
                            "End Sub\n";
     QCOMPARE(paneText(*form), declarationsAC + subsAC);
-    QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
+    QCOMPARE(selectedRow(*form), -1);
 
     // Create puts B back, unchanged, at the end; its help cell now ends with a line break.
     click(*form, "cmdCreate");
@@ -560,7 +559,7 @@ void CommandsTest::delete_()
     QCOMPARE(rowNames(*form), remaining);
     QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), kept);
     QCOMPARE(paneText(*form), code);
-    QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
+    QCOMPARE(selectedRow(*form), -1);
 }
 
 void CommandsTest::editAndDeleteWithoutASelectedRow()
@@ -671,7 +670,7 @@ void CommandsTest::popupMenu()
     QFETCH(QString, where);
     QFETCH(bool, rowSelected);
     create({"A", "Int", "", "", true, true});
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     auto* menu = form->findChild<QMenu*>("PopupMenu1");
     QVERIFY(menu && !menu->isVisible());
     if (where == "key" && rowSelected)
@@ -682,7 +681,7 @@ void CommandsTest::popupMenu()
         QTest::mouseClick(window, Qt::RightButton, {}, w->mapTo(form.get(), p));
     };
     if (where == "row") {
-        rightClickAt(list->viewport(), list->visualItemRect(list->topLevelItem(0)).center());
+        rightClickAt(list->viewport(), list->visualRowRect(0).center());
     } else if (where == "empty") {
         rightClickAt(list->viewport(), QPoint(10, list->viewport()->height() - 5));
     } else if (where == "header") {
@@ -703,7 +702,7 @@ void CommandsTest::popupMenu()
     QCOMPARE(texts,
              (QStringList{"Edit", "Delete", "-", "Move Up", "Move Down", "-", "Paste Properties",
                           "Paste Fields as Properties", "-", "Undo Create", "Redo"}));
-    QCOMPARE(list->selectedItems().size(), rowSelected ? 1 : 0);
+    QCOMPARE(selectedRow(*form), rowSelected ? 0 : -1);
     QCOMPARE(menu->actions()[0]->isEnabled(), rowSelected);
     QCOMPARE(menu->actions()[1]->isEnabled(), rowSelected);
     menu->hide();
@@ -749,7 +748,7 @@ void CommandsTest::editThenCreateRoundTrip()
     }
     QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), before);
     QCOMPARE(paneText(*form), code);
-    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), count);
+    QCOMPARE(rowCount(*form), count);
 }
 
 QTEST_MAIN(CommandsTest)

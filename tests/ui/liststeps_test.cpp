@@ -1,14 +1,17 @@
 // Shaping the list: rows moved by the menu, the keys and a drag within the list; every list
-// command undone and redone, by the keys wherever the focus is and by the list's menu.
+// command undone and redone, by the keys wherever the focus is and by the list's menu; the list
+// view following the records and the pane written once through every mix of steps.
 
 #include "formtesting.h"
 #include "windowtestcase.h"
 
 #include "codetext.h"
-#include "liststeps.h"
 #include "propertylist.h"
+#include "propertylistmodel.h"
 #include "propertylistview.h"
+#include "textlines.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -31,11 +34,35 @@ QStringList recordNames()
     return names;
 }
 
-int selectedRow(const TForm1& form)
+// Empty when the rows that the view has laid out (it learns of them only from the model's
+// signals) show the records of Properties, row i record i; else what differs.
+QByteArray viewMismatch(const PropertyListView& view)
 {
-    auto* list = control<QTreeWidget>(form, "lvProperties");
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
+    const QAbstractItemModel& model = *view.model();
+    std::size_t shown = 0;
+    for (QModelIndex row = model.index(0, 0); row.isValid() && shown <= Properties.count();
+         row = view.indexBelow(row), ++shown) {
+        if (row.row() != static_cast<int>(shown))
+            return "the view's row " + QByteArray::number(shown) + " is the model's row " +
+                   QByteArray::number(row.row());
+        if (shown >= Properties.count())
+            break;
+        const TProperty& p = Properties.at(shown);
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.index(row.row(), c).data().toString();
+        const QStringList expected = {QString::fromStdString(p.Description),
+                                      QString::fromStdString(p.AType),
+                                      QString::fromStdString(p.DefaultValue),
+                                      p.ARead ? "true" : "false", p.AWrite ? "true" : "false"};
+        if (cells.mid(0, 5) != expected || splitLines(cells.value(5).toStdString()) != p.Help)
+            return "row " + QByteArray::number(shown) + " shows " + cells.join('|').toUtf8() +
+                   " for the record " + p.Description.c_str();
+    }
+    if (shown != Properties.count())
+        return "the view has " + QByteArray::number(shown) + " rows for " +
+               QByteArray::number(Properties.count()) + " records";
+    return {};
 }
 
 } // namespace
@@ -63,6 +90,8 @@ private slots:
     void aHundredStepsAreKept();
     void stepsOutsideTheListChangeNothing_data();
     void stepsOutsideTheListChangeNothing();
+    void stepsKeepViewAndRecordsTogether_data();
+    void stepsKeepViewAndRecordsTogether();
 
 private:
     void createABC();
@@ -88,15 +117,14 @@ void ListStepsTest::createABC()
 
 void ListStepsTest::selectRow(int row)
 {
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->topLevelItem(row)).center());
+    PropertyListView* list = propertyList(*form);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(row).center());
     QCOMPARE(selectedRow(*form), row);
 }
 
 void ListStepsTest::openMenu()
 {
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     auto* menu = form->findChild<QMenu*>("PopupMenu1");
     list->setFocus();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
@@ -113,13 +141,14 @@ void ListStepsTest::clickInMenu(const char* action)
     QTRY_VERIFY(!menu->isVisible());
 }
 
-// Drags the row from with the data that the list gives its own rows, and drops it at to on
-// the viewport.
+// Drags the row from with the data that the list's model gives its own rows, and drops it at to
+// on the viewport.
 void ListStepsTest::dragRow(int from, QPoint to)
 {
-    auto* list = control<PropertyListView>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     QWidget* viewport = list->viewport();
-    std::unique_ptr<QMimeData> data(list->rowDragData(from));
+    std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(from, 0)}));
+    QVERIFY(data);
     QDragEnterEvent enter(to, Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &enter);
     QVERIFY(enter.isAccepted());
@@ -160,8 +189,8 @@ void ListStepsTest::moveByMenuAndKeys()
     QFETCH(QString, code);
     createABC();
     selectRow(row);
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
-    QTreeWidgetItem* moved = list->topLevelItem(row);
+    PropertyListView* list = propertyList(*form);
+    const QString moved = rowNames(*form).value(row);
     QSignalSpy rebuilds(control<QPlainTextEdit>(*form, "txtCode"), &QPlainTextEdit::textChanged);
 
     if (way.startsWith("mnu")) {
@@ -175,7 +204,8 @@ void ListStepsTest::moveByMenuAndKeys()
     QCOMPARE(rowNames(*form), names);
     QCOMPARE(recordNames(), names);
     QCOMPARE(paneText(*form), code);
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{moved});
+    QCOMPARE(selectedRow(*form), names.indexOf(moved));
+    QCOMPARE(currentRow(*form), names.indexOf(moved));
     QCOMPARE(rebuilds.count(), names == QStringList({"A", "B", "C"}) ? 0 : 1);
 }
 
@@ -250,11 +280,11 @@ void ListStepsTest::dragWithinTheList()
     QFETCH(QString, code);
     createABC();
     selectRow(from);
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
-    QTreeWidgetItem* dragged = list->topLevelItem(from);
+    PropertyListView* list = propertyList(*form);
+    const QString dragged = rowNames(*form).value(from);
     QPoint at(10, list->viewport()->height() - 3);
     if (onto >= 0) {
-        const QRect rect = list->visualItemRect(list->topLevelItem(onto));
+        const QRect rect = list->visualRowRect(onto);
         at = QPoint(rect.left() + 10, lowerHalf ? rect.bottom() - 1 : rect.top() + 1);
     }
 
@@ -263,7 +293,8 @@ void ListStepsTest::dragWithinTheList()
     QCOMPARE(rowNames(*form), names);
     QCOMPARE(recordNames(), names);
     QCOMPARE(paneText(*form), code);
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{dragged});
+    QCOMPARE(selectedRow(*form), names.indexOf(dragged));
+    QCOMPARE(currentRow(*form), names.indexOf(dragged));
     // A drag is one step: undone, the first order is back.
     if (names != QStringList({"A", "B", "C"})) {
         QCOMPARE(control<QAction>(*form, "mnuUndo")->text(), QString("Undo Move"));
@@ -350,7 +381,7 @@ void ListStepsTest::undoAndRedoEachCommand()
             fields ? "Dim mF As Byte ' f" : "Private m_Q As Long\nPrivate m_P As Long\n";
         QGuiApplication::clipboard()->setText(text);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
-        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        PropertyListView* list = propertyList(*form);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_V,
                         fields ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
@@ -406,12 +437,12 @@ void ListStepsTest::takenRowComesBackSelected()
     openMenu();
     clickInMenu(qPrintable(command));
     QCOMPARE(selectedRow(*form), -1);
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
     QCOMPARE(selectedRow(*form), 1);
-    QCOMPARE(list->currentItem(), list->topLevelItem(1));
+    QCOMPARE(currentRow(*form), 1);
 }
 
 void ListStepsTest::editCreateUndoRedoLoseNothing_data()
@@ -451,7 +482,7 @@ void ListStepsTest::editCreateUndoRedoLoseNothing()
     }
     std::size_t done = steps.size();
     setInputs(*form, inputs);
-    auto* listView = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* listView = propertyList(*form);
 
     for (const QString& action : actions) {
         if (action == "Edit" && !list.empty()) {
@@ -592,7 +623,7 @@ void ListStepsTest::aHundredStepsAreKept()
 {
     for (int i = 0; i < 101; ++i)
         create(QString::number(i));
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     list->setFocus();
     for (int i = 0; i < 100; ++i)
         QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
@@ -602,33 +633,246 @@ void ListStepsTest::aHundredStepsAreKept()
 
 void ListStepsTest::stepsOutsideTheListChangeNothing_data()
 {
-    QTest::addColumn<bool>("taking");
+    QTest::addColumn<QString>("step");
     QTest::addColumn<int>("index");
-    QTest::addColumn<int>("count");
-    QTest::newRow("take more rows than there are after the index") << true << 2 << 2;
-    QTest::newRow("take from after the last row") << true << 4 << 1;
-    QTest::newRow("put rows in after the place after the last") << false << 4 << 1;
+    QTest::addColumn<int>("count"); // for a move, the place to
+    QTest::newRow("take more rows than there are after the index") << "take" << 2 << 2;
+    QTest::newRow("take from after the last row") << "take" << 4 << 1;
+    QTest::newRow("take from before the first row") << "take" << -1 << 1;
+    QTest::newRow("put rows in after the place after the last") << "insert" << 4 << 1;
+    QTest::newRow("move from after the last row") << "move" << 3 << 0;
+    QTest::newRow("move to after the last row") << "move" << 0 << 3;
 }
 
-// A step whose place is outside the list is refused by the records before any row moves, so
-// that row i still shows record i.
+// A step whose place is outside the list is refused by the model before any record or row
+// moves and before the view hears of it, so that row i still shows record i.
 void ListStepsTest::stepsOutsideTheListChangeNothing()
 {
-    QFETCH(bool, taking);
+    QFETCH(QString, step);
     QFETCH(int, index);
     QFETCH(int, count);
     createABC();
-    PropertyRows rows(*control<QTreeWidget>(*form, "lvProperties"), Properties);
-    TakenProperties taken;
-    if (taking) {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.take(index, count));
+    auto* list = qobject_cast<PropertyListModel*>(propertyList(*form)->model());
+    QVERIFY(list);
+    QSignalSpy inserting(list, &QAbstractItemModel::rowsAboutToBeInserted);
+    QSignalSpy removing(list, &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy moving(list, &QAbstractItemModel::rowsAboutToBeMoved);
+    if (step == "take") {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->take(index, count));
+    } else if (step == "insert") {
+        ListRecords taken = list->take(0, count);
+        removing.clear();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->insert(index, taken));
+        QCOMPARE(taken.size(), std::size_t(count));
+        QCOMPARE(inserting.count(), 0);
+        list->insert(0, taken);
+        inserting.clear();
     } else {
-        taken = rows.take(0, count);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.insert(index, taken));
-        rows.insert(0, taken);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->move(index, count));
     }
     QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
     QCOMPARE(recordNames(), rowNames(*form));
+    QCOMPARE(inserting.count(), 0);
+    QCOMPARE(removing.count(), 0);
+    QCOMPARE(moving.count(), 0);
+}
+
+void ListStepsTest::stepsKeepViewAndRecordsTogether_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // "Create X" types the name X first, "Create" takes the inputs as they are. Paste adds P
+    // and Q, Paste Fields F. A row number
+    // follows each command that acts on a selected row, which is clicked first; Drag drops the
+    // row on the upper half of the second row named, or below the rows.
+    QTest::newRow("moves, undone and redone")
+        << QStringList{"Create A", "Create B", "Create C", "Up 2", "Down 0", "Drag 0 3", "Undo",
+                       "Undo",     "Redo",     "Undo",     "Undo", "Redo",   "Redo"};
+    QTest::newRow("Delete and Edit, undone and redone")
+        << QStringList{"Create A", "Create B", "Create C", "Delete 1", "Edit 0", "Undo",
+                       "Redo",     "Create",   "Undo",     "Undo",     "Undo",   "Redo"};
+    QTest::newRow("Erase All and back")
+        << QStringList{"Create A", "Paste Fields", "Paste",    "Erase All", "Undo", "Redo", "Undo",
+                       "Down 1",   "Erase All",    "Create D", "Undo",      "Undo", "Undo"};
+    QTest::newRow("undo and redo past either end, moves that go nowhere") << QStringList{
+        "Undo", "Redo", "Create A", "Undo", "Undo", "Redo", "Redo", "Up 0", "Down 0", "Drag 0 1"};
+    QTest::newRow("a new step drops the steps undone")
+        << QStringList{"Create A", "Create B", "Paste",  "Undo", "Undo",   "Create C",
+                       "Redo",     "Up 1",     "Edit 1", "Undo", "Create", "Redo"};
+    QTest::newRow("pastes between edits") << QStringList{
+        "Paste", "Edit 1", "Paste Fields", "Paste", "Up 2", "Drag 3 0", "Delete 0", "Undo", "Undo",
+        "Undo",  "Undo",   "Undo",         "Undo",  "Redo", "Redo",     "Redo",     "Redo"};
+}
+
+// Every command and its undo and redo, in mixed orders, checked after each step against a
+// plain account of the list: the names in order, the selected row and the name input. After
+// each step the rows that the view has laid out show the records, row i record i, the model
+// passes Qt's checks, and the pane was written once, with the records' code, or not at all
+// (a step that changes nothing, Erase All and its redo).
+void ListStepsTest::stepsKeepViewAndRecordsTogether()
+{
+    QFETCH(QStringList, steps);
+    PropertyListView* list = propertyList(*form);
+    QAbstractItemModelTester tester(list->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto* pane = control<QPlainTextEdit>(*form, "txtCode");
+    QSignalSpy writes(pane, &QPlainTextEdit::textChanged);
+    auto* nameBox = control<QLineEdit>(*form, "txtPropertyName");
+
+    // The account: a step taken is kept as what it did, to be done again or undone.
+    struct Step
+    {
+        enum Kind { Insert, Take, Move } kind;
+        int at = 0;               // Insert, Take: the first row; Move: from
+        int to = 0;               // Move: the place to
+        QStringList names = {};   // Insert, Take: the rows' names
+        bool edit = false;        // Take: by Edit, which loads the name input
+        bool erase = false;       // Take: by Erase All, which keeps the pane
+        QString inputBefore = {}; // Edit: the name input before it
+    };
+    QStringList names;
+    int selected = -1;
+    QString input = nameBox->text();
+    std::vector<Step> done;
+    std::size_t now = 0;
+    const auto apply = [&](const Step& step) {
+        if (step.kind == Step::Insert) {
+            for (int i = 0; i < step.names.size(); ++i)
+                names.insert(step.at + i, step.names[i]);
+        } else if (step.kind == Step::Take) {
+            names.remove(step.at, step.names.size());
+            if (selected >= step.at + step.names.size())
+                selected -= int(step.names.size());
+            else if (selected >= step.at)
+                selected = -1;
+            if (step.edit)
+                input = step.names.first();
+        } else {
+            names.move(step.at, step.to);
+            selected = step.to;
+        }
+    };
+    const auto unapply = [&](const Step& step) {
+        if (step.kind == Step::Insert) {
+            names.remove(step.at, step.names.size());
+            if (selected >= step.at)
+                selected = -1;
+        } else if (step.kind == Step::Take) {
+            for (int i = 0; i < step.names.size(); ++i)
+                names.insert(step.at + i, step.names[i]);
+            if (selected >= step.at)
+                selected += int(step.names.size());
+            if (!step.erase)
+                selected = step.at;
+            if (step.edit)
+                input = step.inputBefore;
+        } else {
+            names.move(step.to, step.at);
+            selected = step.at;
+        }
+    };
+    const auto take = [&](Step step) {
+        done.resize(now);
+        done.push_back(step);
+        ++now;
+        apply(step);
+    };
+
+    for (const QString& command : steps) {
+        const QStringList words = command.split(' ');
+        const QString paneBefore = paneText(*form);
+        writes.clear();
+        bool paneWritten = true;
+        if (command.startsWith("Create")) {
+            if (words.size() > 1) {
+                create(words[1]);
+                input = words[1];
+            } else {
+                click(*form, "cmdCreate");
+            }
+            take({.kind = Step::Insert, .at = int(names.size()), .names = {input}});
+        } else if (command.startsWith("Paste")) {
+            const bool fields = command == "Paste Fields";
+            const QString text =
+                fields ? "Dim mF As Byte ' f" : "Private m_Q As Long\r\nPrivate m_P As Long\r\n";
+            QGuiApplication::clipboard()->setText(text);
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
+            if (fields)
+                form->mnuPasteFieldsClick();
+            else
+                form->mnuPastePropertiesClick();
+            take({.kind = Step::Insert,
+                  .at = int(names.size()),
+                  .names = fields ? QStringList{"F"} : QStringList{"P", "Q"}});
+        } else if (command == "Erase All") {
+            click(*form, "cmdEraseAll");
+            if (!names.isEmpty())
+                take({.kind = Step::Take, .at = 0, .names = names, .erase = true});
+            paneWritten = false;
+        } else if (command == "Undo") {
+            control<QAction>(*form, "mnuUndo")->trigger();
+            paneWritten = now > 0;
+            if (now > 0)
+                unapply(done[--now]);
+        } else if (command == "Redo") {
+            control<QAction>(*form, "mnuRedo")->trigger();
+            paneWritten = now < done.size() && !done[now].erase;
+            if (now < done.size())
+                apply(done[now++]);
+        } else {
+            const int row = words.value(1).toInt();
+            QVERIFY2(row < names.size(), qPrintable(command + ": no such row"));
+            selectRow(row);
+            if (QTest::currentTestFailed())
+                return;
+            selected = row;
+            if (words[0] == "Delete" || words[0] == "Edit") {
+                const bool edit = words[0] == "Edit";
+                control<QAction>(*form, edit ? "mnuEdit" : "mnuDelete")->trigger();
+                take({.kind = Step::Take,
+                      .at = row,
+                      .names = {names[row]},
+                      .edit = edit,
+                      .inputBefore = input});
+            } else {
+                int to = row;
+                if (words[0] == "Up") {
+                    control<QAction>(*form, "mnuMoveUp")->trigger();
+                    to = std::max(0, row - 1);
+                } else if (words[0] == "Down") {
+                    control<QAction>(*form, "mnuMoveDown")->trigger();
+                    to = std::min(int(names.size()) - 1, row + 1);
+                } else {
+                    const int onto = words.value(2).toInt();
+                    dragRow(row, onto < names.size()
+                                     ? list->visualRowRect(onto).topLeft() + QPoint(10, 1)
+                                     : QPoint(10, list->viewport()->height() - 3));
+                    to = onto > row ? onto - 1 : onto;
+                }
+                if (to != row)
+                    take({.kind = Step::Move, .at = row, .to = to});
+                paneWritten = to != row;
+            }
+        }
+
+        const QByteArray where = "after " + command.toUtf8() + " (" + names.join(' ').toUtf8() +
+                                 ", row " + QByteArray::number(selected) + " selected)";
+        QVERIFY2(rowNames(*form) == names,
+                 (where + ": " + rowNames(*form).join(' ').toUtf8()).constData());
+        const QByteArray mismatch = viewMismatch(*list);
+        QVERIFY2(mismatch.isEmpty(), (where + ": " + mismatch).constData());
+        QVERIFY2(
+            selectedRow(*form) == selected,
+            (where + ": row " + QByteArray::number(selectedRow(*form)) + " selected").constData());
+        QVERIFY2(nameBox->text() == input,
+                 (where + ": the name input holds " + nameBox->text().toUtf8()).constData());
+        QVERIFY2(writes.count() == (paneWritten ? 1 : 0),
+                 (where + ": the pane was written " + QByteArray::number(writes.count()) + " times")
+                     .constData());
+        const QString code =
+            paneWritten ? QString::fromStdString(generateCodeText(Properties)).replace("\r\n", "\n")
+                        : paneBefore;
+        QVERIFY2(paneText(*form) == code, where.constData());
+    }
 }
 
 QTEST_MAIN(ListStepsTest)

@@ -182,7 +182,7 @@ QString PasteTest::writeFile(const QString& name, const QByteArray& bytes)
 
 bool PasteTest::drop(QMimeData* data)
 {
-    QWidget* viewport = control<QTreeWidget>(*form, "lvProperties")->viewport();
+    QWidget* viewport = propertyList(*form)->viewport();
     const QPoint at = viewport->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &enter);
@@ -201,7 +201,7 @@ bool PasteTest::drop(QMimeData* data)
 
 void PasteTest::openMenu(const QString& where)
 {
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     auto* menu = form->findChild<QMenu*>("PopupMenu1");
     QVERIFY(menu && !menu->isVisible());
     if (where == "key") {
@@ -213,7 +213,7 @@ void PasteTest::openMenu(const QString& where)
         QWidget* over = list->viewport();
         QPoint at(10, list->viewport()->height() - 5); // below any rows
         if (where == "row")
-            at = list->visualItemRect(list->topLevelItem(0)).center();
+            at = list->visualRowRect(0).center();
         else if (where == "header")
             over = list->header(), at = QPoint(10, list->header()->height() / 2);
         QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, over->mapTo(form.get(), at));
@@ -232,7 +232,7 @@ void PasteTest::pasteBy(const QString& way, const QString& text)
         QTRY_VERIFY(!menu->isVisible());
     } else if (way == "Ctrl+V") {
         setClipboardText(text);
-        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        PropertyListView* list = propertyList(*form);
         list->setFocus();
         QTest::keySequence(list, QKeySequence::Paste);
     } else if (way == "drop text") {
@@ -312,7 +312,7 @@ void PasteTest::menuOverTheList()
     QCOMPARE(paste->isEnabled(), clipboardHasText);
     const std::size_t before = Properties.count();
     setClipboardText(TwoDeclarations + TwoSubs);
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     list->setFocus();
     QTest::keySequence(list, QKeySequence::Paste);
     QCOMPARE(Properties.count(), before + 2);
@@ -385,7 +385,7 @@ void PasteTest::pasteAppendsAsCreate()
     QCOMPARE(paneText(*form), TwoDeclarations + CountDeclaration + CountSubs + TwoSubs);
     QCOMPARE(rebuilds.count(), rebuildsOfOneCreate);
     QCOMPARE(inputs(*form), inputsBefore);
-    QVERIFY(control<QTreeWidget>(*form, "lvProperties")->selectedItems().isEmpty());
+    QCOMPARE(selectedRow(*form), -1);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
@@ -506,7 +506,7 @@ void PasteTest::nothingToPaste()
         given =
             std::make_unique<GivenClipboard>(way.endsWith("no text") ? std::move(image) : nullptr);
         Clipboard::setSystemForTesting(given.get());
-        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        PropertyListView* list = propertyList(*form);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_V,
                         way.startsWith("Ctrl+Shift+V") ? Qt::ControlModifier | Qt::ShiftModifier
@@ -570,7 +570,7 @@ void PasteTest::refusedFiles()
 
     QCOMPARE(takeErrors(), QStringList{QString("Propwright: ") + message});
     QCOMPARE(Properties.count(), 1u);
-    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 1);
+    QCOMPARE(rowCount(*form), 1);
     QCOMPARE(paneText(*form), paneBefore);
 }
 
@@ -628,7 +628,7 @@ void PasteTest::ctrlVAwayFromTheList()
     if (textBox)
         QCOMPARE(line ? line->text() : box->toPlainText(), text);
     QCOMPARE(Properties.count(), 0u);
-    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 0);
+    QCOMPARE(rowCount(*form), 0);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
@@ -657,7 +657,7 @@ void PasteTest::copyEraseAllPasteGivesTheListBack()
     QCOMPARE(Properties.count(), 0u);
     // On Windows the clipboard takes the text by a message of its own.
     QTRY_COMPARE(systemClipboardText(), withCrLf(code));
-    auto* listView = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* listView = propertyList(*form);
     listView->setFocus();
     QTest::keySequence(listView, QKeySequence::Paste);
 
@@ -700,7 +700,7 @@ void PasteTest::pasteReadsTheClipboardItIsGiven()
     openMenu("empty");
     QCOMPARE(control<QAction>(*form, "mnuPasteProperties")->isEnabled(), holds != "nothing");
     form->findChild<QMenu*>("PopupMenu1")->hide();
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
+    PropertyListView* list = propertyList(*form);
     list->setFocus();
     QTest::keySequence(list, QKeySequence::Paste);
 
@@ -731,12 +731,12 @@ void PasteTest::keysAfterAPaste()
     } else {
         pasteBy(way, TwoDeclarations + TwoSubs);
     }
-    auto* list = control<QTreeWidget>(*form, "lvProperties");
-    QCOMPARE(list->topLevelItemCount(), 2);
+    PropertyListView* list = propertyList(*form);
+    QCOMPARE(rowCount(*form), 2);
     list->setFocus();
-    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(selectedRow(*form), -1);
     QTest::keyClick(list, Qt::Key(key));
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(0)});
+    QCOMPARE(selectedRow(*form), 0);
 }
 
 // A line separator or a paragraph separator ends a line of pasted code, as the code pane shows
@@ -825,7 +825,7 @@ void PasteTest::pasteFieldsAsProperties()
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         QTRY_VERIFY(!menu->isVisible());
     } else {
-        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        PropertyListView* list = propertyList(*form);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     }

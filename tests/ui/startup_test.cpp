@@ -153,7 +153,7 @@ void StartupTest::windowDescription()
     QCOMPARE(form->clientArea()->size(), QSize(726, 375));
     QCOMPARE(form->font().pixelSize(), 11);
     QCOMPARE(QFontInfo(form->font()).family(), QString("Tahoma"));
-    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 0);
+    QCOMPARE(rowCount(*form), 0);
     QCOMPARE(Properties.count(), 0u);
 
     // The window sits in the middle of the screen.
@@ -491,7 +491,7 @@ void StartupTest::enterInAOneLineBoxClicksNothing()
     for (QSignalSpy* spy : spies)
         QCOMPARE(spy->count(), 0);
     qDeleteAll(spies);
-    QCOMPARE(control<QTreeWidget>(*form, "lvProperties")->topLevelItemCount(), 0);
+    QCOMPARE(rowCount(*form), 0);
 }
 
 void StartupTest::tabInCodePaneTypesATab()
@@ -595,9 +595,10 @@ void StartupTest::columnsShareTheWidth()
 {
     auto* list = control<PropertyListView>(*form, "lvProperties");
     const QStringList headers = {"Name", "Type", "Default", "Read", "Write", "Help"};
-    QCOMPARE(list->columnCount(), 6);
+    QCOMPARE(list->model()->columnCount(), 6);
+    QCOMPARE(list->header()->count(), 6);
     for (int c = 0; c < 6; ++c)
-        QCOMPARE(list->headerItem()->text(c), headers[c]);
+        QCOMPARE(list->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
 
     const auto widths = [&] {
         QList<int> w;

@@ -21,7 +21,6 @@
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -189,11 +188,11 @@ private slots:
                                 edit->placeholderText()));
         }
         // The list's column headers.
-        auto* list = control<QTreeWidget>(*form, "lvProperties");
+        PropertyListView* list = propertyList(*form);
         const QHeaderView* header = list->header();
         const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin);
-        for (int column = 0; column < list->columnCount(); ++column) {
-            const QString text = list->headerItem()->text(column);
+        for (int column = 0; column < header->count(); ++column) {
+            const QString text = list->model()->headerData(column, Qt::Horizontal).toString();
             QVERIFY2(header->fontMetrics().horizontalAdvance(text) + 2 * headerMargin <=
                          header->sectionSize(column),
                      qPrintable(text));
