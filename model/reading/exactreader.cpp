@@ -492,11 +492,6 @@ private:
         return m_hashes.same(a, b);
     }
 
-    std::string_view set(string_view type) const
-    {
-        return isObjectType(m_style, type) ? m_l.objectSet : string_view();
-    }
-
     // Every place where a literal stands in a line, found once, when a property with the line
     // is first solved: the splits of a line are tried from these, never by searching the line
     // again. The places of every line share one vector; it grows only before a property is
