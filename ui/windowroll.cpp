@@ -57,7 +57,8 @@ void WindowRoll::step()
     holdMaximizedGeometry();
     const FrameMetrics m = metrics();
     const int limit = m.cyMin - m.cyCaption - 2 * m.cyDlgFrame;
-    const int h = m_rollGeometry.heightToStepFrom(clientHeight());
+    const int reported = clientHeight();
+    const int h = m_rollGeometry.heightToStepFrom(reported);
 
     // Rolled up, the roll goes down towards the height the window was created with (or had
     // maximised); otherwise up towards the limit. The test comes before the step.
@@ -72,6 +73,10 @@ void WindowRoll::step()
         if (clientHeight() != h)
             return;
     }
+    // A late notice of an earlier step may show when the roll ends: the window keeps the
+    // height this roll got to, which the window system reports in its turn.
+    if (reported != h)
+        setClientHeight(h);
     FContracted = !FContracted;
     m_timer.stop();
     end();

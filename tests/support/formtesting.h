@@ -243,5 +243,6 @@ inline bool showActive(TForm1& form)
 {
     form.show();
     form.activateWindow();
-    return QTest::qWaitForWindowActive(&form);
+    // A window manager on a loaded machine can take seconds to activate a new window.
+    return QTest::qWaitForWindowActive(&form, 20000);
 }

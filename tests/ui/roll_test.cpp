@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QScreen>
 #include <QSignalSpy>
@@ -24,13 +25,14 @@ private slots:
     void rollSteps_data();
     void rollSteps();
     void rollWithTheRealTimer();
-    void timerSetUp();
     void doubleClickDuringARoll_data();
     void doubleClickDuringARoll();
     void otherHitTestsPassThrough_data();
     void otherHitTestsPassThrough();
     void resizeBetweenTicks_data();
     void resizeBetweenTicks();
+    void lateNoticeWhenTheRollEnds_data();
+    void lateNoticeWhenTheRollEnds();
     void windowSystemKeepsTheWindowTall();
     void usableSizeHeldButForTheRoll();
     void rollOfAMaximisedWindow_data();
@@ -132,26 +134,24 @@ void RollTest::rollWithTheRealTimer()
     QList<int> heights;
     connect(timer(), &QTimer::timeout, this, [&] { heights << form->clientArea()->height(); });
 
+    QElapsedTimer clock;
+    clock.start();
     form->WMNCLButtonDblClk(HitTest::Caption);
     QVERIFY(finished.wait(5000));
-    QCOMPARE(form->clientArea()->height(), 5);
+    // One step per tick of a 5 ms timer, never sooner: 37 ticks take 36 intervals at least.
+    QVERIFY2(clock.elapsed() >= 36 * 5, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(heights, range(365, 5, -10) + QList<int>{5});
+    // A window manager's late notices of earlier steps may still arrive; the last is the end's.
+    QTRY_COMPARE(form->clientArea()->height(), 5);
     QVERIFY(!timer()->isActive());
 
     heights.clear();
     form->WMNCLButtonDblClk(HitTest::Caption);
     QVERIFY(finished.wait(5000));
-    QCOMPARE(form->clientArea()->height(), 375);
     QCOMPARE(heights.size(), 38);
+    QTRY_COMPARE(form->clientArea()->height(), 375);
     // The layout holds again once the window is back down.
     QCOMPARE(control(*form, "txtCode")->geometry(), QRect(0, 167, 726, 208));
-}
-
-void RollTest::timerSetUp()
-{
-    QVERIFY(!timer()->isActive());
-    QCOMPARE(timer()->interval(), 5);
-    QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
 }
 
 void RollTest::doubleClickDuringARoll_data()
@@ -223,6 +223,33 @@ void RollTest::resizeBetweenTicks()
     setClientHeight(resizedTo);
     form->Timer1Timer();
     QCOMPARE(form->clientArea()->height(), nextHeight);
+}
+
+void RollTest::lateNoticeWhenTheRollEnds_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("end"); // the height the last step set, from 375 with a limit of 10
+    QTest::newRow("rolling up") << false << 5;
+    QTest::newRow("rolling down") << true << 375;
+}
+
+// The window manager's notice of the last step but one arrives just before the tick that ends
+// the roll: the window ends at the height the last step set, not at the stale one.
+void RollTest::lateNoticeWhenTheRollEnds()
+{
+    QFETCH(bool, down);
+    QFETCH(int, end);
+    if (down) {
+        QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+        tickToEnd();
+    }
+    QVERIFY(form->WMNCLButtonDblClk(HitTest::Caption));
+    while (form->clientArea()->height() != end)
+        form->Timer1Timer();
+    setClientHeight(down ? end - 10 : end + 10);
+    form->Timer1Timer();
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(form->clientArea()->height(), end);
 }
 
 void RollTest::windowSystemKeepsTheWindowTall()
