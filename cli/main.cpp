@@ -130,7 +130,8 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
                                 QStringLiteral("Ends code lines with LF instead of CR LF."));
     const QCommandLineOption strict(
         QStringLiteral("strict"),
-        QStringLiteral("With --from-code: fails when a line cannot be read."));
+        QStringLiteral("With --from-code: fails when a line cannot be read, or "
+                       "is read with something left out."));
     const QCommandLineOption fields(
         QStringLiteral("fields"),
         QStringLiteral("With --from-code: makes a property with a getter and a setter of each "
@@ -195,13 +196,18 @@ CodeReading readCode(const Input& input, bool fields, CodeStyleId preferred)
         fields ? readFieldDeclarations(text, {start.APrefix, start.Help, start.ATest}, preferred)
                : readCodeText(text, preferred);
     // One write for the whole report: a text can have a skipped line for each of its lines.
+    // The lines read with something left out come first, as they are not lost.
     const QByteArray name = input.name.toUtf8();
     QByteArray lines;
-    for (const SkippedLine& line : reading.skipped) {
-        lines += name + ':' + QByteArray::number(line.number) + ": skipped: ";
-        lines += QByteArrayView(line.reason.data(), qsizetype(line.reason.size()));
-        lines += "\n    " +
-                 printable(QByteArrayView(line.text.data(), qsizetype(line.text.size()))) + '\n';
+    for (const auto& [what, list] :
+         {std::pair{"noted", &reading.noted}, std::pair{"skipped", &reading.skipped}}) {
+        for (const SkippedLine& line : *list) {
+            lines += name + ':' + QByteArray::number(line.number) + ": " + what + ": ";
+            lines += QByteArrayView(line.reason.data(), qsizetype(line.reason.size()));
+            lines += "\n    " +
+                     printable(QByteArrayView(line.text.data(), qsizetype(line.text.size()))) +
+                     '\n';
+        }
     }
     if (!lines.isEmpty())
         writeStandardError(lines);
@@ -259,7 +265,7 @@ int convert(const Options& options)
         if (options.toJson && !fitsTable(*input))
             return Failed;
         CodeReading reading = readCode(*input, options.fields, written->id);
-        if (options.strict && !reading.skipped.empty())
+        if (options.strict && !(reading.skipped.empty() && reading.noted.empty()))
             return SkippedUnderStrict;
         properties = std::move(reading.properties);
         if (!options.style)

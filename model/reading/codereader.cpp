@@ -34,12 +34,19 @@ CodeReading written(Reading reading, const std::vector<CodeLine>& lines, std::si
             ordered[start[run.lines.first]++] = run;
         runs = std::move(ordered);
     }
-    CodeReading out{std::move(reading.properties), {}, reading.style};
+    CodeReading out{std::move(reading.properties), {}, {}, reading.style};
     out.skipped.reserve(reading.skipped.lines());
     for (const Skip& run : runs) {
         for (std::size_t k = run.lines.first; k < run.lines.end; ++k)
             out.skipped.push_back({k + firstNumber, std::string(lines[k].text), run.reason});
     }
+    // Notes are few, one or two a property at most.
+    for (const Skip& run : reading.noted.runs()) {
+        for (std::size_t k = run.lines.first; k < run.lines.end; ++k)
+            out.noted.push_back({k + firstNumber, std::string(lines[k].text), run.reason});
+    }
+    std::sort(out.noted.begin(), out.noted.end(),
+              [](const SkippedLine& a, const SkippedLine& b) { return a.number < b.number; });
     return out;
 }
 
@@ -52,7 +59,7 @@ std::optional<Reading> readWhole(const CodeStyle& style, const std::vector<CodeL
         exactreading::readWhole(lines, hashes, style, onlyWithOwnLines);
     if (!properties)
         return std::nullopt;
-    return Reading{std::move(*properties), {}, style.id};
+    return Reading{std::move(*properties), {}, {}, style.id};
 }
 
 // A style's reading when it is not read whole: by meaning, or by position in part where the

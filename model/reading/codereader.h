@@ -21,8 +21,11 @@ struct SkippedLine
 
 struct CodeReading
 {
-    std::vector<TProperty> properties;          // in list order
-    std::vector<SkippedLine> skipped;           // in line order
+    std::vector<TProperty> properties; // in list order
+    std::vector<SkippedLine> skipped;  // in line order
+    // Lines read into a property with something that it does not keep, such as a "Friend"
+    // getter that is written back as "Public"; in line order, with the reason.
+    std::vector<SkippedLine> noted;
     CodeStyleId style = CodeStyleId::SubGetSet; // the style the text was read in
 };
 

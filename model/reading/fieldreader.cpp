@@ -220,6 +220,8 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
     const CodeStyle& style = codeStyle(inUse);
     CodeReading reading;
     reading.style = code.style;
+    // Every noted line is a getter's or setter's, whose property is taken below.
+    reading.noted = std::move(code.noted);
     const std::vector<CodeLine> lines = splitCodeLines(text);
     std::size_t helpStart = 0; // the first of the comment lines just above line i
     // Each name of a declaration takes its comment lines; so that a long comment above very

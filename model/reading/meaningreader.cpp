@@ -32,7 +32,9 @@ struct Unit
     bool test = true; // a setter's change test
     LineRun help;
     std::size_t first = 0;
+    std::size_t head = 0;
     std::size_t last = 0;
+    std::vector<std::size_t> attributes; // "Attribute Name.VB_Description = ..." lines
 };
 
 // A line that announces a property, with the help lines above it.
@@ -60,7 +62,8 @@ class Reader
 public:
     Reader(const std::vector<CodeLine>& lines, const LineCodes& codes, const CodeStyle& style)
         : m_lines(lines), m_codes(codes), m_style(style),
-          m_declarationsGiveTheList(!style.arrangement.declarationsNewestFirst)
+          m_declarationsGiveTheList(!style.arrangement.declarationsNewestFirst),
+          m_writtenAccess(writtenAccess(style))
     {
     }
 
@@ -98,6 +101,7 @@ public:
 
 private:
     void skip(std::size_t i, std::string_view reason) { m_reading.skipped.add(i, reason); }
+    void note(std::size_t i, std::string_view reason) { m_reading.noted.add(i, reason); }
     void skip(const CodeLine& line, std::string_view reason)
     {
         skip(static_cast<std::size_t>(&line - m_lines.data()), reason);
@@ -241,8 +245,10 @@ private:
         unit.getter = head.kind == Kind::Getter;
         unit.name = head.name;
         unit.type = std::move(head.type);
+        unit.head = at;
+        const std::size_t body = attributes(at + 1, unit);
         const std::optional<std::size_t> end =
-            unit.getter ? getterBody(at + 1, unit) : setterBody(at + 1, head.parameter, unit);
+            unit.getter ? getterBody(body, unit) : setterBody(body, head.parameter, unit);
         if (!end)
             return std::nullopt;
         const std::optional<std::size_t> last = nextLine(*end);
@@ -250,6 +256,20 @@ private:
             return std::nullopt;
         unit.last = *last;
         return unit;
+    }
+
+    // The procedure's attribute lines from index from, as its editor saves them right below
+    // its head; gives the index after them.
+    std::size_t attributes(std::size_t from, Unit& unit) const
+    {
+        for (std::optional<std::size_t> at = nextLine(from); at; at = nextLine(*at + 1)) {
+            const std::optional<statements::ProcedureAttribute> attribute =
+                statements::procedureAttribute(text(*at));
+            if (!attribute || !sameFolded(attribute->procedure, unit.name))
+                return *at;
+            unit.attributes.push_back(*at);
+        }
+        return m_lines.size();
     }
 
     std::optional<std::size_t> getterBody(std::size_t from, Unit& unit) const
@@ -455,16 +475,52 @@ private:
         p.AWrite = subs.setter != nullptr;
         // Without a setter the text does not show the change test.
         p.ATest = subs.setter ? subs.setter->test : guesses::changeTest();
-        if (subs.announced) {
-            p.Help = helpOf(subs.announced->help);
-        } else {
-            p.Help = helpOf(primary.help);
-            if (subs.getter && subs.setter && !subs.setter->help.empty() &&
-                p.Help != helpOf(subs.setter->help)) {
-                skip(subs.setter->help, reasons::SetterHelpDiffers);
-            }
+        p.Help = helpOf(subs.announced ? subs.announced->help : primary.help);
+        for (const Unit* unit : {&primary, subs.getter && subs.setter ? subs.setter : nullptr}) {
+            if (unit)
+                noteLosses(*unit, p);
         }
+        if (!subs.announced && subs.getter && subs.setter && !subs.setter->help.empty() &&
+            p.Help != helpOf(subs.setter->help))
+            skip(subs.setter->help, reasons::SetterHelpDiffers);
         return p;
+    }
+
+    // What the record cannot keep of a getter's or setter's lines is noted: an access other
+    // than the one the style writes, and attributes; a description becomes the help where the
+    // property has none, and says nothing new where it is the help.
+    void noteLosses(const Unit& unit, TProperty& p)
+    {
+        const std::string_view modifiers = statements::modifiersOf(m_codes[unit.head]);
+        if (!modifiers.empty() && !sameFolded(modifiers, m_writtenAccess))
+            note(unit.head, sameFolded(m_writtenAccess, "Private") ? reasons::WrittenAsPrivate
+                                                                   : reasons::WrittenAsPublic);
+        for (const std::size_t at : unit.attributes) {
+            const statements::ProcedureAttribute attribute =
+                *statements::procedureAttribute(text(at));
+            if (sameFolded(attribute.name, "VB_Description")) {
+                const std::optional<std::string> description =
+                    statements::stringLiteral(attribute.value);
+                if (description && p.Help.empty())
+                    p.Help = {*description};
+                if (description && (description->empty() || p.Help == std::vector{*description}))
+                    continue;
+            }
+            note(at, reasons::AttributeNotKept);
+        }
+    }
+
+    // The access that the style writes its getters and setters with: the head's first word
+    // where it is one, and otherwise the language's own default for a procedure.
+    static std::string_view writtenAccess(const CodeStyle& style)
+    {
+        const std::string_view head = style.literals.getterHead;
+        for (const std::string_view access : {"Public", "Private", "Friend"}) {
+            if (folding::startsFolded(head, access) && head.size() > access.size() &&
+                head[access.size()] == ' ')
+                return access;
+        }
+        return "Public";
     }
 
     // A declaration alone, as the style writes a property with neither getter nor setter.
@@ -494,6 +550,7 @@ private:
     const LineCodes& m_codes;
     const CodeStyle& m_style;
     const bool m_declarationsGiveTheList;
+    const std::string_view m_writtenAccess;
     std::vector<Declared> m_declarations;
     std::vector<Unit> m_units;
     std::vector<Announced> m_announced;

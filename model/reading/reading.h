@@ -56,5 +56,6 @@ struct Reading
 {
     std::vector<TProperty> properties;
     Skips skipped;
+    Skips noted; // lines read with something that the records do not keep
     CodeStyleId style = CodeStyleId::SubGetSet;
 };

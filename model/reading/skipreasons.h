@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// Why a reader skipped a line, as the report shows it.
+// Why a reader skipped a line, or what it could not keep of a line it read, as the report shows
+// it.
 namespace skipreasons {
 
 inline constexpr std::string_view StrayLine =
@@ -35,5 +36,12 @@ inline constexpr std::string_view Array = "an array, which a property does not h
 inline constexpr std::string_view Constant = "a constant, which has no setter";
 inline constexpr std::string_view NoType = "a declaration without \"As\" and a type";
 inline constexpr std::string_view NotOneWord = "a field's name that is not one word";
+
+// Lines read into a property, with something of theirs that the list does not keep and the code
+// written back leaves out.
+inline constexpr std::string_view WrittenAsPublic = "read, but written back as Public";
+inline constexpr std::string_view WrittenAsPrivate = "read, but written back as Private";
+inline constexpr std::string_view AttributeNotKept =
+    "an attribute that the code written back leaves out";
 
 } // namespace skipreasons

@@ -96,14 +96,15 @@ bool getterRest(Scanner& s, HeadParts& head, bool parenthesesRequired)
     return !head.type.empty();
 }
 
-// From after the name: "([ByVal] value As Type)" to the end of the line.
+// From after the name: "([ByVal] value As Type)" to the end of the line; "ByRef" is taken too,
+// as the setter does nothing with its value but copy it.
 bool setterRest(Scanner& s, HeadParts& head)
 {
     s.spaces();
     if (!s.symbol("("))
         return false;
     s.spaces();
-    if (s.keyword("ByVal") && !s.spaces())
+    if ((s.keyword("ByVal") || s.keyword("ByRef")) && !s.spaces())
         return false;
     head.parameter = s.token("()");
     if (head.parameter.empty() || !s.spaces() || !s.keyword("As") || !s.spaces())
@@ -341,6 +342,45 @@ std::optional<std::string_view> changeTest(std::string_view line, std::string_vi
     if (!sameFolded(s.token(), parameter) || !s.spaces() || !s.keyword("Then") || !s.atEnd())
         return std::nullopt;
     return field;
+}
+
+std::optional<ProcedureAttribute> procedureAttribute(std::string_view line)
+{
+    Scanner s = code(line);
+    if (!s.keyword("Attribute") || !s.spaces())
+        return std::nullopt;
+    ProcedureAttribute a;
+    a.procedure = s.token(".");
+    if (a.procedure.empty() || !s.symbol("."))
+        return std::nullopt;
+    a.name = s.token("=");
+    s.spaces();
+    if (a.name.empty() || !s.symbol("="))
+        return std::nullopt;
+    a.value = trimmed(s.rest());
+    return a;
+}
+
+std::optional<std::string> stringLiteral(std::string_view text)
+{
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+        return std::nullopt;
+    std::string value;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '"') {
+            // A quote inside the string is doubled.
+            if (i + 2 >= text.size() || text[i + 1] != '"')
+                return std::nullopt;
+            ++i;
+        }
+        value += text[i];
+    }
+    return value;
+}
+
+std::string_view modifiersOf(const LineCode& line)
+{
+    return trimmed(line.code.substr(0, line.code.size() - line.afterModifiers.size()));
 }
 
 bool isOneOf(std::string_view line, std::span<const std::string_view> phrases)

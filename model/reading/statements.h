@@ -88,6 +88,22 @@ std::optional<std::string_view> assignment(std::string_view line, std::string_vi
 // "If field <> parameter Then" or "If Not field Is parameter Then": the field.
 std::optional<std::string_view> changeTest(std::string_view line, std::string_view parameter);
 
+// "Attribute Procedure.Name = value" inside a procedure, as the language's own editor saves its
+// description ("VB_Description") and such: the value as it stands, trimmed.
+struct ProcedureAttribute
+{
+    std::string_view procedure;
+    std::string_view name;
+    std::string_view value;
+};
+std::optional<ProcedureAttribute> procedureAttribute(std::string_view line);
+
+// The text of a string literal, "..." with each quote inside doubled; nothing for other text.
+std::optional<std::string> stringLiteral(std::string_view text);
+
+// The modifiers that a line's code starts with, as they stand: "Friend", "Public Static".
+std::string_view modifiersOf(const LineCode& line);
+
 // One of the phrases alone on the line: "End Sub", "Endif".
 bool isOneOf(std::string_view line, std::span<const std::string_view> phrases);
 

@@ -455,6 +455,42 @@ void CliTest::codeReading_data()
                       "<stdin>:4: skipped: expected a property's Subs: help lines, \"Sub get\" or "
                       "an empty line\n    x = 1\n")
         << 1;
+    // A class module as its editor exports it: what the list cannot keep is noted, and the
+    // description becomes the help line.
+    const QByteArray exported = "VERSION 1.0 CLASS\r\n"
+                                "BEGIN\r\n"
+                                "  MultiUse = -1  'True\r\n"
+                                "END\r\n"
+                                "Attribute VB_Name = \"Counter\"\r\n"
+                                "Option Explicit\r\n"
+                                "Private m_Count As Long\r\n"
+                                "Public Property Get Count() As Long\r\n"
+                                "Attribute Count.VB_Description = \"How \"\"many\"\"\"\r\n"
+                                "Attribute Count.VB_UserMemId = 0\r\n"
+                                "    Count = m_Count\r\n"
+                                "End Property\r\n"
+                                "Friend Property Let Count(ByRef NewValue As Long)\r\n"
+                                "    m_Count = NewValue\r\n"
+                                "End Property\r\n";
+    const QByteArray exportedNotes =
+        "<stdin>:10: noted: an attribute that the code written back leaves out\n"
+        "    Attribute Count.VB_UserMemId = 0\n"
+        "<stdin>:13: noted: read, but written back as Public\n"
+        "    Friend Property Let Count(ByRef NewValue As Long)\n";
+    QTest::newRow("an exported class: noted lines reported, the code written back")
+        << QStringList{"--from-code", "--lf"} << exported
+        << QByteArray("Private m_Count As Long\n\n"
+                      "'How \"many\"\n"
+                      "Public Property Get Count() As Long\n"
+                      "    Count = m_Count\n"
+                      "End Property\n\n"
+                      "'How \"many\"\n"
+                      "Public Property Let Count(ByVal value As Long)\n"
+                      "    m_Count = value\n"
+                      "End Property\n\n")
+        << exportedNotes << 0;
+    QTest::newRow("--strict with noted lines: status 1, nothing written")
+        << QStringList{"--from-code", "--strict"} << exported << QByteArray() << exportedNotes << 1;
     QTest::newRow("code to JSON: a byte that is not UTF-8")
         << QStringList{"--from-code", "--to-json"}
         << QByteArray("Private m_Gr\xF6\xDF"
@@ -573,7 +609,8 @@ void CliTest::usage_data()
         "                  code was read in unless given; the given style is also\n"
         "                  preferred where the code reads as well in another.\n"
         "  --lf            Ends code lines with LF instead of CR LF.\n"
-        "  --strict        With --from-code: fails when a line cannot be read.\n"
+        "  --strict        With --from-code: fails when a line cannot be read, or is\n"
+        "                  read with something left out.\n"
         "  --fields        With --from-code: makes a property with a getter and a setter\n"
         "                  of each declared field.\n"
         "\n"

@@ -535,6 +535,54 @@ private:
     {
         return pick(2) ? keyword(pick(2) ? "Public" : "Private") + spaces(1) : "";
     }
+
+    // The modifiers of a getter's or setter's head. Any but the access that the style writes
+    // (Public in VBA, Private in Gambas) is noted when the property is read.
+    std::string access()
+    {
+        static const std::vector<std::string> words = {"", "Public", "Private", "Friend",
+                                                       "Public Static"};
+        const std::string& word = one(words);
+        m_accessLost = !word.empty() && word != (m_gambas ? "Private" : "Public");
+        if (word.empty())
+            return "";
+        std::string written;
+        for (const std::string_view part :
+             {std::string_view(word).substr(0, word.find(' ')),
+              word.find(' ') == std::string::npos
+                  ? std::string_view()
+                  : std::string_view(word).substr(word.find(' ') + 1)})
+            if (!part.empty())
+                written += keyword(std::string(part)) + spaces(1);
+        return written;
+    }
+
+    void headLine(const std::string& s)
+    {
+        line(s);
+        if (m_accessLost)
+            m_noted.push_back(s);
+    }
+
+    // The attribute lines below a head: a description that gives the help, and now and then
+    // one that the list does not keep, which is noted.
+    void attributes(const TProperty& p, bool described)
+    {
+        if (described)
+            line(spaces(0) + keyword("Attribute") + " " + p.Description + ".VB_Description = \"" +
+                 p.Help.front() + "\"");
+        if (pick(5) == 0) {
+            const std::string memberId =
+                keyword("Attribute") + " " + p.Description + ".VB_UserMemId = 0";
+            line(memberId);
+            m_noted.push_back(memberId);
+        }
+    }
+
+public:
+    const std::vector<std::string>& notedLines() const { return m_noted; }
+
+private:
     bool object(const TProperty& p) const { return p.AType == "Collection"; }
 
     void help(const std::vector<std::string>& lines)
@@ -585,19 +633,22 @@ private:
     void getter(const TProperty& p)
     {
         if (m_gambas) {
-            line(spaces(0) + modifier() + keyword("Function") + spaces(1) + p.Description +
-                 keyword("_Read") + "()" + spaces(1) + keyword("As") + spaces(1) + type(p) +
-                 comment());
+            headLine(spaces(0) + access() + keyword("Function") + spaces(1) + p.Description +
+                     keyword("_Read") + "()" + spaces(1) + keyword("As") + spaces(1) + type(p) +
+                     comment());
             gap(false);
             line(spaces(1) + keyword("Return") + spaces(1) + field(p) + comment());
             end(pick(2) ? "" : "Function");
             return;
         }
-        help(p.Help);
-        line(spaces(0) + (pick(2) ? keyword("Friend") + spaces(1) : modifier()) +
-             keyword("Property") + spaces(1) + keyword("Get") + spaces(1) + p.Description +
-             (pick(2) ? spaces(0) + "()" : "") + spaces(1) + keyword("As") + spaces(1) + type(p) +
-             comment());
+        // A description stands in for help lines, as the editor saves it.
+        const bool described = p.Help.size() == 1 && pick(3) == 0;
+        if (!described)
+            help(p.Help);
+        headLine(spaces(0) + access() + keyword("Property") + spaces(1) + keyword("Get") +
+                 spaces(1) + p.Description + (pick(2) ? spaces(0) + "()" : "") + spaces(1) +
+                 keyword("As") + spaces(1) + type(p) + comment());
+        attributes(p, described);
         gap(false);
         line(spaces(1) + (object(p) && pick(2) ? keyword("Set") + spaces(1) : "") +
              keyword(p.Description) + spaces(0) + "=" + spaces(0) + field(p) + comment());
@@ -608,15 +659,17 @@ private:
     {
         const std::string value = pick(2) ? "value" : "NewValue";
         if (m_gambas) {
-            line(spaces(0) + modifier() + keyword("Sub") + spaces(1) + p.Description +
-                 keyword("_Write") + "(" + keyword(value) + spaces(1) + keyword("As") + spaces(1) +
-                 type(p) + ")");
+            headLine(spaces(0) + access() + keyword("Sub") + spaces(1) + p.Description +
+                     keyword("_Write") + "(" + keyword(value) + spaces(1) + keyword("As") +
+                     spaces(1) + type(p) + ")");
         } else {
             help(helpLines);
-            line(spaces(0) + modifier() + keyword("Property") + spaces(1) +
-                 keyword(object(p) ? "Set" : "Let") + spaces(1) + p.Description + "(" +
-                 (pick(2) ? keyword("ByVal") + spaces(1) : "") + keyword(value) + spaces(1) +
-                 keyword("As") + spaces(1) + type(p) + spaces(0) + ")");
+            const std::string passing = pick(3) == 0 ? "ByRef" : "ByVal";
+            headLine(spaces(0) + access() + keyword("Property") + spaces(1) +
+                     keyword(object(p) ? "Set" : "Let") + spaces(1) + p.Description + "(" +
+                     (pick(2) ? keyword(passing) + spaces(1) : "") + keyword(value) + spaces(1) +
+                     keyword("As") + spaces(1) + type(p) + spaces(0) + ")");
+            attributes(p, false);
         }
         const std::string assignment =
             spaces(1) + (!m_gambas && object(p) ? keyword("Set") + spaces(1) : "") + field(p) +
@@ -656,6 +709,8 @@ private:
 
     const CodeStyle& m_style;
     bool m_gambas;
+    bool m_accessLost = false;
+    std::vector<std::string> m_noted;
 };
 
 class HandWrittenStyles : public testing::TestWithParam<CodeStyleId>
@@ -678,6 +733,10 @@ TEST_P(HandWrittenStyles, RandomListsComeBack)
         for (const SkippedLine& s : reading.skipped)
             skippedTexts.push_back(s.text);
         ASSERT_EQ(skippedTexts, writer.otherLines());
+        std::vector<std::string> notedTexts;
+        for (const SkippedLine& s : reading.noted)
+            notedTexts.push_back(s.text);
+        ASSERT_EQ(notedTexts, writer.notedLines());
     }
 }
 
