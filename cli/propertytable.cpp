@@ -1,6 +1,7 @@
 #include "propertytable.h"
 
 #include "jsonpositions.h"
+#include "namerules.h"
 #include "printable.h"
 #include "scanner.h"
 #include "startinginputs.h"
@@ -184,13 +185,6 @@ private:
                 fail(starts.at(i), QStringLiteral("expected a string for each line of \"help\""));
             result.push_back(
                 kept(array.at(i).toString(), starts.at(i), QStringLiteral("a line of \"help\"")));
-            if (continuesComment(m_style, result.back()))
-                fail(starts.at(i),
-                     QStringLiteral("a line of \"help\" may not end in \"%1\" in the %2 style: "
-                                    "the comment would go on over the next line of code")
-                         .arg(QString::fromUtf8(m_style.hand.lineContinuation.data(),
-                                                qsizetype(m_style.hand.lineContinuation.size())),
-                              styleName()));
         }
         return result;
     }
@@ -216,29 +210,41 @@ private:
         return text.toStdString();
     }
 
-    // The name and the field as the style's language takes them: no start it refuses, and a
-    // field that differs from the name where the two would clash.
+    // The name, the prefix and the help lines as the style's language takes them: no start it
+    // refuses, a field that differs from the name where the two would clash, no comment that
+    // would go on over the next line of code.
     void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members) const
     {
-        const auto placeOf = [&](QLatin1StringView key) {
-            const auto m =
-                std::find_if(members.begin(), members.end(),
-                             [&](const JsonMember& member) { return member.key == key; });
-            return m == members.end() ? at : m->valueAt;
-        };
+        const std::optional<RefusedPart> refused = refusedPart(m_style, p);
+        if (!refused)
+            return;
+        using Part = RefusedPart::Part;
+        const QLatin1StringView key(refused->part == Part::Name     ? "name"
+                                    : refused->part == Part::Prefix ? "prefix"
+                                                                    : "help");
+        const auto member = std::find_if(members.begin(), members.end(),
+                                         [&](const JsonMember& m) { return m.key == key; });
+        qsizetype place = member == members.end() ? at : member->valueAt;
+        if (refused->part == Part::HelpLine)
+            place = jsonElements(m_text, place).at(refused->helpLine);
         const QString style = styleName();
-        for (const auto& [key, text] : {std::pair{QLatin1StringView("name"), &p.Description},
-                                        std::pair{QLatin1StringView("prefix"), &p.APrefix}}) {
-            if (refusesNameStart(m_style, *text))
-                fail(placeOf(key),
-                     QStringLiteral("\"%1\" may not start with \"%2\" in the %3 style")
-                         .arg(key, QString(QChar(text->front())), style));
+        switch (refused->rule) {
+        case RefusedPart::Rule::Start: {
+            const std::string& text = refused->part == Part::Name ? p.Description : p.APrefix;
+            fail(place, QStringLiteral("\"%1\" may not start with \"%2\" in the %3 style")
+                            .arg(key, QString(QChar(text.front())), style));
         }
-        if (m_style.hand.fieldNeedsPrefix && p.APrefix.empty())
-            fail(placeOf(QLatin1StringView("prefix")),
-                 QStringLiteral("expected a prefix: in the %1 style a field without one has the "
-                                "property's name")
-                     .arg(style));
+        case RefusedPart::Rule::NoPrefix:
+            fail(place, QStringLiteral("expected a prefix: in the %1 style a field without one "
+                                       "has the property's name")
+                            .arg(style));
+        case RefusedPart::Rule::Continues:
+            fail(place, QStringLiteral("a line of \"help\" may not end in \"%1\" in the %2 style: "
+                                       "the comment would go on over the next line of code")
+                            .arg(QString::fromUtf8(m_style.hand.lineContinuation.data(),
+                                                   qsizetype(m_style.hand.lineContinuation.size())),
+                                 style));
+        }
     }
 
     QString styleName() const

@@ -189,6 +189,25 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
 </context>
 <context>
+    <name>RefusedInput</name>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot start with &quot;%2&quot;.</source>
+        <translation>Im Stil %1 darf der Name einer Property nicht mit &quot;%2&quot; beginnen.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot start with &quot;%2&quot;.</source>
+        <translation>Im Stil %1 darf ein Präfix nicht mit &quot;%2&quot; beginnen.</translation>
+    </message>
+    <message>
+        <source>The %1 style needs a prefix: without one, the field would have the property&apos;s name.</source>
+        <translation>Der Stil %1 braucht ein Präfix: ohne eines hätte das Feld den Namen der Property.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
+        <translation>Im Stil %1 darf eine Hilfezeile nicht auf &quot;%2&quot; enden: der Kommentar ginge über die nächste Codezeile weiter.</translation>
+    </message>
+</context>
+<context>
     <name>SkipReason</name>
     <message>
         <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
@@ -273,6 +292,18 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     <message>
         <source>a field&apos;s name that is not one word</source>
         <translation>ein Feldname, der nicht ein Wort ist</translation>
+    </message>
+    <message>
+        <source>read, but written back as Public</source>
+        <translation>gelesen, aber als Public zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>read, but written back as Private</source>
+        <translation>gelesen, aber als Private zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>an attribute that the code written back leaves out</source>
+        <translation>ein Attribut, das der zurückgeschriebene Code weglässt</translation>
     </message>
 </context>
 <context>

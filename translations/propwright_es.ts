@@ -189,6 +189,25 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
 </context>
 <context>
+    <name>RefusedInput</name>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot start with &quot;%2&quot;.</source>
+        <translation>En el estilo %1 el nombre de una propiedad no puede empezar por &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot start with &quot;%2&quot;.</source>
+        <translation>En el estilo %1 un prefijo no puede empezar por &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 style needs a prefix: without one, the field would have the property&apos;s name.</source>
+        <translation>El estilo %1 necesita un prefijo: sin él, el campo tendría el nombre de la propiedad.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
+        <translation>En el estilo %1 una línea de ayuda no puede terminar en &quot;%2&quot;: el comentario seguiría en la siguiente línea de código.</translation>
+    </message>
+</context>
+<context>
     <name>SkipReason</name>
     <message>
         <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
@@ -273,6 +292,18 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>a field&apos;s name that is not one word</source>
         <translation>un nombre de campo que no es una sola palabra</translation>
+    </message>
+    <message>
+        <source>read, but written back as Public</source>
+        <translation>leída, pero reescrita como Public</translation>
+    </message>
+    <message>
+        <source>read, but written back as Private</source>
+        <translation>leída, pero reescrita como Private</translation>
+    </message>
+    <message>
+        <source>an attribute that the code written back leaves out</source>
+        <translation>un atributo que el código reescrito omite</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,25 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
 </context>
 <context>
+    <name>RefusedInput</name>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot start with &quot;%2&quot;.</source>
+        <translation>Dans le style %1, le nom d&apos;une propriété ne peut pas commencer par &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot start with &quot;%2&quot;.</source>
+        <translation>Dans le style %1, un préfixe ne peut pas commencer par &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 style needs a prefix: without one, the field would have the property&apos;s name.</source>
+        <translation>Le style %1 exige un préfixe : sans lui, le champ aurait le nom de la propriété.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
+        <translation>Dans le style %1, une ligne d&apos;aide ne peut pas finir par &quot;%2&quot; : le commentaire continuerait sur la ligne de code suivante.</translation>
+    </message>
+</context>
+<context>
     <name>SkipReason</name>
     <message>
         <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
@@ -273,6 +292,18 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>a field&apos;s name that is not one word</source>
         <translation>un nom de champ qui n&apos;est pas un seul mot</translation>
+    </message>
+    <message>
+        <source>read, but written back as Public</source>
+        <translation>lu, mais réécrit en Public</translation>
+    </message>
+    <message>
+        <source>read, but written back as Private</source>
+        <translation>lu, mais réécrit en Private</translation>
+    </message>
+    <message>
+        <source>an attribute that the code written back leaves out</source>
+        <translation>un attribut que le code réécrit omet</translation>
     </message>
 </context>
 <context>

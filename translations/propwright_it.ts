@@ -189,6 +189,25 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
 </context>
 <context>
+    <name>RefusedInput</name>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot start with &quot;%2&quot;.</source>
+        <translation>Nello stile %1 il nome di una proprietà non può iniziare con &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot start with &quot;%2&quot;.</source>
+        <translation>Nello stile %1 un prefisso non può iniziare con &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 style needs a prefix: without one, the field would have the property&apos;s name.</source>
+        <translation>Lo stile %1 richiede un prefisso: senza, il campo avrebbe il nome della proprietà.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
+        <translation>Nello stile %1 una riga di aiuto non può finire con &quot;%2&quot;: il commento continuerebbe sulla riga di codice successiva.</translation>
+    </message>
+</context>
+<context>
     <name>SkipReason</name>
     <message>
         <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
@@ -273,6 +292,18 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>a field&apos;s name that is not one word</source>
         <translation>un nome di campo che non è una sola parola</translation>
+    </message>
+    <message>
+        <source>read, but written back as Public</source>
+        <translation>letta, ma riscritta come Public</translation>
+    </message>
+    <message>
+        <source>read, but written back as Private</source>
+        <translation>letta, ma riscritta come Private</translation>
+    </message>
+    <message>
+        <source>an attribute that the code written back leaves out</source>
+        <translation>un attributo che il codice riscritto tralascia</translation>
     </message>
 </context>
 <context>

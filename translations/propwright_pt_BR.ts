@@ -189,6 +189,25 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     </message>
 </context>
 <context>
+    <name>RefusedInput</name>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot start with &quot;%2&quot;.</source>
+        <translation>No estilo %1 o nome de uma propriedade não pode começar com &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot start with &quot;%2&quot;.</source>
+        <translation>No estilo %1 um prefixo não pode começar com &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 style needs a prefix: without one, the field would have the property&apos;s name.</source>
+        <translation>O estilo %1 precisa de um prefixo: sem ele, o campo teria o nome da propriedade.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
+        <translation>No estilo %1 uma linha de ajuda não pode terminar em &quot;%2&quot;: o comentário continuaria na próxima linha de código.</translation>
+    </message>
+</context>
+<context>
     <name>SkipReason</name>
     <message>
         <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
@@ -273,6 +292,18 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     <message>
         <source>a field&apos;s name that is not one word</source>
         <translation>um nome de campo que não é uma só palavra</translation>
+    </message>
+    <message>
+        <source>read, but written back as Public</source>
+        <translation>lida, mas reescrita como Public</translation>
+    </message>
+    <message>
+        <source>read, but written back as Private</source>
+        <translation>lida, mas reescrita como Private</translation>
+    </message>
+    <message>
+        <source>an attribute that the code written back leaves out</source>
+        <translation>um atributo que o código reescrito omite</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,25 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
 </context>
 <context>
+    <name>RefusedInput</name>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot start with &quot;%2&quot;.</source>
+        <translation>В стиле %1 имя свойства не может начинаться с &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot start with &quot;%2&quot;.</source>
+        <translation>В стиле %1 префикс не может начинаться с &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 style needs a prefix: without one, the field would have the property&apos;s name.</source>
+        <translation>Стилю %1 нужен префикс: без него у поля было бы имя свойства.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
+        <translation>В стиле %1 строка справки не может оканчиваться на &quot;%2&quot;: комментарий продолжился бы на следующей строке кода.</translation>
+    </message>
+</context>
+<context>
     <name>SkipReason</name>
     <message>
         <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
@@ -273,6 +292,18 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>a field&apos;s name that is not one word</source>
         <translation>имя поля из нескольких слов</translation>
+    </message>
+    <message>
+        <source>read, but written back as Public</source>
+        <translation>прочитано, но записано обратно как Public</translation>
+    </message>
+    <message>
+        <source>read, but written back as Private</source>
+        <translation>прочитано, но записано обратно как Private</translation>
+    </message>
+    <message>
+        <source>an attribute that the code written back leaves out</source>
+        <translation>атрибут, который записанный обратно код опускает</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,12 @@ constexpr Reason Reasons[] = {
      QT_TRANSLATE_NOOP("SkipReason", "a declaration without \"As\" and a type")},
     {skipreasons::NotOneWord,
      QT_TRANSLATE_NOOP("SkipReason", "a field's name that is not one word")},
+    {skipreasons::WrittenAsPublic,
+     QT_TRANSLATE_NOOP("SkipReason", "read, but written back as Public")},
+    {skipreasons::WrittenAsPrivate,
+     QT_TRANSLATE_NOOP("SkipReason", "read, but written back as Private")},
+    {skipreasons::AttributeNotKept,
+     QT_TRANSLATE_NOOP("SkipReason", "an attribute that the code written back leaves out")},
 };
 
 static_assert(std::ranges::all_of(Reasons, [](const Reason& r) { return r.model == r.text; }),

@@ -22,6 +22,7 @@ class WindowRoll;
 struct ListRecords;
 struct ListStepTarget;
 struct PastedText;
+struct RefusedPart;
 struct WindowInputs;
 struct TProperty;
 struct CodeReading;
@@ -105,6 +106,8 @@ private:
     void setInputs(const WindowInputs& inputs);
     void moveRow(int from, int to, const QString& step);
     void updateRowCommandsEnabled();
+    // Create's answer to inputs whose code the style's language would refuse.
+    void selectRefusedInput(const RefusedPart& refused);
 
     void loadDescription();
     void showStartingInputs();

@@ -7,15 +7,18 @@
 #include "bell.h"
 #include "boxtext.h"
 #include "clipboard.h"
+#include "errorbox.h"
 #include "liststeps.h"
 #include "propertylist.h"
 #include "propertylistmodel.h"
+#include "refusedinputtext.h"
 #include "textlines.h"
 
 #include <codestyle.h>
 #include <startinginputs.h>
 
 #include <QAction>
+#include <QTextBlock>
 #include <QUndoStack>
 
 void TForm1::cmdCreateClick()
@@ -35,8 +38,40 @@ void TForm1::cmdCreateClick()
     p.DefaultValue = toStdString(defaultValue);
     p.Help = splitLines(toStdString(help));
 
+    // Code that the style's language would refuse is not made: the inputs stay as they are,
+    // the box at fault gets the focus with the part to change selected.
+    const CodeStyle& written = codeStyle(style());
+    if (const std::optional<RefusedPart> refused = refusedPart(written, p)) {
+        ErrorBox::show(refusedInputText(written, *refused, p), ErrorBox::Icon::Warning);
+        selectRefusedInput(*refused);
+        return;
+    }
+
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
     appendProperties(ListRecords::typed(std::move(p), help), tr("Create"));
+}
+
+void TForm1::selectRefusedInput(const RefusedPart& refused)
+{
+    switch (refused.part) {
+    case RefusedPart::Part::Name:
+        ui->txtPropertyName->setFocus();
+        ui->txtPropertyName->selectAll();
+        return;
+    case RefusedPart::Part::Prefix:
+        ui->txtPrefix->setFocus();
+        ui->txtPrefix->selectAll();
+        return;
+    case RefusedPart::Part::HelpLine: {
+        // The help box's lines are the record's: the one at fault is selected.
+        ui->txtHelp->setFocus();
+        QTextCursor cursor(
+            ui->txtHelp->document()->findBlockByNumber(static_cast<int>(refused.helpLine)));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        ui->txtHelp->setTextCursor(cursor);
+        return;
+    }
+    }
 }
 
 void TForm1::cmdNewPropertyClick()

@@ -50,6 +50,8 @@ private slots:
     void createTwiceGivesTwoEqualRows();
     void createCopiesInputsExactly_data();
     void createCopiesInputsExactly();
+    void createRefusesWhatTheStyleRefuses_data();
+    void createRefusesWhatTheStyleRefuses();
     void pastedLineBreaksInAOneLineBox_data();
     void pastedLineBreaksInAOneLineBox();
     void cellsShowTheTextAsStored_data();
@@ -222,6 +224,92 @@ void CommandsTest::createCopiesInputsExactly()
     QCOMPARE(QString::fromStdString(p.APrefix), prefix);
     QCOMPARE(rowTexts(*form, 0).mid(0, 3), QStringList({name, type, defaultValue}));
     QCOMPARE(paneText(*form).section('\n', 0, 0), declaration);
+}
+
+void CommandsTest::createRefusesWhatTheStyleRefuses_data()
+{
+    QTest::addColumn<QString>("styleAction");
+    QTest::addColumn<Inputs>("in");
+    QTest::addColumn<QString>("box");      // the box that gets the focus, or none when created
+    QTest::addColumn<QString>("selected"); // its text selected
+    QTest::addColumn<QString>("message");
+
+    Inputs count;
+    count.name = "Count";
+    count.type = "Long";
+    count.help = "how many";
+    Inputs underscoreName = count;
+    underscoreName.name = "_Count";
+    Inputs underscorePrefix = count;
+    underscorePrefix.prefix = "_m";
+    Inputs noPrefix = count;
+    noPrefix.prefix = "";
+    Inputs continued = count;
+    continued.help = "first\nsee below _\nlast";
+    Inputs underscoreInWord = count;
+    underscoreInWord.help = "ends in a_";
+
+    QTest::newRow("VBA: a name starting with _")
+        << "mnuStyleVba" << underscoreName << "txtPropertyName"
+        << "_Count"
+        << "In the VBA / VB6 style a property's name cannot start with \"_\".";
+    QTest::newRow("VBA: a prefix starting with _")
+        << "mnuStyleVba" << underscorePrefix << "txtPrefix"
+        << "_m"
+        << "In the VBA / VB6 style a prefix cannot start with \"_\".";
+    QTest::newRow("VBA: no prefix")
+        << "mnuStyleVba" << noPrefix << "txtPrefix"
+        << ""
+        << "The VBA / VB6 style needs a prefix: without one, the field would have the property's "
+           "name.";
+    QTest::newRow("Gambas: no prefix")
+        << "mnuStyleGambas" << noPrefix << "txtPrefix"
+        << ""
+        << "The Gambas style needs a prefix: without one, the field would have the property's "
+           "name.";
+    QTest::newRow("VBA: a help line ending in \" _\"")
+        << "mnuStyleVba" << continued << "txtHelp"
+        << "see below _"
+        << "In the VBA / VB6 style a help line cannot end in \"_\": the comment would go on over "
+           "the next line of code.";
+    // What the language takes is created as ever.
+    QTest::newRow("VBA: an underscore inside a word") << "mnuStyleVba" << underscoreInWord << ""
+                                                      << ""
+                                                      << "";
+    QTest::newRow("Sub get/set: a name starting with _") << "mnuStyleSub" << underscoreName << ""
+                                                         << ""
+                                                         << "";
+    QTest::newRow("Sub get/set: no prefix") << "mnuStyleSub" << noPrefix << ""
+                                            << ""
+                                            << "";
+}
+
+void CommandsTest::createRefusesWhatTheStyleRefuses()
+{
+    QFETCH(QString, styleAction);
+    QFETCH(Inputs, in);
+    QFETCH(QString, box);
+    QFETCH(QString, selected);
+    QFETCH(QString, message);
+    trigger(qPrintable(styleAction));
+    const QString pane = paneText(*form);
+
+    create(in);
+
+    if (box.isEmpty()) {
+        QCOMPARE(rowCount(*form), 1);
+        QVERIFY(takeErrors().isEmpty());
+        return;
+    }
+    QCOMPARE(takeErrors(), QStringList{"Propwright: " + message});
+    QCOMPARE(rowCount(*form), 0);
+    QCOMPARE(paneText(*form), pane);
+    QCOMPARE(inputsOf(*form), in);
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused ? focused->objectName() : QString(), box);
+    const auto* line = qobject_cast<QLineEdit*>(focused);
+    const auto* text = qobject_cast<QPlainTextEdit*>(focused);
+    QCOMPARE(line ? line->selectedText() : text->textCursor().selectedText(), selected);
 }
 
 void CommandsTest::pastedLineBreaksInAOneLineBox_data()
