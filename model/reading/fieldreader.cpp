@@ -158,19 +158,19 @@ std::optional<DeclarationLine> declarationLine(std::string_view line, const Code
 }
 
 // The help lines of the declaration at index: the comment lines just above it (from first), or
-// else the comment after it.
+// else the comment after it; each without the mark that the style writes its help with.
 std::vector<std::string> helpOf(const std::vector<CodeLine>& lines, std::size_t first,
-                                std::size_t index)
+                                std::size_t index, const CodeStyle& style)
 {
     std::vector<std::string> help;
     for (std::size_t i = first; i < index; ++i)
-        help.emplace_back(*statements::helpText(lines[i].text));
+        help.emplace_back(*statements::helpText(lines[i].text, style));
     if (!help.empty())
         return help;
     const std::string_view line = lines[index].text;
     const std::string_view comment = line.substr(scanning::withoutComment(line).size());
     if (!comment.empty()) {
-        const std::string_view text = trimmed(comment.substr(1));
+        const std::string_view text = trimmed(*statements::helpText(comment, style));
         if (!text.empty())
             help.emplace_back(text);
     }
@@ -239,7 +239,7 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
         if (!declared->problem.empty())
             reading.skipped.push_back({i + 1, std::string(lines[i].text), declared->problem});
         // Read once for the line, however many names it declares.
-        std::vector<std::string> help = helpOf(lines, helpStart, i);
+        std::vector<std::string> help = helpOf(lines, helpStart, i, style);
         helpStart = i + 1;
         for (const DeclaredField& field : declared->fields) {
             if (const auto found = withSubs.find(field.field); found != withSubs.end()) {

@@ -92,6 +92,17 @@ const FieldCase fieldCases[] = {
      "m_",
      true,
      CodeStyleId::Gambas},
+    // Help comments as the style writes them: Gambas's "''" and a space are the mark, not a part
+    // of the text; a plain comment keeps what follows its apostrophe.
+    {"gambas_help_marks",
+     "'' The holder\nPrivate $sHolder As String\nPrivate $iCount As Integer '' how many\n"
+     "' plain\nPrivate $text As String",
+     {"$s|Holder|String||The holder|RWT", "$i|Count|Integer||how many|RWT",
+      "$|text|String|| plain|RWT"},
+     {},
+     "m_",
+     true,
+     CodeStyleId::Gambas},
     {"sigil_is_no_name_elsewhere",
      "Private $sText As String",
      {},
