@@ -131,6 +131,28 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
 </context>
 <context>
+    <name>PasteReportDialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReportModel</name>
+    <message>
+        <source>Where</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
     <name>PastedText</name>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
@@ -431,10 +453,6 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     <message>
         <source>%1, line %2</source>
         <translation>%1, Zeile %2</translation>
-    </message>
-    <message>
-        <source>Further skipped lines not shown: %1.</source>
-        <translation>Weitere übersprungene Zeilen, nicht gezeigt: %1.</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,28 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
 </context>
 <context>
+    <name>PasteReportDialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReportModel</name>
+    <message>
+        <source>Where</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
     <name>PastedText</name>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
@@ -431,10 +453,6 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>%1, line %2</source>
         <translation>%1, línea %2</translation>
-    </message>
-    <message>
-        <source>Further skipped lines not shown: %1.</source>
-        <translation>Otras líneas omitidas no mostradas: %1.</translation>
     </message>
 </context>
 <context>

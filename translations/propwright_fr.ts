@@ -131,6 +131,28 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
 </context>
 <context>
+    <name>PasteReportDialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReportModel</name>
+    <message>
+        <source>Where</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+</context>
+<context>
     <name>PastedText</name>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
@@ -431,10 +453,6 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>%1, line %2</source>
         <translation>%1, ligne %2</translation>
-    </message>
-    <message>
-        <source>Further skipped lines not shown: %1.</source>
-        <translation>Autres lignes ignorées non affichées : %1.</translation>
     </message>
 </context>
 <context>

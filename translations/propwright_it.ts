@@ -131,6 +131,28 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
 </context>
 <context>
+    <name>PasteReportDialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReportModel</name>
+    <message>
+        <source>Where</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
     <name>PastedText</name>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
@@ -431,10 +453,6 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>%1, line %2</source>
         <translation>%1, riga %2</translation>
-    </message>
-    <message>
-        <source>Further skipped lines not shown: %1.</source>
-        <translation>Altre righe saltate non mostrate: %1.</translation>
     </message>
 </context>
 <context>

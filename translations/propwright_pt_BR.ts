@@ -131,6 +131,28 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     </message>
 </context>
 <context>
+    <name>PasteReportDialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReportModel</name>
+    <message>
+        <source>Where</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
     <name>PastedText</name>
     <message>
         <source>&quot;%1&quot; is not a file.</source>
@@ -431,10 +453,6 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     <message>
         <source>%1, line %2</source>
         <translation>%1, linha %2</translation>
-    </message>
-    <message>
-        <source>Further skipped lines not shown: %1.</source>
-        <translation>Outras linhas ignoradas não mostradas: %1.</translation>
     </message>
 </context>
 <context>

@@ -11,29 +11,33 @@ ErrorBox::Presenter& testPresenter()
 }
 } // namespace
 
-void ErrorBox::show(const QString& message, Icon icon)
+QString ErrorBox::caption()
 {
-    show(message, icon, QString());
+    // The program's name as the window shows it; the application's name is the executable's,
+    // for the settings and the command line.
+    return QStringLiteral("Propwright");
 }
 
-void ErrorBox::show(const QString& message, Icon icon, const QString& richText)
+void ErrorBox::show(const QString& message)
 {
-    // Every box is titled with the program's name as the window shows it; the application's
-    // name is the executable's, for the settings and the command line.
-    const QString caption = QStringLiteral("Propwright");
-    if (testPresenter()) {
-        testPresenter()(caption, message);
+    if (presentedForTesting(message))
         return;
-    }
     // Plain text: a message may quote what the user pasted, which is no markup of the box's.
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical, caption,
-                    richText.isEmpty() ? message : richText, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, caption(), message, QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.setTextFormat(richText.isEmpty() ? Qt::PlainText : Qt::RichText);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void ErrorBox::setPresenterForTesting(Presenter presenter)
 {
     testPresenter() = std::move(presenter);
+}
+
+bool ErrorBox::presentedForTesting(const QString& message)
+{
+    if (!testPresenter())
+        return false;
+    testPresenter()(caption(), message);
+    return true;
 }

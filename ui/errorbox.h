@@ -8,16 +8,14 @@
 
 // The application's standard answer to an error that ends a handler: a message box with an
 // error icon and an OK button, captioned with the application's name, after which the
-// program goes on. A command that did its work but has something to report (lines a paste
-// could not read) shows the same box with a warning icon.
+// program goes on. A command that did its work but has something to report shows a box of its
+// own with the same caption (the paste report).
 namespace ErrorBox {
 
-enum class Icon { Error, Warning };
+void show(const QString& message);
 
-void show(const QString& message, Icon icon = Icon::Error);
-// The same message laid out as rich text, which the box shows in its place; a test's presenter
-// gets the plain message.
-void show(const QString& message, Icon icon, const QString& richText);
+// The caption of every box: the program's name as the window shows it.
+QString caption();
 
 // Runs a handler; an exception that leaves it is shown in the error box.
 template <typename Handler>
@@ -36,5 +34,9 @@ void guard(Handler&& handler) noexcept
 // message; an empty function puts the real box back.
 using Presenter = std::function<void(const QString& caption, const QString& message)>;
 void setPresenterForTesting(Presenter presenter);
+// Hands the message to a test's presenter, if one is set, and returns whether it did: a box of
+// a command's own asks before it shows itself, so that tests see its plain text as they see the
+// error box's.
+bool presentedForTesting(const QString& message);
 
 } // namespace ErrorBox

@@ -9,9 +9,10 @@
 #include "clipboard.h"
 #include "errorbox.h"
 #include "pastedtext.h"
+#include "pastereport.h"
+#include "pastereportdialog.h"
 #include "propertylist.h"
 #include "propertylistmodel.h"
-#include "reporttext.h"
 #include "skipreasontext.h"
 
 #include <codereader.h>
@@ -19,7 +20,6 @@
 #include <textlines.h>
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QMimeData>
 #include <QTimer>
 
@@ -27,40 +27,10 @@
 
 namespace {
 
-// The message names this many of the lines that could not be read; a long line is cut short.
-constexpr int ShownSkippedLines = 5;
-constexpr qsizetype ShownLineLength = 60;
-
 struct Skipped
 {
     QString source; // the file's name; empty for pasted text
     SkippedLine line;
-};
-
-QString shownLine(const QString& line)
-{
-    return line.size() > ShownLineLength ? line.left(ShownLineLength) + QChar(0x2026) : line;
-}
-
-// What the report says, in the plain message and laid out as rich text alike.
-struct PasteReport
-{
-    QString summary;
-    QList<ReportedLine> lines;
-    QString footer;
-
-    QString plainText() const
-    {
-        QString text = summary;
-        if (!lines.isEmpty())
-            text += QLatin1Char('\n');
-        for (const ReportedLine& line : lines)
-            text += QStringLiteral("\n%1: %2\n    %3")
-                        .arg(line.where, shownLine(line.text), line.reason);
-        if (!footer.isEmpty())
-            text += QLatin1Char('\n') + footer;
-        return text;
-    }
 };
 
 PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
@@ -68,17 +38,15 @@ PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
     PasteReport report;
     report.summary =
         TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped.size());
-    const std::size_t shown = std::min<std::size_t>(skipped.size(), ShownSkippedLines);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const Skipped& s = skipped[i];
-        const QString where = s.source.isEmpty()
-                                  ? TForm1::tr("Line %1").arg(s.line.number)
-                                  : TForm1::tr("%1, line %2").arg(s.source).arg(s.line.number);
+    report.lines.reserve(static_cast<qsizetype>(skipped.size()));
+    for (const Skipped& s : skipped) {
+        // In one pass: a "%1" in the file's name is part of the name.
+        const QString where =
+            s.source.isEmpty()
+                ? TForm1::tr("Line %1").arg(s.line.number)
+                : TForm1::tr("%1, line %2").arg(s.source, QString::number(s.line.number));
         report.lines.append({where, toQString(s.line.text), skipReasonText(s.line.reason)});
     }
-    if (skipped.size() > shown)
-        report.footer =
-            TForm1::tr("Further skipped lines not shown: %1.").arg(skipped.size() - shown);
     return report;
 }
 
@@ -154,14 +122,8 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
     // Each pasted row is the one that Create would make of the help lines as Edit loads them.
     if (added > 0)
         appendProperties(ListRecords::read(std::move(records)), step);
-    if (added == 0 || !skipped.empty()) {
-        const PasteReport report = pasteReport(added, skipped);
-        const QFont codeFont = ui->txtCode->font();
-        const int width =
-            static_cast<int>(ShownLineLength) * QFontMetrics(codeFont).averageCharWidth();
-        ErrorBox::show(report.plainText(), ErrorBox::Icon::Warning,
-                       reportHtml(report.summary, report.lines, report.footer, codeFont, width));
-    }
+    if (added == 0 || !skipped.empty())
+        PasteReportDialog::present(pasteReport(added, skipped), ui->txtCode->font(), window());
 }
 
 void TForm1::updatePasteEnabled()

@@ -8,7 +8,6 @@
 #include "clipboard.h"
 #include "clipboardtext.h"
 #include "propertylist.h"
-#include "reporttext.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,7 +130,6 @@ private slots:
     void keysAfterAPaste_data();
     void lineSeparatorsEndLines();
     void pasteFieldsAsProperties_data();
-    void reportLaysEveryLineOutAlike();
     void pasteFieldsAsProperties();
     void keysAfterAPaste();
 
@@ -408,7 +406,7 @@ void PasteTest::skippedLinesAreReported_data()
         << "Ctrl+V" << QStringList{"Dim m_A As Int"} << QStringList{}
         << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: Dim m_A As Int\n    " +
                UnusedDeclaration;
-    QTest::newRow("seven lines after two properties, five shown")
+    QTest::newRow("seven lines after two properties, all listed")
         << "drop text" << QStringList{TwoDeclarations + TwoSubs + "a\nb\nc\nd\ne\nf\ng\n"}
         << QStringList{"Visible", "Title"}
         << app +
@@ -428,11 +426,16 @@ void PasteTest::skippedLinesAreReported_data()
                "Line 27: e\n    " +
                NotCode +
                "\n"
-               "Further skipped lines not shown: 2.";
-    QTest::newRow("a long line is cut short")
+               "Line 28: f\n    " +
+               NotCode +
+               "\n"
+               "Line 29: g\n    " +
+               NotCode;
+    // The report's plain text gives a long line whole; the dialog cuts it to its column.
+    QTest::newRow("a long line is given whole")
         << "menu" << QStringList{QString(59, 'x') + "yz"} << QStringList{}
         << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: " + QString(59, 'x') +
-               "y\u2026\n    " + NotCode;
+               "yz\n    " + NotCode;
     QTest::newRow("two files, each read on its own")
         << "drop files"
         << QStringList{TwoDeclarations + TwoSubs + "x\n", CountDeclaration + CountSubs + "end\n"}
@@ -838,37 +841,6 @@ void PasteTest::pasteFieldsAsProperties()
     if (!added.empty())
         QCOMPARE(control<QAction>(*form, "mnuUndo")->text(),
                  QString("Undo Paste Fields as Properties"));
-}
-
-// The box shows the report as rich text: each skipped line's place and its text on one line,
-// the text in the code pane's font, a tab or markup in it as plain text, the reason below.
-void PasteTest::reportLaysEveryLineOutAlike()
-{
-    QFont code("Courier");
-    code.setPixelSize(12);
-    const QString html = reportHtml("Properties added: 0. Lines skipped: 7.",
-                                    {{"Line 1", "\tx <b>", "why"}, {"a.bas, line 2", "y", "so"}},
-                                    "Further skipped lines not shown: 5.", code, 1000);
-    const QString span = "<span style=\"font-family:'Courier'; font-size:12px; white-space:pre\">";
-    QCOMPARE(html, "<p style=\"margin:0;\">Properties added: 0. Lines skipped: 7.</p>"
-                   "<p style=\"margin:0; margin-top:8px; white-space:pre\">Line 1: " +
-                       span +
-                       " x &lt;b&gt;</span></p>"
-                       "<p style=\"margin:0; margin-left:16px\">why</p>"
-                       "<p style=\"margin:0; margin-top:8px; white-space:pre\">a.bas, line 2: " +
-                       span +
-                       "y</span></p>"
-                       "<p style=\"margin:0; margin-left:16px\">so</p>"
-                       "<p style=\"margin:0; margin-top:8px\">Further skipped lines not shown: "
-                       "5.</p>");
-
-    // A long line is cut to the width, with an ellipsis.
-    const QString cut = reportHtml("s", {{"Line 1", QString(500, 'x'), "why"}}, {}, code, 100);
-    const qsizetype start = cut.indexOf(span) + span.size();
-    const QString shown = cut.mid(start, cut.indexOf("</span>") - start);
-    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
-    QVERIFY(shown.startsWith("xxx"));
-    QVERIFY(QFontMetrics(code).horizontalAdvance(shown) <= 100);
 }
 
 QTEST_MAIN(PasteTest)

@@ -4,6 +4,7 @@
 
 #include "aboutbox.h"
 #include "formtesting.h"
+#include "pastereportdialog.h"
 #include "stylesetting.h"
 #include "tform1.h"
 #include "translations.h"
@@ -21,6 +22,7 @@
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <memory>
 
@@ -229,6 +231,45 @@ private slots:
             const int caption =
                 button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
             QVERIFY2(caption < button->width(), qPrintable(button->text()));
+        }
+    }
+
+    void pasteReport_data() { window_data(); }
+
+    // The paste report's own texts come in the language, and its buttons and column headers
+    // show them whole.
+    void pasteReport()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        Translations::install(QLocale(locale));
+        const PasteReport report{
+            QStringLiteral("Properties added: 0. Lines skipped: 2."),
+            {{QStringLiteral("Line 1"), QStringLiteral("x"), QStringLiteral("a reason")},
+             {QStringLiteral("code.bas, line 2"), QStringLiteral("y"),
+              QStringLiteral("another reason")}}};
+        PasteReportDialog dialog(report, QFont());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        auto* copy = dialog.findChild<QPushButton*>(QStringLiteral("cmdCopyReport"));
+        QVERIFY(copy);
+        QCOMPARE(copy->text() == QLatin1String("&Copy"), language == QLatin1String("English"));
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            const int caption =
+                button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+            QVERIFY2(caption < button->width(), qPrintable(button->text()));
+        }
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("reportLines"));
+        QVERIFY(list);
+        const QHeaderView* header = list->header();
+        const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int column = 0; column < header->count(); ++column) {
+            const QString text = list->model()->headerData(column, Qt::Horizontal).toString();
+            QCOMPARE(text.isEmpty(), false);
+            QVERIFY2(header->fontMetrics().horizontalAdvance(text) + 2 * headerMargin <=
+                         header->sectionSize(column),
+                     qPrintable(text));
         }
     }
 };
