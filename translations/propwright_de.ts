@@ -454,6 +454,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>%1, line %2</source>
         <translation>%1, Zeile %2</translation>
     </message>
+    <message>
+        <source>Lines read with something left out: %1.</source>
+        <translation>Gelesene Zeilen, bei denen etwas wegfällt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Translations</name>

@@ -454,6 +454,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>%1, line %2</source>
         <translation>%1, línea %2</translation>
     </message>
+    <message>
+        <source>Lines read with something left out: %1.</source>
+        <translation>Líneas leídas con algo omitido: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Translations</name>

@@ -454,6 +454,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>%1, line %2</source>
         <translation>%1, ligne %2</translation>
     </message>
+    <message>
+        <source>Lines read with something left out: %1.</source>
+        <translation>Lignes lues dont une partie est omise : %1.</translation>
+    </message>
 </context>
 <context>
     <name>Translations</name>

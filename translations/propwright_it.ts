@@ -454,6 +454,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>%1, line %2</source>
         <translation>%1, riga %2</translation>
     </message>
+    <message>
+        <source>Lines read with something left out: %1.</source>
+        <translation>Righe lette con qualcosa tralasciato: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Translations</name>

@@ -454,6 +454,10 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>%1, line %2</source>
         <translation>%1, linha %2</translation>
     </message>
+    <message>
+        <source>Lines read with something left out: %1.</source>
+        <translation>Linhas lidas com algo omitido: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Translations</name>

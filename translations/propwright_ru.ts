@@ -454,6 +454,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>%1, line %2</source>
         <translation>%1, строка %2</translation>
     </message>
+    <message>
+        <source>Lines read with something left out: %1.</source>
+        <translation>Прочитано строк, в которых что-то опущено: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Translations</name>

@@ -9,6 +9,17 @@ ErrorBox::Presenter& testPresenter()
     static ErrorBox::Presenter presenter;
     return presenter;
 }
+
+void showBox(QMessageBox::Icon icon, const QString& message)
+{
+    if (ErrorBox::presentedForTesting(message))
+        return;
+    // Plain text: a message may quote what the user pasted, which is no markup of the box's.
+    QMessageBox box(icon, ErrorBox::caption(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 } // namespace
 
 QString ErrorBox::caption()
@@ -20,13 +31,12 @@ QString ErrorBox::caption()
 
 void ErrorBox::show(const QString& message)
 {
-    if (presentedForTesting(message))
-        return;
-    // Plain text: a message may quote what the user pasted, which is no markup of the box's.
-    QMessageBox box(QMessageBox::Critical, caption(), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showBox(QMessageBox::Critical, message);
+}
+
+void ErrorBox::warn(const QString& message)
+{
+    showBox(QMessageBox::Warning, message);
 }
 
 void ErrorBox::setPresenterForTesting(Presenter presenter)

@@ -13,6 +13,9 @@
 namespace ErrorBox {
 
 void show(const QString& message);
+// The same box with a warning icon, for a command that does nothing because of what the user
+// gave it (Create with a name that the code style's language refuses).
+void warn(const QString& message);
 
 // The caption of every box: the program's name as the window shows it.
 QString caption();

@@ -42,7 +42,7 @@ void TForm1::cmdCreateClick()
     // the box at fault gets the focus with the part to change selected.
     const CodeStyle& written = codeStyle(style());
     if (const std::optional<RefusedPart> refused = refusedPart(written, p)) {
-        ErrorBox::show(refusedInputText(written, *refused, p), ErrorBox::Icon::Warning);
+        ErrorBox::warn(refusedInputText(written, *refused, p));
         selectRefusedInput(*refused);
         return;
     }

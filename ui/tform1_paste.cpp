@@ -27,19 +27,35 @@
 
 namespace {
 
+// A line that the report lists: one that was skipped, or one read with something left out.
 struct Skipped
 {
     QString source; // the file's name; empty for pasted text
     SkippedLine line;
 };
 
-PasteReport pasteReport(std::size_t added, const std::vector<Skipped>& skipped)
+// A text's skipped and noted lines, in line order.
+void addReported(std::vector<Skipped>& reported, const QString& source, CodeReading& reading)
+{
+    auto noted = reading.noted.begin();
+    for (SkippedLine& line : reading.skipped) {
+        for (; noted != reading.noted.end() && noted->number < line.number; ++noted)
+            reported.push_back({source, std::move(*noted)});
+        reported.push_back({source, std::move(line)});
+    }
+    for (; noted != reading.noted.end(); ++noted)
+        reported.push_back({source, std::move(*noted)});
+}
+
+PasteReport pasteReport(std::size_t added, std::size_t skipped, const std::vector<Skipped>& lines)
 {
     PasteReport report;
-    report.summary =
-        TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped.size());
-    report.lines.reserve(static_cast<qsizetype>(skipped.size()));
-    for (const Skipped& s : skipped) {
+    report.summary = TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped);
+    if (const std::size_t noted = lines.size() - skipped; noted > 0)
+        report.summary +=
+            QLatin1Char(' ') + TForm1::tr("Lines read with something left out: %1.").arg(noted);
+    report.lines.reserve(static_cast<qsizetype>(lines.size()));
+    for (const Skipped& s : lines) {
         // In one pass: a "%1" in the file's name is part of the name.
         const QString where =
             s.source.isEmpty()
@@ -109,21 +125,23 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
         return;
     }
     std::vector<TProperty> records;
-    std::vector<Skipped> skipped;
+    std::vector<Skipped> reported;
+    std::size_t skipped = 0;
     for (const PastedText& pasted : texts) {
         CodeReading reading = read(pasted.text.toStdString());
         std::move(reading.properties.begin(), reading.properties.end(),
                   std::back_inserter(records));
-        for (SkippedLine& line : reading.skipped)
-            skipped.push_back({pasted.source, std::move(line)});
+        skipped += reading.skipped.size();
+        addReported(reported, pasted.source, reading);
     }
 
     const std::size_t added = records.size();
     // Each pasted row is the one that Create would make of the help lines as Edit loads them.
     if (added > 0)
         appendProperties(ListRecords::read(std::move(records)), step);
-    if (added == 0 || !skipped.empty())
-        PasteReportDialog::present(pasteReport(added, skipped), ui->txtCode->font(), window());
+    if (added == 0 || !reported.empty())
+        PasteReportDialog::present(pasteReport(added, skipped, reported), ui->txtCode->font(),
+                                   window());
 }
 
 void TForm1::updatePasteEnabled()

@@ -436,6 +436,30 @@ void PasteTest::skippedLinesAreReported_data()
         << "menu" << QStringList{QString(59, 'x') + "yz"} << QStringList{}
         << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: " + QString(59, 'x') +
                "yz\n    " + NotCode;
+    // What a property's lines hold that the list cannot keep is listed among the skipped lines,
+    // in line order, though the property is added.
+    QTest::newRow("an exported class: noted and skipped lines in line order")
+        << "menu"
+        << QStringList{"VERSION 1.0 CLASS\r\nAttribute VB_Name = \"Counter\"\r\n"
+                       "Private m_Count As Long\r\n"
+                       "Public Property Get Count() As Long\r\n"
+                       "Attribute Count.VB_UserMemId = 0\r\n"
+                       "    Count = m_Count\r\n"
+                       "End Property\r\n"
+                       "Debug.Print 1\r\n"
+                       "Friend Property Let Count(ByRef NewValue As Long)\r\n"
+                       "    m_Count = NewValue\r\n"
+                       "End Property\r\n"}
+        << QStringList{"Count"}
+        << app +
+               "Properties added: 1. Lines skipped: 1. Lines read with something left out: 2.\n\n"
+               "Line 5: Attribute Count.VB_UserMemId = 0\n"
+               "    an attribute that the code written back leaves out\n"
+               "Line 8: Debug.Print 1\n    " +
+               NotCode +
+               "\n"
+               "Line 9: Friend Property Let Count(ByRef NewValue As Long)\n"
+               "    read, but written back as Public";
     QTest::newRow("two files, each read on its own")
         << "drop files"
         << QStringList{TwoDeclarations + TwoSubs + "x\n", CountDeclaration + CountSubs + "end\n"}
