@@ -10,7 +10,8 @@
 //
 // A Variant takes values of every kind through its Let and its Set in turn, each after one
 // that a change test with "<>" would find equal to it (42 then "42", Empty then 0), would give
-// Null with (Null), or would raise an error with ("abc" after 42, a text after an object).
+// Null with (Null), or would raise an error with ("abc" after 42, a text after an object, a
+// number after an array).
 //
 // What LibreOffice Basic takes differently from VBA, and how the checks live with it:
 // - it takes an object assigned without Set, Set through a Let-only property, a "String * n"
@@ -46,6 +47,7 @@ enum class Check {
     Nothing,       // Is Nothing
     NewCollection, // a Collection with nothing in it
     Length,        // a String of a length (an unset fixed-length String)
+    Array,         // an array whose elements are the expression's (Array(...)) in order
 };
 
 // A value as Basic source text (written to a property, or a default in the table) and what
@@ -162,6 +164,8 @@ const std::vector<VbaType> types = {
       equal("0", vbInteger),
       {"hFirst", Check::Same, "hFirst"},
       equal("\"five\"", vbString),
+      {"Array(1, \"b\")", Check::Array, "Array(1, \"b\")"},
+      equal("1", vbInteger),
       {"hSecond", Check::Same, "hSecond"},
       {"hFirst", Check::Same, "hFirst"},
       {"Nothing", Check::Nothing},
@@ -330,6 +334,8 @@ std::string expectation(const std::string& read, const Value& v, const std::stri
         return "Report.IsNewCollection " + read + ", " + w;
     case Check::Length:
         return "Report.HasLength " + read + ", " + v.expected + ", " + w;
+    case Check::Array:
+        return "Report.SameArray " + read + ", " + v.expected + ", " + w;
     }
     return {};
 }
@@ -498,6 +504,24 @@ Public Sub IsNewCollection(ByVal vRead As Variant, sWhat As String)
     Expect bOk, sWhat, Shown(vRead)
 End Sub
 
+Public Sub SameArray(ByVal vRead As Variant, ByVal vExpected As Variant, sWhat As String)
+    Dim bOk As Boolean
+    Dim i As Long
+    If IsArray(vRead) Then
+        If LBound(vRead) = LBound(vExpected) And UBound(vRead) = UBound(vExpected) Then
+            bOk = True
+            For i = LBound(vRead) To UBound(vRead)
+                If VarType(vRead(i)) <> VarType(vExpected(i)) Then
+                    bOk = False
+                ElseIf vRead(i) <> vExpected(i) Then
+                    bOk = False
+                End If
+            Next
+        End If
+    End If
+    Expect bOk, sWhat, Shown(vRead)
+End Sub
+
 Public Sub HasLength(ByVal vRead As Variant, ByVal lLength As Long, sWhat As String)
     Dim bOk As Boolean
     If VarType(vRead) = vbString Then bOk = (Len(vRead) = lLength)
@@ -511,6 +535,8 @@ Private Function Shown(ByVal vRead As Variant) As String
         Else
             Shown = "an object " & TypeName(vRead)
         End If
+    ElseIf IsArray(vRead) Then
+        Shown = "an array"
     ElseIf IsNull(vRead) Then
         Shown = "Null"
     ElseIf IsEmpty(vRead) Then
