@@ -28,6 +28,26 @@ bool endsWith(string_view s, string_view end)
     return s.size() >= end.size() && std::equal(end.begin(), end.end(), s.end() - end.size());
 }
 
+// What stands between a head and a tail that a line starts and ends with.
+std::optional<string_view> between(string_view line, string_view head, string_view tail)
+{
+    if (line.size() < head.size() + tail.size() || !startsWith(line, head) || !endsWith(line, tail))
+        return std::nullopt;
+    return line.substr(head.size(), line.size() - head.size() - tail.size());
+}
+
+// The piece that stands twice with the middle between: "x" of "x<middle>x".
+std::optional<string_view> twice(string_view text, string_view middle)
+{
+    if (text.size() < middle.size() || (text.size() - middle.size()) % 2 != 0)
+        return std::nullopt;
+    const std::size_t half = (text.size() - middle.size()) / 2;
+    if (text.substr(half, middle.size()) != middle ||
+        text.substr(0, half) != text.substr(half + middle.size()))
+        return std::nullopt;
+    return text.substr(0, half);
+}
+
 // Where a literal stands in a line: a run of the reader's places, in order, once found.
 struct Places
 {
@@ -51,7 +71,11 @@ struct Unit
     bool objectHead = false;   // a setter written with the object setter's head
     string_view body;          // a getter's line that gives back the field, after the indent
     string_view field;         // the field, where a line holds it alone
+    bool fieldAlone = false;   // a line holds the field alone: field is it
+    bool kindTest = false;     // a getter that asks whether its field holds an object
     bool test = false;         // a setter's change test
+    bool eitherTest = false;   // the test for values of either kind
+    bool renamed = false;      // a setter's parameter by its other name
     mutable Places separators; // in head: of the getter's or setter's type
     // A setter's help lines compared with its getter's, once.
     mutable const Unit* helpComparedWith = nullptr;
@@ -79,6 +103,7 @@ struct PropertyLines
     const Declaration* declaration = nullptr;
     const Unit* getter = nullptr;
     const Unit* setter = nullptr;
+    const Unit* objectSetter = nullptr; // after the setter, for a type of either kind
     const Announcement* announcement = nullptr;
     std::optional<string_view> initializerLine; // the next default's line, if any is left
 };
@@ -244,20 +269,15 @@ private:
     {
         if (!exists(i))
             return std::nullopt;
-        const string_view indent = m_style.indent;
         Unit unit;
         std::size_t end = 0;
         if (startsWith(text(i), m_l.getterHead)) {
             unit.getter = true;
             unit.head = text(i).substr(m_l.getterHead.size());
-            const string_view body = text(i + 1);
-            const string_view returned = m_style.arrangement.getterAssignsName ? "" : m_l.returned;
-            if (!exists(i + 1) || !startsWith(body, indent) ||
-                !startsWith(body.substr(indent.size()), returned) || text(i + 2) != m_l.endGetter)
+            const std::optional<std::size_t> bodyEnd = getterBody(i + 1, unit);
+            if (!bodyEnd || text(*bodyEnd) != m_l.endGetter || !exists(*bodyEnd))
                 return std::nullopt;
-            unit.body = body.substr(indent.size());
-            unit.field = unit.body.substr(returned.size());
-            end = i + 2;
+            end = *bodyEnd;
         } else {
             unit.objectHead =
                 !m_l.objectSetterHead.empty() && startsWith(text(i), m_l.objectSetterHead);
@@ -279,40 +299,123 @@ private:
         return unit;
     }
 
+    // The line at i after the indent given as a count of levels, or nothing when it has not so
+    // many.
+    std::optional<string_view> indented(std::size_t i, std::size_t levels) const
+    {
+        string_view line = text(i);
+        for (std::size_t k = 0; k < levels; ++k) {
+            if (!exists(i) || !startsWith(line, m_style.indent))
+                return std::nullopt;
+            line.remove_prefix(m_style.indent.size());
+        }
+        return line;
+    }
+
+    // A getter's body from i: the line that gives back the field, or, for a type of either kind,
+    // the test of what the field holds around that line with "Set" and without. Gives the index
+    // of the line after it.
+    std::optional<std::size_t> getterBody(std::size_t i, Unit& unit) const
+    {
+        const bool assigns = m_style.arrangement.getterAssignsName;
+        const string_view returned = assigns ? "" : m_l.returned;
+        const EitherKindLiterals& either = m_style.either;
+        if (!either.isObjectHead.empty()) {
+            const std::optional<string_view> asked = indented(i, 1);
+            const std::optional<string_view> field =
+                asked ? between(*asked, either.isObjectHead, either.isObjectTail) : std::nullopt;
+            const std::optional<string_view> withSet = indented(i + 1, 2);
+            const std::optional<string_view> body = indented(i + 3, 2);
+            if (field && withSet && body && indented(i + 2, 1) == either.otherwise &&
+                indented(i + 4, 1) == m_l.endIf && between(*withSet, m_l.objectSet, "") == *body &&
+                (assigns || between(*body, m_l.returned, "") == *field)) {
+                unit.body = *body;
+                unit.field = *field;
+                unit.fieldAlone = true;
+                unit.kindTest = true;
+                return i + 5;
+            }
+        }
+        const std::optional<string_view> body = indented(i, 1);
+        if (!body || !startsWith(*body, returned))
+            return std::nullopt;
+        unit.body = *body;
+        unit.field = body->substr(returned.size());
+        unit.fieldAlone = !assigns;
+        return i + 1;
+    }
+
+    // The setter's literals that name its parameter, by its usual name or its other.
+    struct Parameter
+    {
+        string_view setterType, testTail, objectTestTail, assignment, eitherTestMiddle,
+            eitherTestTail;
+    };
+    Parameter parameter(bool renamed) const
+    {
+        const RenamedParameter& r = m_style.renamedParameter;
+        if (renamed)
+            return {r.setterType, r.testTail,         r.objectTestTail,
+                    r.assignment, r.eitherTestMiddle, r.eitherTestTail};
+        return {m_l.setterType,
+                m_l.testTail,
+                m_l.objectTestTail,
+                m_l.assignment,
+                m_style.either.testMiddle,
+                m_style.either.testTail};
+    }
+
+    // A setter's body from i, its parameter by its usual name or else by its other.
+    std::optional<std::size_t> setterBody(std::size_t i, Unit& unit) const
+    {
+        unit.renamed = false;
+        if (const std::optional<std::size_t> end = setterBody(i, unit, parameter(false)))
+            return end;
+        if (m_style.renamedParameter.usualName.empty())
+            return std::nullopt;
+        unit.renamed = true;
+        return setterBody(i, unit, parameter(true));
+    }
+
     // A setter's body from i: the change test around the assignment, or the assignment alone.
     // Gives the index of the line after it.
-    std::optional<std::size_t> setterBody(std::size_t i, Unit& unit) const
+    std::optional<std::size_t> setterBody(std::size_t i, Unit& unit, const Parameter& named) const
     {
         const string_view indent = m_style.indent;
         const string_view set = unit.objectHead ? m_l.objectSet : string_view();
         const string_view testHead = unit.objectHead ? m_l.objectTestHead : m_l.testHead;
-        const string_view testTail = unit.objectHead ? m_l.objectTestTail : m_l.testTail;
-        const auto between = [](string_view line, string_view head,
-                                string_view tail) -> std::optional<string_view> {
-            if (line.size() < head.size() + tail.size() || !startsWith(line, head) ||
-                !endsWith(line, tail))
-                return std::nullopt;
-            return line.substr(head.size(), line.size() - head.size() - tail.size());
-        };
+        const string_view testTail = unit.objectHead ? named.objectTestTail : named.testTail;
+        const EitherKindLiterals& either = m_style.either;
+        unit.fieldAlone = true;
         const string_view first = text(i);
         if (startsWith(first, indent)) {
             const std::optional<string_view> tested =
                 between(first.substr(indent.size()), testHead, testTail);
+            // The test for either kind names the field twice; which of the two tests the line
+            // is, the assignment after it tells.
+            const std::optional<string_view> eitherTested =
+                either.testHead.empty()
+                    ? std::nullopt
+                    : between(first.substr(indent.size()), either.testHead, named.eitherTestTail);
+            const std::optional<string_view> twiceTested =
+                eitherTested ? twice(*eitherTested, named.eitherTestMiddle) : std::nullopt;
             const string_view guarded = text(i + 1);
-            if (tested && startsWith(guarded, indent) &&
+            if ((tested || twiceTested) && startsWith(guarded, indent) &&
                 startsWith(guarded.substr(indent.size()), indent)) {
                 const std::optional<string_view> assigned =
-                    between(guarded.substr(2 * indent.size()), set, m_l.assignment);
+                    between(guarded.substr(2 * indent.size()), set, named.assignment);
                 const string_view endIf = text(i + 2);
                 if (assigned && exists(i + 2) && startsWith(endIf, indent) &&
-                    endIf.substr(indent.size()) == m_l.endIf && *assigned == *tested) {
-                    unit.field = *tested;
+                    endIf.substr(indent.size()) == m_l.endIf &&
+                    (*assigned == tested || *assigned == twiceTested)) {
+                    unit.field = *assigned;
                     unit.test = true;
+                    unit.eitherTest = *assigned != tested;
                     return i + 3;
                 }
             }
             if (const std::optional<string_view> assigned =
-                    between(first.substr(indent.size()), set, m_l.assignment)) {
+                    between(first.substr(indent.size()), set, named.assignment)) {
                 unit.field = *assigned;
                 unit.test = false;
                 return i + 1;
@@ -439,31 +542,41 @@ private:
         for (std::size_t k = 0; k < m_declarations.size(); ++k) {
             const Unit* getter = unitOf(next, true);
             const Unit* setter = unitOf(getter ? next + 1 : next, false);
+            // A type of either kind has a setter for objects after the one for values.
+            const Unit* objectSetter = setter && !setter->objectHead
+                                           ? unitOf(getter ? next + 2 : next + 1, false)
+                                           : nullptr;
+            if (objectSetter && !objectSetter->objectHead)
+                objectSetter = nullptr;
             // The most lines first; a property with neither is the last choice.
-            const std::pair<const Unit*, const Unit*> choices[] = {
-                {getter, setter}, {getter, nullptr}, {nullptr, getter ? nullptr : setter}};
+            const Choice choices[] = {{getter, setter, objectSetter},
+                                      {getter, setter, nullptr},
+                                      {getter, nullptr, nullptr},
+                                      {nullptr, getter ? nullptr : setter, objectSetter},
+                                      {nullptr, getter ? nullptr : setter, nullptr}};
             PropertyLines lines;
             lines.declaration = &declarationOf(k);
             if (initialized < m_initializerLines.size())
                 lines.initializerLine = m_initializerLines[initialized];
             std::optional<Slots> slots;
-            for (const auto& [g, s] : choices) {
+            for (const auto& [g, s, o] : choices) {
                 if (!g && !s)
                     continue;
                 if (m_style.hasPropertyLines() && announced == m_announcements.size())
                     break;
                 lines.getter = g;
                 lines.setter = s;
+                lines.objectSetter = s ? o : nullptr;
                 lines.announcement =
                     m_style.hasPropertyLines() ? &m_announcements[announced] : nullptr;
                 if ((slots = solve(lines))) {
-                    next += (g ? 1 : 0) + (s ? 1 : 0);
+                    next += (g ? 1 : 0) + (s ? 1 : 0) + (lines.objectSetter ? 1 : 0);
                     announced += lines.announcement ? 1 : 0;
                     break;
                 }
             }
             if (!slots) {
-                lines.getter = lines.setter = nullptr;
+                lines.getter = lines.setter = lines.objectSetter = nullptr;
                 lines.announcement = nullptr;
                 slots = solve(lines);
             }
@@ -475,6 +588,13 @@ private:
         return next == m_items.size() && announced == m_announcements.size() &&
                initialized == m_initializerLines.size();
     }
+
+    struct Choice
+    {
+        const Unit* getter;
+        const Unit* setter;
+        const Unit* objectSetter;
+    };
 
     // --- Solving one property ---
 
@@ -535,7 +655,7 @@ private:
 
     string_view separatorOf(const Unit& unit) const
     {
-        return unit.getter ? m_l.getterType : m_l.setterType;
+        return unit.getter ? m_l.getterType : parameter(unit.renamed).setterType;
     }
 
     std::span<const std::size_t> separators(const Unit& unit) const
@@ -564,7 +684,8 @@ private:
         };
         if (lines.getter && !add(lines.getter->head, m_l.getterType.size()))
             return std::nullopt;
-        if (lines.setter && !add(lines.setter->head, m_l.setterType.size() + m_l.setterEnd.size()))
+        if (lines.setter &&
+            !add(lines.setter->head, separatorOf(*lines.setter).size() + m_l.setterEnd.size()))
             return std::nullopt;
         if (lines.announcement) {
             const string_view kw = keyword(lines);
@@ -612,6 +733,7 @@ private:
             return line.empty();
         };
         const bool object = isObjectType(m_style, type);
+        const bool either = holdsEitherKind(m_style, type);
         const string_view headType = procedureType(m_style, type);
         if (const Unit* g = lines.getter) {
             if (!spells(g->head, {name, m_l.getterType, headType}, {true, false, true}))
@@ -621,17 +743,32 @@ private:
                         {false, true, false, true}))
                 return false;
         }
-        if (const Unit* s = lines.setter) {
-            if (s->objectHead != (object && !m_l.objectSetterHead.empty()) ||
-                !spells(s->head, {name, m_l.setterType, headType, m_l.setterEnd},
-                        {true, false, true, false}))
-                return false;
-            if (lines.getter && !m_style.hasPropertyLines() && !helpAgrees(*lines.getter, *s))
+        if (const Unit* g = lines.getter) {
+            if (g->kindTest != (either && !m_style.either.isObjectHead.empty()))
                 return false;
         }
-        for (const Unit* unit : {lines.getter, lines.setter}) {
-            if (unit && !(unit->getter && m_style.arrangement.getterAssignsName) &&
-                !same(unit->field, field, exactly))
+        if (lines.setter &&
+            (lines.objectSetter != nullptr) != (either && m_style.either.bothSetters))
+            return false;
+        const Unit* previous = lines.getter;
+        for (const Unit* s : {lines.setter, lines.objectSetter}) {
+            if (!s)
+                continue;
+            // The setter for objects of a type of either kind is the second.
+            const bool objectHead = s == lines.objectSetter || (object && !either);
+            if (s->objectHead != (objectHead && !m_l.objectSetterHead.empty()) ||
+                (s->test && (s->eitherTest != either || !showsChangeTest(m_style, type))) ||
+                (lines.objectSetter && s->test != lines.setter->test) ||
+                s->renamed != renamesParameter(m_style, field.substr(0, f - n), name) ||
+                !spells(s->head, {name, separatorOf(*s), headType, m_l.setterEnd},
+                        {true, false, true, false}))
+                return false;
+            if (previous && !m_style.hasPropertyLines() && !helpAgrees(*previous, *s))
+                return false;
+            previous = s;
+        }
+        for (const Unit* unit : {lines.getter, lines.setter, lines.objectSetter}) {
+            if (unit && unit->fieldAlone && !same(unit->field, field, exactly))
                 return false;
         }
         if (const Announcement* a = lines.announcement) {
@@ -726,8 +863,10 @@ private:
         p.DefaultValue = slots.defaultValue;
         p.ARead = lines.getter != nullptr;
         p.AWrite = lines.setter != nullptr;
-        // Without a setter the text does not show the change test.
-        p.ATest = lines.setter ? lines.setter->test : guesses::changeTest();
+        // Without a setter, or for a type whose setters the style writes without it, the text
+        // does not show the change test.
+        p.ATest = lines.setter && showsChangeTest(m_style, p.AType) ? lines.setter->test
+                                                                    : guesses::changeTest();
         const HelpRun help = lines.announcement ? lines.announcement->help
                              : lines.getter     ? lines.getter->help
                              : lines.setter     ? lines.setter->help
@@ -764,7 +903,7 @@ private:
         // The field where a line gives it alone; fits() checks that every such line agrees.
         std::optional<string_view> field;
         for (const Unit* unit : {lines.getter, lines.setter}) {
-            if (unit && !(unit->getter && m_style.arrangement.getterAssignsName))
+            if (unit && unit->fieldAlone)
                 field = unit->field;
         }
         const string_view declared = lines.declaration->declared;

@@ -15,6 +15,10 @@ class TextHashes;
 // type holds a separator of the style (" As ", "() As ", " = " and the like) the split is the
 // one with the shortest name that agrees with every line of the property. A copy of such text
 // that lost the empty lines at its end, or its last line break, reads the same.
+//
+// Where the text does not show the change test, the record takes the window's starting one:
+// for a property without a setter, and for a type of either kind (a Variant) in a style that
+// writes no change test for it, whose setters read the same with the test box on or off.
 namespace exactreading {
 
 // The records whose code in the style is exactly these lines: writing them gives the lines

@@ -36,6 +36,15 @@ bool isFixedString(std::string_view type)
     return rest.starts_with('*') && !isWordAlone(rest.substr(1));
 }
 
+// Whether the type is one of the names, in any case, with nothing after it but spaces.
+bool isOneOf(std::span<const std::string_view> names, std::string_view type)
+{
+    const std::string_view t = leftTrimmed(type);
+    return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
+        return folding::startsFolded(t, name) && isWordAlone(t.substr(name.size()));
+    });
+}
+
 } // namespace
 
 std::span<const CodeStyle> codeStyles()
@@ -66,12 +75,26 @@ bool isObjectType(const CodeStyle& style, std::string_view type)
 {
     if (style.valueTypes.empty())
         return false;
-    const std::string_view t = leftTrimmed(type);
-    const bool valueType =
-        std::any_of(style.valueTypes.begin(), style.valueTypes.end(), [&](std::string_view value) {
-            return folding::startsFolded(t, value) && isWordAlone(t.substr(value.size()));
-        });
-    return !valueType && !isFixedString(t);
+    return !isOneOf(style.valueTypes, type) && !isFixedString(leftTrimmed(type));
+}
+
+bool renamesParameter(const CodeStyle& style, std::string_view prefix, std::string_view name)
+{
+    const std::string_view usual = style.renamedParameter.usualName;
+    return !usual.empty() &&
+           (folding::sameFolded(name, usual) ||
+            (prefix.size() + name.size() == usual.size() && folding::startsFolded(usual, prefix) &&
+             folding::sameFolded(usual.substr(prefix.size()), name)));
+}
+
+bool holdsEitherKind(const CodeStyle& style, std::string_view type)
+{
+    return isOneOf(style.either.types, type);
+}
+
+bool showsChangeTest(const CodeStyle& style, std::string_view type)
+{
+    return !style.either.testHead.empty() || !holdsEitherKind(style, type);
 }
 
 std::string_view procedureType(const CodeStyle& style, std::string_view type)

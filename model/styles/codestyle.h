@@ -49,11 +49,14 @@ struct CodeLiterals
 // parameter's own name (in any case): the parameter then takes another name.
 struct RenamedParameter
 {
-    std::string_view usualName{}; // the name that setterType and the tails give the parameter
+    // The name that setterType, the tails and the either-kind test's middle give the parameter.
+    std::string_view usualName{};
     std::string_view setterType{};
     std::string_view testTail{};
     std::string_view objectTestTail{};
     std::string_view assignment{};
+    std::string_view eitherTestMiddle{};
+    std::string_view eitherTestTail{};
 };
 
 // Where the parts of the text stand: the rules that are not literals.
@@ -119,6 +122,24 @@ struct HandShapes
     std::string_view lineContinuation{};
 };
 
+// What a style writes for a type whose value may be an object or not (a Variant).
+struct EitherKindLiterals
+{
+    std::span<const std::string_view> types{}; // "Variant"
+    // Where the language copies an object only with "Set": the getter asks what the field holds
+    // and gives it back with "Set" or without, and the type has a setter of each kind.
+    std::string_view isObjectHead{}; // "If IsObject(", before the field
+    std::string_view isObjectTail{}; // ") Then"
+    std::string_view otherwise{};    // "Else"
+    bool bothSetters = false;
+    // The change test that holds for values of every kind, the field written twice: head,
+    // field, middle, field, tail. Empty where the language has none in one line: the setters
+    // then always assign, whatever the change test box says.
+    std::string_view testHead{};   // "If TypeOf("
+    std::string_view testMiddle{}; // ") <> TypeOf(Value) Or If "
+    std::string_view testTail{};   // " <> Value Then"
+};
+
 struct CodeStyle
 {
     CodeStyleId id;
@@ -133,6 +154,7 @@ struct CodeStyle
     RenamedParameter renamedParameter;
     CodeArrangement arrangement;
     HandShapes hand;
+    EitherKindLiterals either;
 
     bool hasPropertyLines() const { return !literals.property.empty(); }
     bool hasInitializer() const { return !literals.initializer.empty(); }
@@ -148,6 +170,18 @@ const CodeStyle* findCodeStyle(std::string_view commandName);
 // Whether a style assigns values of the type with "Set": any type but its value types (in any
 // case) and a fixed-length "String * n". An enum or a user type is taken for an object too.
 bool isObjectType(const CodeStyle& style, std::string_view type);
+
+// Whether the setter's parameter takes its other name: where the property's name, or its field
+// (the prefix and the name), is the usual name in any case.
+bool renamesParameter(const CodeStyle& style, std::string_view prefix, std::string_view name);
+
+// Whether a field of the type may hold an object or a value (a Variant): the style's getter,
+// setters and change test then hold for both.
+bool holdsEitherKind(const CodeStyle& style, std::string_view type);
+
+// Whether the style's setter of the type shows the change test when it has one: not for a type
+// of either kind where the style writes no change test for it.
+bool showsChangeTest(const CodeStyle& style, std::string_view type);
 
 // Whether a style assigns a value of the type with "Set": an object type's, or one that makes a
 // new object ("New Collection"), which a Variant field holds as an object.

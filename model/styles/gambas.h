@@ -4,8 +4,11 @@
 
 // "Gambas": "Property" lines with their help as "''" comments, the fields with their defaults,
 // then each property's "Name_Read" function and "Name_Write" Sub, each followed by an empty
-// line.
+// line. The change test of a Variant compares the kinds first, as "<>" raises for an object
+// against a value; "Or If" does not go on once the kinds differ.
 namespace codestyles {
+
+inline constexpr std::string_view gambasEitherTypes[] = {"Variant"};
 
 inline constexpr std::string_view gambasTypes[] = {
     "Boolean", "Byte",    "Collection", "Date",   "Float",  "Integer", "Long",
@@ -64,6 +67,12 @@ inline constexpr CodeStyle gambas = {
         .fieldPrefix = "$",
         .fieldSigil = "$",
         .fieldNeedsPrefix = true,
+    },
+    {
+        .types = gambasEitherTypes,
+        .testHead = "If TypeOf(",
+        .testMiddle = ") <> TypeOf(Value) Or If ",
+        .testTail = " <> Value Then",
     },
 };
 

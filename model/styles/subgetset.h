@@ -59,6 +59,7 @@ inline constexpr CodeStyle subGetSet = {
         .procedureEnds = subEnds,
         .ifEnds = subIfEnds,
     },
+    {},
 };
 
 } // namespace codestyles

@@ -6,6 +6,10 @@
 // property's "Property Get" and "Property Let" (or "Property Set" for an object type), each
 // followed by an empty line. A field of a fixed-length "String * n" keeps its length; its
 // procedures take and give a String, as the language allows the length for fields only.
+// A Variant may hold an object: its getter gives it back with "Set" when it does, and it has
+// both a "Property Let" and a "Property Set". It has no change test: the language's "Or" does
+// not stop at its first side, so no one-line test holds for Null, objects, arrays and a text
+// against a number at once.
 namespace codestyles {
 
 inline constexpr std::string_view vbaTypes[] = {
@@ -16,6 +20,8 @@ inline constexpr std::string_view vbaTypes[] = {
 inline constexpr std::string_view vbaValueTypes[] = {
     "Boolean", "Byte",     "Integer", "Long",    "LongLong", "LongPtr", "Single",
     "Double",  "Currency", "Date",    "Decimal", "String",   "Variant"};
+
+inline constexpr std::string_view vbaEitherTypes[] = {"Variant"};
 
 inline constexpr std::string_view vbaGetterStarts[] = {"Property Get"};
 inline constexpr std::string_view vbaSetterStarts[] = {"Property Let", "Property Set"};
@@ -81,6 +87,13 @@ inline constexpr CodeStyle vba = {
         .refusedNameStarts = "_",
         .fieldNeedsPrefix = true,
         .lineContinuation = "_",
+    },
+    {
+        .types = vbaEitherTypes,
+        .isObjectHead = "If IsObject(",
+        .isObjectTail = ") Then",
+        .otherwise = "Else",
+        .bothSetters = true,
     },
 };
 

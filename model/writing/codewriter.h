@@ -1,7 +1,6 @@
 #pragma once
 
 #include "codestyle.h"
-#include "folding.h"
 #include "property.h"
 
 #include <algorithm>
@@ -51,15 +50,22 @@ public:
     void subs(const TProperty& p)
     {
         const bool object = isObjectType(style(), p.AType);
+        const bool either = holdsEitherKind(style(), p.AType);
         const bool afterEach = arrangement().emptyLineAfterEachPart;
         if (p.ARead)
-            getter(p, object);
+            getter(p, object, either);
         if (!afterEach || p.ARead)
             endLine();
         if (p.AWrite) {
-            setter(p, object);
+            setter(p, object, either);
             if (afterEach)
                 endLine();
+            // A value of either kind: the setter for objects follows the one for values.
+            if (either && eitherKind().bothSetters) {
+                setter(p, true, either);
+                if (afterEach)
+                    endLine();
+            }
         }
     }
 
@@ -100,33 +106,43 @@ private:
              p.Description, literals().as, p.AType);
     }
 
-    void getter(const TProperty& p, bool object)
+    void getter(const TProperty& p, bool object, bool either)
     {
         if (!style().hasPropertyLines())
             help(p);
         line(literals().getterHead, p.Description, literals().getterType,
              procedureType(style(), p.AType));
-        if (arrangement().getterAssignsName)
-            line(style().indent, set(object), p.Description, literals().returned, p.APrefix,
-                 p.Description);
-        else
-            line(style().indent, literals().returned, p.APrefix, p.Description);
+        const std::string_view indent = style().indent;
+        if (either && !eitherKind().isObjectHead.empty()) {
+            line(indent, eitherKind().isObjectHead, p.APrefix, p.Description,
+                 eitherKind().isObjectTail);
+            giveBack(p, true, indent);
+            line(indent, eitherKind().otherwise);
+            giveBack(p, false, indent);
+            line(indent, literals().endIf);
+        } else {
+            giveBack(p, object, {});
+        }
         line(literals().endGetter);
     }
 
-    void setter(const TProperty& p, bool object)
+    // The getter's line that gives back the field, one level further in than deeper.
+    void giveBack(const TProperty& p, bool object, std::string_view deeper)
+    {
+        if (arrangement().getterAssignsName)
+            line(deeper, style().indent, set(object), p.Description, literals().returned, p.APrefix,
+                 p.Description);
+        else
+            line(deeper, style().indent, literals().returned, p.APrefix, p.Description);
+    }
+
+    void setter(const TProperty& p, bool object, bool either)
     {
         if (!style().hasPropertyLines())
             help(p);
         // The parameter never has the property's or the field's name.
         const RenamedParameter& renamed = style().renamedParameter;
-        const std::string_view usualName = renamed.usualName;
-        const bool rename =
-            !usualName.empty() &&
-            (folding::sameFolded(p.Description, usualName) ||
-             (p.APrefix.size() + p.Description.size() == usualName.size() &&
-              folding::startsFolded(usualName, p.APrefix) &&
-              folding::sameFolded(usualName.substr(p.APrefix.size()), p.Description)));
+        const bool rename = renamesParameter(style(), p.APrefix, p.Description);
         const auto parameter = [&](std::string_view usual, std::string_view other) {
             return rename ? other : usual;
         };
@@ -134,11 +150,17 @@ private:
              parameter(literals().setterType, renamed.setterType), procedureType(style(), p.AType),
              literals().setterEnd);
         const std::string_view assignment = parameter(literals().assignment, renamed.assignment);
-        if (p.ATest) {
-            line(style().indent, object ? literals().objectTestHead : literals().testHead,
-                 p.APrefix, p.Description,
-                 object ? parameter(literals().objectTestTail, renamed.objectTestTail)
-                        : parameter(literals().testTail, renamed.testTail));
+        // A value of either kind has the style's test for both kinds, or none.
+        if (p.ATest && (!either || !eitherKind().testHead.empty())) {
+            if (either)
+                line(style().indent, eitherKind().testHead, p.APrefix, p.Description,
+                     parameter(eitherKind().testMiddle, renamed.eitherTestMiddle), p.APrefix,
+                     p.Description, parameter(eitherKind().testTail, renamed.eitherTestTail));
+            else
+                line(style().indent, object ? literals().objectTestHead : literals().testHead,
+                     p.APrefix, p.Description,
+                     object ? parameter(literals().objectTestTail, renamed.objectTestTail)
+                            : parameter(literals().testTail, renamed.testTail));
             line(style().indent, style().indent, set(object), p.APrefix, p.Description, assignment);
             line(style().indent, literals().endIf);
         } else {
@@ -180,6 +202,7 @@ private:
     const CodeStyle& style() const { return m_from.style; }
     const CodeLiterals& literals() const { return m_from.style.literals; }
     const CodeArrangement& arrangement() const { return m_from.style.arrangement; }
+    const EitherKindLiterals& eitherKind() const { return m_from.style.either; }
 
     Sink& m_sink;
     Style m_from;

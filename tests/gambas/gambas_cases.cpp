@@ -2,6 +2,10 @@
 // checks what the generated classes do: each readable property gives its default, each value
 // written reads back, and the change test lets a new value in. gambas_test.sh turns the tables
 // into classes with propwright-gen and runs the project.
+//
+// A Variant takes values of every kind in turn, each after one that "<>" finds equal to it or
+// cannot compare it with: Null then "" (Null = "" is True), 5 then "5", an object then a text.
+// Its value read back is checked for its TypeOf as well.
 
 #include <cstdlib>
 #include <fstream>
@@ -12,24 +16,27 @@
 
 namespace {
 
-// A type with the defaults it may start from, the value it has without one, and two values
-// to write; each is Gambas source text.
+// A type with the defaults it may start from, the value it has without one, and the values
+// to write, each twice in turn; each is Gambas source text.
 struct GambasType
 {
     std::string name;
     std::vector<std::string> defaults;
     std::string unset;
-    std::string first;
-    std::string second;
+    std::vector<std::string> values;
 };
 
+// Objects: the values written are variables that the check makes first.
 const std::vector<GambasType> types = {
-    {"Integer", {"0", "42", "-7"}, "0", "5", "6"},
-    {"String", {"\"x y\"", "\"it's\""}, "\"\"", "\"a\"", "\"b\""},
-    {"Float", {"1.5", "-0.25"}, "0", "2.5", "3.75"},
-    {"Boolean", {"True", "False"}, "False", "True", "False"},
-    // Objects: the values written are variables that the check makes first.
-    {"Collection", {"New Collection"}, "Null", "hFirst", "hSecond"},
+    {"Integer", {"0", "42", "-7"}, "0", {"5", "6"}},
+    {"String", {"\"x y\"", "\"it's\""}, "\"\"", {"\"a\"", "\"b\""}},
+    {"Float", {"1.5", "-0.25"}, "0", {"2.5", "3.75"}},
+    {"Boolean", {"True", "False"}, "False", {"True", "False"}},
+    {"Collection", {"New Collection"}, "Null", {"hFirst", "hSecond"}},
+    {"Variant",
+     {"42", "\"x\"", "New Collection"},
+     "Null",
+     {"5", "\"5\"", "Null", "\"\"", "hFirst", "\"abc\"", "2.5", "hSecond", "hFirst", "Null"}},
 };
 
 struct Property
@@ -110,6 +117,15 @@ void writeTable(std::ostream& out, const std::vector<Property>& properties)
     out << "]\n";
 }
 
+// Text as a Gambas string literal.
+std::string quoted(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return out;
+}
+
 // The check of one class: its properties' starting values, then writes and reads.
 void writeCheck(std::ostream& out, const std::string& className,
                 const std::vector<Property>& properties)
@@ -122,26 +138,31 @@ void writeCheck(std::ostream& out, const std::string& className,
         const std::string what = className + "." + p.name;
         const std::string value = "hThing." + p.name;
         const bool object = p.type->name == "Collection";
+        const bool variant = p.type->name == "Variant";
+        // A Variant's value must be of the kind written: "=" finds 5 and "5" equal.
+        const auto reads = [&](const std::string& v) {
+            return variant ? "Holds(" + value + ", " + v + ")" : value + " = " + v;
+        };
         if (p.read) {
-            if (object && !p.defaultValue.empty())
+            if ((object || variant) && p.defaultValue == "New Collection")
                 out << "  Expect(Not IsNull(" << value << ") And " << value << ".Count = 0, \""
                     << what << " starts as a new collection\")\n";
             else if (object)
                 out << "  Expect(IsNull(" << value << "), \"" << what << " starts as Null\")\n";
             else
-                out << "  Expect(" << value << " = "
-                    << (p.defaultValue.empty() ? p.type->unset : p.defaultValue) << ", \"" << what
-                    << " starts at its default\")\n";
+                out << "  Expect(" << reads(p.defaultValue.empty() ? p.type->unset : p.defaultValue)
+                    << ", \"" << what << " starts at its default\")\n";
         }
         if (p.write) {
-            // Each value twice: the change test lets the second value in and keeps the first
-            // when it comes again.
-            for (const std::string* v :
-                 {&p.type->first, &p.type->first, &p.type->second, &p.type->second}) {
-                out << "  " << value << " = " << *v << "\n";
-                if (p.read)
-                    out << "  Expect(" << value << " = " << *v << ", \"" << what
-                        << " reads back what was written\")\n";
+            // Each value twice: the change test lets the new value in and keeps it when it
+            // comes again.
+            for (const std::string& v : p.type->values) {
+                for (int time = 0; time < 2; ++time) {
+                    out << "  " << value << " = " << v << "\n";
+                    if (p.read)
+                        out << "  Expect(" << reads(v) << ", \"" << what << " reads back "
+                            << quoted(v) << "\")\n";
+                }
             }
         }
     }
@@ -168,6 +189,10 @@ int main(int argc, char* argv[])
         main << "  CheckClass" << k << "()\n";
     main << "  If $iFailed > 0 Then Quit 1\n"
          << "  Print \"ok\"\n"
+         << "End\n\n"
+         << "Private Function Holds(vRead As Variant, vExpected As Variant) As Boolean\n"
+         << "  If TypeOf(vRead) <> TypeOf(vExpected) Then Return False\n"
+         << "  Return vRead = vExpected\n"
          << "End\n\n"
          << "Private Sub Expect(bOk As Boolean, sWhat As String)\n"
          << "  If Not bOk Then\n"

@@ -144,7 +144,110 @@ const StyleCase styleCases[] = {
      {record("X", "Variant", "", {}, false, false, true)},
      "Private m_X As Variant\r\n"
      "\r\n"},
+    // A Variant may hold an object: its getter gives it back with Set when it does, and it
+    // has a Let and a Set, neither with a change test, whatever the test box says.
+    {"vba_variant_with_and_without_test_and_default",
+     CodeStyleId::Vba,
+     {record("Data", "Variant", "", {"any value"}, true, true, true),
+      record("Items", "variant", "New Collection", {}, true, false, false),
+      record("Tag", "Variant", "42", {}, false, true, false, "p")},
+     "Private m_Data As Variant\r\n"
+     "Private m_Items As variant\r\n"
+     "Private pTag As Variant\r\n"
+     "\r\n"
+     "Private Sub Class_Initialize()\r\n"
+     "    Set m_Items = New Collection\r\n"
+     "    pTag = 42\r\n"
+     "End Sub\r\n"
+     "\r\n"
+     "'any value\r\n"
+     "Public Property Get Data() As Variant\r\n"
+     "    If IsObject(m_Data) Then\r\n"
+     "        Set Data = m_Data\r\n"
+     "    Else\r\n"
+     "        Data = m_Data\r\n"
+     "    End If\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "'any value\r\n"
+     "Public Property Let Data(ByVal value As Variant)\r\n"
+     "    m_Data = value\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "'any value\r\n"
+     "Public Property Set Data(ByVal value As Variant)\r\n"
+     "    Set m_Data = value\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Get Items() As variant\r\n"
+     "    If IsObject(m_Items) Then\r\n"
+     "        Set Items = m_Items\r\n"
+     "    Else\r\n"
+     "        Items = m_Items\r\n"
+     "    End If\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Let Tag(ByVal value As Variant)\r\n"
+     "    pTag = value\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Set Tag(ByVal value As Variant)\r\n"
+     "    Set pTag = value\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    {"vba_variant_named_value_renames_both_parameters",
+     CodeStyleId::Vba,
+     {record("Value", "Variant", "", {}, false, true, true)},
+     "Private m_Value As Variant\r\n"
+     "\r\n"
+     "Public Property Let Value(ByVal NewValue As Variant)\r\n"
+     "    m_Value = NewValue\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Set Value(ByVal NewValue As Variant)\r\n"
+     "    Set m_Value = NewValue\r\n"
+     "End Property\r\n"
+     "\r\n"},
     {"gambas_empty_list_gives_empty_text", CodeStyleId::Gambas, {}, ""},
+    // A Variant's change test compares the kinds first: "<>" raises for an object against a
+    // value, and finds Null and "" equal.
+    {"gambas_variant_with_and_without_test_and_default",
+     CodeStyleId::Gambas,
+     {record("Data", "Variant", "", {}, true, true, true, "$"),
+      record("Tag", "variant", "New Collection", {}, true, true, false, "$"),
+      record("N", "Variant", "42", {}, false, true, true, "$")},
+     "Property Data As Variant\n"
+     "Property Tag As variant\n"
+     "Property Write N As Variant\n"
+     "\n"
+     "Private $Data As Variant\n"
+     "Private $Tag As variant = New Collection\n"
+     "Private $N As Variant = 42\n"
+     "\n"
+     "Private Function Data_Read() As Variant\n"
+     "  Return $Data\n"
+     "End\n"
+     "\n"
+     "Private Sub Data_Write(Value As Variant)\n"
+     "  If TypeOf($Data) <> TypeOf(Value) Or If $Data <> Value Then\n"
+     "    $Data = Value\n"
+     "  Endif\n"
+     "End\n"
+     "\n"
+     "Private Function Tag_Read() As variant\n"
+     "  Return $Tag\n"
+     "End\n"
+     "\n"
+     "Private Sub Tag_Write(Value As variant)\n"
+     "  $Tag = Value\n"
+     "End\n"
+     "\n"
+     "Private Sub N_Write(Value As Variant)\n"
+     "  If TypeOf($N) <> TypeOf(Value) Or If $N <> Value Then\n"
+     "    $N = Value\n"
+     "  Endif\n"
+     "End\n"
+     "\n"},
     {"gambas_every_shape",
      CodeStyleId::Gambas,
      {record("Count", "Integer", "0", {"gets/sets"}, true, true, true),

@@ -85,10 +85,12 @@ private:
 
 // Where the text leaves no choice, reading gives the record itself. It leaves one for a
 // property with neither getter nor setter (only its field shows, not where the prefix ends;
-// no help line and no change test), and for the change test of a property without a setter.
-bool leavesNoChoice(const TProperty& p)
+// no help line and no change test), and for the change test of a property without a setter
+// or of a VBA Variant, whose setters have none; the test then reads as the window starts, on.
+bool leavesNoChoice(CodeStyleId style, const TProperty& p)
 {
-    return (p.ARead || p.AWrite) && (p.AWrite || p.ATest);
+    const bool showsTest = p.AWrite && !(style == CodeStyleId::Vba && p.AType == "Variant");
+    return (p.ARead || p.AWrite) && (showsTest || p.ATest);
 }
 
 class StyleLaws : public testing::TestWithParam<CodeStyleId>
@@ -112,7 +114,7 @@ TEST_P(StyleLaws, RandomListsComeBack)
         ASSERT_EQ(codeOf(reading.properties, style, lineBreak), code);
         ASSERT_EQ(reading.properties.size(), list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (leavesNoChoice(list[i])) {
+            if (leavesNoChoice(style.id, list[i])) {
                 EXPECT_EQ(reading.properties[i], list[i]) << "record " << i;
             }
         }
@@ -309,6 +311,56 @@ INSTANTIATE_TEST_SUITE_P(
                        "\n",
                        CodeStyleId::Gambas,
                        {record("Name", "String", "", {}, true, false, true, "$")},
+                       {}},
+        // A VBA Variant's setters show no change test: it reads as the window starts.
+        StyledReadCase{"vba_variant_shows_no_change_test",
+                       CodeStyleId::SubGetSet,
+                       "Private m_Data As Variant\r\n"
+                       "\r\n"
+                       "Public Property Get Data() As Variant\r\n"
+                       "    If IsObject(m_Data) Then\r\n"
+                       "        Set Data = m_Data\r\n"
+                       "    Else\r\n"
+                       "        Data = m_Data\r\n"
+                       "    End If\r\n"
+                       "End Property\r\n"
+                       "\r\n"
+                       "Public Property Let Data(ByVal value As Variant)\r\n"
+                       "    m_Data = value\r\n"
+                       "End Property\r\n"
+                       "\r\n"
+                       "Public Property Set Data(ByVal value As Variant)\r\n"
+                       "    Set m_Data = value\r\n"
+                       "End Property\r\n"
+                       "\r\n",
+                       CodeStyleId::Vba,
+                       {record("Data", "Variant", "", {}, true, true, true)},
+                       {}},
+        StyledReadCase{"gambas_variant_with_and_without_its_change_test",
+                       CodeStyleId::SubGetSet,
+                       "Property Data As Variant\n"
+                       "Property Write Tag As Variant\n"
+                       "\n"
+                       "Private $Data As Variant\n"
+                       "Private $Tag As Variant = 1\n"
+                       "\n"
+                       "Private Function Data_Read() As Variant\n"
+                       "  Return $Data\n"
+                       "End\n"
+                       "\n"
+                       "Private Sub Data_Write(Value As Variant)\n"
+                       "  If TypeOf($Data) <> TypeOf(Value) Or If $Data <> Value Then\n"
+                       "    $Data = Value\n"
+                       "  Endif\n"
+                       "End\n"
+                       "\n"
+                       "Private Sub Tag_Write(Value As Variant)\n"
+                       "  $Tag = Value\n"
+                       "End\n"
+                       "\n",
+                       CodeStyleId::Gambas,
+                       {record("Data", "Variant", "", {}, true, true, true, "$"),
+                        record("Tag", "Variant", "1", {}, false, true, false, "$")},
                        {}},
         StyledReadCase{"vba_written_by_hand",
                        CodeStyleId::SubGetSet,

@@ -5,10 +5,13 @@
 // value in and keeps a value written twice. vba_test.sh turns the tables into class modules
 // with propwright-gen --style vba and runs them all in one LibreOffice start.
 //
-// Some shapes are written wrongly by the VBA writer today; they stay out of the tables unless
-// --all-shapes is given:
-// - a Variant written, or holding an object (it gets no Property Set, its getter no Set, and
-//   its change test "<>" keeps Null out);
+// A shape that the VBA writer writes wrongly is marked knownWrong and stays out of the tables
+// unless --all-shapes is given; none is today.
+//
+// A Variant takes values of every kind through its Let and its Set in turn, each after one
+// that a change test with "<>" would find equal to it (42 then "42", Empty then 0), would give
+// Null with (Null), or would raise an error with ("abc" after 42, a text after an object, a
+// number after an array).
 //
 // What LibreOffice Basic takes differently from VBA, and how the checks live with it:
 // - it takes an object assigned without Set, Set through a Let-only property, a "String * n"
@@ -44,6 +47,7 @@ enum class Check {
     Nothing,       // Is Nothing
     NewCollection, // a Collection with nothing in it
     Length,        // a String of a length (an unset fixed-length String)
+    Array,         // an array whose elements are the expression's (Array(...)) in order
 };
 
 // A value as Basic source text (written to a property, or a default in the table) and what
@@ -67,7 +71,7 @@ Value equal(const std::string& text, int varType)
     return {text, Check::Equal, text, varType};
 }
 
-Value wrong(Value v)
+[[maybe_unused]] Value wrong(Value v)
 {
     v.knownWrong = true;
     return v;
@@ -143,20 +147,29 @@ const std::vector<VbaType> types = {
      {"", Check::Length, "4"},
      {equal("\"abcd\"", vbString)},
      {equal("\"wxyz\"", vbString), equal("\"abcd\"", vbString)}},
-    // A Variant's value keeps the type it was given: 42 is an Integer. A Variant is written
-    // only with --all-shapes.
+    // A Variant's value keeps the type it was given: 42 is an Integer.
     {"Variant",
      Kind::Variant,
      {"", Check::Empty},
      {equal("42", vbInteger),
       equal("\"text\"", vbString),
       {"Null", Check::Null},
-      wrong({"New Collection", Check::NewCollection})},
-     {equal("5", vbInteger),
-      equal("\"five\"", vbString),
+      {"New Collection", Check::NewCollection}},
+     {equal("42", vbInteger),
+      equal("\"42\"", vbString),
+      equal("\"abc\"", vbString),
       {"Null", Check::Null},
+      equal("5", vbInteger),
       {"Empty", Check::Empty},
-      {"hFirst", Check::Same, "hFirst"}}},
+      equal("0", vbInteger),
+      {"hFirst", Check::Same, "hFirst"},
+      equal("\"five\"", vbString),
+      {"Array(1, \"b\")", Check::Array, "Array(1, \"b\")"},
+      equal("1", vbInteger),
+      {"hSecond", Check::Same, "hSecond"},
+      {"hFirst", Check::Same, "hFirst"},
+      {"Nothing", Check::Nothing},
+      {"Null", Check::Null}}},
     {"Collection",
      Kind::Object,
      {"", Check::Nothing},
@@ -197,11 +210,8 @@ public:
                 if (m_allShapes || !d.knownWrong)
                     starts.push_back(&d);
             for (const Value* start : starts)
-                for (const auto& [read, write, test] : accessShapes) {
-                    if (!m_allShapes && type.kind == Kind::Variant && write)
-                        continue;
+                for (const auto& [read, write, test] : accessShapes)
                     m_deck.push_back({{}, &type, start, {}, read, write, test, {}});
-                }
         }
         std::shuffle(m_deck.begin(), m_deck.end(), m_random);
     }
@@ -324,6 +334,8 @@ std::string expectation(const std::string& read, const Value& v, const std::stri
         return "Report.IsNewCollection " + read + ", " + w;
     case Check::Length:
         return "Report.HasLength " + read + ", " + v.expected + ", " + w;
+    case Check::Array:
+        return "Report.SameArray " + read + ", " + v.expected + ", " + w;
     }
     return {};
 }
@@ -492,6 +504,24 @@ Public Sub IsNewCollection(ByVal vRead As Variant, sWhat As String)
     Expect bOk, sWhat, Shown(vRead)
 End Sub
 
+Public Sub SameArray(ByVal vRead As Variant, ByVal vExpected As Variant, sWhat As String)
+    Dim bOk As Boolean
+    Dim i As Long
+    If IsArray(vRead) Then
+        If LBound(vRead) = LBound(vExpected) And UBound(vRead) = UBound(vExpected) Then
+            bOk = True
+            For i = LBound(vRead) To UBound(vRead)
+                If VarType(vRead(i)) <> VarType(vExpected(i)) Then
+                    bOk = False
+                ElseIf vRead(i) <> vExpected(i) Then
+                    bOk = False
+                End If
+            Next
+        End If
+    End If
+    Expect bOk, sWhat, Shown(vRead)
+End Sub
+
 Public Sub HasLength(ByVal vRead As Variant, ByVal lLength As Long, sWhat As String)
     Dim bOk As Boolean
     If VarType(vRead) = vbString Then bOk = (Len(vRead) = lLength)
@@ -505,6 +535,8 @@ Private Function Shown(ByVal vRead As Variant) As String
         Else
             Shown = "an object " & TypeName(vRead)
         End If
+    ElseIf IsArray(vRead) Then
+        Shown = "an array"
     ElseIf IsNull(vRead) Then
         Shown = "Null"
     ElseIf IsEmpty(vRead) Then
