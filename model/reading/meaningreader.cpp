@@ -33,6 +33,7 @@ struct Unit
     LineRun help;
     std::size_t first = 0;
     std::size_t head = 0;
+    std::size_t start = 0; // which of the style's starts the head has: "Property Let" or "Set"
     std::size_t last = 0;
     std::vector<std::size_t> attributes; // "Attribute Name.VB_Description = ..." lines
 };
@@ -50,6 +51,8 @@ struct Subs
 {
     const Unit* getter = nullptr;
     const Unit* setter = nullptr;
+    // The setter of the other kind, where a type that holds an object or a value has both.
+    const Unit* otherSetter = nullptr;
     const Announced* announced = nullptr;
 
     bool empty() const { return !getter && !setter; }
@@ -117,7 +120,7 @@ private:
             skip(subs.announced->help, reason);
             skip(*subs.announced->line, reason);
         }
-        for (const Unit* unit : {subs.getter, subs.setter}) {
+        for (const Unit* unit : {subs.getter, subs.setter, subs.otherSetter}) {
             if (unit)
                 skip(*unit, reason);
         }
@@ -246,6 +249,7 @@ private:
         unit.name = head.name;
         unit.type = std::move(head.type);
         unit.head = at;
+        unit.start = head.start;
         const std::size_t body = attributes(at + 1, unit);
         const std::optional<std::size_t> end =
             unit.getter ? getterBody(body, unit) : setterBody(body, head.parameter, unit);
@@ -280,9 +284,42 @@ private:
         const std::optional<std::string_view> field =
             statements::returnedField(text(*at), m_style, unit.name);
         if (!field)
-            return std::nullopt;
+            return kindTestingGetterBody(*at, unit);
         unit.field = *field;
         return *at + 1;
+    }
+
+    // "If IsObject(field) Then", the field given back with "Set", "Else", given back without,
+    // "End If": a getter of a type that holds an object or a value, in a style that copies an
+    // object only with "Set".
+    std::optional<std::size_t> kindTestingGetterBody(std::size_t at, Unit& unit) const
+    {
+        if (m_style.either.isObjectHead.empty())
+            return std::nullopt;
+        const std::optional<std::string_view> tested = statements::objectTest(text(at));
+        if (!tested)
+            return std::nullopt;
+        std::optional<std::size_t> next = at;
+        for (int branch = 0; branch < 2; ++branch) {
+            next = nextLine(*next + 1);
+            if (!next)
+                return std::nullopt;
+            const std::optional<std::string_view> field =
+                statements::returnedField(text(*next), m_style, unit.name);
+            if (!field || !sameFolded(*field, *tested))
+                return std::nullopt;
+            if (branch == 0) {
+                next = nextLine(*next + 1);
+                const std::string_view otherwise[] = {m_style.either.otherwise};
+                if (!next || !statements::isOneOf(text(*next), otherwise))
+                    return std::nullopt;
+            }
+        }
+        next = nextLine(*next + 1);
+        if (!next || !statements::isOneOf(text(*next), m_style.hand.ifEnds))
+            return std::nullopt;
+        unit.field = *tested;
+        return *next + 1;
     }
 
     // The assignment, inside a change test or not; gives the index after it.
@@ -339,12 +376,15 @@ private:
             const auto [at, added] = byName.emplace(unit.name, properties.size());
             if (added)
                 properties.emplace_back();
-            const Unit*& slot =
-                unit.getter ? properties[at->second].getter : properties[at->second].setter;
-            if (slot)
-                skip(unit, reasons::SecondSub);
-            else
+            Subs& subs = properties[at->second];
+            const Unit*& slot = unit.getter ? subs.getter : subs.setter;
+            if (!slot)
                 slot = &unit;
+            else if (!unit.getter && m_style.either.bothSetters && !subs.otherSetter &&
+                     slot->start != unit.start)
+                subs.otherSetter = &unit;
+            else
+                skip(unit, reasons::SecondSub);
         }
         if (!m_style.hasPropertyLines())
             return properties;
@@ -390,12 +430,23 @@ private:
     // A setter of another field or type than its getter's is not the same property's.
     void dropDisagreeingSetter(Subs& subs)
     {
+        // Both setters only for a type that holds an object or a value, and alike.
+        if (subs.otherSetter && (!subs.setter || !holdsEitherKind(m_style, subs.setter->type) ||
+                                 !sameFolded(subs.setter->field, subs.otherSetter->field) ||
+                                 !sameFolded(subs.setter->type, subs.otherSetter->type))) {
+            skip(*subs.otherSetter, reasons::SecondSub);
+            subs.otherSetter = nullptr;
+        }
         if (!subs.getter || !subs.setter ||
             (sameFolded(subs.getter->field, subs.setter->field) &&
              sameFolded(subs.getter->type, subs.setter->type)))
             return;
         skip(*subs.setter, reasons::SetterDisagrees);
         subs.setter = nullptr;
+        if (subs.otherSetter) {
+            skip(*subs.otherSetter, reasons::SetterDisagrees);
+            subs.otherSetter = nullptr;
+        }
         if (subs.announced && subs.announced->property.write) {
             // The announcement promised a setter: the whole property goes.
             skip(subs, reasons::SetterDisagrees);
@@ -474,15 +525,19 @@ private:
         p.ARead = subs.getter != nullptr;
         p.AWrite = subs.setter != nullptr;
         // Without a setter the text does not show the change test.
-        p.ATest = subs.setter ? subs.setter->test : guesses::changeTest();
+        // Nor where the style writes no change test for the type (a Variant in VBA).
+        p.ATest = subs.setter && showsChangeTest(m_style, p.AType) ? subs.setter->test
+                                                                   : guesses::changeTest();
         p.Help = helpOf(subs.announced ? subs.announced->help : primary.help);
-        for (const Unit* unit : {&primary, subs.getter && subs.setter ? subs.setter : nullptr}) {
+        for (const Unit* unit :
+             {&primary, subs.getter && subs.setter ? subs.setter : nullptr, subs.otherSetter}) {
             if (unit)
                 noteLosses(*unit, p);
         }
-        if (!subs.announced && subs.getter && subs.setter && !subs.setter->help.empty() &&
-            p.Help != helpOf(subs.setter->help))
-            skip(subs.setter->help, reasons::SetterHelpDiffers);
+        for (const Unit* unit : {subs.getter ? subs.setter : nullptr, subs.otherSetter}) {
+            if (!subs.announced && unit && !unit->help.empty() && p.Help != helpOf(unit->help))
+                skip(unit->help, reasons::SetterHelpDiffers);
+        }
         return p;
     }
 

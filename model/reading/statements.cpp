@@ -42,17 +42,22 @@ void modifiers(Scanner& s)
     }
 }
 
-// One of the phrases, then spaces or the end of the line.
-bool start(Scanner& s, std::span<const std::string_view> phrases)
+// One of the phrases, then spaces or the end of the line: the phrase's index.
+std::optional<std::size_t> startIndex(Scanner& s, std::span<const std::string_view> phrases)
 {
-    for (const std::string_view phrase : phrases) {
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
         Scanner next = s;
-        if (next.phrase(phrase) && (next.spaces() || next.atEnd())) {
+        if (next.phrase(phrases[i]) && (next.spaces() || next.atEnd())) {
             s = next;
-            return true;
+            return i;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool start(Scanner& s, std::span<const std::string_view> phrases)
+{
+    return startIndex(s, phrases).has_value();
 }
 
 // The name of a head with the shape's affixes, in any case: what is left between them.
@@ -73,6 +78,7 @@ std::string_view name(Scanner& s, const HeadShape& shape)
 // so that a line only tested for its kind costs no copy.
 struct HeadParts
 {
+    std::size_t start = 0; // which of the shape's starts
     std::string_view name;
     std::string_view parameter;
     std::string_view type;
@@ -118,9 +124,11 @@ bool setterRest(Scanner& s, HeadParts& head)
 
 std::optional<HeadParts> headParts(Scanner s, const HeadShape& shape, SubHead::Kind kind)
 {
-    if (!start(s, shape.starts))
+    const std::optional<std::size_t> starts = startIndex(s, shape.starts);
+    if (!starts)
         return std::nullopt;
     HeadParts head;
+    head.start = *starts;
     head.name = name(s, shape);
     if (head.name.empty())
         return std::nullopt;
@@ -135,7 +143,7 @@ std::optional<SubHead> procedureHead(Scanner s, const HeadShape& shape, SubHead:
     const std::optional<HeadParts> parts = headParts(s, shape, kind);
     if (!parts)
         return std::nullopt;
-    return SubHead{kind, parts->name, parts->parameter, collapsed(parts->type)};
+    return SubHead{kind, parts->name, parts->parameter, collapsed(parts->type), parts->start};
 }
 
 } // namespace
@@ -318,11 +326,57 @@ std::optional<std::string_view> assignment(std::string_view line, std::string_vi
     return let->target;
 }
 
+namespace {
+
+// "Function(word)" with any spaces: the word.
+std::optional<std::string_view> calledWith(Scanner& s, std::string_view function)
+{
+    if (!s.keyword(function))
+        return std::nullopt;
+    s.spaces();
+    if (!s.symbol("("))
+        return std::nullopt;
+    s.spaces();
+    const std::string_view word = s.token("()");
+    s.spaces();
+    if (word.empty() || !s.symbol(")"))
+        return std::nullopt;
+    return word;
+}
+
+} // namespace
+
+std::optional<std::string_view> objectTest(std::string_view line)
+{
+    Scanner s = code(line);
+    if (!s.keyword("If") || !s.spaces())
+        return std::nullopt;
+    const std::optional<std::string_view> field = calledWith(s, "IsObject");
+    if (!field || !s.spaces() || !s.keyword("Then") || !s.atEnd())
+        return std::nullopt;
+    return field;
+}
+
 std::optional<std::string_view> changeTest(std::string_view line, std::string_view parameter)
 {
     Scanner s = code(line);
     if (!s.keyword("If") || !s.spaces())
         return std::nullopt;
+    // "If TypeOf(field) <> TypeOf(parameter) Or If field <> parameter Then", as a value of
+    // either kind is compared where "Or If" goes no further once the first test holds.
+    std::string_view kindTested;
+    if (Scanner kinds = s; const std::optional<std::string_view> f = calledWith(kinds, "TypeOf")) {
+        kinds.spaces();
+        if (kinds.symbol("<>")) {
+            kinds.spaces();
+            const std::optional<std::string_view> p = calledWith(kinds, "TypeOf");
+            if (p && sameFolded(*p, parameter) && kinds.spaces() && kinds.keyword("Or") &&
+                kinds.spaces() && kinds.keyword("If") && kinds.spaces()) {
+                kindTested = *f;
+                s = kinds;
+            }
+        }
+    }
     std::string_view field;
     if (Scanner object = s; object.keyword("Not") && object.spaces()) {
         // "If Not field Is value Then", as an object is compared.
@@ -340,6 +394,8 @@ std::optional<std::string_view> changeTest(std::string_view line, std::string_vi
         s.spaces();
     }
     if (!sameFolded(s.token(), parameter) || !s.spaces() || !s.keyword("Then") || !s.atEnd())
+        return std::nullopt;
+    if (!kindTested.empty() && !sameFolded(kindTested, field))
         return std::nullopt;
     return field;
 }

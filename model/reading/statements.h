@@ -49,6 +49,7 @@ struct SubHead
     std::string_view name;      // a getter's or setter's
     std::string_view parameter; // a setter's value
     std::string type;           // a getter's or setter's
+    std::size_t start = 0;      // which of the style's starts: 1 for "Property Set"
 };
 std::optional<SubHead> head(std::string_view line, const CodeStyle& style);
 std::optional<SubHead> head(const LineCode& line, const CodeStyle& style);
@@ -85,7 +86,11 @@ std::optional<LetStatement> letStatement(std::string_view line);
 // "[Set] field = parameter": the field.
 std::optional<std::string_view> assignment(std::string_view line, std::string_view parameter);
 
-// "If field <> parameter Then" or "If Not field Is parameter Then": the field.
+// "If IsObject(field) Then": the field.
+std::optional<std::string_view> objectTest(std::string_view line);
+
+// "If field <> parameter Then", "If Not field Is parameter Then" or "If TypeOf(field) <>
+// TypeOf(parameter) Or If field <> parameter Then": the field.
 std::optional<std::string_view> changeTest(std::string_view line, std::string_view parameter);
 
 // "Attribute Procedure.Name = value" inside a procedure, as the language's own editor saves its

@@ -120,8 +120,9 @@ TEST_P(StyleLaws, RandomListsComeBack)
         }
         // A copy that lost the empty lines at its end, and its last line break, reads the same.
         std::string copy = code;
+        // erase, not resize: GCC 12 takes resize for a possible append and warns.
         while (copy.ends_with(lineBreak))
-            copy.resize(copy.size() - lineBreak.size());
+            copy.erase(copy.size() - lineBreak.size());
         for (const std::string& cut : {copy.empty() ? copy : copy + std::string(lineBreak), copy}) {
             const CodeReading again = readCodeText(cut, style.id);
             ASSERT_TRUE(again.skipped.empty()) << "copy:\n" << cut;
@@ -430,6 +431,77 @@ INSTANTIATE_TEST_SUITE_P(
                         {12, "Property Let A(value As Long)", otherSub},
                         {13, "  m_A = value + 1", otherCode},
                         {14, "End Property", otherCode}}},
+        // A Variant by hand: the getter asks what the field holds, Let and Set are one
+        // property's; the code shows no change test, so the record has the window's. A Set
+        // beside a Let is a second setter for a type that is a value.
+        StyledReadCase{
+            "vba_variant_by_hand_with_let_and_set",
+            CodeStyleId::SubGetSet,
+            "Private m_Data As Variant\n"
+            "Private m_N As Long\n"
+            "Property Get Data() As Variant\n"
+            "  if isobject( m_Data )  then\n"
+            "    set Data = m_Data\n"
+            "  else\n"
+            "    Data=m_Data\n"
+            "  end if\n"
+            "End Property\n"
+            "Property Set Data(v As variant)\n"
+            "  Set m_Data = v\n"
+            "End Property\n"
+            "Property Let Data(ByVal v As Variant)\n"
+            "  m_Data = v\n"
+            "End Property\n"
+            "Property Let N(v As Long)\n"
+            "  m_N = v\n"
+            "End Property\n"
+            "Property Set N(v As Long)\n"
+            "  Set m_N = v\n"
+            "End Property\n",
+            CodeStyleId::Vba,
+            {record("Data", "Variant", "", {}, true, true, true),
+             record("N", "Long", "", {}, false, true, false)},
+            {{19, "Property Set N(v As Long)", "a second getter or setter for the same property"},
+             {20, "  Set m_N = v", "a second getter or setter for the same property"},
+             {21, "End Property", "a second getter or setter for the same property"}}},
+        StyledReadCase{"vba_a_getter_asking_about_another_field",
+                       CodeStyleId::Vba,
+                       "Private m_Data As Variant\n"
+                       "Property Get Data() As Variant\n"
+                       "  If IsObject(m_Other) Then\n"
+                       "    Set Data = m_Data\n"
+                       "  Else\n"
+                       "    Data = m_Data\n"
+                       "  End If\n"
+                       "End Property\n",
+                       CodeStyleId::Vba,
+                       {record("Data", "Variant", "", {}, false, false, true)},
+                       {{2, "Property Get Data() As Variant", otherSub},
+                        {3, "  If IsObject(m_Other) Then", otherCode},
+                        {4, "    Set Data = m_Data", otherCode},
+                        {5, "  Else", otherCode},
+                        {6, "    Data = m_Data", otherCode},
+                        {7, "  End If", otherCode},
+                        {8, "End Property", otherCode}}},
+        // Gambas compares a Variant's kinds first; the test is the setter's own.
+        StyledReadCase{"gambas_variant_change_test_by_hand",
+                       CodeStyleId::SubGetSet,
+                       "Property Write A As Variant\n"
+                       "Property Write B As Variant\n"
+                       "Private $A As Variant\n"
+                       "Private $B As Variant\n"
+                       "Sub A_Write(v As Variant)\n"
+                       "  If TypeOf( $A )<>typeof(v) or if $A <> v Then\n"
+                       "    $A = v\n"
+                       "  Endif\n"
+                       "End\n"
+                       "Sub B_Write(v As Variant)\n"
+                       "  $B = v\n"
+                       "End\n",
+                       CodeStyleId::Gambas,
+                       {record("A", "Variant", "", {}, false, true, true, "$"),
+                        record("B", "Variant", "", {}, false, true, false, "$")},
+                       {}},
         StyledReadCase{"vba_a_dim_that_no_property_uses_is_the_classes_own",
                        CodeStyleId::Vba,
                        "Dim m_T As Long\nPrivate m_P As Long\n",
