@@ -15,6 +15,13 @@ shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mapfile -t lines < <(tr -d '\r' <"$class")
+# The class keeps its line breaks, and so does the code put in.
+breaks=(--lf)
+format='%s\n'
+if grep -q $'\r' "$class"; then
+    breaks=()
+    format='%s\r\n'
+fi
 
 declaration='^[[:space:]]*(Private|Public|Dim)[[:space:]]'
 procedure='^[[:space:]]*((Public|Private|Friend|Static)[[:space:]]+)*(Sub|Function|Property|Procedure)[[:space:]]'
@@ -35,8 +42,8 @@ while [ "$first" -gt 0 ] && [[ ${lines[first - 1]} =~ ^[[:space:]]*\' ]] &&
     first=$((first - 1))
 done
 
-printf '%s\n' "${lines[@]:first:last-first+1}" >"$work/fields.txt"
-if ! "$gen" --from-code --fields --strict --style "$style" --lf "$work/fields.txt" \
+printf "$format" "${lines[@]:first:last-first+1}" >"$work/fields.txt"
+if ! "$gen" --from-code --fields --strict --style "$style" "${breaks[@]}" "$work/fields.txt" \
     >"$work/properties.txt" 2>"$work/gen.log"; then
     echo "the field lines were not all read:"
     cat "$work/gen.log"
@@ -44,9 +51,9 @@ if ! "$gen" --from-code --fields --strict --style "$style" --lf "$work/fields.tx
 fi
 encapsulated=$work/$(basename "$class")
 {
-    printf '%s\n' "${lines[@]:0:first}"
+    printf "$format" "${lines[@]:0:first}"
     cat "$work/properties.txt"
-    printf '%s\n' "${lines[@]:last+1}"
+    printf "$format" "${lines[@]:last+1}"
 } >"$encapsulated"
 if ! "$@" "$encapsulated"; then
     echo "--- the class with its fields made properties:"

@@ -1,0 +1,44 @@
+Option VBASupport 1
+Option Explicit
+
+' The account's fields, now properties, as its callers and its own procedures use them.
+
+Private m_iFile As Integer
+
+Private Sub Expect(bOk As Boolean, sWhat As String)
+    If bOk Then
+        Print #m_iFile, "ok: " & sWhat
+    Else
+        Print #m_iFile, "failed: " & sWhat
+    End If
+End Sub
+
+Public Sub Run(iFile As Integer)
+    Dim hAccount As Account
+    Dim hOther As Account
+    m_iFile = iFile
+    Set hAccount = New Account
+    Set hOther = New Account
+
+    Expect hAccount.Holder = "", "the holder starts empty"
+    Expect hAccount.Entries.Count = 0, "the entries made new"
+    Expect Not hAccount.Entries Is hOther.Entries, "each account's own entries"
+    Expect IsEmpty(hAccount.a), "a, declared without a type of its own, is an empty Variant"
+    Expect VarType(hAccount.b) = vbString, "b is a String"
+    hAccount.Holder = "Ann"
+    hAccount.Code = "abcd"
+    hAccount.Deposit 2
+    hAccount.Deposit 0.5
+    Expect hAccount.Balance = 2.5, "the balance after two deposits"
+    Expect hAccount.Count = 2, "the count after two deposits"
+    Expect hAccount.Entries.Count = 2, "the entries after two deposits"
+    Expect hAccount.Summary() = "Ann: 2 entries, code abcd", "the summary: " & hAccount.Summary()
+    hAccount.Limit = 3
+    hAccount.Label = "savings"
+    Expect hAccount.Limit = 3 And hAccount.Label = "savings", "the limit and the label"
+    Expect hOther.Limit = 0 And hOther.Label = "", "another account's limit and label"
+    hAccount.a = 5
+    Expect VarType(hAccount.a) = vbInteger And hAccount.a = 5, "a takes a number"
+    Set hAccount.a = hOther
+    Expect hAccount.a Is hOther, "a takes an object"
+End Sub
