@@ -332,6 +332,10 @@ void PasteReportTest::copyPutsThePlainReport()
     paste(text, file);
 
     QVERIFY(openAfterCopy);
+#ifdef Q_OS_WIN
+    // Text on the Windows clipboard has CR LF line breaks, as every program there expects.
+    copied.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+#endif
     QTRY_COMPARE(systemClipboardText(), copied);
 }
 
