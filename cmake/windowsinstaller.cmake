@@ -31,7 +31,7 @@ add_custom_command(OUTPUT ${PROPWRIGHT_WINDOWS_INSTALLER}
         -DICON=${PROJECT_SOURCE_DIR}/app/resources/icons/propwright.ico
         -DMAKENSIS=${PROPWRIGHT_MAKENSIS} -DOUTPUT=${PROPWRIGHT_WINDOWS_INSTALLER} -P ${writer}
     DEPENDS ${writer} windows_zip ${PROPWRIGHT_WINDOWS_ZIP} ${installer_dir}/propwright.nsi
-        ${installer_dir}/userpath.nsh ${installer_dir}/strings.nsh
+        ${installer_dir}/userpath.nsh ${installer_dir}/strings.nsh ${installer_dir}/running.nsh
         ${PROJECT_SOURCE_DIR}/app/resources/icons/propwright.ico
     VERBATIM)
 add_custom_target(windows_installer ALL DEPENDS ${PROPWRIGHT_WINDOWS_INSTALLER})

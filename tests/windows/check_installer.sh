@@ -100,11 +100,16 @@ show_setup de_DE.UTF-8
 wait_until 60 has_texts Lizenzabkommen || fail "no German licence page; the window shows:
 $texts"
 grep -q '^Installation von Propwright' <<<"$texts" || fail "Setup's caption is not German: $(head -1 <<<"$texts")"
-read -r left top right bottom <<<"$(wine "$probe" window 'Installation von Propwright' | tr -d '\r' |
-    sed 's/.* left=\([0-9]*\) top=\([0-9]*\) right=\([0-9]*\) bottom=\([0-9]*\) .*/\1 \2 \3 \4/')"
-xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
-is_foreground() { wine "$probe" window 'Installation von Propwright' | grep -q foreground=1; }
-wait_until 20 is_foreground || fail "Setup's window did not become the foreground window"
+# to_front CAPTION: the pointer over Setup's window, which becomes the foreground window.
+to_front() {
+    local left top right bottom
+    read -r left top right bottom <<<"$(wine "$probe" window "$1" | tr -d '\r' |
+        sed 's/.* left=\([0-9]*\) top=\([0-9]*\) right=\([0-9]*\) bottom=\([0-9]*\) .*/\1 \2 \3 \4/')"
+    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
+    is_foreground() { wine "$probe" window "$1" | grep -q foreground=1; }
+    wait_until 20 is_foreground "$1" || fail "Setup's window did not become the foreground window"
+}
+to_front 'Installation von Propwright'
 xdotool key --clearmodifiers Return
 # The page's heading comes before the list of components is filled.
 wait_until 20 has_texts 'propwright-gen zum PATH hinzufügen' || fail "Enter on the licence page did not lead to the components with the PATH option in German:
@@ -152,6 +157,26 @@ expect_value "$uninstall_key" DisplayVersion "REG_SZ $older"
 expect_value 'HKCU\Environment' Path "REG_EXPAND_SZ $user_path$chosen_win;"
 grep -qx 'The older version' <(tr -d '\r' <"$chosen/README.txt") || fail "the older version is not installed"
 
+# While the older propwright.exe runs, Setup /S ends with exit code 2 and changes nothing: no
+# file, no entry, no shortcut, no PATH.
+has_window() { wine "$probe" window 'Propwright (dbl click' >/dev/null 2>&1; }
+older_files=$(cd "$chosen" && md5sum -- * | sort)
+older_intact() {
+    [ "$(cd "$chosen" && md5sum -- * | sort)" = "$older_files" ] || fail "$1 changed the older version's files"
+    expect_value "$uninstall_key" DisplayVersion "REG_SZ $older"
+    expect_value 'HKCU\Environment' Path "REG_EXPAND_SZ $user_path$chosen_win;"
+    [ -f "$shortcut" ] || fail "$1 removed the Start menu shortcut"
+}
+wine "$chosen/propwright.exe" >>"$XSESSION_TMP/app.log" 2>&1 &
+wait_until 60 has_window || fail "the older propwright.exe showed no window"
+wine "$setup" /S
+status=$?
+[ $status -eq 2 ] || fail "Setup /S with the older Propwright running ended with status $status, not 2"
+older_intact "Setup /S with Propwright running"
+wine taskkill /f /im propwright.exe >/dev/null 2>&1
+wait_until 20 sh -c "! wine '$probe' window 'Propwright (dbl click'" || fail "Propwright did not end"
+echo "running: Setup /S ends with status 2 while Propwright runs, the older version kept whole"
+
 wine "$setup" /S || fail "Setup /S over the older version failed"
 # The files: the zip's, this version's, and the uninstaller.
 unpacked=$XSESSION_TMP/unpacked
@@ -187,11 +212,46 @@ echo "upgrade: $older to $version in $chosen_win, its entry updated, the PATH op
 
 # --- Run as installed, from the Start menu -------------------------------------------------------
 [ -f "$shortcut" ] || fail "no Start menu shortcut $shortcut_win"
-has_window() { wine "$probe" window 'Propwright (dbl click' >/dev/null 2>&1; }
 wine start "$shortcut_win" >>"$XSESSION_TMP/app.log" 2>&1
 wait_until 60 has_window || fail "the Start menu shortcut showed no Propwright window"
+# The uninstaller, run in place as Setup runs the installed one (_?=), ends with exit code 2
+# while Propwright runs, and removes nothing.
+# A batch file keeps the quotes around the folder with a space, which wine would escape.
+printf '@echo off\r\n"%s\\uninstall.exe" /S _?=%s\r\nexit /b %%errorlevel%%\r\n' "$chosen_win" "$chosen_win" \
+    >"$XSESSION_TMP/in-place.bat"
+wine cmd /c "Z:${XSESSION_TMP//\//\\}\\in-place.bat"
+status=$?
+[ $status -eq 2 ] || fail "uninstall.exe /S with Propwright running ended with status $status, not 2"
+[ "$(ls "$chosen" | sort)" = "$installed_files" ] || fail "uninstall.exe /S with Propwright running left: $(ls "$chosen")"
+expect_value "$uninstall_key" DisplayVersion "REG_SZ $version"
+[ -f "$shortcut" ] || fail "uninstall.exe /S with Propwright running removed the shortcut"
+# Setup with its pages asks, in the user's language, to close Propwright; closed, Retry installs
+# (the README, changed here, is Setup's again).
+printf 'changed\r\n' >"$chosen/README.txt"
+show_setup de_DE.UTF-8
+wait_until 60 has_texts Lizenzabkommen || fail "no German licence page; the window shows:
+$texts"
+to_front 'Installation von Propwright'
+xdotool key --clearmodifiers Return
+wait_until 20 has_texts 'propwright-gen zum PATH hinzufügen' || fail "no components page:
+$texts"
+xdotool key --clearmodifiers Return
+asks_to_close() { texts=$(window_texts) && grep -qF 'Propwright wird noch ausgeführt.' <<<"$texts"; }
+wait_until 60 asks_to_close || fail "Setup did not ask in German to close Propwright; the window shows:
+$texts"
+grep -qx '&Wiederholen' <<<"$texts" && grep -qx 'Abbrechen' <<<"$texts" ||
+    fail "the question's buttons are not Retry and Cancel:
+$texts"
 wine taskkill /f /im propwright.exe >/dev/null 2>&1
 wait_until 20 sh -c "! wine '$probe' window 'Propwright (dbl click'" || fail "Propwright did not end"
+xdotool key --clearmodifiers Return
+wait_until 60 has_texts '&Fertigstellen' || fail "Retry did not lead to the finish page; the window shows:
+$texts"
+close_setup
+[ "$(ls "$chosen" | sort)" = "$installed_files" ] || fail "the install after Retry left: $(ls "$chosen")"
+cmp -s "$chosen/README.txt" "$unpacked/$folder/README.txt" || fail "Retry did not install the files"
+expect_value "$uninstall_key" InstallLocation "REG_SZ $chosen_win"
+echo "running: the uninstaller /S ends with status 2; Setup asks to close Propwright, then Retry installs"
 echo "installed: the Start menu shortcut starts the window"
 
 # --- Silent uninstalls ------------------------------------------------------------------------

@@ -7,6 +7,9 @@
 ;            -DSOURCE=<folder> -DICON=propwright.ico -DOUTFILE=<setup.exe> propwright.nsi
 ; -DCOMPRESSOR=... sets another compressor than solid LZMA, "none" none at all.
 ;
+; A running Propwright is asked to be closed first (running.nsh); silently, Setup and the
+; uninstaller then end with exit code 2, the installed version as it was.
+;
 ; Switches: /S installs or uninstalls silently; /PATH ticks the PATH option (an upgrade keeps
 ; the choice of the install it replaces); the uninstaller's /REMOVESETTINGS ticks the removal
 ; of the user's code style setting, kept otherwise; /D=FOLDER, last and unquoted even with
@@ -28,6 +31,7 @@ Target amd64-unicode
 !include LogicLib.nsh
 !include Sections.nsh
 !include "${__FILEDIR__}\userpath.nsh"
+!include "${__FILEDIR__}\running.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Propwright"
 ; Where the program keeps its setting: QSettings of organisation Propwright, application
@@ -89,6 +93,14 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 
 Section "Propwright" SecProgram
     SectionIn RO
+    ; Nothing changes while the program runs, neither here nor where the installed version is.
+    Push "$INSTDIR"
+    Call CloseRunning
+    ${If} $PreviousDir != ""
+    ${AndIf} $PreviousDir != "$INSTDIR"
+        Push "$PreviousDir"
+        Call CloseRunning
+    ${EndIf}
     Call RemovePrevious
 
     SetOutPath "$INSTDIR"
@@ -167,6 +179,8 @@ FunctionEnd
 
 Section "un.Propwright" UnSecProgram
     SectionIn RO
+    Push "$INSTDIR"
+    Call un.CloseRunning
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "PathEntry"
     ${If} $0 != ""
         Push $0

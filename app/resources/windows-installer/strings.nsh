@@ -59,3 +59,13 @@ LangString UnSecSettingsText ${LANG_SPANISH} "Elimina también el estilo de cód
 LangString UnSecSettingsText ${LANG_PORTUGUESEBR} "Remove também o estilo de código escolhido por último no Propwright. Se esta opção não for marcada, a configuração é mantida para uma instalação futura."
 LangString UnSecSettingsText ${LANG_ITALIAN} "Rimuove anche lo stile del codice scelto per ultimo in Propwright. Se non selezioni questa opzione, lo stile viene conservato per un'installazione futura."
 LangString UnSecSettingsText ${LANG_RUSSIAN} "Удаляет также стиль кода, выбранный в Propwright последним. Если не отмечать, он сохранится для следующей установки."
+
+; Setup or the uninstaller found a program of Propwright's running where it would change files.
+; The buttons are Windows' own Retry and Cancel, named as Windows names them.
+LangString ProgramRunning ${LANG_ENGLISH} "Propwright is still running. Close it, then choose Retry.$\r$\n$\r$\nCancel stops here and changes nothing."
+LangString ProgramRunning ${LANG_GERMAN} "Propwright wird noch ausgeführt. Schließen Sie es und wählen Sie dann „Wiederholen“.$\r$\n$\r$\n„Abbrechen“ beendet den Vorgang, ohne etwas zu ändern."
+LangString ProgramRunning ${LANG_FRENCH} "Propwright est encore en cours d'exécution. Fermez-le, puis choisissez « Réessayer ».$\r$\n$\r$\n« Annuler » arrête ici sans rien modifier."
+LangString ProgramRunning ${LANG_SPANISH} "Propwright todavía se está ejecutando. Ciérrelo y elija «Reintentar».$\r$\n$\r$\n«Cancelar» se detiene aquí sin cambiar nada."
+LangString ProgramRunning ${LANG_PORTUGUESEBR} "O Propwright ainda está em execução. Feche-o e escolha “Tentar novamente”.$\r$\n$\r$\n“Cancelar” para aqui sem alterar nada."
+LangString ProgramRunning ${LANG_ITALIAN} "Propwright è ancora in esecuzione. Chiudilo, quindi scegli «Riprova».$\r$\n$\r$\n«Annulla» si ferma qui senza modificare nulla."
+LangString ProgramRunning ${LANG_RUSSIAN} "Propwright ещё работает. Закройте его и нажмите «Повтор».$\r$\n$\r$\n«Отмена» прерывает работу, ничего не меняя."
