@@ -116,7 +116,7 @@ std::array<bool, styleCount> mayWin(const Reading& reading, const LineCodes& cod
             continue;
         }
         for (std::size_t k = run.lines.first; k < run.lines.end; ++k) {
-            const statements::LineCode& code = codes[k];
+            const statements::LineCode code = codes[k];
             // A comment or a blank line is neither.
             if (scanning::trimmed(code.code).empty()) {
                 declarations = false;

@@ -152,7 +152,7 @@ private:
                 dropHelp();
                 continue;
             }
-            const statements::LineCode& code = m_codes[i];
+            const statements::LineCode code = m_codes[i];
             if (std::optional<statements::Declaration> d = statements::declaration(code)) {
                 dropHelp();
                 // A style with an initializer sets defaults there, never in a declaration.
