@@ -129,7 +129,13 @@ public:
     {
         if (m_lines.empty())
             return std::vector<TProperty>();
-        if (!parts() || !properties(true))
+        if (!parts())
+            return std::nullopt;
+        // Lines of its own are a getter, a setter or a default in the initializer: a text of
+        // declarations alone is not solved to find none.
+        if (onlyWithOwnLines && m_units.empty() && m_initializerLines.empty())
+            return std::nullopt;
+        if (!properties(true))
             return std::nullopt;
         if (onlyWithOwnLines && !hasOwnLines())
             return std::nullopt;
@@ -466,6 +472,7 @@ private:
         };
         std::vector<Block> blocks;
         m_completed = false;
+        m_solved.reserve(m_declarations.size());
         const auto skipUnit = [&](const Unit& unit) {
             for (std::size_t k = unit.first; k <= unit.last; ++k) {
                 if (!skip(k, skipreasons::StrayLine))

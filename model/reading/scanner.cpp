@@ -15,7 +15,10 @@ std::string collapsed(std::string_view s)
 {
     s = trimmed(s);
     // Most types hold no tab and no two spaces in a row: copied whole.
-    if (s.find('\t') == std::string_view::npos && s.find("  ") == std::string_view::npos)
+    bool plain = true;
+    for (std::size_t i = 0; plain && i < s.size(); ++i)
+        plain = s[i] != '\t' && !(s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ');
+    if (plain)
         return std::string(s);
     std::string out;
     for (const char c : s) {
