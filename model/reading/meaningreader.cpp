@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace meaningreading {
 namespace {
@@ -35,7 +37,8 @@ struct Unit
     std::size_t head = 0;
     std::size_t start = 0; // which of the style's starts the head has: "Property Let" or "Set"
     std::size_t last = 0;
-    std::vector<std::size_t> attributes; // "Attribute Name.VB_Description = ..." lines
+    // "Attribute Name.VB_Description = ..." lines, read, by their indices.
+    std::vector<std::pair<std::size_t, statements::ProcedureAttribute>> attributes;
 };
 
 // A line that announces a property, with the help lines above it.
@@ -271,7 +274,7 @@ private:
                 statements::procedureAttribute(text(*at));
             if (!attribute || !sameFolded(attribute->procedure, unit.name))
                 return *at;
-            unit.attributes.push_back(*at);
+            unit.attributes.emplace_back(*at, *attribute);
         }
         return m_lines.size();
     }
@@ -550,9 +553,7 @@ private:
         if (!modifiers.empty() && !sameFolded(modifiers, m_writtenAccess))
             note(unit.head, sameFolded(m_writtenAccess, "Private") ? reasons::WrittenAsPrivate
                                                                    : reasons::WrittenAsPublic);
-        for (const std::size_t at : unit.attributes) {
-            const statements::ProcedureAttribute attribute =
-                *statements::procedureAttribute(text(at));
+        for (const auto& [at, attribute] : unit.attributes) {
             if (sameFolded(attribute.name, "VB_Description")) {
                 const std::optional<std::string> description =
                     statements::stringLiteral(attribute.value);
