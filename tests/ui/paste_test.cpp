@@ -1,6 +1,7 @@
 // Paste Properties: property code from the clipboard (the list's menu, Ctrl+V on the list) or
 // dropped on the list as text or files becomes rows and records as Create makes them.
 
+#include "countcode.h"
 #include "formtesting.h"
 #include "testrecords.h"
 #include "windowtestcase.h"
@@ -53,20 +54,6 @@ const QString TwoSubs = "'shows it\n"
                         "Sub setTitle(value As String)\n"
                         "\tp_Title = value\n"
                         "End Sub\n";
-// What Create makes of the inputs that createCount() types: Count, Int, 0, help "n".
-const QString CountDeclaration = "Private m_Count As Int=0\n";
-const QString CountSubs = "'n\n"
-                          "Sub getCount As Int\n"
-                          "\tReturn m_Count\n"
-                          "End Sub\n"
-                          "\n"
-                          "'n\n"
-                          "Sub setCount(value As Int)\n"
-                          "\tIf m_Count<>value Then 'lets see if its changed\n"
-                          "\t\tm_Count = value\n"
-                          "\tEnd If\n"
-                          "End Sub\n";
-
 QString withCrLf(QString text)
 {
     return text.replace("\n", "\r\n");

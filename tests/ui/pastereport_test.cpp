@@ -2,6 +2,7 @@
 // line a row, Copy for the whole report as plain text, a size within the screen. These tests
 // drive the dialog itself, as it opens modal over the window.
 
+#include "countcode.h"
 #include "formtesting.h"
 #include "windowtestcase.h"
 
@@ -32,20 +33,8 @@ namespace {
 
 const QString NotCode = "not a property's declaration, Sub or help line";
 
-// One property's code as the window writes it, twelve lines that a paste reads whole.
-const QString CountCode = "Private m_Count As Int=0\n"
-                          "'n\n"
-                          "Sub getCount As Int\n"
-                          "\tReturn m_Count\n"
-                          "End Sub\n"
-                          "\n"
-                          "'n\n"
-                          "Sub setCount(value As Int)\n"
-                          "\tIf m_Count<>value Then 'lets see if its changed\n"
-                          "\t\tm_Count = value\n"
-                          "\tEnd If\n"
-                          "End Sub\n";
-constexpr int CountCodeLines = 12;
+// One property's code as the window writes it, read whole.
+const QString CountCode = CountDeclaration + CountSubs;
 
 // Lines that no reader takes, "junk 1" to "junk count".
 QString junk(int count)
