@@ -216,7 +216,7 @@ private:
         std::size_t end = at + 1;
         const std::string_view endLiteral = m_style.literals.endInitializer;
         const std::string_view ends[] = {endLiteral};
-        while (end < m_lines.size() && !statements::isOneOf(text(end), ends))
+        while (end < m_lines.size() && !statements::isOneOf(m_codes[end], ends))
             ++end;
         if (end == m_lines.size()) {
             m_noInitializerEndFrom = at;
@@ -225,7 +225,7 @@ private:
         for (std::size_t k = at + 1; k < end; ++k) {
             if (statements::isBlank(text(k)))
                 continue;
-            if (std::optional<statements::LetStatement> let = statements::letStatement(text(k)))
+            if (std::optional<statements::LetStatement> let = statements::letStatement(m_codes[k]))
                 m_defaults.push_back({&m_lines[k], *let});
             else
                 skip(k, reasons::OtherCode);
@@ -259,7 +259,7 @@ private:
         if (!end)
             return std::nullopt;
         const std::optional<std::size_t> last = nextLine(*end);
-        if (!last || !statements::isOneOf(text(*last), m_style.hand.procedureEnds))
+        if (!last || !statements::isOneOf(m_codes[*last], m_style.hand.procedureEnds))
             return std::nullopt;
         unit.last = *last;
         return unit;
@@ -271,7 +271,7 @@ private:
     {
         for (std::optional<std::size_t> at = nextLine(from); at; at = nextLine(*at + 1)) {
             const std::optional<statements::ProcedureAttribute> attribute =
-                statements::procedureAttribute(text(*at));
+                statements::procedureAttribute(m_codes[*at]);
             if (!attribute || !sameFolded(attribute->procedure, unit.name))
                 return *at;
             unit.attributes.emplace_back(*at, *attribute);
@@ -285,7 +285,7 @@ private:
         if (!at)
             return std::nullopt;
         const std::optional<std::string_view> field =
-            statements::returnedField(text(*at), m_style, unit.name);
+            statements::returnedField(m_codes[*at], m_style, unit.name);
         if (!field)
             return kindTestingGetterBody(*at, unit);
         unit.field = *field;
@@ -299,7 +299,7 @@ private:
     {
         if (m_style.either.isObjectHead.empty())
             return std::nullopt;
-        const std::optional<std::string_view> tested = statements::objectTest(text(at));
+        const std::optional<std::string_view> tested = statements::objectTest(m_codes[at]);
         if (!tested)
             return std::nullopt;
         std::optional<std::size_t> next = at;
@@ -308,18 +308,18 @@ private:
             if (!next)
                 return std::nullopt;
             const std::optional<std::string_view> field =
-                statements::returnedField(text(*next), m_style, unit.name);
+                statements::returnedField(m_codes[*next], m_style, unit.name);
             if (!field || !sameFolded(*field, *tested))
                 return std::nullopt;
             if (branch == 0) {
                 next = nextLine(*next + 1);
                 const std::string_view otherwise[] = {m_style.either.otherwise};
-                if (!next || !statements::isOneOf(text(*next), otherwise))
+                if (!next || !statements::isOneOf(m_codes[*next], otherwise))
                     return std::nullopt;
             }
         }
         next = nextLine(*next + 1);
-        if (!next || !statements::isOneOf(text(*next), m_style.hand.ifEnds))
+        if (!next || !statements::isOneOf(m_codes[*next], m_style.hand.ifEnds))
             return std::nullopt;
         unit.field = *tested;
         return *next + 1;
@@ -333,23 +333,25 @@ private:
         if (!at)
             return std::nullopt;
         if (const std::optional<std::string_view> field =
-                statements::assignment(text(*at), parameter)) {
+                statements::assignment(m_codes[*at], parameter)) {
             unit.field = *field;
             unit.test = false;
             return *at + 1;
         }
-        const std::optional<std::string_view> tested = statements::changeTest(text(*at), parameter);
+        const std::optional<std::string_view> tested =
+            statements::changeTest(m_codes[*at], parameter);
         if (!tested)
             return std::nullopt;
         unit.field = *tested;
         at = nextLine(*at + 1);
         if (!at)
             return std::nullopt;
-        const std::optional<std::string_view> field = statements::assignment(text(*at), parameter);
+        const std::optional<std::string_view> field =
+            statements::assignment(m_codes[*at], parameter);
         if (!field || !sameFolded(*field, unit.field))
             return std::nullopt;
         at = nextLine(*at + 1);
-        if (!at || !statements::isOneOf(text(*at), m_style.hand.ifEnds))
+        if (!at || !statements::isOneOf(m_codes[*at], m_style.hand.ifEnds))
             return std::nullopt;
         return *at + 1;
     }

@@ -283,7 +283,7 @@ bool isInitializerHead(const LineCode& line, const CodeStyle& style)
     return s.atEnd();
 }
 
-std::optional<std::string_view> returnedField(std::string_view line, const CodeStyle& style,
+std::optional<std::string_view> returnedField(const LineCode& line, const CodeStyle& style,
                                               std::string_view name)
 {
     if (style.arrangement.getterAssignsName) {
@@ -293,7 +293,7 @@ std::optional<std::string_view> returnedField(std::string_view line, const CodeS
             return std::nullopt;
         return let->value;
     }
-    Scanner s = code(line);
+    Scanner s(line.code);
     if (!s.keyword("Return") || !s.spaces())
         return std::nullopt;
     const std::string_view field = s.token();
@@ -302,9 +302,9 @@ std::optional<std::string_view> returnedField(std::string_view line, const CodeS
     return field;
 }
 
-std::optional<LetStatement> letStatement(std::string_view line)
+std::optional<LetStatement> letStatement(const LineCode& line)
 {
-    Scanner s = code(line);
+    Scanner s(line.code);
     if (s.keyword("Set") && !s.spaces())
         return std::nullopt;
     LetStatement let;
@@ -318,7 +318,7 @@ std::optional<LetStatement> letStatement(std::string_view line)
     return let;
 }
 
-std::optional<std::string_view> assignment(std::string_view line, std::string_view parameter)
+std::optional<std::string_view> assignment(const LineCode& line, std::string_view parameter)
 {
     const std::optional<LetStatement> let = letStatement(line);
     if (!let || !sameFolded(let->value, parameter))
@@ -346,9 +346,9 @@ std::optional<std::string_view> calledWith(Scanner& s, std::string_view function
 
 } // namespace
 
-std::optional<std::string_view> objectTest(std::string_view line)
+std::optional<std::string_view> objectTest(const LineCode& line)
 {
-    Scanner s = code(line);
+    Scanner s(line.code);
     if (!s.keyword("If") || !s.spaces())
         return std::nullopt;
     const std::optional<std::string_view> field = calledWith(s, "IsObject");
@@ -357,9 +357,9 @@ std::optional<std::string_view> objectTest(std::string_view line)
     return field;
 }
 
-std::optional<std::string_view> changeTest(std::string_view line, std::string_view parameter)
+std::optional<std::string_view> changeTest(const LineCode& line, std::string_view parameter)
 {
-    Scanner s = code(line);
+    Scanner s(line.code);
     if (!s.keyword("If") || !s.spaces())
         return std::nullopt;
     // "If TypeOf(field) <> TypeOf(parameter) Or If field <> parameter Then", as a value of
@@ -400,9 +400,9 @@ std::optional<std::string_view> changeTest(std::string_view line, std::string_vi
     return field;
 }
 
-std::optional<ProcedureAttribute> procedureAttribute(std::string_view line)
+std::optional<ProcedureAttribute> procedureAttribute(const LineCode& line)
 {
-    Scanner s = code(line);
+    Scanner s(line.code);
     if (!s.keyword("Attribute") || !s.spaces())
         return std::nullopt;
     ProcedureAttribute a;
@@ -439,9 +439,9 @@ std::string_view modifiersOf(const LineCode& line)
     return trimmed(line.code.substr(0, line.code.size() - line.afterModifiers.size()));
 }
 
-bool isOneOf(std::string_view line, std::span<const std::string_view> phrases)
+bool isOneOf(const LineCode& line, std::span<const std::string_view> phrases)
 {
-    const Scanner s = code(line);
+    const Scanner s(line.code);
     for (const std::string_view phrase : phrases) {
         Scanner next = s;
         if (next.phrase(phrase) && next.atEnd())
@@ -475,12 +475,27 @@ bool isOwnLine(std::string_view line, const CodeStyle& style)
 
 bool isOwnLine(const LineCode& line, const CodeStyle& style)
 {
-    if (isInitializerHead(line, style) || propertyLine(line, style))
+    // Asked of every line that a reading skipped, for every other style: a line is tried only
+    // against the shapes whose keywords start with its first letter.
+    const std::string_view rest = line.afterModifiers;
+    if (rest.empty())
+        return false;
+    const char first = folding::folded(rest.front());
+    const auto opens = [first](std::string_view phrase) {
+        return !phrase.empty() && folding::folded(phrase.front()) == first;
+    };
+    const auto opensAny = [&](std::span<const std::string_view> phrases) {
+        return std::any_of(phrases.begin(), phrases.end(), opens);
+    };
+    if ((opens(style.hand.initializer) && isInitializerHead(line, style)) ||
+        (opens(trimmed(style.literals.property)) && propertyLine(line, style)))
         return true;
     // A getter's or setter's head; another procedure's is not the style's own.
-    const Scanner s(line.afterModifiers);
-    return headParts(s, style.hand.getter, SubHead::Kind::Getter) ||
-           headParts(s, style.hand.setter, SubHead::Kind::Setter);
+    const Scanner s(rest);
+    return (opensAny(style.hand.getter.starts) &&
+            headParts(s, style.hand.getter, SubHead::Kind::Getter)) ||
+           (opensAny(style.hand.setter.starts) &&
+            headParts(s, style.hand.setter, SubHead::Kind::Setter));
 }
 
 } // namespace statements

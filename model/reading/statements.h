@@ -72,7 +72,7 @@ bool isInitializerHead(const LineCode& line, const CodeStyle& style);
 
 // The line of a getter that gives back its field: "Return field", or "[Set] name = field"
 // where the getter assigns its name.
-std::optional<std::string_view> returnedField(std::string_view line, const CodeStyle& style,
+std::optional<std::string_view> returnedField(const LineCode& line, const CodeStyle& style,
                                               std::string_view name);
 
 // "[Set] target = value": the value trimmed, without its comment.
@@ -81,17 +81,17 @@ struct LetStatement
     std::string_view target;
     std::string_view value;
 };
-std::optional<LetStatement> letStatement(std::string_view line);
+std::optional<LetStatement> letStatement(const LineCode& line);
 
 // "[Set] field = parameter": the field.
-std::optional<std::string_view> assignment(std::string_view line, std::string_view parameter);
+std::optional<std::string_view> assignment(const LineCode& line, std::string_view parameter);
 
 // "If IsObject(field) Then": the field.
-std::optional<std::string_view> objectTest(std::string_view line);
+std::optional<std::string_view> objectTest(const LineCode& line);
 
 // "If field <> parameter Then", "If Not field Is parameter Then" or "If TypeOf(field) <>
 // TypeOf(parameter) Or If field <> parameter Then": the field.
-std::optional<std::string_view> changeTest(std::string_view line, std::string_view parameter);
+std::optional<std::string_view> changeTest(const LineCode& line, std::string_view parameter);
 
 // "Attribute Procedure.Name = value" inside a procedure, as the language's own editor saves its
 // description ("VB_Description") and such: the value as it stands, trimmed.
@@ -101,7 +101,7 @@ struct ProcedureAttribute
     std::string_view name;
     std::string_view value;
 };
-std::optional<ProcedureAttribute> procedureAttribute(std::string_view line);
+std::optional<ProcedureAttribute> procedureAttribute(const LineCode& line);
 
 // The text of a string literal, "..." with each quote inside doubled; nothing for other text.
 std::optional<std::string> stringLiteral(std::string_view text);
@@ -110,7 +110,7 @@ std::optional<std::string> stringLiteral(std::string_view text);
 std::string_view modifiersOf(const LineCode& line);
 
 // One of the phrases alone on the line: "End Sub", "Endif".
-bool isOneOf(std::string_view line, std::span<const std::string_view> phrases);
+bool isOneOf(const LineCode& line, std::span<const std::string_view> phrases);
 
 // Whether a line that starts as a declaration ("Private", "Public", "Dim", any modifiers)
 // declares something other than a field: a procedure of any style, an event, a type, an enum,

@@ -16,6 +16,7 @@ namespace {
 std::string kindsOf(std::string_view line, std::string_view parameter, const CodeStyle& style)
 {
     using namespace statements;
+    const LineCode code = lineCode(line);
     std::string kinds;
     const auto add = [&kinds](const std::string& kind) {
         kinds += (kinds.empty() ? "" : " ") + kind;
@@ -40,17 +41,17 @@ std::string kindsOf(std::string_view line, std::string_view parameter, const Cod
             (p->write ? "w" : "") + "]");
     if (isInitializerHead(line, style))
         add("initializer");
-    if (const std::optional<std::string_view> field = returnedField(line, style, parameter))
+    if (const std::optional<std::string_view> field = returnedField(code, style, parameter))
         add("return[" + std::string(*field) + "]");
-    if (const std::optional<std::string_view> field = changeTest(line, parameter))
+    if (const std::optional<std::string_view> field = changeTest(code, parameter))
         add("test[" + std::string(*field) + "]");
-    if (const std::optional<std::string_view> field = assignment(line, parameter))
+    if (const std::optional<std::string_view> field = assignment(code, parameter))
         add("assignment[" + std::string(*field) + "]");
-    if (const std::optional<LetStatement> let = letStatement(line))
+    if (const std::optional<LetStatement> let = letStatement(code))
         add("let[" + std::string(let->target) + "|" + std::string(let->value) + "]");
-    if (isOneOf(line, style.hand.procedureEnds))
+    if (isOneOf(code, style.hand.procedureEnds))
         add("end");
-    if (isOneOf(line, style.hand.ifEnds))
+    if (isOneOf(code, style.hand.ifEnds))
         add("end if");
     return kinds;
 }
