@@ -22,6 +22,10 @@ geometry_is() { [ "$(geometry "$win")" = "$1" ]; }
 # Now and then (about one drag in ten here) the window manager does not take over a drag that
 # xdotool starts within a millisecond of the press; the window then stays where it was, and the
 # drag is made again from a new press, as a user would make it again.
+# The program asks the window manager to take the drag over from where the pointer is when it
+# handles the press (a border) or the first move past the drag distance (the caption). On a busy
+# machine it may handle either late, when the pointer has gone on and the drag would start from
+# there, so the pointer rests a moment after each, as a hand does.
 drag() {
     local from_x=$1 from_y=$2 to_x=$3 to_y=$4 expected=$5 before attempt status
     before=$(geometry "$win")
@@ -30,8 +34,8 @@ drag() {
         geometry_is "$expected"
     }
     for attempt in 1 2 3; do
-        xdotool mousemove "$from_x" "$from_y" mousedown 1
-        xdotool mousemove $((from_x + 20)) "$from_y"
+        xdotool mousemove "$from_x" "$from_y" mousedown 1 sleep 0.3
+        xdotool mousemove $((from_x + 20)) "$from_y" sleep 0.3
         wait_until 5 follows
         status=$?
         xdotool mouseup 1
