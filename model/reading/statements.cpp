@@ -185,11 +185,6 @@ LineCode lineCode(std::string_view line)
     return c;
 }
 
-std::optional<Declaration> declaration(std::string_view line)
-{
-    return declaration(lineCode(line));
-}
-
 std::optional<Declaration> declaration(const LineCode& line)
 {
     Scanner s(line.code);
@@ -217,11 +212,6 @@ std::optional<Declaration> declaration(const LineCode& line)
     return d;
 }
 
-std::optional<SubHead> head(std::string_view line, const CodeStyle& style)
-{
-    return head(lineCode(line), style);
-}
-
 std::optional<SubHead> head(const LineCode& line, const CodeStyle& style)
 {
     Scanner s(line.afterModifiers);
@@ -232,11 +222,6 @@ std::optional<SubHead> head(const LineCode& line, const CodeStyle& style)
     if (start(s, style.hand.procedures))
         return SubHead{};
     return std::nullopt;
-}
-
-std::optional<PropertyLine> propertyLine(std::string_view line, const CodeStyle& style)
-{
-    return propertyLine(lineCode(line), style);
 }
 
 std::optional<PropertyLine> propertyLine(const LineCode& line, const CodeStyle& style)
@@ -260,11 +245,6 @@ std::optional<PropertyLine> propertyLine(const LineCode& line, const CodeStyle& 
     if (p.type.empty())
         return std::nullopt;
     return p;
-}
-
-bool isInitializerHead(std::string_view line, const CodeStyle& style)
-{
-    return isInitializerHead(lineCode(line), style);
 }
 
 bool isInitializerHead(const LineCode& line, const CodeStyle& style)
@@ -466,11 +446,6 @@ bool declaresOtherThanAField(std::string_view line)
             return true;
     }
     return false;
-}
-
-bool isOwnLine(std::string_view line, const CodeStyle& style)
-{
-    return isOwnLine(lineCode(line), style);
 }
 
 bool isOwnLine(const LineCode& line, const CodeStyle& style)

@@ -22,7 +22,7 @@ std::optional<std::string_view> helpText(std::string_view line);
 std::optional<std::string_view> helpText(std::string_view line, const CodeStyle& style);
 
 // A line's code as the parsers below read it, worked out once for a line that several of them
-// try: each parser also takes the line itself.
+// try (LineCodes keeps it for every reading of a text).
 struct LineCode
 {
     std::string_view code;           // before the comment, from its first word
@@ -38,7 +38,6 @@ struct Declaration
     std::string defaultValue; // empty when there is no "="
     bool dim = false;         // "Dim" rather than "Private"
 };
-std::optional<Declaration> declaration(std::string_view line);
 std::optional<Declaration> declaration(const LineCode& line);
 
 // The head of a getter, a setter, or another procedure of the style (see HandShapes).
@@ -51,7 +50,6 @@ struct SubHead
     std::string type;           // a getter's or setter's
     std::size_t start = 0;      // which of the style's starts: 1 for "Property Set"
 };
-std::optional<SubHead> head(std::string_view line, const CodeStyle& style);
 std::optional<SubHead> head(const LineCode& line, const CodeStyle& style);
 
 // A line that announces a property, in a style that has them: "Property [Read|Write] Name As
@@ -63,11 +61,9 @@ struct PropertyLine
     bool read = true;
     bool write = true;
 };
-std::optional<PropertyLine> propertyLine(std::string_view line, const CodeStyle& style);
 std::optional<PropertyLine> propertyLine(const LineCode& line, const CodeStyle& style);
 
 // The head of the Sub that sets the defaults, "()" after it or not, in a style that has one.
-bool isInitializerHead(std::string_view line, const CodeStyle& style);
 bool isInitializerHead(const LineCode& line, const CodeStyle& style);
 
 // The line of a getter that gives back its field: "Return field", or "[Set] name = field"
@@ -119,7 +115,6 @@ bool declaresOtherThanAField(std::string_view line);
 
 // Whether the line is one that only the style writes: a getter's or setter's head, a property
 // line, the initializer's head. Another style's reading skips it.
-bool isOwnLine(std::string_view line, const CodeStyle& style);
 bool isOwnLine(const LineCode& line, const CodeStyle& style);
 
 } // namespace statements

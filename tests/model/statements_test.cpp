@@ -25,9 +25,9 @@ std::string kindsOf(std::string_view line, std::string_view parameter, const Cod
         add("blank");
     if (const std::optional<std::string_view> help = helpText(line, style))
         add("help[" + std::string(*help) + "]");
-    if (const std::optional<Declaration> d = declaration(line))
+    if (const std::optional<Declaration> d = declaration(code))
         add("declaration[" + std::string(d->field) + "|" + d->type + "|" + d->defaultValue + "]");
-    if (const std::optional<SubHead> h = head(line, style)) {
+    if (const std::optional<SubHead> h = head(code, style)) {
         if (h->kind == SubHead::Kind::Getter)
             add("getter[" + std::string(h->name) + "|" + h->type + "]");
         else if (h->kind == SubHead::Kind::Setter)
@@ -36,10 +36,10 @@ std::string kindsOf(std::string_view line, std::string_view parameter, const Cod
         else
             add("other");
     }
-    if (const std::optional<PropertyLine> p = propertyLine(line, style))
+    if (const std::optional<PropertyLine> p = propertyLine(code, style))
         add("property[" + std::string(p->name) + "|" + p->type + "|" + (p->read ? "r" : "") +
             (p->write ? "w" : "") + "]");
-    if (isInitializerHead(line, style))
+    if (isInitializerHead(code, style))
         add("initializer");
     if (const std::optional<std::string_view> field = returnedField(code, style, parameter))
         add("return[" + std::string(*field) + "]");
