@@ -20,12 +20,18 @@ Result run(const QStringList& arguments, const QByteArray& input)
     QProcess process;
     process.setWorkingDirectory(QStringLiteral(PROPWRIGHT_CLI_DATA));
     process.start(QStringLiteral(PROPWRIGHT_GEN), arguments);
-    if (!process.waitForStarted(60000))
+    // A run that did not end normally says why in the test's output, before its rows fail.
+    if (!process.waitForStarted(60000)) {
+        qWarning("propwright-gen did not start: %s", qPrintable(process.errorString()));
         return {};
+    }
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        qWarning("propwright-gen did not end normally: %s (exit code %d)",
+                 qPrintable(process.errorString()), process.exitCode());
         return {};
+    }
     return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
 }
 
