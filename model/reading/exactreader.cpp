@@ -1139,12 +1139,22 @@ bool readsInPart(const CodeStyle& style)
 
 bool startsAnyPart(const std::vector<CodeLine>& lines, const CodeStyle& style)
 {
+    // A getter or a setter is placed only with the line that ends it: heads that no end
+    // follows, as in a text of heads alone, start nothing.
     const CodeLiterals& l = style.literals;
-    return std::any_of(lines.begin(), lines.end(), [&](const CodeLine& line) {
-        return startsWith(line.text, l.declaration) || startsWith(line.text, l.getterHead) ||
-               startsWith(line.text, l.setterHead) ||
-               (!l.objectSetterHead.empty() && startsWith(line.text, l.objectSetterHead));
-    });
+    bool head = false;
+    bool end = false;
+    for (const CodeLine& line : lines) {
+        const string_view text = line.text;
+        if (startsWith(text, l.declaration))
+            return true;
+        head = head || startsWith(text, l.getterHead) || startsWith(text, l.setterHead) ||
+               (!l.objectSetterHead.empty() && startsWith(text, l.objectSetterHead));
+        end = end || text == l.endGetter || text == l.endSetter;
+        if (head && end)
+            return true;
+    }
+    return false;
 }
 
 Reading readInPart(const std::vector<CodeLine>& lines, const TextHashes& hashes,

@@ -35,8 +35,9 @@ std::optional<std::vector<TProperty>> readWhole(const std::vector<CodeLine>& lin
 // blocks after it still found.
 bool readsInPart(const CodeStyle& style);
 
-// Whether a line starts as a declaration, a getter or a setter of the style: without one, a
-// reading by position places no property, and the reading by meaning places as many lines.
+// Whether a line starts as a declaration, or as a getter or a setter of the style in a text that
+// holds a line ending one: without either, a reading by position places no property, and the
+// reading by meaning places as many lines.
 bool startsAnyPart(const std::vector<CodeLine>& lines, const CodeStyle& style);
 
 // The exact shapes in a text that holds other lines too: each line that fits no property is
