@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,11 @@ bool showsItsStyle(const Reading& reading)
 std::array<bool, styleCount> mayWin(const Reading& reading, const LineCodes& codes)
 {
     std::array<bool, styleCount> own{};
+    std::vector<std::pair<bool*, statements::OwnLines>> others;
+    for (const CodeStyle& style : codeStyles()) {
+        if (style.id != reading.style)
+            others.emplace_back(&own[static_cast<std::size_t>(style.id)], style);
+    }
     bool declarations = true;
     for (const Skip& run : reading.skipped.runs()) {
         // Help lines are comments: neither, and the commonest lines skipped. A field declared
@@ -124,11 +130,8 @@ std::array<bool, styleCount> mayWin(const Reading& reading, const LineCodes& cod
             }
             // An unused declaration is one.
             if (run.reason != skipreasons::UnusedDeclaration) {
-                for (const CodeStyle& style : codeStyles()) {
-                    bool& isOwn = own[static_cast<std::size_t>(style.id)];
-                    isOwn =
-                        isOwn || (style.id != reading.style && statements::isOwnLine(code, style));
-                }
+                for (auto& [isOwn, isOwnLine] : others)
+                    *isOwn = *isOwn || isOwnLine(code);
             }
             declarations = declarations && statements::declaration(code).has_value();
         }

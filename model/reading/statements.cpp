@@ -4,6 +4,7 @@
 #include "scanner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace statements {
@@ -448,29 +449,53 @@ bool declaresOtherThanAField(std::string_view line)
     return false;
 }
 
-bool isOwnLine(const LineCode& line, const CodeStyle& style)
+namespace {
+
+// A line's first letter as a bit of a set of letters: two letters may share a bit, which makes
+// a line tried that could have been passed over, and nothing worse.
+std::uint64_t letterBit(char c)
 {
-    // Asked of every line that a reading skipped, for every other style: a line is tried only
-    // against the shapes whose keywords start with its first letter.
+    return std::uint64_t{1} << (static_cast<unsigned char>(folding::folded(c)) % 64);
+}
+
+std::uint64_t firstLetters(std::span<const std::string_view> phrases)
+{
+    std::uint64_t letters = 0;
+    for (const std::string_view phrase : phrases)
+        letters |= phrase.empty() ? 0 : letterBit(phrase.front());
+    return letters;
+}
+
+std::uint64_t firstLetters(std::string_view phrase)
+{
+    return firstLetters(std::span(&phrase, 1));
+}
+
+} // namespace
+
+OwnLines::OwnLines(const CodeStyle& style)
+    : m_style(style), m_initializer(firstLetters(style.hand.initializer)),
+      m_property(style.hasPropertyLines() ? firstLetters(trimmed(style.literals.property)) : 0),
+      m_getter(firstLetters(style.hand.getter.starts)),
+      m_setter(firstLetters(style.hand.setter.starts))
+{
+}
+
+bool OwnLines::operator()(const LineCode& line) const
+{
     const std::string_view rest = line.afterModifiers;
     if (rest.empty())
         return false;
-    const char first = folding::folded(rest.front());
-    const auto opens = [first](std::string_view phrase) {
-        return !phrase.empty() && folding::folded(phrase.front()) == first;
-    };
-    const auto opensAny = [&](std::span<const std::string_view> phrases) {
-        return std::any_of(phrases.begin(), phrases.end(), opens);
-    };
-    if ((opens(style.hand.initializer) && isInitializerHead(line, style)) ||
-        (opens(trimmed(style.literals.property)) && propertyLine(line, style)))
+    const std::uint64_t first = letterBit(rest.front());
+    if ((first & (m_initializer | m_property | m_getter | m_setter)) == 0)
+        return false;
+    if (((first & m_initializer) && isInitializerHead(line, m_style)) ||
+        ((first & m_property) && propertyLine(line, m_style)))
         return true;
     // A getter's or setter's head; another procedure's is not the style's own.
     const Scanner s(rest);
-    return (opensAny(style.hand.getter.starts) &&
-            headParts(s, style.hand.getter, SubHead::Kind::Getter)) ||
-           (opensAny(style.hand.setter.starts) &&
-            headParts(s, style.hand.setter, SubHead::Kind::Setter));
+    return ((first & m_getter) && headParts(s, m_style.hand.getter, SubHead::Kind::Getter)) ||
+           ((first & m_setter) && headParts(s, m_style.hand.setter, SubHead::Kind::Setter));
 }
 
 } // namespace statements

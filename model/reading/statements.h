@@ -2,6 +2,7 @@
 
 #include "codestyle.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,8 +114,23 @@ bool isOneOf(const LineCode& line, std::span<const std::string_view> phrases);
 // an external procedure or a class.
 bool declaresOtherThanAField(std::string_view line);
 
-// Whether the line is one that only the style writes: a getter's or setter's head, a property
-// line, the initializer's head. Another style's reading skips it.
-bool isOwnLine(const LineCode& line, const CodeStyle& style);
+// Whether a line is one that only the style writes: a getter's or setter's head, a property
+// line, the initializer's head. Another style's reading skips it. This is asked of every line
+// that a reading skipped, for every other style: the first letters of the style's shapes are
+// worked out once, and a line is tried only against the shapes that start with its letter.
+class OwnLines
+{
+public:
+    explicit OwnLines(const CodeStyle& style);
+    bool operator()(const LineCode& line) const;
+
+private:
+    const CodeStyle& m_style;
+    // Sets of first letters (see letterBit).
+    std::uint64_t m_initializer;
+    std::uint64_t m_property;
+    std::uint64_t m_getter;
+    std::uint64_t m_setter;
+};
 
 } // namespace statements
