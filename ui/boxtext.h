@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPlainTextEdit;
@@ -21,7 +22,7 @@ void setBoxLines(QPlainTextEdit* box, const std::vector<std::string>& lines);
 
 // A record's text for the window. A leading U+FEFF is a character of the text, which
 // QString::fromUtf8 would drop as a byte order mark.
-inline QString toQString(const std::string& s)
+inline QString toQString(std::string_view s)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return utf8.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));

@@ -28,23 +28,29 @@
 namespace {
 
 // A line that the report lists: one that was skipped, or one read with something left out.
+// Its text is taken out of the reading, which does not outlive the text's turn.
 struct Skipped
 {
     QString source; // the file's name; empty for pasted text
-    SkippedLine line;
+    std::size_t number = 0;
+    QString text;
+    std::string_view reason;
 };
 
 // A text's skipped and noted lines, in line order.
-void addReported(std::vector<Skipped>& reported, const QString& source, CodeReading& reading)
+void addReported(std::vector<Skipped>& reported, const QString& source, const CodeReading& reading)
 {
+    const auto add = [&](const SkippedLine& line) {
+        reported.push_back({source, line.number, toQString(line.text), line.reason});
+    };
     auto noted = reading.noted.begin();
-    for (SkippedLine& line : reading.skipped) {
+    for (const SkippedLine& line : reading.skipped) {
         for (; noted != reading.noted.end() && noted->number < line.number; ++noted)
-            reported.push_back({source, std::move(*noted)});
-        reported.push_back({source, std::move(line)});
+            add(*noted);
+        add(line);
     }
     for (; noted != reading.noted.end(); ++noted)
-        reported.push_back({source, std::move(*noted)});
+        add(*noted);
 }
 
 PasteReport pasteReport(std::size_t added, std::size_t skipped, const std::vector<Skipped>& lines)
@@ -58,10 +64,9 @@ PasteReport pasteReport(std::size_t added, std::size_t skipped, const std::vecto
     for (const Skipped& s : lines) {
         // In one pass: a "%1" in the file's name is part of the name.
         const QString where =
-            s.source.isEmpty()
-                ? TForm1::tr("Line %1").arg(s.line.number)
-                : TForm1::tr("%1, line %2").arg(s.source, QString::number(s.line.number));
-        report.lines.append({where, toQString(s.line.text), skipReasonText(s.line.reason)});
+            s.source.isEmpty() ? TForm1::tr("Line %1").arg(s.number)
+                               : TForm1::tr("%1, line %2").arg(s.source, QString::number(s.number));
+        report.lines.append({where, s.text, skipReasonText(s.reason)});
     }
     return report;
 }

@@ -20,7 +20,8 @@ constexpr std::size_t styleCount = codestyles::codeStyleTable.size();
 
 // The reading taken, its skipped lines written out in line order. A reader notes them in a few
 // passes, each in line order: its runs, counted into place by their first lines, move once each.
-CodeReading written(Reading reading, const std::vector<CodeLine>& lines, std::size_t firstNumber)
+CodeReading written(Reading reading, std::string_view text, const std::vector<CodeLine>& lines,
+                    std::size_t firstNumber)
 {
     std::vector<Skip> runs = reading.skipped.runs();
     const auto byLine = [](const Skip& a, const Skip& b) { return a.lines.first < b.lines.first; };
@@ -35,16 +36,25 @@ CodeReading written(Reading reading, const std::vector<CodeLine>& lines, std::si
             ordered[start[run.lines.first]++] = run;
         runs = std::move(ordered);
     }
-    CodeReading out{std::move(reading.properties), {}, {}, reading.style};
+    CodeReading out{std::move(reading.properties), {}, {}, reading.style, {}};
+    if (reading.skipped.empty() && reading.noted.empty())
+        return out;
+    out.text = std::make_shared<const std::string>(text);
+    // A line of the text, viewed in the reading's copy.
+    const auto line = [&](std::size_t k) {
+        const std::string_view inText = lines[k].text;
+        return std::string_view(*out.text).substr(
+            static_cast<std::size_t>(inText.data() - text.data()), inText.size());
+    };
     out.skipped.reserve(reading.skipped.lines());
     for (const Skip& run : runs) {
         for (std::size_t k = run.lines.first; k < run.lines.end; ++k)
-            out.skipped.push_back({k + firstNumber, std::string(lines[k].text), run.reason});
+            out.skipped.push_back({k + firstNumber, line(k), run.reason});
     }
     // Notes are few, one or two a property at most.
     for (const Skip& run : reading.noted.runs()) {
         for (std::size_t k = run.lines.first; k < run.lines.end; ++k)
-            out.noted.push_back({k + firstNumber, std::string(lines[k].text), run.reason});
+            out.noted.push_back({k + firstNumber, line(k), run.reason});
     }
     std::sort(out.noted.begin(), out.noted.end(),
               [](const SkippedLine& a, const SkippedLine& b) { return a.number < b.number; });
@@ -159,13 +169,13 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
     // goes to it. Then another style's own text, read whole: the style in use skips that
     // style's own lines, so it cannot tie.
     if (std::optional<Reading> whole = readWhole(own, lines, hashes))
-        return written(std::move(*whole), lines, firstNumber);
+        return written(std::move(*whole), text, lines, firstNumber);
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse)
             continue;
         std::optional<Reading> whole = readWhole(style, lines, hashes, true);
         if (whole && hasOwnLines(*whole))
-            return written(std::move(*whole), lines, firstNumber);
+            return written(std::move(*whole), text, lines, firstNumber);
     }
     const LineCodes codes(lines);
     Reading best = readIn(own, lines, codes, hashes);
@@ -181,5 +191,5 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
             contenders = mayWin(best, codes);
         }
     }
-    return written(std::move(best), lines, firstNumber);
+    return written(std::move(best), text, lines, firstNumber);
 }

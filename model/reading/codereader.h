@@ -4,16 +4,18 @@
 #include "property.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // A line of a code text that the reader could not place, by its number (from 1) and why: one
-// of the readers' own reasons (skipreasons.h), which live as long as the program.
+// of the readers' own reasons (skipreasons.h), which live as long as the program. The line is
+// a view of the text that its reading keeps.
 struct SkippedLine
 {
     std::size_t number = 0;
-    std::string text;
+    std::string_view text;
     std::string_view reason;
 
     friend bool operator==(const SkippedLine&, const SkippedLine&) = default;
@@ -27,6 +29,9 @@ struct CodeReading
     // getter that is written back as "Public"; in line order, with the reason.
     std::vector<SkippedLine> noted;
     CodeStyleId style = CodeStyleId::SubGetSet; // the style the text was read in
+    // The text read, which the skipped and noted lines view, where there are any: one copy
+    // instead of one for each line, shared by the copies of the reading.
+    std::shared_ptr<const std::string> text;
 };
 
 // Reads a code text back into the records it was written from, in any style. Lines end at CR

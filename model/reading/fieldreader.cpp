@@ -7,8 +7,10 @@
 #include "skipreasons.h"
 #include "statements.h"
 
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace {
@@ -220,9 +222,11 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
     const CodeStyle& style = codeStyle(inUse);
     CodeReading reading;
     reading.style = code.style;
-    // Every noted line is a getter's or setter's, whose property is taken below.
+    // Every noted line is a getter's or setter's, whose property is taken below. The lines are
+    // split from the text that the reading keeps, which the skipped lines then view.
     reading.noted = std::move(code.noted);
-    const std::vector<CodeLine> lines = splitCodeLines(text);
+    reading.text = code.text ? code.text : std::make_shared<const std::string>(text);
+    const std::vector<CodeLine> lines = splitCodeLines(*reading.text);
     std::size_t helpStart = 0; // the first of the comment lines just above line i
     // Each name of a declaration takes its comment lines; so that a long comment above very
     // many names cannot be copied without bound, the copies stay within the text's own lines
@@ -237,7 +241,7 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
             continue;
         }
         if (!declared->problem.empty())
-            reading.skipped.push_back({i + 1, std::string(lines[i].text), declared->problem});
+            reading.skipped.push_back({i + 1, lines[i].text, declared->problem});
         // Read once for the line, however many names it declares.
         std::vector<std::string> help = helpOf(lines, helpStart, i, style);
         helpStart = i + 1;

@@ -3,12 +3,14 @@
 #include "handwriting.h"
 #include "propertylist.h"
 #include "randompiecelists.h"
+#include "skipreasons.h"
 #include "testrecords.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -48,6 +50,23 @@ TEST(ReadCodeText, WorkedExampleComesBack)
     const CodeReading reading = readCodeText(codeOf(records));
     EXPECT_EQ(reading.properties, records);
     EXPECT_TRUE(reading.skipped.empty());
+}
+
+// The skipped lines view the reading's own copy of the text: they stand as they were once the
+// text read is changed and gone, and in a copy of the reading once the reading is gone.
+TEST(ReadCodeText, SkippedLinesOutliveTheTextRead)
+{
+    std::optional<CodeReading> copy;
+    {
+        std::string text = "Private m_A As Long\r\nx = 1\r\n";
+        const CodeReading reading = readCodeText(text);
+        text.assign(text.size(), '#');
+        copy = reading;
+    }
+    const std::vector<SkippedLine> skipped = {
+        {1, "Private m_A As Long", skipreasons::UnusedDeclaration},
+        {2, "x = 1", skipreasons::OtherCode}};
+    EXPECT_EQ(copy->skipped, skipped);
 }
 
 struct ReadCase
@@ -490,7 +509,7 @@ TEST(ReadCodeText, RandomHandWrittenListsComeBack)
         ASSERT_EQ(reading.properties, list);
         std::vector<std::string> skippedTexts;
         for (const SkippedLine& s : reading.skipped)
-            skippedTexts.push_back(s.text);
+            skippedTexts.emplace_back(s.text);
         ASSERT_EQ(skippedTexts, style.otherLines());
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ std::string shown(const TProperty& p)
 
 std::string shown(const SkippedLine& s)
 {
-    return std::to_string(s.number) + ": " + s.text + " -- " + std::string(s.reason);
+    return std::to_string(s.number) + ": " + std::string(s.text) + " -- " + std::string(s.reason);
 }
 
 struct FieldCase
@@ -193,6 +194,21 @@ TEST(ReadFieldsBounded, ACommentAboveVeryManyNamesIsCopiedWithinBounds)
     const std::vector<std::string> comment = {"one", "two"}, box = {"box"};
     for (std::size_t i = 0; i < reading.properties.size(); ++i)
         ASSERT_EQ(reading.properties[i].Help, i < 501 ? comment : box) << i;
+}
+
+// The skipped lines view the reading's own copy of the text, as the code reader's do: they stand
+// as they were once the text read is changed and gone.
+TEST(ReadFieldsText, SkippedLinesOutliveTheTextRead)
+{
+    std::optional<CodeReading> copy;
+    {
+        std::string text = "Private a As Long\nPrivate b() As Long\n";
+        const CodeReading reading = readFieldDeclarations(text, {"m_", {"box"}, true});
+        text.assign(text.size(), '#');
+        copy = reading;
+    }
+    ASSERT_EQ(copy->skipped.size(), 1u);
+    EXPECT_EQ(shown(copy->skipped[0]), "2: Private b() As Long -- " + Array);
 }
 
 TEST_P(ReadFields, GivesTheExactPropertiesAndSkippedLines)

@@ -855,11 +855,11 @@ TEST_P(HandWrittenStyles, RandomListsComeBack)
         ASSERT_EQ(reading.properties, list);
         std::vector<std::string> skippedTexts;
         for (const SkippedLine& s : reading.skipped)
-            skippedTexts.push_back(s.text);
+            skippedTexts.emplace_back(s.text);
         ASSERT_EQ(skippedTexts, writer.otherLines());
         std::vector<std::string> notedTexts;
         for (const SkippedLine& s : reading.noted)
-            notedTexts.push_back(s.text);
+            notedTexts.emplace_back(s.text);
         ASSERT_EQ(notedTexts, writer.notedLines());
     }
 }
