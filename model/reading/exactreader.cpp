@@ -137,9 +137,8 @@ public:
             return std::nullopt;
         if (!properties(true))
             return std::nullopt;
-        if (onlyWithOwnLines && !hasOwnLines())
+        if (onlyWithOwnLines && !m_ownLines)
             return std::nullopt;
-        makeRecords();
         if (!writesTheLines())
             return std::nullopt;
         return std::move(m_reading.properties);
@@ -154,11 +153,10 @@ public:
         properties(true);
         if (!m_reading.skipped.empty() && m_completed) {
             m_reading = structure;
-            m_solved.clear();
+            m_ownLines = false;
             m_previousPrefix = {};
             properties(false);
         }
-        makeRecords();
         return std::move(m_reading);
     }
 
@@ -201,8 +199,7 @@ private:
     // the text is not in the style's shapes.
     bool parts()
     {
-        // Generated text has about a declaration and a getter or setter for each five lines.
-        m_declarations.reserve(m_lines.size() / 5);
+        // Generated text has about a getter or setter for each five lines.
         m_units.reserve(m_lines.size() / 5);
         m_items.reserve(m_lines.size() / 4);
         std::size_t i = 0;
@@ -220,7 +217,12 @@ private:
             }
             ++i;
         }
-        for (; exists(i) && startsWith(text(i), m_l.declaration); ++i)
+        // The declarations are counted first: a text can hold one for each few bytes.
+        std::size_t declarations = i;
+        while (exists(declarations) && startsWith(text(declarations), m_l.declaration))
+            ++declarations;
+        m_declarations.reserve(declarations - i);
+        for (; i < declarations; ++i)
             m_declarations.push_back({i, text(i).substr(m_l.declaration.size()), {}, {}});
         if (m_style.arrangement.emptyLineAfterEachPart) {
             if (!emptyOrPast(i++))
@@ -472,7 +474,7 @@ private:
         };
         std::vector<Block> blocks;
         m_completed = false;
-        m_solved.reserve(m_declarations.size());
+        m_reading.properties.reserve(m_declarations.size());
         const auto skipUnit = [&](const Unit& unit) {
             for (std::size_t k = unit.first; k <= unit.last; ++k) {
                 if (!skip(k, skipreasons::StrayLine))
@@ -517,6 +519,10 @@ private:
             if (!skip(declarationOf(k).line, skipreasons::NoSubs))
                 return false;
         }
+        // A text completed where a line is skipped even so is read again without completing
+        // (readInPart): it is not solved for nothing first.
+        if (m_completed && !m_reading.skipped.empty())
+            return true;
         for (std::size_t k = 0; k < blocks.size(); ++k) {
             if (k >= paired) {
                 if (!skip(blocks[k].firstLine, skipreasons::NoDeclaration))
@@ -545,7 +551,7 @@ private:
         std::size_t next = 0;
         std::size_t announced = 0;
         std::size_t initialized = 0;
-        m_solved.reserve(m_declarations.size());
+        m_reading.properties.reserve(m_declarations.size());
         for (std::size_t k = 0; k < m_declarations.size(); ++k) {
             const Unit* getter = unitOf(next, true);
             const Unit* setter = unitOf(getter ? next + 1 : next, false);
@@ -854,22 +860,31 @@ private:
         return solved ? std::optional(slots) : std::nullopt;
     }
 
-    // A property solved; its record is made only once the whole reading has succeeded.
+    // A property solved: its record is made at once, rather than its lines and slots kept for
+    // it, as a text can hold a property for each few bytes.
     void solved(const PropertyLines& lines, const Slots& slots)
     {
-        m_solved.push_back({lines, slots});
+        m_reading.properties.push_back(record(lines, slots));
+        // A line that only this style writes: a getter, a setter, or a default that the
+        // initializer sets.
+        m_ownLines = m_ownLines || lines.getter || lines.setter ||
+                     (m_style.hasInitializer() && !slots.defaultValue.empty());
         m_previousPrefix = slots.field.substr(0, slots.field.size() - slots.name.size());
     }
 
     TProperty record(const PropertyLines& lines, const Slots& slots) const
     {
-        TProperty p;
-        p.Description = slots.name;
-        p.APrefix = slots.field.substr(0, slots.field.size() - slots.name.size());
-        p.AType = slots.type;
-        p.DefaultValue = slots.defaultValue;
-        p.ARead = lines.getter != nullptr;
-        p.AWrite = lines.setter != nullptr;
+        // Each text is made in place: assigning a view to an empty string costs more.
+        TProperty p{
+            .Description = std::string(slots.name),
+            .DefaultValue = std::string(slots.defaultValue),
+            .Help = {},
+            .AType = std::string(slots.type),
+            .ARead = lines.getter != nullptr,
+            .AWrite = lines.setter != nullptr,
+            .ATest = false,
+            .APrefix = std::string(slots.field.substr(0, slots.field.size() - slots.name.size())),
+        };
         // Without a setter, or for a type whose setters the style writes without it, the text
         // does not show the change test.
         p.ATest = lines.setter && showsChangeTest(m_style, p.AType) ? lines.setter->test
@@ -882,24 +897,6 @@ private:
         for (std::size_t k = help.first; k < help.end; ++k)
             p.Help.emplace_back(*helpText(text(k)));
         return p;
-    }
-
-    // Whether a property has a line that only this style writes: a getter, a setter, or a
-    // default that the initializer sets.
-    bool hasOwnLines() const
-    {
-        return std::any_of(m_solved.begin(), m_solved.end(), [&](const auto& solved) {
-            const auto& [lines, slots] = solved;
-            return lines.getter || lines.setter ||
-                   (m_style.hasInitializer() && !slots.defaultValue.empty());
-        });
-    }
-
-    void makeRecords()
-    {
-        m_reading.properties.reserve(m_solved.size());
-        for (const auto& [lines, slots] : m_solved)
-            m_reading.properties.push_back(record(lines, slots));
     }
 
     bool solveWithUnits(const PropertyLines& lines, Slots& slots) const
@@ -1116,7 +1113,7 @@ private:
     std::vector<Item> m_items;
     bool m_completed = false;      // the reading took empty lines that a copy lost
     mutable bool m_hashed = false; // a comparison of the split tried went by hash
-    std::vector<std::pair<PropertyLines, Slots>> m_solved;
+    bool m_ownLines = false;       // a property solved has a line that only this style writes
     mutable std::vector<std::size_t> m_places;
     string_view m_previousPrefix; // the last property's, for the next that shows no prefix
     Reading m_reading;

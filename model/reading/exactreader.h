@@ -24,8 +24,8 @@ namespace exactreading {
 // The records whose code in the style is exactly these lines: writing them gives the lines
 // again, byte for byte. Nothing when the lines are not such code, and, when onlyWithOwnLines,
 // when no property has a line that only the style writes (a getter, a setter, a default set in
-// an initializer): another style's reading needs one to win, and is spared making its records
-// and writing them back otherwise.
+// an initializer): another style's reading needs one to win, and is spared writing its records
+// back otherwise.
 std::optional<std::vector<TProperty>> readWhole(const std::vector<CodeLine>& lines,
                                                 const TextHashes& hashes, const CodeStyle& style,
                                                 bool onlyWithOwnLines = false);
