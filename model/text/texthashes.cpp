@@ -25,32 +25,62 @@ std::uint64_t reduced(std::uint64_t sum)
     return sum >= Modulus ? sum - Modulus : sum;
 }
 
+// A sum of a product of two hashes and a few products of a byte and a hash, below 2^123,
+// reduced: each fold takes 61 bits off the top.
+std::uint64_t reducedWide(Wide sum)
+{
+    const std::uint64_t once =
+        static_cast<std::uint64_t>(sum & Modulus) + static_cast<std::uint64_t>(sum >> 61);
+    return reduced((once & Modulus) + (once >> 61));
+}
+
+std::uint64_t byteValue(char c)
+{
+    return static_cast<unsigned char>(c) + 1u;
+}
+
 } // namespace
 
 void TextHashes::computeHashes() const
 {
-    // Written in place: a growing vector's checks would cost more than the hash itself.
-    m_prefix.resize(m_text.size() + 1);
+    m_low[0] = 1;
+    for (std::size_t i = 1; i < LowPowers; ++i)
+        m_low[i] = multiplied(m_low[i - 1], Base);
+    m_high.assign({1, multiplied(m_low[LowPowers - 1], Base)});
+    // Each block's bytes are weighed by their own powers, which do not wait on each other, and
+    // the block is then added to the hash in one step.
+    const std::uint64_t blockPower = m_low[Block];
+    const std::size_t blocks = m_text.size() / Block;
+    m_blocks.resize(blocks + 1);
+    m_blocks[0] = 0;
     std::uint64_t hash = 0;
-    m_prefix[0] = 0;
-    for (std::size_t i = 0; i < m_text.size(); ++i) {
-        hash = reduced(multiplied(hash, Base) + static_cast<unsigned char>(m_text[i]) + 1);
-        m_prefix[i + 1] = hash;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const char* bytes = m_text.data() + b * Block;
+        Wide sum = 0;
+        for (std::size_t k = 0; k < Block; ++k)
+            sum += static_cast<Wide>(byteValue(bytes[k])) * m_low[Block - 1 - k];
+        hash = reduced(multiplied(hash, blockPower) + reducedWide(sum));
+        m_blocks[b + 1] = hash;
     }
-    m_power.assign(1, 1);
 }
 
 std::uint64_t TextHashes::power(std::size_t n) const
 {
-    // The powers as far as the longest piece compared: the pieces are names, types and lines,
-    // seldom the whole text.
-    if (n >= m_power.size()) {
-        std::size_t i = m_power.size();
-        m_power.resize(n + 1);
-        for (; i <= n; ++i)
-            m_power[i] = multiplied(m_power[i - 1], Base);
-    }
-    return m_power[n];
+    const std::size_t high = n / LowPowers;
+    while (high >= m_high.size())
+        m_high.push_back(multiplied(m_high.back(), m_high[1]));
+    return multiplied(m_high[high], m_low[n % LowPowers]);
+}
+
+std::uint64_t TextHashes::prefixHash(std::size_t length) const
+{
+    const std::size_t block = length / Block;
+    const std::size_t rest = length % Block;
+    const char* bytes = m_text.data() + block * Block;
+    Wide sum = static_cast<Wide>(m_blocks[block]) * m_low[rest];
+    for (std::size_t k = 0; k < rest; ++k)
+        sum += static_cast<Wide>(byteValue(bytes[k])) * m_low[rest - 1 - k];
+    return reducedWide(sum);
 }
 
 bool TextHashes::inText(std::string_view s) const
@@ -64,8 +94,8 @@ bool TextHashes::inText(std::string_view s) const
 std::uint64_t TextHashes::hashOf(std::string_view s) const
 {
     const auto from = static_cast<std::size_t>(s.data() - m_text.data());
-    const std::uint64_t head = multiplied(m_prefix[from], power(s.size()));
-    return reduced(m_prefix[from + s.size()] + Modulus - head);
+    const std::uint64_t head = multiplied(prefixHash(from), power(s.size()));
+    return reduced(prefixHash(from + s.size()) + Modulus - head);
 }
 
 bool TextHashes::same(std::string_view a, std::string_view b) const
@@ -76,7 +106,7 @@ bool TextHashes::same(std::string_view a, std::string_view b) const
         return true;
     if (!inText(a) || !inText(b))
         return a == b;
-    if (m_power.empty())
+    if (m_high.empty())
         computeHashes();
     return hashOf(a) == hashOf(b);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,21 @@ public:
     bool same(std::string_view a, std::string_view b) const;
 
 private:
+    // The text's prefixes are hashed at the end of each block of this many bytes only: a
+    // prefix's hash is its block's, carried over at most Block - 1 bytes.
+    static constexpr std::size_t Block = 8;
+    // The powers of the base below this are kept; a higher power is one of them times a power
+    // of the base to this, kept as far as asked.
+    static constexpr std::size_t LowPowers = 1024;
+
     bool inText(std::string_view s) const;
     void computeHashes() const;
+    std::uint64_t prefixHash(std::size_t length) const;
     std::uint64_t hashOf(std::string_view s) const;
     std::uint64_t power(std::size_t n) const;
 
     std::string_view m_text;
-    mutable std::vector<std::uint64_t> m_prefix; // hash of the first i bytes
-    mutable std::vector<std::uint64_t> m_power;  // the base to the i-th power, as far as asked
+    mutable std::vector<std::uint64_t> m_blocks; // hash of the first Block * i bytes
+    mutable std::array<std::uint64_t, LowPowers> m_low{};
+    mutable std::vector<std::uint64_t> m_high; // the base to LowPowers * i
 };
