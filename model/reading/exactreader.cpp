@@ -1,6 +1,7 @@
 #include "exactreader.h"
 
 #include "codewriter.h"
+#include "exactparts.h"
 #include "guesses.h"
 #include "skipreasons.h"
 #include "texthashes.h"
@@ -13,89 +14,6 @@
 
 namespace exactreading {
 namespace {
-
-using std::string_view;
-
-// Whether s starts or ends with a piece: compared in place, as the pieces are a few bytes and
-// the library's own tests call memcmp.
-bool startsWith(string_view s, string_view start)
-{
-    return s.size() >= start.size() && std::equal(start.begin(), start.end(), s.begin());
-}
-
-bool endsWith(string_view s, string_view end)
-{
-    return s.size() >= end.size() && std::equal(end.begin(), end.end(), s.end() - end.size());
-}
-
-// What stands between a head and a tail that a line starts and ends with.
-std::optional<string_view> between(string_view line, string_view head, string_view tail)
-{
-    if (line.size() < head.size() + tail.size() || !startsWith(line, head) || !endsWith(line, tail))
-        return std::nullopt;
-    return line.substr(head.size(), line.size() - head.size() - tail.size());
-}
-
-// The piece that stands twice with the middle between: "x" of "x<middle>x".
-std::optional<string_view> twice(string_view text, string_view middle)
-{
-    if (text.size() < middle.size() || (text.size() - middle.size()) % 2 != 0)
-        return std::nullopt;
-    const std::size_t half = (text.size() - middle.size()) / 2;
-    if (text.substr(half, middle.size()) != middle ||
-        text.substr(0, half) != text.substr(half + middle.size()))
-        return std::nullopt;
-    return text.substr(0, half);
-}
-
-// Where a literal stands in a line: a run of the reader's places, in order, once found.
-struct Places
-{
-    std::size_t first = 0;
-    std::size_t count = 0;
-    bool found = false;
-};
-
-// Help lines are kept as runs of lines: their texts are taken only for the records made, so
-// that a long run that nothing follows costs no copies.
-using HelpRun = LineRun;
-
-// A getter or a setter as its lines stand, before anything is known of its property.
-struct Unit
-{
-    bool getter = false;
-    std::size_t first = 0; // its first help line, or its head
-    std::size_t last = 0;  // its last line, the empty line after it included where it has one
-    HelpRun help;
-    string_view head;          // after the head's literal: the name, the separator and the type
-    bool objectHead = false;   // a setter written with the object setter's head
-    string_view body;          // a getter's line that gives back the field, after the indent
-    string_view field;         // the field, where a line holds it alone
-    bool fieldAlone = false;   // a line holds the field alone: field is it
-    bool kindTest = false;     // a getter that asks whether its field holds an object
-    bool test = false;         // a setter's change test
-    bool eitherTest = false;   // the test for values of either kind
-    bool renamed = false;      // a setter's parameter by its other name
-    mutable Places separators; // in head: of the getter's or setter's type
-    // A setter's help lines compared with its getter's, once.
-    mutable const Unit* helpComparedWith = nullptr;
-    mutable bool helpAgrees = false;
-};
-
-// A line that announces a property, with the help lines above it.
-struct Announcement
-{
-    HelpRun help;
-    string_view line;
-};
-
-struct Declaration
-{
-    std::size_t line = 0;
-    string_view declared; // after the declaration's literal
-    mutable Places asPlaces;
-    mutable Places defaultPlaces;
-};
 
 // The lines of one property as their places give them.
 struct PropertyLines
@@ -115,12 +33,13 @@ struct Slots
     bool tookInitializerLine = false;
 };
 
-class Reader
+// Pairs the parts into properties, solves each and makes its record.
+class Reader : private TextParts
 {
 public:
     Reader(const std::vector<CodeLine>& lines, const TextHashes& hashes, const CodeStyle& style,
            bool whole)
-        : m_lines(lines), m_hashes(hashes), m_style(style), m_l(style.literals), m_whole(whole)
+        : TextParts(lines, style, whole), m_hashes(hashes)
     {
     }
 
@@ -149,6 +68,7 @@ public:
     Reading readInPart()
     {
         parts();
+        m_reading.skipped = std::move(m_strayLines);
         const Reading structure = m_reading;
         properties(true);
         if (!m_reading.skipped.empty() && m_completed) {
@@ -161,275 +81,12 @@ public:
     }
 
 private:
-    bool exists(std::size_t i) const { return i < m_lines.size(); }
-    string_view text(std::size_t i) const { return exists(i) ? m_lines[i].text : string_view(); }
-    // An empty line, or one that a copy lost at the end of the text.
-    bool emptyOrPast(std::size_t i) const { return !exists(i) || m_lines[i].text.empty(); }
-
     // Notes a line that fits nowhere; whole, the reading ends there.
     bool skip(std::size_t i, string_view reason)
     {
         if (!m_whole)
             m_reading.skipped.add(i, reason);
         return !m_whole;
-    }
-
-    // The help lines from i on, as the style writes them above a getter and a setter.
-    HelpRun helpRun(std::size_t& i) const
-    {
-        HelpRun help{i, i};
-        while (exists(i) && helpText(text(i)))
-            ++i;
-        help.end = i;
-        return help;
-    }
-
-    // A help line's text. An empty help line is written as emptyHelp alone, never as help with
-    // nothing after, so that each line gives one text and each text one line.
-    std::optional<string_view> helpText(string_view line) const
-    {
-        if (line.size() == m_l.emptyHelp.size() && startsWith(line, m_l.emptyHelp))
-            return string_view();
-        if (line.size() > m_l.help.size() && startsWith(line, m_l.help))
-            return line.substr(m_l.help.size());
-        return std::nullopt;
-    }
-
-    // The parts before the properties' getters and setters, then those as units; false where
-    // the text is not in the style's shapes.
-    bool parts()
-    {
-        // Generated text has about a getter or setter for each five lines.
-        m_units.reserve(m_lines.size() / 5);
-        m_items.reserve(m_lines.size() / 4);
-        std::size_t i = 0;
-        if (m_style.hasPropertyLines()) {
-            while (exists(i) && !text(i).empty()) {
-                Announcement a;
-                a.help = helpRun(i);
-                const string_view line = text(i);
-                if (emptyOrPast(i) ||
-                    !(startsWith(line, m_l.property) || startsWith(line, m_l.readProperty) ||
-                      startsWith(line, m_l.writeProperty)))
-                    return false;
-                a.line = text(i++);
-                m_announcements.push_back(std::move(a));
-            }
-            ++i;
-        }
-        // The declarations are counted first: a text can hold one for each few bytes.
-        std::size_t declarations = i;
-        while (exists(declarations) && startsWith(text(declarations), m_l.declaration))
-            ++declarations;
-        m_declarations.reserve(declarations - i);
-        for (; i < declarations; ++i)
-            m_declarations.push_back({i, text(i).substr(m_l.declaration.size()), {}, {}});
-        if (m_style.arrangement.emptyLineAfterEachPart) {
-            if (!emptyOrPast(i++))
-                return false;
-        }
-        if (m_style.hasInitializer() && text(i) == m_l.initializer) {
-            std::size_t end = i + 1;
-            while (exists(end) && text(end) != m_l.endInitializer)
-                m_initializerLines.push_back(text(end++));
-            // Written only where a property has a default.
-            if (!exists(end) || !emptyOrPast(end + 1) || m_initializerLines.empty())
-                return false;
-            i = end + 2;
-        }
-        return units(i);
-    }
-
-    bool units(std::size_t i)
-    {
-        const bool helpAbove = !m_style.hasPropertyLines();
-        while (exists(i)) {
-            std::size_t head = i;
-            HelpRun help{i, i};
-            if (helpAbove)
-                help = helpRun(head);
-            if (std::optional<Unit> unit = unitAt(head)) {
-                unit->first = i;
-                unit->help = help;
-                i = unit->last + 1;
-                m_items.push_back({m_units.size(), unit->first});
-                m_units.push_back(std::move(*unit));
-                continue;
-            }
-            if (help.empty() && text(i).empty()) {
-                m_items.push_back({NoUnit, i});
-                ++i;
-                continue;
-            }
-            // Help lines that no getter or setter follows, or a line of no part: skipped as one
-            // run.
-            if (m_whole)
-                return false;
-            const std::size_t end = std::max(head, i + 1);
-            m_reading.skipped.add(LineRun{i, end}, skipreasons::StrayLine);
-            i = end;
-        }
-        return true;
-    }
-
-    // A getter or a setter whose head stands at i.
-    std::optional<Unit> unitAt(std::size_t i) const
-    {
-        if (!exists(i))
-            return std::nullopt;
-        Unit unit;
-        std::size_t end = 0;
-        if (startsWith(text(i), m_l.getterHead)) {
-            unit.getter = true;
-            unit.head = text(i).substr(m_l.getterHead.size());
-            const std::optional<std::size_t> bodyEnd = getterBody(i + 1, unit);
-            if (!bodyEnd || text(*bodyEnd) != m_l.endGetter || !exists(*bodyEnd))
-                return std::nullopt;
-            end = *bodyEnd;
-        } else {
-            unit.objectHead =
-                !m_l.objectSetterHead.empty() && startsWith(text(i), m_l.objectSetterHead);
-            const string_view headLiteral = unit.objectHead ? m_l.objectSetterHead : m_l.setterHead;
-            if (!startsWith(text(i), headLiteral))
-                return std::nullopt;
-            unit.head = text(i).substr(headLiteral.size());
-            const std::optional<std::size_t> bodyEnd = setterBody(i + 1, unit);
-            if (!bodyEnd || text(*bodyEnd) != m_l.endSetter || !exists(*bodyEnd))
-                return std::nullopt;
-            end = *bodyEnd;
-        }
-        if (m_style.arrangement.emptyLineAfterEachPart) {
-            if (!emptyOrPast(end + 1))
-                return std::nullopt;
-            ++end;
-        }
-        unit.last = std::min(end, m_lines.size() - 1);
-        return unit;
-    }
-
-    // The line at i after the indent given as a count of levels, or nothing when it has not so
-    // many.
-    std::optional<string_view> indented(std::size_t i, std::size_t levels) const
-    {
-        string_view line = text(i);
-        for (std::size_t k = 0; k < levels; ++k) {
-            if (!exists(i) || !startsWith(line, m_style.indent))
-                return std::nullopt;
-            line.remove_prefix(m_style.indent.size());
-        }
-        return line;
-    }
-
-    // A getter's body from i: the line that gives back the field, or, for a type of either kind,
-    // the test of what the field holds around that line with "Set" and without. Gives the index
-    // of the line after it.
-    std::optional<std::size_t> getterBody(std::size_t i, Unit& unit) const
-    {
-        const bool assigns = m_style.arrangement.getterAssignsName;
-        const string_view returned = assigns ? "" : m_l.returned;
-        const EitherKindLiterals& either = m_style.either;
-        if (!either.isObjectHead.empty()) {
-            const std::optional<string_view> asked = indented(i, 1);
-            const std::optional<string_view> field =
-                asked ? between(*asked, either.isObjectHead, either.isObjectTail) : std::nullopt;
-            const std::optional<string_view> withSet = indented(i + 1, 2);
-            const std::optional<string_view> body = indented(i + 3, 2);
-            if (field && withSet && body && indented(i + 2, 1) == either.otherwise &&
-                indented(i + 4, 1) == m_l.endIf && between(*withSet, m_l.objectSet, "") == *body &&
-                (assigns || between(*body, m_l.returned, "") == *field)) {
-                unit.body = *body;
-                unit.field = *field;
-                unit.fieldAlone = true;
-                unit.kindTest = true;
-                return i + 5;
-            }
-        }
-        const std::optional<string_view> body = indented(i, 1);
-        if (!body || !startsWith(*body, returned))
-            return std::nullopt;
-        unit.body = *body;
-        unit.field = body->substr(returned.size());
-        unit.fieldAlone = !assigns;
-        return i + 1;
-    }
-
-    // The setter's literals that name its parameter, by its usual name or its other.
-    struct Parameter
-    {
-        string_view setterType, testTail, objectTestTail, assignment, eitherTestMiddle,
-            eitherTestTail;
-    };
-    Parameter parameter(bool renamed) const
-    {
-        const RenamedParameter& r = m_style.renamedParameter;
-        if (renamed)
-            return {r.setterType, r.testTail,         r.objectTestTail,
-                    r.assignment, r.eitherTestMiddle, r.eitherTestTail};
-        return {m_l.setterType,
-                m_l.testTail,
-                m_l.objectTestTail,
-                m_l.assignment,
-                m_style.either.testMiddle,
-                m_style.either.testTail};
-    }
-
-    // A setter's body from i, its parameter by its usual name or else by its other.
-    std::optional<std::size_t> setterBody(std::size_t i, Unit& unit) const
-    {
-        unit.renamed = false;
-        if (const std::optional<std::size_t> end = setterBody(i, unit, parameter(false)))
-            return end;
-        if (m_style.renamedParameter.usualName.empty())
-            return std::nullopt;
-        unit.renamed = true;
-        return setterBody(i, unit, parameter(true));
-    }
-
-    // A setter's body from i: the change test around the assignment, or the assignment alone.
-    // Gives the index of the line after it.
-    std::optional<std::size_t> setterBody(std::size_t i, Unit& unit, const Parameter& named) const
-    {
-        const string_view indent = m_style.indent;
-        const string_view set = unit.objectHead ? m_l.objectSet : string_view();
-        const string_view testHead = unit.objectHead ? m_l.objectTestHead : m_l.testHead;
-        const string_view testTail = unit.objectHead ? named.objectTestTail : named.testTail;
-        const EitherKindLiterals& either = m_style.either;
-        unit.fieldAlone = true;
-        const string_view first = text(i);
-        if (startsWith(first, indent)) {
-            const std::optional<string_view> tested =
-                between(first.substr(indent.size()), testHead, testTail);
-            // The test for either kind names the field twice; which of the two tests the line
-            // is, the assignment after it tells.
-            const std::optional<string_view> eitherTested =
-                either.testHead.empty()
-                    ? std::nullopt
-                    : between(first.substr(indent.size()), either.testHead, named.eitherTestTail);
-            const std::optional<string_view> twiceTested =
-                eitherTested ? twice(*eitherTested, named.eitherTestMiddle) : std::nullopt;
-            const string_view guarded = text(i + 1);
-            if ((tested || twiceTested) && startsWith(guarded, indent) &&
-                startsWith(guarded.substr(indent.size()), indent)) {
-                const std::optional<string_view> assigned =
-                    between(guarded.substr(2 * indent.size()), set, named.assignment);
-                const string_view endIf = text(i + 2);
-                if (assigned && exists(i + 2) && startsWith(endIf, indent) &&
-                    endIf.substr(indent.size()) == m_l.endIf &&
-                    (*assigned == tested || *assigned == twiceTested)) {
-                    unit.field = *assigned;
-                    unit.test = true;
-                    unit.eitherTest = *assigned != tested;
-                    return i + 3;
-                }
-            }
-            if (const std::optional<string_view> assigned =
-                    between(first.substr(indent.size()), set, named.assignment)) {
-                unit.field = *assigned;
-                unit.test = false;
-                return i + 1;
-            }
-        }
-        return std::nullopt;
     }
 
     // --- The properties and their lines ---
@@ -1092,25 +749,9 @@ private:
         return compare.same && compare.line >= m_lines.size();
     }
 
-    // A unit, or an empty line of the getters' and setters' part (NoUnit), where it stands.
-    struct Item
-    {
-        std::size_t unit;
-        std::size_t line;
-    };
-    static constexpr std::size_t NoUnit = static_cast<std::size_t>(-1);
     static constexpr std::size_t DirectLength = 64;
 
-    const std::vector<CodeLine>& m_lines;
     const TextHashes& m_hashes;
-    const CodeStyle& m_style;
-    const CodeLiterals& m_l;
-    bool m_whole;
-    std::vector<Announcement> m_announcements;
-    std::vector<Declaration> m_declarations;
-    std::vector<string_view> m_initializerLines;
-    std::vector<Unit> m_units;
-    std::vector<Item> m_items;
     bool m_completed = false;      // the reading took empty lines that a copy lost
     mutable bool m_hashed = false; // a comparison of the split tried went by hash
     bool m_ownLines = false;       // a property solved has a line that only this style writes
