@@ -2,6 +2,7 @@
 
 #include "folding.h"
 #include "guesses.h"
+#include "scanner.h"
 #include "skipreasons.h"
 #include "statements.h"
 
@@ -250,7 +251,6 @@ private:
         Unit unit;
         unit.getter = head.kind == Kind::Getter;
         unit.name = head.name;
-        unit.type = std::move(head.type);
         unit.head = at;
         unit.start = head.start;
         const std::size_t body = attributes(at + 1, unit);
@@ -262,6 +262,7 @@ private:
         if (!last || !statements::isOneOf(m_codes[*last], m_style.hand.procedureEnds))
             return std::nullopt;
         unit.last = *last;
+        unit.type = scanning::collapsed(head.type);
         return unit;
     }
 

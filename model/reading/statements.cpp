@@ -144,7 +144,7 @@ std::optional<SubHead> procedureHead(Scanner s, const HeadShape& shape, SubHead:
     const std::optional<HeadParts> parts = headParts(s, shape, kind);
     if (!parts)
         return std::nullopt;
-    return SubHead{kind, parts->name, parts->parameter, collapsed(parts->type), parts->start};
+    return SubHead{kind, parts->name, parts->parameter, parts->type, parts->start};
 }
 
 } // namespace

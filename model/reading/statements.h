@@ -48,7 +48,7 @@ struct SubHead
     Kind kind = Kind::Other;
     std::string_view name;      // a getter's or setter's
     std::string_view parameter; // a setter's value
-    std::string type;           // a getter's or setter's
+    std::string_view type;      // a getter's or setter's, trimmed: collapsed once it is taken
     std::size_t start = 0;      // which of the style's starts: 1 for "Property Set"
 };
 std::optional<SubHead> head(const LineCode& line, const CodeStyle& style);

@@ -1,5 +1,6 @@
 #include "codestyle.h"
 #include "folding.h"
+#include "scanner.h"
 #include "statements.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,10 @@ std::string kindsOf(std::string_view line, std::string_view parameter, const Cod
         add("declaration[" + std::string(d->field) + "|" + d->type + "|" + d->defaultValue + "]");
     if (const std::optional<SubHead> h = head(code, style)) {
         if (h->kind == SubHead::Kind::Getter)
-            add("getter[" + std::string(h->name) + "|" + h->type + "]");
+            add("getter[" + std::string(h->name) + "|" + scanning::collapsed(h->type) + "]");
         else if (h->kind == SubHead::Kind::Setter)
-            add("setter[" + std::string(h->name) + "|" + std::string(h->parameter) + "|" + h->type +
-                "]");
+            add("setter[" + std::string(h->name) + "|" + std::string(h->parameter) + "|" +
+                scanning::collapsed(h->type) + "]");
         else
             add("other");
     }
