@@ -173,8 +173,7 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse)
             continue;
-        std::optional<Reading> whole = readWhole(style, lines, hashes, true);
-        if (whole && hasOwnLines(*whole))
+        if (std::optional<Reading> whole = readWhole(style, lines, hashes, true))
             return written(std::move(*whole), text, lines, firstNumber);
     }
     const LineCodes codes(lines);

@@ -75,18 +75,8 @@ std::string_view name(Scanner& s, const HeadShape& shape)
     return n.substr(0, n.size() - shape.nameSuffix.size());
 }
 
-// A getter's or setter's head as it stands in the line: its type trimmed, not yet collapsed,
-// so that a line only tested for its kind costs no copy.
-struct HeadParts
-{
-    std::size_t start = 0; // which of the shape's starts
-    std::string_view name;
-    std::string_view parameter;
-    std::string_view type;
-};
-
 // From after the name: "[()] As Type" to the end of the line.
-bool getterRest(Scanner& s, HeadParts& head, bool parenthesesRequired)
+bool getterRest(Scanner& s, SubHead& head, bool parenthesesRequired)
 {
     s.spaces();
     if (s.symbol("(")) {
@@ -105,7 +95,7 @@ bool getterRest(Scanner& s, HeadParts& head, bool parenthesesRequired)
 
 // From after the name: "([ByVal] value As Type)" to the end of the line; "ByRef" is taken too,
 // as the setter does nothing with its value but copy it.
-bool setterRest(Scanner& s, HeadParts& head)
+bool setterRest(Scanner& s, SubHead& head)
 {
     s.spaces();
     if (!s.symbol("("))
@@ -123,12 +113,14 @@ bool setterRest(Scanner& s, HeadParts& head)
     return !head.type.empty();
 }
 
-std::optional<HeadParts> headParts(Scanner s, const HeadShape& shape, SubHead::Kind kind)
+// A getter's or setter's head in the shape.
+std::optional<SubHead> procedureHead(Scanner s, const HeadShape& shape, SubHead::Kind kind)
 {
     const std::optional<std::size_t> starts = startIndex(s, shape.starts);
     if (!starts)
         return std::nullopt;
-    HeadParts head;
+    SubHead head;
+    head.kind = kind;
     head.start = *starts;
     head.name = name(s, shape);
     if (head.name.empty())
@@ -137,14 +129,6 @@ std::optional<HeadParts> headParts(Scanner s, const HeadShape& shape, SubHead::K
                           ? getterRest(s, head, shape.emptyParenthesesRequired)
                           : setterRest(s, head);
     return read ? std::optional(head) : std::nullopt;
-}
-
-std::optional<SubHead> procedureHead(Scanner s, const HeadShape& shape, SubHead::Kind kind)
-{
-    const std::optional<HeadParts> parts = headParts(s, shape, kind);
-    if (!parts)
-        return std::nullopt;
-    return SubHead{kind, parts->name, parts->parameter, parts->type, parts->start};
 }
 
 } // namespace
@@ -494,8 +478,8 @@ bool OwnLines::operator()(const LineCode& line) const
         return true;
     // A getter's or setter's head; another procedure's is not the style's own.
     const Scanner s(rest);
-    return ((first & m_getter) && headParts(s, m_style.hand.getter, SubHead::Kind::Getter)) ||
-           ((first & m_setter) && headParts(s, m_style.hand.setter, SubHead::Kind::Setter));
+    return ((first & m_getter) && procedureHead(s, m_style.hand.getter, SubHead::Kind::Getter)) ||
+           ((first & m_setter) && procedureHead(s, m_style.hand.setter, SubHead::Kind::Setter));
 }
 
 } // namespace statements
