@@ -1,6 +1,6 @@
 #include "barewindow.h"
 
-#include "codestyle.h"
+#include "model/styles/codestyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

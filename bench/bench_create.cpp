@@ -8,9 +8,9 @@
 // At the end a table gives the ratio of the medians.
 
 #include "boxtext.h"
-#include "codetext.h"
 #include "formtesting.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
+#include "model/writing/codetext.h"
 #include "sampleproperties.h"
 #include "tform1.h"
 #include "windowbenchmarks.h"

@@ -2,10 +2,10 @@
 // bytes, the floor for any routine that writes that much text; reading the text back into
 // records against writing it; and each code style's writing and reading against the default's.
 
-#include "codereader.h"
-#include "codestyle.h"
-#include "codetext.h"
-#include "propertylist.h"
+#include "model/reading/codereader.h"
+#include "model/records/propertylist.h"
+#include "model/styles/codestyle.h"
+#include "model/writing/codetext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 
 #include "formtesting.h"
 #include "medianratio.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 #include "sampleproperties.h"
 #include "tform1.h"
 #include "windowbenchmarks.h"

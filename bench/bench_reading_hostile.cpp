@@ -17,11 +17,11 @@
 // times do.
 
 #include "benchmarkflags.h"
-#include "codereader.h"
-#include "codestyle.h"
-#include "codetext.h"
-#include "fieldreader.h"
-#include "propertylist.h"
+#include "model/reading/codereader.h"
+#include "model/reading/fieldreader.h"
+#include "model/records/propertylist.h"
+#include "model/styles/codestyle.h"
+#include "model/writing/codetext.h"
 
 #include <benchmark/benchmark.h>
 

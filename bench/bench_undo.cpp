@@ -6,7 +6,7 @@
 
 #include "formtesting.h"
 #include "medianratio.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 #include "propertylistmodel.h"
 #include "sampleproperties.h"
 #include "tform1.h"

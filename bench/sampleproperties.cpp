@@ -1,7 +1,7 @@
 #include "sampleproperties.h"
 
-#include "codetext.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
+#include "model/writing/codetext.h"
 
 #include <string>
 #include <vector>

@@ -1,15 +1,15 @@
 // propwright-gen: the window's code text from a JSON property table or from code text, and
 // the table back, for scripts and builds.
 
-#include "codereader.h"
-#include "codestyle.h"
-#include "codetext.h"
-#include "fieldreader.h"
+#include "model/reading/codereader.h"
+#include "model/reading/fieldreader.h"
+#include "model/records/propertylist.h"
+#include "model/records/startinginputs.h"
+#include "model/styles/codestyle.h"
+#include "model/writing/codetext.h"
 #include "printable.h"
-#include "propertylist.h"
 #include "propertytable.h"
 #include "standardstreams.h"
-#include "startinginputs.h"
 #include "textposition.h"
 #include "utf8.h"
 

@@ -1,10 +1,10 @@
 #include "propertytable.h"
 
 #include "jsonpositions.h"
-#include "namerules.h"
+#include "model/reading/scanner.h"
+#include "model/records/startinginputs.h"
+#include "model/styles/namerules.h"
 #include "printable.h"
-#include "scanner.h"
-#include "startinginputs.h"
 #include "textposition.h"
 #include "utf8.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <codestyle.h>
+#include "model/styles/codestyle.h"
 
 #include <QList>
 #include <QObject>

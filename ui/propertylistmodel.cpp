@@ -1,7 +1,7 @@
 #include "propertylistmodel.h"
 
 #include "boxtext.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 
 #include <QCoreApplication>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "property.h"
+#include "model/records/property.h"
 
 #include <QAbstractTableModel>
 #include <QString>

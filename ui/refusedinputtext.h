@@ -1,8 +1,8 @@
 #pragma once
 
-#include <codestyle.h>
-#include <namerules.h>
-#include <property.h>
+#include "model/records/property.h"
+#include "model/styles/codestyle.h"
+#include "model/styles/namerules.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "skipreasontext.h"
 
-#include <skipreasons.h>
+#include "model/reading/skipreasons.h"
 
 #include <QCoreApplication>
 

@@ -8,16 +8,16 @@
 #include "codepane.h"
 #include "codestylemenu.h"
 #include "errorbox.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 #include "propertylistmodel.h"
 #include "textboxundokeys.h"
 #include "windowaccessibility.h"
 #include "windowfont.h"
 #include "windowroll.h"
 
-#include <codestyle.h>
-#include <codetext.h>
-#include <startinginputs.h>
+#include "model/records/startinginputs.h"
+#include "model/styles/codestyle.h"
+#include "model/writing/codetext.h"
 
 #include <QAction>
 #include <QHeaderView>

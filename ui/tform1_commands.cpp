@@ -9,13 +9,13 @@
 #include "clipboard.h"
 #include "errorbox.h"
 #include "liststeps.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
+#include "model/text/textlines.h"
 #include "propertylistmodel.h"
 #include "refusedinputtext.h"
-#include "textlines.h"
 
-#include <codestyle.h>
-#include <startinginputs.h>
+#include "model/records/startinginputs.h"
+#include "model/styles/codestyle.h"
 
 #include <QAction>
 #include <QTextBlock>

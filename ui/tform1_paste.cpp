@@ -8,16 +8,16 @@
 #include "boxtext.h"
 #include "clipboard.h"
 #include "errorbox.h"
+#include "model/records/propertylist.h"
 #include "pastedtext.h"
 #include "pastereport.h"
 #include "pastereportdialog.h"
-#include "propertylist.h"
 #include "propertylistmodel.h"
 #include "skipreasontext.h"
 
-#include <codereader.h>
-#include <fieldreader.h>
-#include <textlines.h>
+#include "model/reading/codereader.h"
+#include "model/reading/fieldreader.h"
+#include "model/text/textlines.h"
 
 #include <QAction>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 
 #include <QString>
 

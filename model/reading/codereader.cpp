@@ -1,14 +1,14 @@
-#include "codereader.h"
+#include "model/reading/codereader.h"
 
-#include "codelines.h"
-#include "exactreader.h"
-#include "meaningreader.h"
-#include "moduleheader.h"
-#include "scanner.h"
-#include "skipreasons.h"
-#include "statements.h"
-#include "styletable.h"
-#include "texthashes.h"
+#include "model/reading/exactreader.h"
+#include "model/reading/meaningreader.h"
+#include "model/reading/moduleheader.h"
+#include "model/reading/scanner.h"
+#include "model/reading/skipreasons.h"
+#include "model/reading/statements.h"
+#include "model/styles/styletable.h"
+#include "model/text/codelines.h"
+#include "model/text/texthashes.h"
 
 #include <algorithm>
 #include <array>

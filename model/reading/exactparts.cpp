@@ -1,6 +1,6 @@
-#include "exactparts.h"
+#include "model/reading/exactparts.h"
 
-#include "skipreasons.h"
+#include "model/reading/skipreasons.h"
 
 namespace exactreading {
 namespace {

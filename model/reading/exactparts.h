@@ -1,8 +1,8 @@
 #pragma once
 
-#include "codelines.h"
-#include "codestyle.h"
-#include "reading.h"
+#include "model/reading/reading.h"
+#include "model/styles/codestyle.h"
+#include "model/text/codelines.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "exactreader.h"
+#include "model/reading/exactreader.h"
 
-#include "codewriter.h"
-#include "exactparts.h"
-#include "guesses.h"
-#include "skipreasons.h"
-#include "texthashes.h"
+#include "model/reading/exactparts.h"
+#include "model/reading/guesses.h"
+#include "model/reading/skipreasons.h"
+#include "model/text/texthashes.h"
+#include "model/writing/codewriter.h"
 
 #include <algorithm>
 #include <cstring>

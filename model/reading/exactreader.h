@@ -1,9 +1,9 @@
 #pragma once
 
-#include "codelines.h"
-#include "codereader.h"
-#include "codestyle.h"
-#include "reading.h"
+#include "model/reading/codereader.h"
+#include "model/reading/reading.h"
+#include "model/styles/codestyle.h"
+#include "model/text/codelines.h"
 
 #include <optional>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "fieldreader.h"
+#include "model/reading/fieldreader.h"
 
-#include "codelines.h"
-#include "folding.h"
-#include "guesses.h"
-#include "scanner.h"
-#include "skipreasons.h"
-#include "statements.h"
+#include "model/reading/guesses.h"
+#include "model/reading/scanner.h"
+#include "model/reading/skipreasons.h"
+#include "model/reading/statements.h"
+#include "model/text/codelines.h"
+#include "model/text/folding.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codereader.h"
+#include "model/reading/codereader.h"
 
 #include <string>
 #include <string_view>

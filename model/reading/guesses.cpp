@@ -1,7 +1,7 @@
-#include "guesses.h"
+#include "model/reading/guesses.h"
 
-#include "folding.h"
-#include "startinginputs.h"
+#include "model/records/startinginputs.h"
+#include "model/text/folding.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codelines.h"
-#include "statements.h"
+#include "model/reading/statements.h"
+#include "model/text/codelines.h"
 
 #include <cstddef>
 #include <cstdint>

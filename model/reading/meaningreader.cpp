@@ -1,10 +1,10 @@
-#include "meaningreader.h"
+#include "model/reading/meaningreader.h"
 
-#include "folding.h"
-#include "guesses.h"
-#include "scanner.h"
-#include "skipreasons.h"
-#include "statements.h"
+#include "model/reading/guesses.h"
+#include "model/reading/scanner.h"
+#include "model/reading/skipreasons.h"
+#include "model/reading/statements.h"
+#include "model/text/folding.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "codelines.h"
-#include "codereader.h"
-#include "codestyle.h"
-#include "linecodes.h"
-#include "reading.h"
+#include "model/reading/codereader.h"
+#include "model/reading/linecodes.h"
+#include "model/reading/reading.h"
+#include "model/styles/codestyle.h"
+#include "model/text/codelines.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "moduleheader.h"
+#include "model/reading/moduleheader.h"
 
-#include "codestyle.h"
-#include "scanner.h"
+#include "model/reading/scanner.h"
+#include "model/styles/codestyle.h"
 
 #include <algorithm>
 

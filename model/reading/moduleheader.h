@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codelines.h"
+#include "model/text/codelines.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codestyle.h"
-#include "property.h"
+#include "model/records/property.h"
+#include "model/styles/codestyle.h"
 
 #include <cstddef>
 #include <string_view>

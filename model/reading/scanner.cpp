@@ -1,6 +1,6 @@
-#include "scanner.h"
+#include "model/reading/scanner.h"
 
-#include "folding.h"
+#include "model/text/folding.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "folding.h"
+#include "model/text/folding.h"
 
 #include <cstddef>
 #include <string>

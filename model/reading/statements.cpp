@@ -1,7 +1,7 @@
-#include "statements.h"
+#include "model/reading/statements.h"
 
-#include "folding.h"
-#include "scanner.h"
+#include "model/reading/scanner.h"
+#include "model/text/folding.h"
 
 #include <algorithm>
 #include <cstdint>

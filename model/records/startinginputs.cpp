@@ -1,4 +1,4 @@
-#include "startinginputs.h"
+#include "model/records/startinginputs.h"
 
 TProperty startingInputs()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "property.h"
+#include "model/records/property.h"
 
 // The inputs a property starts from: what the window's inputs show when it opens, what New
 // Property puts back (the prefix and the change test apart, which carry over), and what the

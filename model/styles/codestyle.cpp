@@ -1,7 +1,7 @@
-#include "codestyle.h"
+#include "model/styles/codestyle.h"
 
-#include "folding.h"
-#include "styletable.h"
+#include "model/styles/styletable.h"
+#include "model/text/folding.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codestyle.h"
+#include "model/styles/codestyle.h"
 
 // "Gambas": "Property" lines with their help as "''" comments, the fields with their defaults,
 // then each property's "Name_Read" function and "Name_Write" Sub, each followed by an empty

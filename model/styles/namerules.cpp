@@ -1,4 +1,4 @@
-#include "namerules.h"
+#include "model/styles/namerules.h"
 
 std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& p)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "codestyle.h"
-#include "gambas.h"
-#include "subgetset.h"
-#include "vba.h"
+#include "model/styles/codestyle.h"
+#include "model/styles/gambas.h"
+#include "model/styles/subgetset.h"
+#include "model/styles/vba.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codestyle.h"
+#include "model/styles/codestyle.h"
 
 // "Sub get/set": the backing fields at the top, the newest first, each with "=default", then
 // each property's "Sub get" and "Sub set" with an empty line between them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codestyle.h"
+#include "model/styles/codestyle.h"
 
 // "VBA / VB6": the fields in list order, their defaults set in Class_Initialize, then each
 // property's "Property Get" and "Property Let" (or "Property Set" for an object type), each

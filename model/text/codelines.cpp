@@ -1,4 +1,4 @@
-#include "codelines.h"
+#include "model/text/codelines.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "folding.h"
+#include "model/text/folding.h"
 
 #include <algorithm>
 

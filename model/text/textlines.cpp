@@ -1,4 +1,4 @@
-#include "textlines.h"
+#include "model/text/textlines.h"
 
 std::vector<std::string> splitLines(std::string_view text)
 {

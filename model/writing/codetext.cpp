@@ -1,8 +1,8 @@
-#include "codetext.h"
+#include "model/writing/codetext.h"
 
-#include "codewriter.h"
-#include "propertylist.h"
-#include "styletable.h"
+#include "model/records/propertylist.h"
+#include "model/styles/styletable.h"
+#include "model/writing/codewriter.h"
 
 #include <cstring>
 #include <utility>

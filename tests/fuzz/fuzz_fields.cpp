@@ -1,11 +1,11 @@
 // The field reader: no crash or sanitizer report on any text, skipped lines that are the text's
 // own and in line order, a field's property named by one word, and properties that come back
 // unchanged from the code they generate.
-#include "codereader.h"
-#include "codestyle.h"
-#include "codetext.h"
-#include "fieldreader.h"
-#include "propertylist.h"
+#include "model/reading/codereader.h"
+#include "model/reading/fieldreader.h"
+#include "model/records/propertylist.h"
+#include "model/styles/codestyle.h"
+#include "model/writing/codetext.h"
 #include "require.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The two line splitters: every byte of the text is in a line or a break, in order.
-#include "codelines.h"
+#include "model/text/codelines.h"
+#include "model/text/textlines.h"
 #include "require.h"
-#include "textlines.h"
 
 #include <cstddef>
 #include <cstdint>

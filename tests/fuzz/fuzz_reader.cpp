@@ -2,11 +2,11 @@
 // lines that are the text's own, no line break of any kind inside a text read, and records that
 // come back unchanged from the code they generate in the style they were read in, also when a
 // copy of that code lost the empty lines at its end.
-#include "codelines.h"
-#include "codereader.h"
-#include "codestyle.h"
-#include "codetext.h"
-#include "propertylist.h"
+#include "model/reading/codereader.h"
+#include "model/records/propertylist.h"
+#include "model/styles/codestyle.h"
+#include "model/text/codelines.h"
+#include "model/writing/codetext.h"
 #include "require.h"
 
 #include <cstddef>

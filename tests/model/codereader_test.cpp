@@ -1,9 +1,9 @@
-#include "codereader.h"
-#include "codetext.h"
 #include "handwriting.h"
-#include "propertylist.h"
+#include "model/reading/codereader.h"
+#include "model/reading/skipreasons.h"
+#include "model/records/propertylist.h"
+#include "model/writing/codetext.h"
 #include "randompiecelists.h"
-#include "skipreasons.h"
 #include "testrecords.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "codestyle.h"
-#include "codetext.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
+#include "model/styles/codestyle.h"
+#include "model/writing/codetext.h"
 #include "testrecords.h"
 
 #include <gtest/gtest.h>

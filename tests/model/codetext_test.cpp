@@ -1,5 +1,5 @@
-#include "codetext.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
+#include "model/writing/codetext.h"
 #include "testrecords.h"
 
 #include <gtest/gtest.h>

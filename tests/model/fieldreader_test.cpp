@@ -1,5 +1,5 @@
-#include "fieldreader.h"
-#include "skipreasons.h"
+#include "model/reading/fieldreader.h"
+#include "model/reading/skipreasons.h"
 
 #include <gtest/gtest.h>
 

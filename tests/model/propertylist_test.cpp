@@ -1,4 +1,4 @@
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 
 #include <gtest/gtest.h>
 

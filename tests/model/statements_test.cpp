@@ -1,7 +1,7 @@
-#include "codestyle.h"
-#include "folding.h"
-#include "scanner.h"
-#include "statements.h"
+#include "model/reading/scanner.h"
+#include "model/reading/statements.h"
+#include "model/styles/codestyle.h"
+#include "model/text/folding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "codereader.h"
-#include "codestyle.h"
-#include "codetext.h"
 #include "handwriting.h"
-#include "propertylist.h"
+#include "model/reading/codereader.h"
+#include "model/records/propertylist.h"
+#include "model/styles/codestyle.h"
+#include "model/writing/codetext.h"
 #include "randompiecelists.h"
 #include "testrecords.h"
 

@@ -1,4 +1,4 @@
-#include "texthashes.h"
+#include "model/text/texthashes.h"
 
 #include <gtest/gtest.h>
 

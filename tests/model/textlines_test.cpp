@@ -1,4 +1,4 @@
-#include "textlines.h"
+#include "model/text/textlines.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // Shared by the window's tests and benchmarks: finding the window's controls by name and driving
 // them as a user would.
 
-#include "codestyle.h"
 #include "cuelineedit.h"
+#include "model/styles/codestyle.h"
 #include "propertylistview.h"
 #include "tform1.h"
 

@@ -4,7 +4,7 @@
 #include "clipboard.h"
 #include "errorbox.h"
 #include "formtesting.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 
 #include <QLocale>
 

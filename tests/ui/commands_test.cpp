@@ -5,7 +5,7 @@
 
 #include "clipboard.h"
 #include "clipboardtext.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 
 #include <QAction>
 #include <QCheckBox>

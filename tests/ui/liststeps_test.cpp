@@ -5,11 +5,11 @@
 #include "formtesting.h"
 #include "windowtestcase.h"
 
-#include "codetext.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
+#include "model/text/textlines.h"
+#include "model/writing/codetext.h"
 #include "propertylistmodel.h"
 #include "propertylistview.h"
-#include "textlines.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

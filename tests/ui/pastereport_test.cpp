@@ -8,9 +8,9 @@
 
 #include "clipboardtext.h"
 #include "errorbox.h"
+#include "model/records/propertylist.h"
 #include "pastereportdialog.h"
 #include "pastereportmodel.h"
-#include "propertylist.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // long random run of the list's undoable steps, with a view that must follow each of them.
 
 #include "liststeps.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 #include "propertylistmodel.h"
 #include "testrecords.h"
 

@@ -2,11 +2,11 @@
 // box's completion.
 
 #include "formtesting.h"
-#include "propertylist.h"
+#include "model/records/propertylist.h"
 #include "propertylistview.h"
 
 #include "cuelineedit.h"
-#include "startinginputs.h"
+#include "model/records/startinginputs.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
