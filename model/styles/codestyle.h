@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/styles/grammar.h"
+#include "model/styles/lexicon.h"
+
 #include <span>
 #include <string_view>
 
@@ -155,6 +158,8 @@ struct CodeStyle
     CodeArrangement arrangement;
     HandShapes hand;
     EitherKindLiterals either;
+    Lexicon lexicon; // the words and marks that the lexer tells apart
+    Grammar grammar; // the statements that the module parser tells apart
 
     bool hasPropertyLines() const { return !literals.property.empty(); }
     bool hasInitializer() const { return !literals.initializer.empty(); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/styles/codestyle.h"
+#include "model/styles/grammars.h"
+#include "model/styles/lexicons.h"
 
 // "Gambas": "Property" lines with their help as "''" comments, the fields with their defaults,
 // then each property's "Name_Read" function and "Name_Write" Sub, each followed by an empty
@@ -74,6 +76,8 @@ inline constexpr CodeStyle gambas = {
         .testMiddle = ") <> TypeOf(Value) Or If ",
         .testTail = " <> Value Then",
     },
+    gambasLexicon,
+    gambasGrammar,
 };
 
 } // namespace codestyles

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/styles/codestyle.h"
+#include "model/styles/grammars.h"
+#include "model/styles/lexicons.h"
 
 // "Sub get/set": the backing fields at the top, the newest first, each with "=default", then
 // each property's "Sub get" and "Sub set" with an empty line between them.
@@ -60,6 +62,8 @@ inline constexpr CodeStyle subGetSet = {
         .ifEnds = subIfEnds,
     },
     {},
+    subLexicon,
+    subGrammar,
 };
 
 } // namespace codestyles

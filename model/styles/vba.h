@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/styles/codestyle.h"
+#include "model/styles/grammars.h"
+#include "model/styles/lexicons.h"
 
 // "VBA / VB6": the fields in list order, their defaults set in Class_Initialize, then each
 // property's "Property Get" and "Property Let" (or "Property Set" for an object type), each
@@ -95,6 +97,8 @@ inline constexpr CodeStyle vba = {
         .otherwise = "Else",
         .bothSetters = true,
     },
+    vbaLexicon,
+    vbaGrammar,
 };
 
 } // namespace codestyles

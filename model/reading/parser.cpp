@@ -1,0 +1,1 @@
+#include "model/reading/module.h"

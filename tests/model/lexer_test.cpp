@@ -1,0 +1,3 @@
+#include "model/reading/lexer.h"
+
+#include <gtest/gtest.h>

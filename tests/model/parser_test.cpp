@@ -1,0 +1,3 @@
+#include "model/reading/module.h"
+
+#include <gtest/gtest.h>
