@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each for the given number of seconds, 30 unless told, side by side (one a core), from
-# the seed corpus in
-# tests/fuzz/corpus. Inputs the fuzzer finds go to build-fuzz/corpus, so the seeds in the
+# the seed corpus in tests/fuzz/corpus. Inputs the fuzzer finds go to build-fuzz/corpus, so the seeds in the
 # repository stay as they are; a failing input is saved in build-fuzz/artifacts. A long run:
 #     scripts/fuzz.sh 3600
 # Inputs grow up to 1 MB, as long as a pasted class may be, and one input that takes longer than
