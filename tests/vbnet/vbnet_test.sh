@@ -15,6 +15,8 @@ fi
 seed=${PROPWRIGHT_VBNET_SEED:-20261217}
 echo "seed $seed (set PROPWRIGHT_VBNET_SEED to repeat another)"
 
+# A point before the decimals of EPOCHREALTIME, and the SDK's messages in English.
+export LC_ALL=C
 export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1
 export DOTNET_CLI_WORKLOAD_UPDATE_NOTIFY_DISABLE=1 DOTNET_CLI_USE_MSBUILD_SERVER=0
 export MSBUILDDISABLENODEREUSE=1
@@ -64,7 +66,10 @@ for table in "$work/tables"/*.json; do
 done
 classes=$(find "$work/tables" -name '*.json' | wc -l)
 
-started=$SECONDS
+# Seconds since a start taken from EPOCHREALTIME, to a tenth.
+since() { awk -v from="$1" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.1f", to - from }'; }
+
+started=$EPOCHREALTIME
 if ! "$dotnet" build "$project" --disable-build-servers -nodeReuse:false -clp:NoSummary \
     >"$work/build.log" 2>&1; then
     echo "the .NET SDK's compiler rejected the generated code:"
@@ -77,12 +82,12 @@ if ! "$dotnet" build "$project" --disable-build-servers -nodeReuse:false -clp:No
     done
     exit 1
 fi
-built=$((SECONDS - started))
+built=$(since "$started")
 
-started=$SECONDS
+started=$EPOCHREALTIME
 status=0
 output=$("$dotnet" run --project "$project" --no-build 2>&1) || status=$?
-ran=$((SECONDS - started))
+ran=$(since "$started")
 if [ "$status" -ne 0 ] || ! grep -q ' 0 failed$' <<<"$output"; then
     echo "the generated classes did not behave:"
     echo "$output"
