@@ -110,7 +110,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Writes the property code of a JSON property table, or reads it back from code text.\n"
         "The table is an array of objects with the keys name and type (required), default,\n"
-        "read, write, help, prefix and test."));
+        "read, write, help, prefix, test and notify."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help."));
     parser.addOption(help);
@@ -122,9 +122,9 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     const QCommandLineOption style(
         QStringLiteral("style"),
         QStringLiteral("Writes the code in a style: sub (Sub get/set, the default), vba (VBA / "
-                       "VB6) or gambas. With --from-code, the style the code was read in unless "
-                       "given; the given style is also preferred where the code reads as well "
-                       "in another."),
+                       "VB6), gambas or vbnet (VB.NET). With --from-code, the style the code was "
+                       "read in unless given; the given style is also preferred where the code "
+                       "reads as well in another."),
         QStringLiteral("name"));
     const QCommandLineOption lf(QStringLiteral("lf"),
                                 QStringLiteral("Ends code lines with LF instead of CR LF."));
@@ -172,7 +172,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     const CodeStyle* chosen =
         parser.isSet(style) ? findCodeStyle(parser.value(style).toStdString()) : nullptr;
     if (parser.isSet(style) && !chosen) {
-        reportUsage(QStringLiteral("unknown style \"%1\": expected sub, vba or gambas")
+        reportUsage(QStringLiteral("unknown style \"%1\": expected sub, vba, gambas or vbnet")
                         .arg(parser.value(style)));
         return Failed;
     }

@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 8> Keys = {
+constexpr std::array<QLatin1StringView, 9> Keys = {
     QLatin1StringView("name"),   QLatin1StringView("type"),  QLatin1StringView("default"),
     QLatin1StringView("read"),   QLatin1StringView("write"), QLatin1StringView("help"),
-    QLatin1StringView("prefix"), QLatin1StringView("test")};
+    QLatin1StringView("prefix"), QLatin1StringView("test"),  QLatin1StringView("notify")};
 
 // Qt's parser names the fault; where that is plain, say what would have been right instead.
 QString syntaxMessage(const QJsonParseError& error)
@@ -114,6 +114,8 @@ private:
                 p.APrefix = text(v, member);
             else if (member.key == QLatin1StringView("test"))
                 p.ATest = flag(v, member);
+            else if (member.key == QLatin1StringView("notify"))
+                p.ANotify = flag(v, member);
         }
         for (const QLatin1StringView required :
              {QLatin1StringView("name"), QLatin1StringView("type")}) {
@@ -130,7 +132,7 @@ private:
         for (auto m = members.begin(); m != members.end(); ++m) {
             if (std::find(Keys.begin(), Keys.end(), m->key) == Keys.end())
                 fail(m->keyAt, QStringLiteral("unknown key \"%1\": expected name, type, default, "
-                                              "read, write, help, prefix or test")
+                                              "read, write, help, prefix, test or notify")
                                    .arg(QString::fromUtf8(printable(m->key.toUtf8()))));
             const auto same = [m](const JsonMember& other) { return other.key == m->key; };
             if (std::any_of(members.begin(), m, same))
@@ -320,7 +322,8 @@ QByteArray writePropertyTable(const std::vector<TProperty>& properties)
         addMember(out, "write", flag(p.AWrite));
         addMember(out, "help", helpLines(p.Help));
         addMember(out, "prefix", quoted(p.APrefix));
-        addMember(out, "test", flag(p.ATest), Last);
+        addMember(out, "test", flag(p.ATest));
+        addMember(out, "notify", flag(p.ANotify), Last);
         out += "    }";
     }
     return out + "\n]\n";

@@ -12,11 +12,18 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 namespace {
 
 constexpr std::size_t styleCount = codestyles::codeStyleTable.size();
+
+// The styles that these readings know: every one before VB.NET, which they do not read back.
+std::span<const CodeStyle> readStyles()
+{
+    return codeStyles().first(static_cast<std::size_t>(CodeStyleId::VbNet));
+}
 
 // The reading taken, its skipped lines written out in line order. A reader notes them in a few
 // passes, each in line order: its runs, counted into place by their first lines, move once each.
@@ -119,7 +126,7 @@ std::array<bool, styleCount> mayWin(const Reading& reading, const LineCodes& cod
 {
     std::array<bool, styleCount> own{};
     std::vector<std::pair<bool*, statements::OwnLines>> others;
-    for (const CodeStyle& style : codeStyles()) {
+    for (const CodeStyle& style : readStyles()) {
         if (style.id != reading.style)
             others.emplace_back(&own[static_cast<std::size_t>(style.id)], style);
     }
@@ -146,7 +153,7 @@ std::array<bool, styleCount> mayWin(const Reading& reading, const LineCodes& cod
             declarations = declarations && statements::declaration(code).has_value();
         }
     }
-    for (const CodeStyle& style : codeStyles()) {
+    for (const CodeStyle& style : readStyles()) {
         bool& wins = own[static_cast<std::size_t>(style.id)];
         wins = style.id != reading.style && (wins || declarations);
     }
@@ -157,6 +164,9 @@ std::array<bool, styleCount> mayWin(const Reading& reading, const LineCodes& cod
 
 CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
 {
+    // Code read while VB.NET is in use is read as the default style would read it.
+    if (inUse == CodeStyleId::VbNet)
+        inUse = defaultCodeStyle().id;
     std::vector<CodeLine> lines = splitCodeLines(text);
     // A module's header is passed over: the readings start after it, and number their lines
     // from the text's start.
@@ -170,7 +180,7 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
     // style's own lines, so it cannot tie.
     if (std::optional<Reading> whole = readWhole(own, lines, hashes))
         return written(std::move(*whole), text, lines, firstNumber);
-    for (const CodeStyle& style : codeStyles()) {
+    for (const CodeStyle& style : readStyles()) {
         if (style.id == inUse)
             continue;
         if (std::optional<Reading> whole = readWhole(style, lines, hashes, true))
@@ -179,7 +189,7 @@ CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
     const LineCodes codes(lines);
     Reading best = readIn(own, lines, codes, hashes);
     std::array<bool, styleCount> contenders = mayWin(best, codes);
-    for (const CodeStyle& style : codeStyles()) {
+    for (const CodeStyle& style : readStyles()) {
         if (best.skipped.empty())
             break;
         if (style.id == inUse || !contenders[static_cast<std::size_t>(style.id)])

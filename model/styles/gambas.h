@@ -25,6 +25,10 @@ inline constexpr std::string_view gambasIfEnds[] = {"End If", "Endif"};
 inline constexpr std::string_view gambasHeaderLines[] = {"' Gambas class file",
                                                          "' Gambas module file"};
 
+// The event that a notifying setter raises with the property's name, declared at the top.
+inline constexpr FixedLine gambasNotifyTop[] = {{0, "Event PropertyChanged(Name As String)"},
+                                                {0, ""}};
+
 inline constexpr CodeStyle gambas = {
     CodeStyleId::Gambas,
     "Gambas",
@@ -54,6 +58,9 @@ inline constexpr CodeStyle gambas = {
         .property = "Property ",
         .readProperty = "Property Read ",
         .writeProperty = "Property Write ",
+        .notifyTop = gambasNotifyTop,
+        .raiseHead = "Raise PropertyChanged(\"",
+        .raiseTail = "\")",
     },
     {},
     {.emptyLineAfterEachPart = true},

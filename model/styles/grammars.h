@@ -8,5 +8,6 @@ namespace codestyles {
 inline constexpr Grammar subGrammar{};
 inline constexpr Grammar vbaGrammar{};
 inline constexpr Grammar gambasGrammar{};
+inline constexpr Grammar vbnetGrammar{};
 
 } // namespace codestyles

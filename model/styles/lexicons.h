@@ -8,5 +8,6 @@ namespace codestyles {
 inline constexpr Lexicon subLexicon{};
 inline constexpr Lexicon vbaLexicon{};
 inline constexpr Lexicon gambasLexicon{};
+inline constexpr Lexicon vbnetLexicon{};
 
 } // namespace codestyles
