@@ -1,10 +1,10 @@
 #include "model/reading/lexer.h"
 
+#include "model/reading/dateliteral.h"
 #include "model/text/folding.h"
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <span>
 
 namespace {
@@ -176,130 +176,6 @@ int radixOf(char letter)
     }
 }
 
-// Whether the text between a date's "#"s reads as a date, a time or both: "1/2/2003",
-// "2003-01-02", "Jan 2, 2003", "10:30:00 PM", "1/2/2003 10:30", "3 PM".
-class DateShape
-{
-public:
-    explicit DateShape(std::string_view s) : m_s(s) {}
-
-    bool holds() const
-    {
-        const std::size_t begin = spaces(0);
-        std::size_t end = m_s.size();
-        while (end > begin && isSpaceOrTab(byteAt(m_s, end - 1)))
-            --end;
-        if (begin == end)
-            return false;
-        if (timeTo(begin, end))
-            return true;
-        const std::size_t firstTwo = twoParts(begin);
-        if (firstTwo == none)
-            return false;
-        const std::size_t three = part(separator(firstTwo));
-        for (const std::size_t date : {three, firstTwo}) {
-            if (date == none)
-                continue;
-            if (date == end)
-                return true;
-            if (const std::size_t time = spaces(date); time > date && timeTo(time, end))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    std::size_t spaces(std::size_t at) const
-    {
-        while (at < m_s.size() && isSpaceOrTab(byteAt(m_s, at)))
-            ++at;
-        return at;
-    }
-    std::size_t digits(std::size_t at) const
-    {
-        if (at == none)
-            return none;
-        const std::size_t end = digitsEnd(m_s, at, 10);
-        return end > at ? end : none;
-    }
-    std::size_t letters(std::size_t at) const
-    {
-        while (at < m_s.size() && isAsciiLetter(byteAt(m_s, at)))
-            ++at;
-        return at;
-    }
-    bool wordIn(std::size_t at, std::size_t end,
-                std::initializer_list<std::string_view> words) const
-    {
-        const std::string_view word = m_s.substr(at, end - at);
-        return std::any_of(words.begin(), words.end(),
-                           [&](std::string_view w) { return folding::sameFolded(word, w); });
-    }
-    std::size_t month(std::size_t at) const
-    {
-        const std::size_t end = letters(at);
-        const bool isMonth =
-            end > at &&
-            wordIn(at, end, {"january", "february", "march",     "april",   "may",      "june",
-                             "july",    "august",   "september", "october", "november", "december",
-                             "jan",     "feb",      "mar",       "apr",     "jun",      "jul",
-                             "aug",     "sep",      "oct",       "nov",     "dec"});
-        return isMonth ? end : none;
-    }
-    // A number or a month's name.
-    std::size_t part(std::size_t at) const
-    {
-        if (at == none)
-            return none;
-        const std::size_t number = digits(at);
-        return number != none ? number : month(at);
-    }
-    // "/", "-" or "," with spaces around, or spaces alone.
-    std::size_t separator(std::size_t at) const
-    {
-        if (at == none)
-            return none;
-        const std::size_t mark = spaces(at);
-        if (mark < m_s.size() && contains("/-,", byteAt(m_s, mark)))
-            return spaces(mark + 1);
-        return mark > at ? mark : none;
-    }
-    std::size_t twoParts(std::size_t at) const { return part(separator(part(at))); }
-    std::size_t timeSeparator(std::size_t at) const
-    {
-        if (at == none)
-            return none;
-        const std::size_t mark = spaces(at);
-        return mark < m_s.size() && contains(":.", byteAt(m_s, mark)) ? spaces(mark + 1) : none;
-    }
-    bool amPmTo(std::size_t at, std::size_t end) const
-    {
-        if (at == none)
-            return false;
-        const std::size_t word = spaces(at);
-        const std::size_t wordEnd = letters(word);
-        return wordEnd == end && wordEnd > word && wordIn(word, wordEnd, {"am", "pm", "a", "p"});
-    }
-    // "10 PM", "10:30", "10:30:15 AM", up to end.
-    bool timeTo(std::size_t at, std::size_t end) const
-    {
-        const std::size_t hour = digits(at);
-        if (hour == none)
-            return false;
-        if (amPmTo(hour, end))
-            return true;
-        const std::size_t minute = digits(timeSeparator(hour));
-        if (minute == none)
-            return false;
-        if (minute == end || amPmTo(minute, end))
-            return true;
-        const std::size_t second = digits(timeSeparator(minute));
-        return second != none && (second == end || amPmTo(second, end));
-    }
-
-    std::string_view m_s;
-};
-
 // The keyword list cut by the first letter, so that a name is looked for among the few
 // keywords that start as it does.
 class KeywordIndex
@@ -318,8 +194,10 @@ public:
     bool has(std::string_view word) const
     {
         const int letter = rank(word);
-        if (letter < 0 || letter >= 26)
-            return false;
+        if (letter < 0)
+            return keywordAmong(m_keywords.first(m_starts[0]), word);
+        if (letter >= 26)
+            return keywordAmong(m_keywords.subspan(m_starts[26]), word);
         const std::size_t begin = m_starts[static_cast<std::size_t>(letter)];
         const std::size_t end = m_starts[static_cast<std::size_t>(letter) + 1];
         return keywordAmong(m_keywords.subspan(begin, end - begin), word);
@@ -711,7 +589,7 @@ private:
         while (at < m_text.size()) {
             const unsigned char c = byteAt(m_text, at);
             if (c == '#') {
-                if (!DateShape(m_text.substr(m_at + 1, at - m_at - 1)).holds())
+                if (!readsAsDate(m_text.substr(m_at + 1, at - m_at - 1)))
                     return false;
                 add(TokenKind::Date, at + 1);
                 code();
@@ -724,7 +602,7 @@ private:
             ++at;
         }
         const std::string_view content = m_text.substr(m_at + 1, at - m_at - 1);
-        if (content.find_first_of("/-:") == none || !DateShape(content).holds())
+        if (content.find_first_of("/-:") == none || !readsAsDate(content))
             return false;
         add(TokenKind::Date, at, false, true);
         code();
