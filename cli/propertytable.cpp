@@ -74,7 +74,7 @@ public:
         std::vector<TProperty> properties;
         properties.reserve(starts.size());
         for (qsizetype i = 0; i < array.size(); ++i)
-            properties.push_back(property(array.at(i), starts.at(i)));
+            properties.push_back(property(array.at(i), starts.at(i), properties));
         return properties;
     }
 
@@ -85,7 +85,8 @@ private:
         throw TableError(position.line, position.column, message);
     }
 
-    TProperty property(const QJsonValue& value, qsizetype at) const
+    TProperty property(const QJsonValue& value, qsizetype at,
+                       const std::vector<TProperty>& earlier) const
     {
         if (!value.isObject())
             fail(at, QStringLiteral("expected an object for a property"));
@@ -120,7 +121,7 @@ private:
             if (!object.contains(required))
                 fail(at, QStringLiteral("expected \"%1\" in this property").arg(required));
         }
-        checkNames(p, at, members);
+        checkNames(p, at, members, earlier);
         return p;
     }
 
@@ -146,7 +147,8 @@ private:
     }
 
     // A name is one word, as the code's names are: anything else writes code that cannot
-    // compile. The place is that of the first character that is not a word's.
+    // compile. The place is that of the first character that is not a word's. A style whose
+    // names are its language's identifiers holds them to its own rules instead (checkNames).
     std::string name(const QJsonValue& value, const JsonMember& member) const
     {
         std::string n = text(value, member);
@@ -155,6 +157,8 @@ private:
                                  .arg(member.key);
         if (n.empty())
             fail(member.valueAt, what);
+        if (m_style.hand.names.identifiers)
+            return n;
         const QString decoded = value.toString();
         for (qsizetype i = 0; i < decoded.size(); ++i) {
             const char16_t c = decoded.at(i).unicode();
@@ -210,16 +214,20 @@ private:
         return text.toStdString();
     }
 
-    // The name, the prefix and the help lines as the style's language takes them: no start it
-    // refuses, a field that differs from the name where the two would clash, no comment that
+    // The name, the type, the prefix and the help lines as the style's language takes them:
+    // names that it takes for names, none of them an earlier property's, a type where every field
+    // has one, a field that differs from the name where the two would clash, no comment that
     // would go on over the next line of code.
-    void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members) const
+    void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members,
+                    const std::vector<TProperty>& earlier) const
     {
-        const std::optional<RefusedPart> refused = refusedPart(m_style, p);
+        const std::optional<RefusedPart> refused = refusedPart(m_style, p, earlier);
         if (!refused)
             return;
         using Part = RefusedPart::Part;
+        using Rule = RefusedPart::Rule;
         const QLatin1StringView key(refused->part == Part::Name     ? "name"
+                                    : refused->part == Part::Type   ? "type"
                                     : refused->part == Part::Prefix ? "prefix"
                                                                     : "help");
         const auto member = std::find_if(members.begin(), members.end(),
@@ -227,24 +235,63 @@ private:
         qsizetype place = member == members.end() ? at : member->valueAt;
         if (refused->part == Part::HelpLine)
             place = jsonElements(m_text, place).at(refused->helpLine);
+        const std::string& text = refused->part == Part::Name     ? p.Description
+                                  : refused->part == Part::Type   ? p.AType
+                                  : refused->part == Part::Prefix ? p.APrefix
+                                                                  : p.Help.at(refused->helpLine);
+        const QByteArray part =
+            printable(QByteArrayView(text.data() + refused->begin, qsizetype(refused->size)));
         const QString style = styleName();
         switch (refused->rule) {
-        case RefusedPart::Rule::Start: {
-            const std::string& text = refused->part == Part::Name ? p.Description : p.APrefix;
+        case Rule::Start:
             fail(place, QStringLiteral("\"%1\" may not start with \"%2\" in the %3 style")
-                            .arg(key, QString(QChar(text.front())), style));
+                            .arg(key, QString::fromUtf8(printable(firstCharacter(text))), style));
+        case Rule::Character: {
+            // The place of the character itself, as the text's UTF-16 units count it.
+            const qsizetype unit = QString::fromUtf8(text.data(), qsizetype(refused->begin)).size();
+            const QString why = refused->part == Part::Name
+                                    ? QStringLiteral("a name holds only letters, digits and _")
+                                    : QStringLiteral("it starts the field's name");
+            fail(jsonStringUnit(m_text, place, unit),
+                 QStringLiteral("\"%1\" may not hold \"%2\" in the %3 style: %4")
+                     .arg(key, QString::fromUtf8(part), style, why));
         }
-        case RefusedPart::Rule::NoPrefix:
+        case Rule::Keyword:
+            fail(place, QStringLiteral("\"%1\" may not be the reserved word \"%2\" in the %3 style")
+                            .arg(key, QString::fromUtf8(part), style));
+        case Rule::Taken: {
+            const std::string& other = earlier.at(refused->other).Description;
+            fail(place,
+                 QStringLiteral("\"%1\" \"%2\" is the name of property %3 (\"%4\") already: the %5 "
+                                "style does not tell names apart by case")
+                     .arg(key, QString::fromUtf8(part), QString::number(refused->other + 1),
+                          QString::fromUtf8(
+                              printable(QByteArrayView(other.data(), qsizetype(other.size())))),
+                          style));
+        }
+        case Rule::Missing:
+            fail(place, QStringLiteral("expected a %1 for \"%1\": the %2 style writes every field "
+                                       "with one")
+                            .arg(key, style));
+        case Rule::NoPrefix:
             fail(place, QStringLiteral("expected a prefix: in the %1 style a field without one "
                                        "has the property's name")
                             .arg(style));
-        case RefusedPart::Rule::Continues:
+        case Rule::Continues:
             fail(place, QStringLiteral("a line of \"help\" may not end in \"%1\" in the %2 style: "
                                        "the comment would go on over the next line of code")
                             .arg(QString::fromUtf8(m_style.hand.lineContinuation.data(),
                                                    qsizetype(m_style.hand.lineContinuation.size())),
                                  style));
         }
+    }
+
+    // The first character of a text, a byte that is not UTF-8 alone.
+    static QByteArrayView firstCharacter(const std::string& text)
+    {
+        const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+        const std::optional<Utf8Character> c = utf8CharacterAt(bytes, 0);
+        return bytes.first(c ? c->bytes : 1);
     }
 
     QString styleName() const

@@ -11,23 +11,54 @@ QString fromModel(std::string_view text)
 
 } // namespace
 
-QString refusedInputText(const CodeStyle& style, const RefusedPart& refused, const TProperty& p)
+QString refusedInputText(const CodeStyle& style, const RefusedPart& refused, const TProperty& p,
+                         std::span<const TProperty> list)
 {
     using Part = RefusedPart::Part;
+    const bool name = refused.part == Part::Name;
     const QString styleName = fromModel(style.name);
+    const std::string_view text = name                           ? p.Description
+                                  : refused.part == Part::Type   ? p.AType
+                                  : refused.part == Part::Prefix ? p.APrefix
+                                                                 : p.Help.at(refused.helpLine);
+    const QString part = fromModel(text.substr(refused.begin, refused.size));
     switch (refused.rule) {
     case RefusedPart::Rule::Start: {
-        const std::string& text = refused.part == Part::Name ? p.Description : p.APrefix;
-        const QString start = QString::fromUtf8(text.data(), 1);
-        return refused.part == Part::Name
-                   ? QCoreApplication::translate(
-                         "RefusedInput",
-                         "In the %1 style a property's name cannot start with \"%2\".")
-                         .arg(styleName, start)
-                   : QCoreApplication::translate(
-                         "RefusedInput", "In the %1 style a prefix cannot start with \"%2\".")
-                         .arg(styleName, start);
+        const QString start = part.left(part.at(0).isHighSurrogate() ? 2 : 1);
+        return (name ? QCoreApplication::translate(
+                           "RefusedInput",
+                           "In the %1 style a property's name cannot start with \"%2\".")
+                     : QCoreApplication::translate(
+                           "RefusedInput", "In the %1 style a prefix cannot start with \"%2\"."))
+            .arg(styleName, start);
     }
+    case RefusedPart::Rule::Character:
+        return (name ? QCoreApplication::translate(
+                           "RefusedInput",
+                           "In the %1 style a property's name cannot hold \"%2\": a name holds "
+                           "only letters, digits and _.")
+                     : QCoreApplication::translate(
+                           "RefusedInput",
+                           "In the %1 style a prefix cannot hold \"%2\": it is the start of the "
+                           "field's name."))
+            .arg(styleName, part);
+    case RefusedPart::Rule::Keyword:
+        return QCoreApplication::translate(
+                   "RefusedInput",
+                   "In the %1 style \"%2\" is a reserved word, which cannot be a property's name.")
+            .arg(styleName, part);
+    case RefusedPart::Rule::Taken:
+        return QCoreApplication::translate(
+                   "RefusedInput",
+                   "The list has a property named \"%2\" already: in the %1 style, names that "
+                   "differ only in case are the same.")
+            .arg(styleName, fromModel(list[refused.other].Description));
+    case RefusedPart::Rule::Missing:
+        return (name ? QCoreApplication::translate("RefusedInput",
+                                                   "In the %1 style a property needs a name.")
+                     : QCoreApplication::translate("RefusedInput",
+                                                   "In the %1 style a property needs a type."))
+            .arg(styleName);
     case RefusedPart::Rule::NoPrefix:
         return QCoreApplication::translate(
                    "RefusedInput",

@@ -107,7 +107,7 @@ private:
     void moveRow(int from, int to, const QString& step);
     void updateRowCommandsEnabled();
     // Create's answer to inputs whose code the style's language would refuse.
-    void selectRefusedInput(const RefusedPart& refused);
+    void selectRefusedInput(const RefusedPart& refused, const TProperty& p);
 
     void loadDescription();
     void showStartingInputs();

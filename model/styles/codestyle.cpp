@@ -103,12 +103,6 @@ std::string_view procedureType(const CodeStyle& style, std::string_view type)
     return !plain.empty() && isFixedString(leftTrimmed(type)) ? plain : type;
 }
 
-bool refusesNameStart(const CodeStyle& style, std::string_view text)
-{
-    return !text.empty() &&
-           style.hand.refusedNameStarts.find(text.front()) != std::string_view::npos;
-}
-
 bool continuesComment(const CodeStyle& style, std::string_view helpLine)
 {
     const std::string_view mark = style.hand.lineContinuation;

@@ -1,13 +1,119 @@
 #include "model/styles/namerules.h"
 
-std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& p)
+#include "model/text/folding.h"
+#include "model/text/unicode.h"
+#include "model/text/utf8.h"
+
+namespace {
+
+using Part = RefusedPart::Part;
+using Rule = RefusedPart::Rule;
+
+bool isAsciiDigit(char32_t c)
 {
-    using Part = RefusedPart::Part;
-    using Rule = RefusedPart::Rule;
-    if (refusesNameStart(style, p.Description))
-        return RefusedPart{Part::Name, Rule::Start};
-    if (refusesNameStart(style, p.APrefix))
-        return RefusedPart{Part::Prefix, Rule::Start};
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(const NameShape& names, char32_t c)
+{
+    return (c < 0x80 || names.lettersBeyondAscii) && unicode::isLetter(c);
+}
+
+bool isOneOf(std::string_view marks, char32_t c)
+{
+    return c < 0x80 && marks.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The first character of text that does not belong where it stands in a name, or in a field's
+// name when inField: a refused first character refuses the whole text, as no name can start
+// with it. Nothing when every character belongs.
+std::optional<RefusedPart> refusedCharacter(const NameShape& names, Part part,
+                                            std::string_view text, bool inField)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::optional<utf8::Character> c = utf8::characterAt(text, at);
+        const char32_t value = c ? c->value : 0;
+        const std::size_t bytes = c ? c->bytes : 1;
+        const bool taken =
+            c &&
+            (isLetter(names, value) || (inField && isOneOf(names.fieldMarks, value)) ||
+             (at == 0 ? isOneOf(names.otherStarts, value) : isAsciiDigit(value) || value == '_'));
+        if (!taken)
+            return at == 0 ? RefusedPart{part, Rule::Start, 0, 0, text.size()}
+                           : RefusedPart{part, Rule::Character, 0, at, bytes};
+        at += bytes;
+    }
+    return std::nullopt;
+}
+
+bool isKeyword(const Lexicon& lexicon, std::string_view word)
+{
+    for (const std::string_view keyword : lexicon.keywords) {
+        if (folding::sameFolded(keyword, word))
+            return true;
+    }
+    return false;
+}
+
+// The next character of text from at, folded; at moves past it. A byte that is not UTF-8 stands
+// for itself.
+char32_t nextFolded(std::string_view text, std::size_t& at)
+{
+    const std::optional<utf8::Character> c = utf8::characterAt(text, at);
+    if (!c)
+        return static_cast<unsigned char>(text[at++]) | 0x110000u;
+    at += c->bytes;
+    return unicode::folded(c->value);
+}
+
+std::optional<RefusedPart> refusedName(const CodeStyle& style, const TProperty& p,
+                                       std::span<const TProperty> list)
+{
+    const std::string_view name = p.Description;
+    if (name.empty())
+        return RefusedPart{Part::Name, Rule::Missing};
+    if (auto refused = refusedCharacter(style.hand.names, Part::Name, name, false))
+        return refused;
+    if (isKeyword(style.lexicon, name))
+        return RefusedPart{Part::Name, Rule::Keyword, 0, 0, name.size()};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (sameName(style, list[i].Description, name))
+            return RefusedPart{Part::Name, Rule::Taken, 0, 0, name.size(), i};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool sameName(const CodeStyle& style, std::string_view a, std::string_view b)
+{
+    if (!style.hand.names.identifiers)
+        return a == b;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (nextFolded(a, i) != nextFolded(b, j))
+            return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& p,
+                                       std::span<const TProperty> list)
+{
+    const NameShape& names = style.hand.names;
+    if (names.identifiers) {
+        if (auto refused = refusedName(style, p, list))
+            return refused;
+    }
+    if (names.typeRequired && p.AType.find_first_not_of(" \t") == std::string::npos)
+        return RefusedPart{Part::Type, Rule::Missing, 0, 0, p.AType.size()};
+    // The prefix starts the field's name, which the property's name ends.
+    if (names.identifiers) {
+        if (auto refused = refusedCharacter(names, Part::Prefix, p.APrefix, true))
+            return refused;
+    }
     if (style.hand.fieldNeedsPrefix && p.APrefix.empty())
         return RefusedPart{Part::Prefix, Rule::NoPrefix};
     for (std::size_t i = 0; i < p.Help.size(); ++i) {
