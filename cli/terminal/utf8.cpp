@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "cli/terminal/utf8.h"
 
 std::optional<Utf8Character> utf8CharacterAt(QByteArrayView text, qsizetype at)
 {
