@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "app/commandline/commandline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "appicon.h"
+#include "app/icon/appicon.h"
 
 QIcon applicationIcon()
 {

@@ -2,11 +2,11 @@
 // with, offscreen, after two example properties have been created through its own controls.
 // Usage: propwright-screenshot FILE.png
 
-#include "appicon.h"
-#include "application.h"
-#include "stylesetting.h"
-#include "tform1.h"
-#include "translations.h"
+#include "app/icon/appicon.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/services/application.h"
+#include "ui/services/stylesetting.h"
+#include "ui/services/translations.h"
 
 #include <QComboBox>
 #include <QLineEdit>

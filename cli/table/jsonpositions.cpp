@@ -1,4 +1,4 @@
-#include "jsonpositions.h"
+#include "cli/table/jsonpositions.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
-#include "propertytable.h"
+#include "cli/table/propertytable.h"
 
-#include "jsonpositions.h"
+#include "cli/table/jsonpositions.h"
+#include "cli/terminal/printable.h"
+#include "cli/terminal/textposition.h"
+#include "cli/terminal/utf8.h"
 #include "model/reading/scanner.h"
 #include "model/records/startinginputs.h"
 #include "model/styles/namerules.h"
-#include "printable.h"
-#include "textposition.h"
-#include "utf8.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

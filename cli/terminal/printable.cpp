@@ -1,6 +1,6 @@
-#include "printable.h"
+#include "cli/terminal/printable.h"
 
-#include "utf8.h"
+#include "cli/terminal/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "standardstreams.h"
+#include "cli/terminal/standardstreams.h"
 
 #include <QFile>
 

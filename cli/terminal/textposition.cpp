@@ -1,4 +1,4 @@
-#include "textposition.h"
+#include "cli/terminal/textposition.h"
 
 TextPosition textPosition(QByteArrayView text, qsizetype offset)
 {

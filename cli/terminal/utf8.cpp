@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "cli/terminal/utf8.h"
 
 #include "model/text/utf8.h"
 

@@ -1,4 +1,4 @@
-#include "clipboardtext.h"
+#include "tests/support/clipboardtext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "liststeps.h"
+#include "ui/list/liststeps.h"
 
 #include <QAbstractItemView>
 

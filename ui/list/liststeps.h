@@ -1,7 +1,7 @@
 #pragma once
 
-#include "propertylistmodel.h"
-#include "windowinputs.h"
+#include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/windowinputs.h"
 
 #include <QUndoCommand>
 

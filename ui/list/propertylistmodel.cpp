@@ -1,7 +1,7 @@
-#include "propertylistmodel.h"
+#include "ui/list/propertylistmodel.h"
 
-#include "boxtext.h"
 #include "model/records/propertylist.h"
+#include "ui/services/boxtext.h"
 
 #include <QCoreApplication>
 #include <QMimeData>

@@ -1,7 +1,7 @@
-#include "propertylistview.h"
+#include "ui/list/propertylistview.h"
 
-#include "pastedtext.h"
-#include "propertylistmodel.h"
+#include "ui/list/propertylistmodel.h"
+#include "ui/paste/pastedtext.h"
 
 #include <QDrag>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
-#include "codestylemenu.h"
+#include "ui/mainwindow/codestylemenu.h"
 
-#include "boxtext.h"
-#include "stylesetting.h"
+#include "ui/services/boxtext.h"
+#include "ui/services/stylesetting.h"
 
 #include <QActionGroup>
 #include <QMenu>

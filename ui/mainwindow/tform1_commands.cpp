@@ -1,18 +1,18 @@
 // The commands that build the list of properties and take the code away. They change Properties
 // through the list's model, as undoable steps; the list view shows the model.
 
-#include "tform1.h"
+#include "ui/mainwindow/tform1.h"
 #include "ui_tform1.h"
 
-#include "bell.h"
-#include "boxtext.h"
-#include "clipboard.h"
-#include "errorbox.h"
-#include "liststeps.h"
 #include "model/records/propertylist.h"
 #include "model/text/textlines.h"
-#include "propertylistmodel.h"
-#include "refusedinputtext.h"
+#include "ui/list/liststeps.h"
+#include "ui/list/propertylistmodel.h"
+#include "ui/services/bell.h"
+#include "ui/services/boxtext.h"
+#include "ui/services/clipboard.h"
+#include "ui/services/errorbox.h"
+#include "ui/services/refusedinputtext.h"
 
 #include "model/records/startinginputs.h"
 #include "model/styles/codestyle.h"

@@ -1,11 +1,11 @@
 // Moving a row: Move Up and Move Down in the list's menu (Alt+Up, Alt+Down on the list), and a
 // row dragged to another place in the list. The row stays selected in its new place.
 
-#include "tform1.h"
+#include "ui/mainwindow/tform1.h"
 #include "ui_tform1.h"
 
-#include "liststeps.h"
-#include "propertylistmodel.h"
+#include "ui/list/liststeps.h"
+#include "ui/list/propertylistmodel.h"
 
 #include <QAction>
 #include <QUndoStack>

@@ -1,19 +1,19 @@
 // Paste Properties: property code from the clipboard or dropped on the list is read back into
 // records, each appended as Create appends one.
 
-#include "tform1.h"
+#include "ui/mainwindow/tform1.h"
 #include "ui_tform1.h"
 
-#include "bell.h"
-#include "boxtext.h"
-#include "clipboard.h"
-#include "errorbox.h"
 #include "model/records/propertylist.h"
-#include "pastedtext.h"
-#include "pastereport.h"
-#include "pastereportdialog.h"
-#include "propertylistmodel.h"
-#include "skipreasontext.h"
+#include "ui/list/propertylistmodel.h"
+#include "ui/paste/pastedtext.h"
+#include "ui/paste/pastereport.h"
+#include "ui/paste/pastereportdialog.h"
+#include "ui/paste/skipreasontext.h"
+#include "ui/services/bell.h"
+#include "ui/services/boxtext.h"
+#include "ui/services/clipboard.h"
+#include "ui/services/errorbox.h"
 
 #include "model/reading/codereader.h"
 #include "model/reading/fieldreader.h"

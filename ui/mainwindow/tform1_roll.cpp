@@ -1,9 +1,9 @@
 // The window's own behaviours: staying on top of other windows, and rolling up to the
 // caption bar and down again on a caption double-click (the roll is WindowRoll's).
 
-#include "tform1.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/roll/windowroll.h"
 #include "ui_tform1.h"
-#include "windowroll.h"
 
 #include <QTimer>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "windowaccessibility.h"
+#include "ui/mainwindow/windowaccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

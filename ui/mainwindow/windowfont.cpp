@@ -1,4 +1,4 @@
-#include "windowfont.h"
+#include "ui/mainwindow/windowfont.h"
 
 #include <QFont>
 #include <QFontDatabase>

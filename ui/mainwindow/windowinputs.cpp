@@ -1,6 +1,6 @@
-#include "windowinputs.h"
+#include "ui/mainwindow/windowinputs.h"
 
-#include "boxtext.h"
+#include "ui/services/boxtext.h"
 
 WindowInputs WindowInputs::of(const TProperty& p)
 {

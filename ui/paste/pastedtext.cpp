@@ -1,4 +1,4 @@
-#include "pastedtext.h"
+#include "ui/paste/pastedtext.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "pastereport.h"
+#include "ui/paste/pastereport.h"
 
 QString PasteReport::plainText() const
 {

@@ -1,8 +1,8 @@
-#include "pastereportdialog.h"
+#include "ui/paste/pastereportdialog.h"
 
-#include "clipboard.h"
-#include "errorbox.h"
-#include "pastereportmodel.h"
+#include "ui/paste/pastereportmodel.h"
+#include "ui/services/clipboard.h"
+#include "ui/services/errorbox.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

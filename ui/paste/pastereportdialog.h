@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pastereport.h"
+#include "ui/paste/pastereport.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "pastereportmodel.h"
+#include "ui/paste/pastereportmodel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "skipreasontext.h"
+#include "ui/paste/skipreasontext.h"
 
 #include "model/reading/skipreasons.h"
 

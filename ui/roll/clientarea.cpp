@@ -1,4 +1,4 @@
-#include "clientarea.h"
+#include "ui/roll/clientarea.h"
 
 #include <algorithm>
 

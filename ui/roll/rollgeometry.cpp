@@ -1,4 +1,4 @@
-#include "rollgeometry.h"
+#include "ui/roll/rollgeometry.h"
 
 void RollGeometry::begin()
 {

@@ -1,4 +1,4 @@
-#include "windowroll.h"
+#include "ui/roll/windowroll.h"
 
 #include <QScreen>
 #include <QTimer>

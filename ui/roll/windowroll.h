@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/windowframe.h"
-#include "rollgeometry.h"
+#include "ui/platform/windowframe.h"
+#include "ui/roll/rollgeometry.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "aboutbox.h"
+#include "ui/services/aboutbox.h"
 
-#include "notices.h"
-#include "translations.h"
+#include "ui/services/notices.h"
+#include "ui/services/translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

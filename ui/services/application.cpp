@@ -1,4 +1,4 @@
-#include "application.h"
+#include "ui/services/application.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

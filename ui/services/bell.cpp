@@ -1,4 +1,4 @@
-#include "bell.h"
+#include "ui/services/bell.h"
 
 #include <QApplication>
 

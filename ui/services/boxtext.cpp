@@ -1,4 +1,4 @@
-#include "boxtext.h"
+#include "ui/services/boxtext.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
-#include "clipboard.h"
+#include "ui/services/clipboard.h"
 
-#include "platform/clipboardplatform.h"
+#include "ui/platform/clipboardplatform.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

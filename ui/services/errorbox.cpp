@@ -1,4 +1,4 @@
-#include "errorbox.h"
+#include "ui/services/errorbox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "notices.h"
+#include "ui/services/notices.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "refusedinputtext.h"
+#include "ui/services/refusedinputtext.h"
 
 #include <QCoreApplication>
 

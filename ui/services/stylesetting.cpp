@@ -1,4 +1,4 @@
-#include "stylesetting.h"
+#include "ui/services/stylesetting.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "checkboxfit.h"
+#include "ui/widgets/checkboxfit.h"
 
 #include <QCheckBox>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "codepane.h"
+#include "ui/widgets/codepane.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

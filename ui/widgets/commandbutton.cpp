@@ -1,4 +1,4 @@
-#include "commandbutton.h"
+#include "ui/widgets/commandbutton.h"
 
 #include <QKeyEvent>
 

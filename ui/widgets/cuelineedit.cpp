@@ -1,6 +1,6 @@
-#include "cuelineedit.h"
+#include "ui/widgets/cuelineedit.h"
 
-#include "onelinevalidator.h"
+#include "ui/widgets/onelinevalidator.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "inlinecompletionedit.h"
+#include "ui/widgets/inlinecompletionedit.h"
 
-#include "onelinevalidator.h"
+#include "ui/widgets/onelinevalidator.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "onelinevalidator.h"
+#include "ui/widgets/onelinevalidator.h"
 
 QValidator::State OneLineValidator::validate(QString& input, int& pos) const
 {

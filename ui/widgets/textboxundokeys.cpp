@@ -1,4 +1,4 @@
-#include "textboxundokeys.h"
+#include "ui/widgets/textboxundokeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "typecombobox.h"
+#include "ui/widgets/typecombobox.h"
 
-#include "inlinecompletionedit.h"
+#include "ui/widgets/inlinecompletionedit.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
