@@ -2,7 +2,7 @@
 // change.
 
 #include "model/styles/namerules.h"
-#include "testrecords.h"
+#include "tests/support/testrecords.h"
 
 #include <gtest/gtest.h>
 
