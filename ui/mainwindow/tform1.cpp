@@ -99,6 +99,11 @@ void TForm1::loadDescription()
         ui->lvProperties->addAction(action);
     };
     listKey(mnuDelete, QKeySequence(Qt::Key_Delete));
+    // Return, Enter and F2 edit the selected row, as a double-click on it does; the menu shows the
+    // first. The text boxes and the code pane keep these keys for their own typing.
+    listKey(mnuEdit, QKeySequence(Qt::Key_Return));
+    mnuEdit->setShortcuts(
+        {mnuEdit->shortcut(), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)});
     mnuMoveUp = PopupMenu1->addAction(tr("Move Up"));
     mnuMoveUp->setObjectName(QStringLiteral("mnuMoveUp"));
     listKey(mnuMoveUp, QKeySequence(Qt::ALT | Qt::Key_Up));
@@ -214,6 +219,10 @@ void TForm1::connectHandlers()
     connect(m_listModel, &QAbstractItemModel::rowsRemoved, this, &TForm1::updateRowCommandsEnabled);
     connect(m_listModel, &QAbstractItemModel::rowsMoved, this, &TForm1::updateRowCommandsEnabled);
     connect(m_listModel, &QAbstractItemModel::modelReset, this, &TForm1::updateRowCommandsEnabled);
+    connect(ui->lvProperties, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) {
+                ErrorBox::guard([&] { lvPropertiesDblClick(index.row()); });
+            });
     connect(ui->lvProperties, &PropertyListView::dropped, this, [this](const QMimeData* data) {
         ErrorBox::guard([&] { lvPropertiesDragDrop(data); });
     });

@@ -76,6 +76,8 @@ public slots:
     void mnuMoveDownClick();
     void lvPropertiesDragDrop(const QMimeData* data);
     void lvPropertiesRowDragged(int from, int to);
+    // A double-click on a row edits it.
+    void lvPropertiesDblClick(int row);
     // About Propwright... in the window menu.
     void mnuAboutClick();
 

@@ -123,6 +123,14 @@ void TForm1::mnuEditClick()
                                [this](const WindowInputs& values) { setInputs(values); }));
 }
 
+void TForm1::lvPropertiesDblClick(int row)
+{
+    // The double-click's first press has selected the row; one that a modifier left unselected
+    // is not edited.
+    if (row == selectedRow())
+        mnuEditClick();
+}
+
 WindowInputs TForm1::inputs() const
 {
     return {ui->txtPropertyName->text(), ui->cboType->currentText(), ui->txtDefaultValue->text(),
