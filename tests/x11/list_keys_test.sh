@@ -3,8 +3,9 @@
 # Delete key deletes the selected row as one step; Ctrl+Z brings it back; Ctrl+Y and
 # Ctrl+Shift+Z in a text box or the code pane redo the box's own typing, never a step of the
 # list; Shift+F10 and the menu key open the list's menu; Return, F2 and Enter on a row edit it,
-# as a double-click does, while in a text box or the code pane they type as ever. The list is
-# read from the code that Copy puts on the clipboard: the declarations come newest first.
+# as a double-click does, while in a text box or the code pane they type as ever; closing with
+# code not copied asks, and its keys answer. The list is read from the code that Copy puts on the
+# clipboard: the declarations come newest first.
 # Usage: list_keys_test.sh PATH_TO_PROPWRIGHT
 set -uo pipefail
 program=$1
@@ -131,4 +132,22 @@ has_one_more_break() {
 }
 wait_until 10 has_one_more_break || fail "Return in the code pane did not add a line break"
 
-echo "PASS: Delete, Ctrl+Z, Return, F2, Enter, the boxes' own keys and the menu keys with the real keyboard"
+# Closing with code that Copy has not taken since the last change asks first: Escape cancels,
+# and Alt+L closes without copying. Create changes the list after the last Copy.
+create
+is_running() { kill -0 "$APP_PID" 2>/dev/null; }
+has_ended() { ! is_running; }
+xdotool key --clearmodifiers alt+F4
+wait_until 10 shows 2 || fail "closing with code not copied did not ask"
+xdotool key Escape
+wait_until 10 shows 1 || fail "Escape did not close the question"
+is_running || fail "Escape in the question closed the window"
+xdotool key --clearmodifiers alt+F4
+wait_until 10 shows 2 || fail "closing again did not ask again"
+xdotool key --clearmodifiers alt+l
+wait_until 10 has_ended || fail "Close in the question did not close the window"
+wait "$APP_PID"
+status=$?
+APP_PID=
+[ $status -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: Delete, Ctrl+Z, Return, F2, Enter, the boxes' own keys and the menu keys with the real keyboard; closing asks"

@@ -219,6 +219,12 @@ void TForm1::connectHandlers()
     connect(m_listModel, &QAbstractItemModel::rowsRemoved, this, &TForm1::updateRowCommandsEnabled);
     connect(m_listModel, &QAbstractItemModel::rowsMoved, this, &TForm1::updateRowCommandsEnabled);
     connect(m_listModel, &QAbstractItemModel::modelReset, this, &TForm1::updateRowCommandsEnabled);
+    // Whatever changes the records leaves their code to copy again before closing.
+    connect(m_listModel, &QAbstractItemModel::rowsInserted, this, &TForm1::listChanged);
+    connect(m_listModel, &QAbstractItemModel::rowsRemoved, this, &TForm1::listChanged);
+    connect(m_listModel, &QAbstractItemModel::rowsMoved, this, &TForm1::listChanged);
+    connect(m_listModel, &QAbstractItemModel::modelReset, this, &TForm1::listChanged);
+    connect(m_listModel, &QAbstractItemModel::dataChanged, this, &TForm1::listChanged);
     connect(ui->lvProperties, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) {
                 ErrorBox::guard([&] { lvPropertiesDblClick(index.row()); });

@@ -12,6 +12,7 @@
 
 class QAction;
 class QActionGroup;
+class QCloseEvent;
 class QMenu;
 class QMimeData;
 class QTimer;
@@ -120,6 +121,11 @@ private:
     int selectedRow() const;
 
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Whether the window may close; asks first when closing would lose code not copied.
+    void FormCloseQuery(bool& canClose);
+    // Any change to the list's records, done, undone or redone, leaves its code to copy again.
+    void listChanged();
 
     std::unique_ptr<Ui::TForm1> ui;
     QWidget* m_client = nullptr;
@@ -143,4 +149,6 @@ private:
     QUndoStack* m_steps = nullptr;
     QTimer* Timer1 = nullptr;
     WindowRoll* m_roll = nullptr;
+    // The list has changed since Copy last took the code.
+    bool m_changedSinceCopy = false;
 };

@@ -186,4 +186,5 @@ void TForm1::cmdCopyClick()
     const std::string_view lineBreak = codeStyle(style()).lineBreak;
     Clipboard::setText(
         boxText(ui->txtCode, QString::fromLatin1(lineBreak.data(), qsizetype(lineBreak.size()))));
+    m_changedSinceCopy = false;
 }
