@@ -10,7 +10,7 @@
 // What a token of a BASIC-family text is. Every byte of a text belongs to exactly one token,
 // spaces, comments and line breaks included, so the tokens give the text back byte for byte.
 enum class TokenKind : std::uint8_t {
-    Space,        // a run of spaces and tabs
+    Space,        // a run of spaces and tabs (and of U+FEFF, which an editor may start a text with)
     LineBreak,    // CR LF, LF, a CR alone, U+2028 or U+2029: whatever an editor shows as a new line
     Continuation, // "_" after a space or tab at a line's end, with the line break: the line goes on
     Comment,      // "'" or "Rem" to the line's end, without its line break (a comment that the
@@ -20,7 +20,7 @@ enum class TokenKind : std::uint8_t {
     String,       // a string literal with its quotes
     Date,         // "#1/2/2003#"
     Directive,    // "#" and the word after it at a line's start: "#If", "#Else", "#End", "#Const"
-    Colon,        // ":" between two statements of a line
+    Colon,        // ":" between two statements of a line, where the language has them
     Punctuation,  // an operator or a bracket: "(", ",", ".", "=", "<>", ">=", "&", "[", ...
     Unknown,      // a character (or a byte that is no UTF-8) that nothing above takes
 };
@@ -49,7 +49,8 @@ struct Token
 };
 
 // The tokens of a text in text order. Never fails: any bytes lex, and the tokens cover the
-// text exactly once, without gaps. Linear in the text's length.
+// text exactly once, without gaps. Linear in the text's length. A keyword is told by the
+// lexicon alone: "End" of "x.End" is a keyword too, and the parser knows it names a member.
 std::vector<Token> lex(std::string_view text, const Lexicon& lexicon);
 
 // The name a Word token stands for: its text without "[" "]" or "{" "}" (a "$" stays part of

@@ -9,7 +9,7 @@
 // characters compare as they are.
 namespace folding {
 
-inline char folded(char c)
+constexpr char folded(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -25,6 +25,20 @@ inline bool sameFolded(std::string_view a, std::string_view b)
             return false;
     }
     return true;
+}
+
+// The order of a and b in any case: negative, zero or positive. Constant, so that a table of
+// words can be checked for its order when it is compiled.
+constexpr int compareFolded(std::string_view a, std::string_view b)
+{
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const unsigned char x = static_cast<unsigned char>(folded(a[i]));
+        const unsigned char y = static_cast<unsigned char>(folded(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 // Whether s starts with start, in any case.
