@@ -102,11 +102,11 @@ struct ModuleHeader
 struct NameShape
 {
     // A name is an identifier: a letter or one of otherStarts, then letters, digits and "_"; no
-    // keyword of the lexicon and no other property's name, in any case.
+    // keyword of the lexicon and no other property's name, in any case. A field's name may hold
+    // the lexicon's name marks too ("$" of "$sName").
     bool identifiers = false;
     bool lettersBeyondAscii = false; // a letter of any script is a letter (VBA's code pages)
     std::string_view otherStarts{};  // what a name may start with besides a letter: "_"
-    std::string_view fieldMarks{};   // what a field may hold anywhere besides: "$" of "$sName"
     bool typeRequired = false;       // every field is declared with a type
 };
 

@@ -68,7 +68,7 @@ inline constexpr CodeStyle gambas = {
         .header = {.firstLines = gambasHeaderLines},
         .fieldPrefix = "$",
         .fieldSigil = "$",
-        .names = {.identifiers = true, .otherStarts = "_", .fieldMarks = "$", .typeRequired = true},
+        .names = {.identifiers = true, .otherStarts = "_", .typeRequired = true},
         .fieldNeedsPrefix = true,
     },
     {

@@ -1,6 +1,5 @@
 #include "model/styles/namerules.h"
 
-#include "model/text/folding.h"
 #include "model/text/unicode.h"
 #include "model/text/utf8.h"
 
@@ -25,35 +24,29 @@ bool isOneOf(std::string_view marks, char32_t c)
 }
 
 // The first character of text that does not belong where it stands in a name, or in a field's
-// name when inField: a refused first character refuses the whole text, as no name can start
-// with it. Nothing when every character belongs.
-std::optional<RefusedPart> refusedCharacter(const NameShape& names, Part part,
+// name when inField (which holds the lexicon's name marks too): a refused first character
+// refuses the whole text, as no name can start with it. Nothing when every character belongs.
+std::optional<RefusedPart> refusedCharacter(const CodeStyle& style, Part part,
                                             std::string_view text, bool inField)
 {
+    const NameShape& names = style.hand.names;
+    const std::string_view marks = inField ? style.lexicon.nameMarks : std::string_view();
+    const std::string_view startMarks = inField ? style.lexicon.nameStartMarks : std::string_view();
     std::size_t at = 0;
     while (at < text.size()) {
         const std::optional<utf8::Character> c = utf8::characterAt(text, at);
         const char32_t value = c ? c->value : 0;
         const std::size_t bytes = c ? c->bytes : 1;
         const bool taken =
-            c &&
-            (isLetter(names, value) || (inField && isOneOf(names.fieldMarks, value)) ||
-             (at == 0 ? isOneOf(names.otherStarts, value) : isAsciiDigit(value) || value == '_'));
+            c && (isLetter(names, value) ||
+                  (at == 0 ? isOneOf(names.otherStarts, value) || isOneOf(startMarks, value)
+                           : isAsciiDigit(value) || value == '_' || isOneOf(marks, value)));
         if (!taken)
             return at == 0 ? RefusedPart{part, Rule::Start, 0, 0, text.size()}
                            : RefusedPart{part, Rule::Character, 0, at, bytes};
         at += bytes;
     }
     return std::nullopt;
-}
-
-bool isKeyword(const Lexicon& lexicon, std::string_view word)
-{
-    for (const std::string_view keyword : lexicon.keywords) {
-        if (folding::sameFolded(keyword, word))
-            return true;
-    }
-    return false;
 }
 
 // The next character of text from at, folded; at moves past it. A byte that is not UTF-8 stands
@@ -73,7 +66,7 @@ std::optional<RefusedPart> refusedName(const CodeStyle& style, const TProperty& 
     const std::string_view name = p.Description;
     if (name.empty())
         return RefusedPart{Part::Name, Rule::Missing};
-    if (auto refused = refusedCharacter(style.hand.names, Part::Name, name, false))
+    if (auto refused = refusedCharacter(style, Part::Name, name, false))
         return refused;
     if (isKeyword(style.lexicon, name))
         return RefusedPart{Part::Name, Rule::Keyword, 0, 0, name.size()};
@@ -111,7 +104,7 @@ std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& 
         return RefusedPart{Part::Type, Rule::Missing, 0, 0, p.AType.size()};
     // The prefix starts the field's name, which the property's name ends.
     if (names.identifiers) {
-        if (auto refused = refusedCharacter(names, Part::Prefix, p.APrefix, true))
+        if (auto refused = refusedCharacter(style, Part::Prefix, p.APrefix, true))
             return refused;
     }
     if (style.hand.fieldNeedsPrefix && p.APrefix.empty())

@@ -248,7 +248,8 @@ void CloseQuestionTest::copyAndCloseWhenTheClipboardFails()
     const QStringList shown = takeErrors();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.first(), Question);
-    QVERIFY2(shown.last().startsWith("Propwright: Cannot open clipboard: "), qPrintable(shown.last()));
+    QVERIFY2(shown.last().startsWith("Propwright: Cannot open clipboard: "),
+             qPrintable(shown.last()));
     Clipboard::setSystemForTesting(nullptr);
     ErrorBox::setNextAnswerForTesting(int(CloseAnswer::CopyAndClose));
     QVERIFY(close());
@@ -262,13 +263,13 @@ void CloseQuestionTest::keysOfTheBox_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("copied");
-    QTest::newRow("Alt+C: Copy and Close") << int(Qt::Key_C) << int(Qt::AltModifier) << true
-                                           << true;
+    QTest::newRow("Alt+C: Copy and Close")
+        << int(Qt::Key_C) << int(Qt::AltModifier) << true << true;
     QTest::newRow("Alt+L: Close") << int(Qt::Key_L) << int(Qt::AltModifier) << true << false;
     QTest::newRow("Alt+N: Cancel") << int(Qt::Key_N) << int(Qt::AltModifier) << false << false;
     QTest::newRow("Escape: Cancel") << int(Qt::Key_Escape) << 0 << false << false;
-    QTest::newRow("Return: the default, Copy and Close") << int(Qt::Key_Return) << 0 << true
-                                                         << true;
+    QTest::newRow("Return: the default, Copy and Close")
+        << int(Qt::Key_Return) << 0 << true << true;
 }
 
 // The real box, modal as the user sees it: its caption, text and buttons, and the keys that

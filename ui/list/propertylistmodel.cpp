@@ -44,11 +44,11 @@ auto at(std::vector<bool>& flags, int i)
 
 } // namespace
 
-ListRecords ListRecords::typed(TProperty record, const QString& helpText)
+ListRecords ListRecords::typed(TProperty record, bool helpEndsWithBreak)
 {
     ListRecords typed;
     typed.records.push_back(std::move(record));
-    typed.helpEndsWithBreak.push_back(helpText.endsWith(LineBreak));
+    typed.helpEndsWithBreak.push_back(helpEndsWithBreak);
     return typed;
 }
 
