@@ -73,8 +73,11 @@ public:
         const std::vector<qsizetype> starts = jsonElements(m_text, start);
         std::vector<TProperty> properties;
         properties.reserve(starts.size());
-        for (qsizetype i = 0; i < array.size(); ++i)
-            properties.push_back(property(array.at(i), starts.at(i), properties));
+        ListNames names(m_style);
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            properties.push_back(property(array.at(i), starts.at(i), properties, names));
+            names.add(properties.back().Description);
+        }
         return properties;
     }
 
@@ -85,8 +88,8 @@ private:
         throw TableError(position.line, position.column, message);
     }
 
-    TProperty property(const QJsonValue& value, qsizetype at,
-                       const std::vector<TProperty>& earlier) const
+    TProperty property(const QJsonValue& value, qsizetype at, const std::vector<TProperty>& earlier,
+                       const ListNames& names) const
     {
         if (!value.isObject())
             fail(at, QStringLiteral("expected an object for a property"));
@@ -121,7 +124,7 @@ private:
             if (!object.contains(required))
                 fail(at, QStringLiteral("expected \"%1\" in this property").arg(required));
         }
-        checkNames(p, at, members, earlier);
+        checkNames(p, at, members, earlier, names);
         return p;
     }
 
@@ -219,9 +222,9 @@ private:
     // has one, a field that differs from the name where the two would clash, no comment that
     // would go on over the next line of code.
     void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members,
-                    const std::vector<TProperty>& earlier) const
+                    const std::vector<TProperty>& earlier, const ListNames& names) const
     {
-        const std::optional<RefusedPart> refused = refusedPart(m_style, p, earlier);
+        const std::optional<RefusedPart> refused = refusedPart(m_style, p, names);
         if (!refused)
             return;
         using Part = RefusedPart::Part;

@@ -49,8 +49,29 @@ std::optional<RefusedPart> refusedCharacter(const CodeStyle& style, Part part,
     return std::nullopt;
 }
 
+// The name as the style's language tells names apart: folded to one case where names are its
+// identifiers, as UTF-8; a byte that is not UTF-8 stays as it is.
+std::string nameKey(const CodeStyle& style, std::string_view name)
+{
+    if (!style.hand.names.identifiers)
+        return std::string(name);
+    std::string key;
+    key.reserve(name.size());
+    std::size_t at = 0;
+    while (at < name.size()) {
+        const std::optional<utf8::Character> c = utf8::characterAt(name, at);
+        if (!c) {
+            key += name[at++];
+            continue;
+        }
+        at += c->bytes;
+        utf8::append(key, unicode::folded(c->value));
+    }
+    return key;
+}
+
 // The next character of text from at, folded; at moves past it. A byte that is not UTF-8 stands
-// for itself.
+// for itself, apart from every character.
 char32_t nextFolded(std::string_view text, std::size_t& at)
 {
     const std::optional<utf8::Character> c = utf8::characterAt(text, at);
@@ -60,45 +81,23 @@ char32_t nextFolded(std::string_view text, std::size_t& at)
     return unicode::folded(c->value);
 }
 
-std::optional<RefusedPart> refusedName(const CodeStyle& style, const TProperty& p,
-                                       std::span<const TProperty> list)
-{
-    const std::string_view name = p.Description;
-    if (name.empty())
-        return RefusedPart{Part::Name, Rule::Missing};
-    if (auto refused = refusedCharacter(style, Part::Name, name, false))
-        return refused;
-    if (isKeyword(style.lexicon, name))
-        return RefusedPart{Part::Name, Rule::Keyword, 0, 0, name.size()};
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (sameName(style, list[i].Description, name))
-            return RefusedPart{Part::Name, Rule::Taken, 0, 0, name.size(), i};
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-bool sameName(const CodeStyle& style, std::string_view a, std::string_view b)
-{
-    if (!style.hand.names.identifiers)
-        return a == b;
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (nextFolded(a, i) != nextFolded(b, j))
-            return false;
-    }
-    return i == a.size() && j == b.size();
-}
-
-std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& p,
-                                       std::span<const TProperty> list)
+// The record's refused part; findTaken gives the index of the list's property that has a name,
+// if one has it.
+template <typename FindTaken>
+std::optional<RefusedPart> firstRefused(const CodeStyle& style, const TProperty& p,
+                                        const FindTaken& findTaken)
 {
     const NameShape& names = style.hand.names;
+    const std::string_view name = p.Description;
     if (names.identifiers) {
-        if (auto refused = refusedName(style, p, list))
+        if (name.empty())
+            return RefusedPart{Part::Name, Rule::Missing};
+        if (auto refused = refusedCharacter(style, Part::Name, name, false))
             return refused;
+        if (isKeyword(style.lexicon, name))
+            return RefusedPart{Part::Name, Rule::Keyword, 0, 0, name.size()};
+        if (const std::optional<std::size_t> other = findTaken(name))
+            return RefusedPart{Part::Name, Rule::Taken, 0, 0, name.size(), *other};
     }
     if (names.typeRequired && p.AType.find_first_not_of(" \t") == std::string::npos)
         return RefusedPart{Part::Type, Rule::Missing, 0, 0, p.AType.size()};
@@ -114,4 +113,55 @@ std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& 
             return RefusedPart{Part::HelpLine, Rule::Continues, i};
     }
     return std::nullopt;
+}
+
+} // namespace
+
+ListNames::ListNames(const CodeStyle& style, std::span<const TProperty> list) : m_style(&style)
+{
+    for (const TProperty& p : list)
+        add(p.Description);
+}
+
+void ListNames::add(std::string_view name)
+{
+    m_first.try_emplace(nameKey(*m_style, name), m_count++);
+}
+
+std::optional<std::size_t> ListNames::find(std::string_view name) const
+{
+    const auto found = m_first.find(nameKey(*m_style, name));
+    return found == m_first.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool sameName(const CodeStyle& style, std::string_view a, std::string_view b)
+{
+    if (!style.hand.names.identifiers)
+        return a == b;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (nextFolded(a, i) != nextFolded(b, j))
+            return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& p,
+                                       const ListNames& list)
+{
+    return firstRefused(style, p, [&](std::string_view name) { return list.find(name); });
+}
+
+std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& p,
+                                       std::span<const TProperty> list)
+{
+    // One look at each row: the window checks one record against its list at a time.
+    return firstRefused(style, p, [&](std::string_view name) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (sameName(style, list[i].Description, name))
+                return i;
+        }
+        return std::nullopt;
+    });
 }

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 // A part of a record that a style's language does not take as the code would be written.
 struct RefusedPart
@@ -32,9 +34,30 @@ struct RefusedPart
     friend bool operator==(const RefusedPart&, const RefusedPart&) = default;
 };
 
+// The names of a list's properties as the style's language compares them, each looked up in a
+// time that does not grow with the list: a table read row by row checks each row against all
+// those before it.
+class ListNames
+{
+public:
+    explicit ListNames(const CodeStyle& style, std::span<const TProperty> list = {});
+    // Adds the name of the list's next property.
+    void add(std::string_view name);
+    // The index of the first property of the list with the name; nothing when none has it.
+    std::optional<std::size_t> find(std::string_view name) const;
+
+private:
+    const CodeStyle* m_style;
+    std::unordered_map<std::string, std::size_t> m_first;
+    std::size_t m_count = 0;
+};
+
 // The first part of the record that the style refuses, in the order name, type, prefix, help
 // lines; nothing when its code in the style is what the language takes. list holds the other
-// properties that its code stands with, whose names it may not take.
+// properties that its code stands with, whose names it may not take: looked up in ListNames,
+// or one by one.
+std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& p,
+                                       const ListNames& list);
 std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& p,
                                        std::span<const TProperty> list = {});
 

@@ -281,6 +281,8 @@ TEST_P(NameRules, RefuseWhatTheLanguageRefuses)
         list.push_back(record(name, "Long", "", {}, true, true, true));
     const TProperty p = record(c.name, c.type, "", {"gets/sets"}, true, true, true, c.prefix);
     EXPECT_EQ(refusedPart(codeStyle(c.style), p, list), c.refused);
+    // The same with the list's names looked up, as a table read row by row does.
+    EXPECT_EQ(refusedPart(codeStyle(c.style), p, ListNames(codeStyle(c.style), list)), c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NameRules, testing::ValuesIn(ruleCases),
@@ -300,6 +302,20 @@ TEST(NameRules, NameTheFirstPartAtFault)
     EXPECT_EQ(refusedPart(vba, rest), (RefusedPart{Part::Prefix, Rule::NoPrefix}));
     rest.APrefix = "m_";
     EXPECT_EQ(refusedPart(vba, rest), (RefusedPart{Part::HelpLine, Rule::Continues, 0}));
+}
+
+// Names added one by one are found in any case, by the first property that has them.
+TEST(NameRules, FindTheFirstPropertyOfAName)
+{
+    ListNames names(codeStyle(CodeStyleId::Vba));
+    EXPECT_EQ(names.find("Count"), std::nullopt);
+    for (const char* name : {"Count", "Title", "COUNT", "Ann\u00E9e"})
+        names.add(name);
+    EXPECT_EQ(names.find("count"), 0u);
+    EXPECT_EQ(names.find("TITLE"), 1u);
+    EXPECT_EQ(names.find("ANN\u00C9E"), 3u);
+    EXPECT_EQ(names.find("Counts"), std::nullopt);
+    EXPECT_EQ(names.find("Anne"), std::nullopt);
 }
 
 TEST(NameRules, CompareNamesAsTheLanguageDoes)
