@@ -11,14 +11,6 @@
 
 namespace {
 
-TPropertyList listOf(const std::vector<TProperty>& records)
-{
-    TPropertyList list;
-    for (const TProperty& r : records)
-        list.append() = r;
-    return list;
-}
-
 struct CodeCase
 {
     const char* name;
