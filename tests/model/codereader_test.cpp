@@ -21,7 +21,7 @@ namespace {
 
 std::string codeOf(const std::vector<TProperty>& records, std::string_view lineBreak = "\r\n")
 {
-    return generateCodeText(listOf(records), lineBreak);
+    return generateCodeText(listOf(records), defaultCodeStyle(), lineBreak);
 }
 
 TEST(ReadCodeText, WorkedExampleComesBack)

@@ -512,7 +512,8 @@ void ListStepsTest::editCreateUndoRedoLoseNothing()
         QVERIFY2(inputsOf(*form) == inputs, qPrintable(where));
         // The pane shows its lines with its own line breaks.
         const QString code =
-            QString::fromStdString(generateCodeText(expected)).replace("\r\n", "\n");
+            QString::fromStdString(generateCodeText(expected, defaultCodeStyle(), "\r\n"))
+                .replace("\r\n", "\n");
         QVERIFY2(paneText(*form) == code, qPrintable(where));
     }
 }
@@ -836,8 +837,10 @@ void ListStepsTest::stepsKeepViewAndRecordsTogether()
                  (where + ": the pane was written " + QByteArray::number(writes.count()) + " times")
                      .constData());
         const QString code =
-            paneWritten ? QString::fromStdString(generateCodeText(Properties)).replace("\r\n", "\n")
-                        : paneBefore;
+            paneWritten
+                ? QString::fromStdString(generateCodeText(Properties, defaultCodeStyle(), "\r\n"))
+                      .replace("\r\n", "\n")
+                : paneBefore;
         QVERIFY2(paneText(*form) == code, where.constData());
     }
 }
