@@ -31,7 +31,7 @@ void TForm1::cmdCreateClick()
     // the box at fault gets the focus with the part to change selected.
     const CodeStyle& written = codeStyle(style());
     if (const std::optional<RefusedPart> refused = refusedPart(written, p)) {
-        ErrorBox::warn(refusedInputText(written, *refused, p));
+        ErrorBox::warn(refusedInputText(written, *refused));
         selectRefusedInput(*refused);
         return;
     }
