@@ -75,7 +75,7 @@ public:
         properties.reserve(starts.size());
         ListNames names(m_style);
         for (qsizetype i = 0; i < array.size(); ++i) {
-            properties.push_back(property(array.at(i), starts.at(i), properties, names));
+            properties.push_back(property(array.at(i), starts.at(i), names));
             names.add(properties.back().Description);
         }
         return properties;
@@ -88,8 +88,7 @@ private:
         throw TableError(position.line, position.column, message);
     }
 
-    TProperty property(const QJsonValue& value, qsizetype at, const std::vector<TProperty>& earlier,
-                       const ListNames& names) const
+    TProperty property(const QJsonValue& value, qsizetype at, const ListNames& names) const
     {
         if (!value.isObject())
             fail(at, QStringLiteral("expected an object for a property"));
@@ -124,7 +123,7 @@ private:
             if (!object.contains(required))
                 fail(at, QStringLiteral("expected \"%1\" in this property").arg(required));
         }
-        checkNames(p, at, members, earlier, names);
+        checkNames(p, at, members, names);
         return p;
     }
 
@@ -220,9 +219,10 @@ private:
     // The name, the type, the prefix and the help lines as the style's language takes them:
     // names that it takes for names, none of them an earlier property's, a type where every field
     // has one, a field that differs from the name where the two would clash, no comment that
-    // would go on over the next line of code.
+    // would go on over the next line of code. The window says the same in its language and
+    // words (ui/services/refusedinputtext.cpp); here the message names the table's key.
     void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members,
-                    const std::vector<TProperty>& earlier, const ListNames& names) const
+                    const ListNames& names) const
     {
         const std::optional<RefusedPart> refused = refusedPart(m_style, p, names);
         if (!refused)
@@ -238,40 +238,38 @@ private:
         qsizetype place = member == members.end() ? at : member->valueAt;
         if (refused->part == Part::HelpLine)
             place = jsonElements(m_text, place).at(refused->helpLine);
-        const std::string& text = refused->part == Part::Name     ? p.Description
-                                  : refused->part == Part::Type   ? p.AType
-                                  : refused->part == Part::Prefix ? p.APrefix
-                                                                  : p.Help.at(refused->helpLine);
-        const QByteArray part =
-            printable(QByteArrayView(text.data() + refused->begin, qsizetype(refused->size)));
         const QString style = styleName();
+        // As a terminal may show it: a name can hold control characters.
+        const auto shown = [](std::string_view text) {
+            return QString::fromUtf8(
+                printable(QByteArrayView(text.data(), qsizetype(text.size()))));
+        };
+        const QString text = shown(refused->text);
         switch (refused->rule) {
         case Rule::Start:
             fail(place, QStringLiteral("\"%1\" may not start with \"%2\" in the %3 style")
-                            .arg(key, QString::fromUtf8(printable(firstCharacter(text))), style));
+                            .arg(key, text, style));
         case Rule::Character: {
             // The place of the character itself, as the text's UTF-16 units count it.
-            const qsizetype unit = QString::fromUtf8(text.data(), qsizetype(refused->begin)).size();
+            const std::string& value = refused->part == Part::Name ? p.Description : p.APrefix;
+            const qsizetype unit =
+                QString::fromUtf8(value.data(), qsizetype(refused->begin)).size();
             const QString why = refused->part == Part::Name
                                     ? QStringLiteral("a name holds only letters, digits and _")
                                     : QStringLiteral("it starts the field's name");
             fail(jsonStringUnit(m_text, place, unit),
                  QStringLiteral("\"%1\" may not hold \"%2\" in the %3 style: %4")
-                     .arg(key, QString::fromUtf8(part), style, why));
+                     .arg(key, text, style, why));
         }
         case Rule::Keyword:
             fail(place, QStringLiteral("\"%1\" may not be the reserved word \"%2\" in the %3 style")
-                            .arg(key, QString::fromUtf8(part), style));
-        case Rule::Taken: {
-            const std::string& other = earlier.at(refused->other).Description;
+                            .arg(key, text, style));
+        case Rule::Taken:
             fail(place,
                  QStringLiteral("\"%1\" \"%2\" is the name of property %3 (\"%4\") already: the %5 "
                                 "style does not tell names apart by case")
-                     .arg(key, QString::fromUtf8(part), QString::number(refused->other + 1),
-                          QString::fromUtf8(
-                              printable(QByteArrayView(other.data(), qsizetype(other.size())))),
+                     .arg(key, shown(p.Description), QString::number(refused->other + 1), text,
                           style));
-        }
         case Rule::Missing:
             fail(place, QStringLiteral("expected a %1 for \"%1\": the %2 style writes every field "
                                        "with one")
@@ -283,18 +281,8 @@ private:
         case Rule::Continues:
             fail(place, QStringLiteral("a line of \"help\" may not end in \"%1\" in the %2 style: "
                                        "the comment would go on over the next line of code")
-                            .arg(QString::fromUtf8(m_style.hand.lineContinuation.data(),
-                                                   qsizetype(m_style.hand.lineContinuation.size())),
-                                 style));
+                            .arg(text, style));
         }
-    }
-
-    // The first character of a text, a byte that is not UTF-8 alone.
-    static QByteArrayView firstCharacter(const std::string& text)
-    {
-        const QByteArrayView bytes(text.data(), qsizetype(text.size()));
-        const std::optional<Utf8Character> c = utf8CharacterAt(bytes, 0);
-        return bytes.first(c ? c->bytes : 1);
     }
 
     QString styleName() const

@@ -42,8 +42,9 @@ std::optional<RefusedPart> refusedCharacter(const CodeStyle& style, Part part,
                   (at == 0 ? isOneOf(names.otherStarts, value) || isOneOf(startMarks, value)
                            : isAsciiDigit(value) || value == '_' || isOneOf(marks, value)));
         if (!taken)
-            return at == 0 ? RefusedPart{part, Rule::Start, 0, 0, text.size()}
-                           : RefusedPart{part, Rule::Character, 0, at, bytes};
+            return at == 0
+                       ? RefusedPart{part, Rule::Start, 0, text.substr(0, bytes), 0, text.size()}
+                       : RefusedPart{part, Rule::Character, 0, text.substr(at, bytes), at, bytes};
         at += bytes;
     }
     return std::nullopt;
@@ -81,8 +82,7 @@ char32_t nextFolded(std::string_view text, std::size_t& at)
     return unicode::folded(c->value);
 }
 
-// The record's refused part; findTaken gives the index of the list's property that has a name,
-// if one has it.
+// The record's refused part; findTaken gives the list's property that has a name, if one has it.
 template <typename FindTaken>
 std::optional<RefusedPart> firstRefused(const CodeStyle& style, const TProperty& p,
                                         const FindTaken& findTaken)
@@ -95,12 +95,13 @@ std::optional<RefusedPart> firstRefused(const CodeStyle& style, const TProperty&
         if (auto refused = refusedCharacter(style, Part::Name, name, false))
             return refused;
         if (isKeyword(style.lexicon, name))
-            return RefusedPart{Part::Name, Rule::Keyword, 0, 0, name.size()};
-        if (const std::optional<std::size_t> other = findTaken(name))
-            return RefusedPart{Part::Name, Rule::Taken, 0, 0, name.size(), *other};
+            return RefusedPart{Part::Name, Rule::Keyword, 0, name, 0, name.size()};
+        if (const std::optional<ListNames::Entry> other = findTaken(name))
+            return RefusedPart{Part::Name, Rule::Taken, 0,           other->name,
+                               0,          name.size(), other->index};
     }
     if (names.typeRequired && p.AType.find_first_not_of(" \t") == std::string::npos)
-        return RefusedPart{Part::Type, Rule::Missing, 0, 0, p.AType.size()};
+        return RefusedPart{Part::Type, Rule::Missing, 0, {}, 0, p.AType.size()};
     // The prefix starts the field's name, which the property's name ends.
     if (names.identifiers) {
         if (auto refused = refusedCharacter(style, Part::Prefix, p.APrefix, true))
@@ -109,8 +110,11 @@ std::optional<RefusedPart> firstRefused(const CodeStyle& style, const TProperty&
     if (style.hand.fieldNeedsPrefix && p.APrefix.empty())
         return RefusedPart{Part::Prefix, Rule::NoPrefix};
     for (std::size_t i = 0; i < p.Help.size(); ++i) {
-        if (continuesComment(style, p.Help[i]))
-            return RefusedPart{Part::HelpLine, Rule::Continues, i};
+        if (continuesComment(style, p.Help[i])) {
+            const std::string_view line = p.Help[i];
+            return RefusedPart{Part::HelpLine, Rule::Continues, i,
+                               line.substr(line.size() - style.hand.lineContinuation.size())};
+        }
     }
     return std::nullopt;
 }
@@ -125,13 +129,15 @@ ListNames::ListNames(const CodeStyle& style, std::span<const TProperty> list) : 
 
 void ListNames::add(std::string_view name)
 {
-    m_first.try_emplace(nameKey(*m_style, name), m_count++);
+    m_first.try_emplace(nameKey(*m_style, name), m_count++, std::string(name));
 }
 
-std::optional<std::size_t> ListNames::find(std::string_view name) const
+std::optional<ListNames::Entry> ListNames::find(std::string_view name) const
 {
     const auto found = m_first.find(nameKey(*m_style, name));
-    return found == m_first.end() ? std::nullopt : std::optional(found->second);
+    if (found == m_first.end())
+        return std::nullopt;
+    return Entry{found->second.first, found->second.second};
 }
 
 bool sameName(const CodeStyle& style, std::string_view a, std::string_view b)
@@ -157,10 +163,10 @@ std::optional<RefusedPart> refusedPart(const CodeStyle& style, const TProperty& 
                                        std::span<const TProperty> list)
 {
     // One look at each row: the window checks one record against its list at a time.
-    return firstRefused(style, p, [&](std::string_view name) -> std::optional<std::size_t> {
+    return firstRefused(style, p, [&](std::string_view name) -> std::optional<ListNames::Entry> {
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (sameName(style, list[i].Description, name))
-                return i;
+                return ListNames::Entry{i, list[i].Description};
         }
         return std::nullopt;
     });

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
-// A part of a record that a style's language does not take as the code would be written.
+// A part of a record that a style's language does not take as the code would be written: what
+// the window's and the command line's messages about it are made from, and the part to change.
 struct RefusedPart
 {
     enum class Part { Name, Type, Prefix, HelpLine };
@@ -26,6 +28,11 @@ struct RefusedPart
     Part part;
     Rule rule;
     std::size_t helpLine = 0; // the help line's index, for a help line
+    // What the language refuses of it: the first character of a name or prefix for Start, the
+    // character for Character, the name for Keyword, the name of the list's property that has
+    // it for Taken, the mark at the end of a help line for Continues; empty for Missing and
+    // NoPrefix. It views the record's text (or the list's), which must outlive it.
+    std::string_view text{};
     // The bytes of the part's text to change: the character at fault, else the whole text.
     std::size_t begin = 0;
     std::size_t size = 0;
@@ -41,14 +48,21 @@ class ListNames
 {
 public:
     explicit ListNames(const CodeStyle& style, std::span<const TProperty> list = {});
+    // A property of the list: its index and its name as it was added, which the ListNames keeps.
+    struct Entry
+    {
+        std::size_t index;
+        std::string_view name;
+    };
     // Adds the name of the list's next property.
     void add(std::string_view name);
-    // The index of the first property of the list with the name; nothing when none has it.
-    std::optional<std::size_t> find(std::string_view name) const;
+    // The first property of the list with the name; nothing when none has it.
+    std::optional<Entry> find(std::string_view name) const;
 
 private:
     const CodeStyle* m_style;
-    std::unordered_map<std::string, std::size_t> m_first;
+    // The first property of each folded name: its index and its name.
+    std::unordered_map<std::string, std::pair<std::size_t, std::string>> m_first;
     std::size_t m_count = 0;
 };
 

@@ -39,10 +39,10 @@ void PrintTo(const RuleCase& c, std::ostream* out)
     *out << c.label;
 }
 
-RefusedPart refused(Part part, Rule rule, std::size_t begin = 0, std::size_t size = 0,
-                    std::size_t other = 0)
+RefusedPart refused(Part part, Rule rule, std::string_view text, std::size_t begin = 0,
+                    std::size_t size = 0, std::size_t other = 0)
 {
-    return RefusedPart{part, rule, 0, begin, size, other};
+    return RefusedPart{part, rule, 0, text, begin, size, other};
 }
 
 const RuleCase ruleCases[] = {
@@ -55,36 +55,42 @@ const RuleCase ruleCases[] = {
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Start, 0, 6)},
+     refused(Part::Name, Rule::Start, "_", 0, 6)},
     {"VbaStartsWithADigit",
      CodeStyleId::Vba,
      "1abc",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Start, 0, 4)},
+     refused(Part::Name, Rule::Start, "1", 0, 4)},
     {"VbaSpaceInside",
      CodeStyleId::Vba,
      "First Name",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Character, 5, 1)},
+     refused(Part::Name, Rule::Character, " ", 5, 1)},
     {"VbaHyphen",
      CodeStyleId::Vba,
      "a-b",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Character, 1, 1)},
+     refused(Part::Name, Rule::Character, "-", 1, 1)},
     {"VbaTypeSuffix",
      CodeStyleId::Vba,
      "Count$",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Character, 5, 1)},
-    {"VbaEmptyName", CodeStyleId::Vba, "", "Long", "m_", {}, refused(Part::Name, Rule::Missing)},
+     refused(Part::Name, Rule::Character, "$", 5, 1)},
+    {"VbaEmptyName",
+     CodeStyleId::Vba,
+     "",
+     "Long",
+     "m_",
+     {},
+     refused(Part::Name, Rule::Missing, "")},
     // VBA takes the letters of its code pages: letters of any script, never symbols.
     {"VbaAccentedLetters", CodeStyleId::Vba, "Année"},
     {"VbaCyrillicAndCjk", CodeStyleId::Vba, "Имя名前"},
@@ -94,28 +100,28 @@ const RuleCase ruleCases[] = {
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Character, 5, 4)},
+     refused(Part::Name, Rule::Character, "😀", 5, 4)},
     {"VbaEmojiFirst",
      CodeStyleId::Vba,
      "😀",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Start, 0, 4)},
+     refused(Part::Name, Rule::Start, "😀", 0, 4)},
     {"VbaMultiplicationSign",
      CodeStyleId::Vba,
      "a×b",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Character, 1, 2)},
+     refused(Part::Name, Rule::Character, "×", 1, 2)},
     {"VbaArabicIndicDigit",
      CodeStyleId::Vba,
      "a\u0661",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Character, 1, 2)},
+     refused(Part::Name, Rule::Character, "\u0661", 1, 2)},
     {"GambasStartsWithUnderscore", CodeStyleId::Gambas, "_Count", "Integer", "$"},
     {"GambasStartsWithADigit",
      CodeStyleId::Gambas,
@@ -123,44 +129,50 @@ const RuleCase ruleCases[] = {
      "Integer",
      "$",
      {},
-     refused(Part::Name, Rule::Start, 0, 4)},
+     refused(Part::Name, Rule::Start, "1", 0, 4)},
     {"GambasDollarInTheName",
      CodeStyleId::Gambas,
      "a$b",
      "Integer",
      "$",
      {},
-     refused(Part::Name, Rule::Character, 1, 1)},
+     refused(Part::Name, Rule::Character, "$", 1, 1)},
     {"GambasAccentedLetter",
      CodeStyleId::Gambas,
      "Année",
      "Integer",
      "$",
      {},
-     refused(Part::Name, Rule::Character, 3, 2)},
+     refused(Part::Name, Rule::Character, "é", 3, 2)},
     {"GambasSpaceInside",
      CodeStyleId::Gambas,
      "First Name",
      "Integer",
      "$",
      {},
-     refused(Part::Name, Rule::Character, 5, 1)},
+     refused(Part::Name, Rule::Character, " ", 5, 1)},
     // Reserved words, in any case.
-    {"VbaDim", CodeStyleId::Vba, "Dim", "Long", "m_", {}, refused(Part::Name, Rule::Keyword, 0, 3)},
+    {"VbaDim",
+     CodeStyleId::Vba,
+     "Dim",
+     "Long",
+     "m_",
+     {},
+     refused(Part::Name, Rule::Keyword, "Dim", 0, 3)},
     {"VbaSubInSmallLetters",
      CodeStyleId::Vba,
      "sub",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Keyword, 0, 3)},
+     refused(Part::Name, Rule::Keyword, "sub", 0, 3)},
     {"VbaEndInCapitals",
      CodeStyleId::Vba,
      "END",
      "Long",
      "m_",
      {},
-     refused(Part::Name, Rule::Keyword, 0, 3)},
+     refused(Part::Name, Rule::Keyword, "END", 0, 3)},
     {"VbaAKeywordInsideAName", CodeStyleId::Vba, "DimCount"},
     {"GambasSub",
      CodeStyleId::Gambas,
@@ -168,7 +180,7 @@ const RuleCase ruleCases[] = {
      "Integer",
      "$",
      {},
-     refused(Part::Name, Rule::Keyword, 0, 3)},
+     refused(Part::Name, Rule::Keyword, "Sub", 0, 3)},
     // A name of the list, compared in any case; the first one that matches is named.
     {"VbaSameNameInTheList",
      CodeStyleId::Vba,
@@ -176,21 +188,21 @@ const RuleCase ruleCases[] = {
      "Long",
      "m_",
      {"Title", "Count"},
-     refused(Part::Name, Rule::Taken, 0, 5, 1)},
+     refused(Part::Name, Rule::Taken, "Count", 0, 5, 1)},
     {"VbaSameNameInOtherCase",
      CodeStyleId::Vba,
      "COUNT",
      "Long",
      "m_",
      {"count"},
-     refused(Part::Name, Rule::Taken, 0, 5, 0)},
+     refused(Part::Name, Rule::Taken, "count", 0, 5, 0)},
     {"VbaAccentedLetterInOtherCase",
      CodeStyleId::Vba,
      "ANNÉE",
      "Long",
      "m_",
      {"Année"},
-     refused(Part::Name, Rule::Taken, 0, 6, 0)},
+     refused(Part::Name, Rule::Taken, "Année", 0, 6, 0)},
     {"VbaOtherLetterIsNoClash", CodeStyleId::Vba, "Anne", "Long", "m_", {"Année", "Anna"}},
     {"GambasSameNameInOtherCase",
      CodeStyleId::Gambas,
@@ -198,16 +210,22 @@ const RuleCase ruleCases[] = {
      "Integer",
      "$",
      {"Count"},
-     refused(Part::Name, Rule::Taken, 0, 5, 0)},
+     refused(Part::Name, Rule::Taken, "Count", 0, 5, 0)},
     // Every field has a type.
-    {"VbaEmptyType", CodeStyleId::Vba, "Count", "", "m_", {}, refused(Part::Type, Rule::Missing)},
+    {"VbaEmptyType",
+     CodeStyleId::Vba,
+     "Count",
+     "",
+     "m_",
+     {},
+     refused(Part::Type, Rule::Missing, "")},
     {"GambasBlankType",
      CodeStyleId::Gambas,
      "Count",
      "  ",
      "$",
      {},
-     refused(Part::Type, Rule::Missing, 0, 2)},
+     refused(Part::Type, Rule::Missing, "", 0, 2)},
     // The prefix starts the field's name; Gambas's fields may hold "$" anywhere.
     {"VbaPrefixStartsWithUnderscore",
      CodeStyleId::Vba,
@@ -215,35 +233,35 @@ const RuleCase ruleCases[] = {
      "Long",
      "_m",
      {},
-     refused(Part::Prefix, Rule::Start, 0, 2)},
+     refused(Part::Prefix, Rule::Start, "_", 0, 2)},
     {"VbaPrefixStartsWithADigit",
      CodeStyleId::Vba,
      "Count",
      "Long",
      "1_",
      {},
-     refused(Part::Prefix, Rule::Start, 0, 2)},
+     refused(Part::Prefix, Rule::Start, "1", 0, 2)},
     {"VbaPrefixWithDollar",
      CodeStyleId::Vba,
      "Count",
      "Long",
      "m$",
      {},
-     refused(Part::Prefix, Rule::Character, 1, 1)},
+     refused(Part::Prefix, Rule::Character, "$", 1, 1)},
     {"VbaPrefixWithASpace",
      CodeStyleId::Vba,
      "Count",
      "Long",
      "m ",
      {},
-     refused(Part::Prefix, Rule::Character, 1, 1)},
+     refused(Part::Prefix, Rule::Character, " ", 1, 1)},
     {"VbaNoPrefix",
      CodeStyleId::Vba,
      "Count",
      "Long",
      "",
      {},
-     refused(Part::Prefix, Rule::NoPrefix)},
+     refused(Part::Prefix, Rule::NoPrefix, "")},
     {"GambasDollarPrefixes", CodeStyleId::Gambas, "Count", "Integer", "$s"},
     {"GambasDollarInsideThePrefix", CodeStyleId::Gambas, "Count", "Integer", "m$"},
     {"GambasUnderscorePrefix", CodeStyleId::Gambas, "Count", "Integer", "_"},
@@ -254,14 +272,14 @@ const RuleCase ruleCases[] = {
      "Integer",
      "?m",
      {},
-     refused(Part::Prefix, Rule::Start, 0, 2)},
+     refused(Part::Prefix, Rule::Start, "?", 0, 2)},
     {"GambasPrefixWithAHyphen",
      CodeStyleId::Gambas,
      "Count",
      "Integer",
      "$-",
      {},
-     refused(Part::Prefix, Rule::Character, 1, 1)},
+     refused(Part::Prefix, Rule::Character, "-", 1, 1)},
     // The default style writes what it is given.
     {"SubAnyName", CodeStyleId::SubGetSet, "First Name", "", "", {"first name"}},
     {"SubDigitFirst", CodeStyleId::SubGetSet, "1abc"},
@@ -294,28 +312,32 @@ TEST(NameRules, NameTheFirstPartAtFault)
 {
     const CodeStyle& vba = codeStyle(CodeStyleId::Vba);
     const TProperty all = record("a b", "", "", {"more _"}, true, true, true, "");
-    EXPECT_EQ(refusedPart(vba, all), (RefusedPart{Part::Name, Rule::Character, 0, 1, 1}));
+    EXPECT_EQ(refusedPart(vba, all), (RefusedPart{Part::Name, Rule::Character, 0, " ", 1, 1}));
     TProperty rest = all;
     rest.Description = "Count";
     EXPECT_EQ(refusedPart(vba, rest), (RefusedPart{Part::Type, Rule::Missing}));
     rest.AType = "Long";
     EXPECT_EQ(refusedPart(vba, rest), (RefusedPart{Part::Prefix, Rule::NoPrefix}));
     rest.APrefix = "m_";
-    EXPECT_EQ(refusedPart(vba, rest), (RefusedPart{Part::HelpLine, Rule::Continues, 0}));
+    EXPECT_EQ(refusedPart(vba, rest), (RefusedPart{Part::HelpLine, Rule::Continues, 0, "_"}));
 }
 
 // Names added one by one are found in any case, by the first property that has them.
 TEST(NameRules, FindTheFirstPropertyOfAName)
 {
     ListNames names(codeStyle(CodeStyleId::Vba));
-    EXPECT_EQ(names.find("Count"), std::nullopt);
+    EXPECT_FALSE(names.find("Count").has_value());
     for (const char* name : {"Count", "Title", "COUNT", "Ann\u00E9e"})
         names.add(name);
-    EXPECT_EQ(names.find("count"), 0u);
-    EXPECT_EQ(names.find("TITLE"), 1u);
-    EXPECT_EQ(names.find("ANN\u00C9E"), 3u);
-    EXPECT_EQ(names.find("Counts"), std::nullopt);
-    EXPECT_EQ(names.find("Anne"), std::nullopt);
+    const auto found = [&](std::string_view name) {
+        const std::optional<ListNames::Entry> entry = names.find(name);
+        return entry ? std::to_string(entry->index) + " " + std::string(entry->name) : "none";
+    };
+    EXPECT_EQ(found("count"), "0 Count");
+    EXPECT_EQ(found("TITLE"), "1 Title");
+    EXPECT_EQ(found("ANN\u00C9E"), "3 Ann\u00E9e");
+    EXPECT_EQ(found("Counts"), "none");
+    EXPECT_EQ(found("Anne"), "none");
 }
 
 TEST(NameRules, CompareNamesAsTheLanguageDoes)

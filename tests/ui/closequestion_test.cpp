@@ -5,6 +5,7 @@
 #include "tests/support/windowtestcase.h"
 
 #include "model/records/propertylist.h"
+#include "tests/support/clipboardstubs.h"
 #include "tests/support/clipboardtext.h"
 #include "ui/mainwindow/closequestion.h"
 #include "ui/services/clipboard.h"
@@ -20,14 +21,6 @@ namespace {
 
 const QString Question = "Propwright: The list has changed since its code was last copied, and "
                          "it ends when the window closes. Copy the code before closing?";
-
-// A clipboard that refuses text, as one held open by another program does.
-class BusyClipboard : public SystemClipboard
-{
-public:
-    bool putText(const QString&) override { return false; }
-    const QMimeData* mimeData() const override { return nullptr; }
-};
 
 } // namespace
 
@@ -53,7 +46,6 @@ protected:
 private:
     void create(const QString& name);
     void copy();
-    void trigger(const char* action);
     // Closes the window as the window system asks it to; whether it closed.
     bool close();
 
@@ -75,19 +67,13 @@ void CloseQuestionTest::afterWindow()
 
 void CloseQuestionTest::create(const QString& name)
 {
-    setInputs(*form, {name, "Int", "", "", true, true});
-    click(*form, "cmdCreate");
+    ::create(*form, {name, "Int", "", "", true, true, "m_", true});
 }
 
 void CloseQuestionTest::copy()
 {
     click(*form, "cmdCopy");
     QCOMPARE(systemClipboardText(), paneText(*form).replace("\n", "\r\n"));
-}
-
-void CloseQuestionTest::trigger(const char* action)
-{
-    control<QAction>(*form, action)->trigger();
 }
 
 bool CloseQuestionTest::close()
@@ -123,7 +109,7 @@ void CloseQuestionTest::closesAtOnce()
             click(*form, "cmdEraseAll");
         else if (step == "delete") {
             setSelectedRow(*form, 0);
-            trigger("mnuDelete");
+            trigger(*form, "mnuDelete");
         }
     }
     ErrorBox::setNextAnswerForTesting(int(CloseAnswer::Cancel));
@@ -158,34 +144,34 @@ void CloseQuestionTest::asksAfterAChange()
     create("B");
     create("C");
     if (change == "redo")
-        trigger("mnuUndo");
+        trigger(*form, "mnuUndo");
     if (!change.isEmpty())
         copy();
     if (change == "create") {
         create("D");
     } else if (change == "delete" || change == "edit") {
         setSelectedRow(*form, 1);
-        trigger(change == "delete" ? "mnuDelete" : "mnuEdit");
+        trigger(*form, change == "delete" ? "mnuDelete" : "mnuEdit");
     } else if (change.startsWith("paste")) {
         const bool fields = change == "paste fields";
         QGuiApplication::clipboard()->setText(fields ? "Public Pasted As Long\n"
                                                      : "Private m_Pasted As Long\n");
-        trigger(fields ? "keyPasteFields" : "keyPasteProperties");
+        trigger(*form, fields ? "keyPasteFields" : "keyPasteProperties");
     } else if (change == "move up" || change == "move down") {
         setSelectedRow(*form, 1);
-        trigger(change == "move up" ? "mnuMoveUp" : "mnuMoveDown");
+        trigger(*form, change == "move up" ? "mnuMoveUp" : "mnuMoveDown");
     } else if (change == "drag") {
         form->lvPropertiesRowDragged(0, 2);
     } else if (change == "undo" || change == "redo") {
-        trigger(change == "undo" ? "mnuUndo" : "mnuRedo");
+        trigger(*form, change == "undo" ? "mnuUndo" : "mnuRedo");
     } else if (change == "erase and undo") {
         click(*form, "cmdEraseAll");
-        trigger("mnuUndo");
+        trigger(*form, "mnuUndo");
     }
     const QList<QStringList> rows = allRows(*form);
     QVERIFY(!rows.isEmpty());
     const QString pane = paneText(*form);
-    const Inputs inputs = inputsOf(*form);
+    const WindowInputs inputs = inputsOf(*form);
     ErrorBox::setNextAnswerForTesting(int(CloseAnswer::Cancel));
 
     QVERIFY(!close());

@@ -27,19 +27,18 @@ private slots:
 
 private:
     void createABC();
-    void selectRow(int row);
 };
 
 namespace {
 
-const Inputs A{"A", "Int", "1", "a", true, true};
-const Inputs B{"B", "String", "\"b\"", "b1\nb2", true, false, "q_", false};
-const Inputs C{"C", "Double", "", "", false, true};
+const WindowInputs A{"A", "Int", "1", "a", true, true, "m_", true};
+const WindowInputs B{"B", "String", "\"b\"", "b1\nb2", true, false, "q_", false};
+const WindowInputs C{"C", "Double", "", "", false, true, "m_", true};
 
 // B as Edit gives it back to the inputs: the help box with a line break after each line.
-Inputs editedB()
+WindowInputs editedB()
 {
-    Inputs b = B;
+    WindowInputs b = B;
     b.help += "\n";
     return b;
 }
@@ -48,18 +47,9 @@ Inputs editedB()
 
 void EditRowTest::createABC()
 {
-    for (const Inputs& in : {A, B, C}) {
-        setInputs(*form, in);
-        click(*form, "cmdCreate");
-    }
+    for (const WindowInputs& in : {A, B, C})
+        create(*form, in);
     QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
-}
-
-void EditRowTest::selectRow(int row)
-{
-    PropertyListView* list = propertyList(*form);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(row).center());
-    QCOMPARE(selectedRow(*form), row);
 }
 
 void EditRowTest::keysAndDoubleClickEdit_data()
@@ -77,9 +67,9 @@ void EditRowTest::keysAndDoubleClickEdit()
 {
     QFETCH(int, key);
     createABC();
-    const Inputs before = inputsOf(*form);
+    const WindowInputs before = inputsOf(*form);
     PropertyListView* list = propertyList(*form);
-    selectRow(1);
+    clickRow(*form, 1);
 
     if (key)
         QTest::keyClick(list, Qt::Key(key));
@@ -89,13 +79,13 @@ void EditRowTest::keysAndDoubleClickEdit()
     QCOMPARE(rowNames(*form), QStringList({"A", "C"}));
     QCOMPARE(inputsOf(*form), editedB());
     QCOMPARE(control<QAction>(*form, "mnuUndo")->text(), QString("Undo Edit"));
-    control<QAction>(*form, "mnuUndo")->trigger();
+    trigger(*form, "mnuUndo");
     QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
     QCOMPARE(selectedRow(*form), 1);
     QCOMPARE(inputsOf(*form), before);
 
     // Create puts the edited row back at the end.
-    control<QAction>(*form, "mnuRedo")->trigger();
+    trigger(*form, "mnuRedo");
     click(*form, "cmdCreate");
     QCOMPARE(rowNames(*form), QStringList({"A", "C", "B"}));
 }
@@ -112,9 +102,9 @@ void EditRowTest::doubleClickOutsideTheRows()
 {
     QFETCH(QString, where);
     createABC();
-    selectRow(1);
+    clickRow(*form, 1);
     PropertyListView* list = propertyList(*form);
-    const Inputs before = inputsOf(*form);
+    const WindowInputs before = inputsOf(*form);
 
     if (where == "below") {
         const QRect last = list->visualRowRect(2);
@@ -137,7 +127,7 @@ void EditRowTest::keysWithoutASelectedRow()
     PropertyListView* list = propertyList(*form);
     list->setFocus();
     list->selectionModel()->clearSelection();
-    const Inputs before = inputsOf(*form);
+    const WindowInputs before = inputsOf(*form);
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2})
         QTest::keyClick(list, key);
@@ -168,7 +158,7 @@ void EditRowTest::keysKeepTheirMeaningInTheBoxes()
     QFETCH(int, key);
     QFETCH(QString, text);
     createABC();
-    selectRow(1);
+    clickRow(*form, 1);
     QWidget* target = control(*form, qPrintable(box));
     target->setFocus();
     if (auto* line = qobject_cast<QLineEdit*>(target))

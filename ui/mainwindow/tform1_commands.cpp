@@ -33,7 +33,7 @@ void TForm1::cmdCreateClick()
     const CodeStyle& written = codeStyle(style());
     const std::span<const TProperty> list(Properties.begin(), Properties.end());
     if (const std::optional<RefusedPart> refused = refusedPart(written, p, list)) {
-        ErrorBox::warn(refusedInputText(written, *refused, p, list));
+        ErrorBox::warn(refusedInputText(written, *refused));
         selectRefusedInput(*refused, p);
         return;
     }

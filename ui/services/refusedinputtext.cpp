@@ -11,27 +11,19 @@ QString fromModel(std::string_view text)
 
 } // namespace
 
-QString refusedInputText(const CodeStyle& style, const RefusedPart& refused, const TProperty& p,
-                         std::span<const TProperty> list)
+QString refusedInputText(const CodeStyle& style, const RefusedPart& refused)
 {
-    using Part = RefusedPart::Part;
-    const bool name = refused.part == Part::Name;
+    const bool name = refused.part == RefusedPart::Part::Name;
     const QString styleName = fromModel(style.name);
-    const std::string_view text = name                           ? p.Description
-                                  : refused.part == Part::Type   ? p.AType
-                                  : refused.part == Part::Prefix ? p.APrefix
-                                                                 : p.Help.at(refused.helpLine);
-    const QString part = fromModel(text.substr(refused.begin, refused.size));
+    const QString text = fromModel(refused.text);
     switch (refused.rule) {
-    case RefusedPart::Rule::Start: {
-        const QString start = part.left(part.at(0).isHighSurrogate() ? 2 : 1);
+    case RefusedPart::Rule::Start:
         return (name ? QCoreApplication::translate(
                            "RefusedInput",
                            "In the %1 style a property's name cannot start with \"%2\".")
                      : QCoreApplication::translate(
                            "RefusedInput", "In the %1 style a prefix cannot start with \"%2\"."))
-            .arg(styleName, start);
-    }
+            .arg(styleName, text);
     case RefusedPart::Rule::Character:
         return (name ? QCoreApplication::translate(
                            "RefusedInput",
@@ -41,18 +33,18 @@ QString refusedInputText(const CodeStyle& style, const RefusedPart& refused, con
                            "RefusedInput",
                            "In the %1 style a prefix cannot hold \"%2\": it is the start of the "
                            "field's name."))
-            .arg(styleName, part);
+            .arg(styleName, text);
     case RefusedPart::Rule::Keyword:
         return QCoreApplication::translate(
                    "RefusedInput",
                    "In the %1 style \"%2\" is a reserved word, which cannot be a property's name.")
-            .arg(styleName, part);
+            .arg(styleName, text);
     case RefusedPart::Rule::Taken:
         return QCoreApplication::translate(
                    "RefusedInput",
                    "The list has a property named \"%2\" already: in the %1 style, names that "
                    "differ only in case are the same.")
-            .arg(styleName, fromModel(list[refused.other].Description));
+            .arg(styleName, text);
     case RefusedPart::Rule::Missing:
         return (name ? QCoreApplication::translate("RefusedInput",
                                                    "In the %1 style a property needs a name.")
@@ -70,7 +62,7 @@ QString refusedInputText(const CodeStyle& style, const RefusedPart& refused, con
                    "RefusedInput",
                    "In the %1 style a help line cannot end in \"%2\": the comment would go on over "
                    "the next line of code.")
-            .arg(styleName, fromModel(style.hand.lineContinuation));
+            .arg(styleName, text);
     }
     return {};
 }
