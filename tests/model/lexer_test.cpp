@@ -1,3 +1,4 @@
+#include "model/reading/dateliteral.h"
 #include "model/reading/lexer.h"
 #include "model/styles/lexicons.h"
 #include "model/text/codelines.h"
@@ -525,6 +526,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {Sp, " ", 1},
                  {Cont, "_\n", 1},
                  {W, "Rem", 2, Kw}}},
+        LexCase{"sub_style_continues_lines",
+                Style::Sub,
+                "a = b _\r\nc",
+                {{W, "a", 1},
+                 {Sp, " ", 1},
+                 {P, "=", 1},
+                 {Sp, " ", 1},
+                 {W, "b", 1},
+                 {Sp, " ", 1},
+                 {Cont, "_\r\n", 1},
+                 {W, "c", 2}}},
         LexCase{"gambas_has_no_line_continuation",
                 Style::Gambas,
                 "a _\nb",
@@ -756,6 +768,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{"sub_print_is_a_name", Style::Sub, "Print", false},
         KeywordCase{"sub_text_is_a_name", Style::Sub, "Text", false}),
     [](const testing::TestParamInfo<KeywordCase>& info) { return std::string(info.param.name); });
+
+TEST(DateLiteral, ReadsDatesTimesAndBoth)
+{
+    for (const std::string_view date :
+         {"1/2/2003", " 1/2/2003 ", "2003-01-02", "1, 2, 2003", "1 2", "Jan 2, 2003",
+          "2 january 2003", "SEP 1", "10:30", "10:30:15", "10.30", "3 pm", "10:30 a",
+          "1/2/2003 10:30 PM", "Jan 2 10:30", "1/2 3 AM"})
+        EXPECT_TRUE(readsAsDate(date)) << date;
+    for (const std::string_view other :
+         {"", "  ", "1", "1,", "abc", "1/x", "1/2/3/4", "Janu 2", "10:", "10:30:15:2", "3 pn",
+          "1/2/2003 10", "1/2/2003 x", "1, 2, 3, 4"})
+        EXPECT_FALSE(readsAsDate(other)) << other;
+}
 
 TEST(WordName, DropsTheEscapesMarks)
 {
