@@ -3,15 +3,13 @@
 #include "model/records/property.h"
 #include "model/styles/styletable.h"
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
+using spaces::isSpace;
 
 // The type without its leading spaces, and whether what follows its first word is only spaces:
 // read forward, never from the end, as a reader asks this of every split of a long line.
@@ -102,12 +100,6 @@ std::string_view procedureType(const CodeStyle& style, std::string_view type)
 {
     const std::string_view plain = style.literals.fixedStringInProcedures;
     return !plain.empty() && isFixedString(leftTrimmed(type)) ? plain : type;
-}
-
-bool refusesNameStart(const CodeStyle& style, std::string_view text)
-{
-    return !text.empty() &&
-           style.hand.refusedNameStarts.find(text.front()) != std::string_view::npos;
 }
 
 bool continuesComment(const CodeStyle& style, std::string_view helpLine)

@@ -137,6 +137,19 @@ struct ModuleHeader
     std::span<const std::string_view> firstLines{}; // "' Gambas class file"
 };
 
+// The names that a language takes for a property and its field, which Create and the command
+// line hold its names to. Without identifiers (the default style) any name is written as given.
+struct NameShape
+{
+    // A name is an identifier: a letter or one of otherStarts, then letters, digits and "_"; no
+    // keyword of the lexicon and no other property's name, in any case. A field's name may hold
+    // the lexicon's name marks too ("$" of "$sName").
+    bool identifiers = false;
+    bool lettersBeyondAscii = false; // a letter of any script is a letter (VBA's code pages)
+    std::string_view otherStarts{};  // what a name may start with besides a letter: "_"
+    bool typeRequired = false;       // every field is declared with a type
+};
+
 // What the reader by meaning takes for the style's lines besides the literals' own shapes:
 // keywords in any case, any spaces between the parts, comments after the code.
 struct HandShapes
@@ -156,9 +169,9 @@ struct HandShapes
     std::string_view fieldPrefix = "m_";
     std::string_view fieldSigil{};
     std::string_view untypedListType{};
-    // The characters that the language starts no name with ("_" in VBA), and whether a field
-    // with the property's own name clashes with it (the getter would call itself).
-    std::string_view refusedNameStarts{};
+    // The names that the language takes, and whether a field with the property's own name
+    // clashes with it (the getter would call itself).
+    NameShape names{};
     bool fieldNeedsPrefix = false;
     // What a line that the language continues on the next ends in, after a space or a tab ("_"
     // in VBA, where a comment goes on too): a help line never ends so.
@@ -241,10 +254,6 @@ bool makesNewOfType(std::string_view type, std::string_view value);
 // Whether the style's setter of the record tells of each change: it notifies, has a setter,
 // and the style's language has events.
 bool notifiesChanges(const CodeStyle& style, const TProperty& p);
-
-// Whether the style's language refuses a name, or a field's prefix, that starts as the text
-// does.
-bool refusesNameStart(const CodeStyle& style, std::string_view text);
 
 // Whether a help line would carry its comment over the next line of code.
 bool continuesComment(const CodeStyle& style, std::string_view helpLine);

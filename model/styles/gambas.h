@@ -75,6 +75,7 @@ inline constexpr CodeStyle gambas = {
         .header = {.firstLines = gambasHeaderLines},
         .fieldPrefix = "$",
         .fieldSigil = "$",
+        .names = {.identifiers = true, .otherStarts = "_", .typeRequired = true},
         .fieldNeedsPrefix = true,
     },
     {

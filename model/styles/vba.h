@@ -93,7 +93,7 @@ inline constexpr CodeStyle vba = {
         .initializer = "Sub Class_Initialize",
         .header = {.keywords = vbaHeaderKeywords, .blockStart = "BEGIN", .blockEnd = "END"},
         .untypedListType = "Variant",
-        .refusedNameStarts = "_",
+        .names = {.identifiers = true, .lettersBeyondAscii = true, .typeRequired = true},
         .fieldNeedsPrefix = true,
         .lineContinuation = "_",
     },

@@ -430,6 +430,39 @@ void CliTest::tableErrors_data()
                "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"\"}]",
                "<stdin>:1:39: expected a prefix: in the VB.NET style a field without one has the "
                "property's name");
+    // A name is one of the language's identifiers, no reserved word and no earlier property's
+    // name in any case; every field has a type. The place is the character at fault, else the
+    // value.
+    styleError("VBA: a digit first", "vba", "[{\"name\": \"1abc\", \"type\": \"T\"}]",
+               "<stdin>:1:11: \"name\" may not start with \"1\" in the VBA / VB6 style");
+    styleError("VBA: a hyphen", "vba", "[{\"name\": \"a-b\", \"type\": \"T\"}]",
+               "<stdin>:1:13: \"name\" may not hold \"-\" in the VBA / VB6 style: a name holds "
+               "only letters, digits and _");
+    styleError("VBA: an emoji after letters beyond ASCII", "vba",
+               "[{\"name\": \"Größe😀\", \"type\": \"T\"}]",
+               "<stdin>:1:17: \"name\" may not hold \"😀\" in the VBA / VB6 style: a name holds "
+               "only letters, digits and _");
+    styleError("Gambas: a letter beyond ASCII, escaped", "gambas",
+               "[{\"name\": \"Gr\\u00f6\", \"type\": \"T\"}]",
+               "<stdin>:1:14: \"name\" may not hold \"ö\" in the Gambas style: a name holds only "
+               "letters, digits and _");
+    styleError("VBA: a reserved word", "vba", "[{\"name\": \"dim\", \"type\": \"T\"}]",
+               "<stdin>:1:11: \"name\" may not be the reserved word \"dim\" in the VBA / VB6 "
+               "style");
+    styleError("VBA: an earlier property's name in other case", "vba",
+               "[{\"name\": \"Count\", \"type\": \"T\"},\n {\"name\": \"COUNT\", \"type\": \"T\"}]",
+               "<stdin>:2:11: \"name\" \"COUNT\" is the name of property 1 (\"Count\") already: "
+               "the VBA / VB6 style does not tell names apart by case");
+    styleError("Gambas: an empty type", "gambas", "[{\"name\": \"A\", \"type\": \"\"}]",
+               "<stdin>:1:24: expected a type for \"type\": the Gambas style writes every field "
+               "with one");
+    styleError("VB.NET: a reserved word", "vbnet", "[{\"name\": \"AddHandler\", \"type\": \"T\"}]",
+               "<stdin>:1:11: \"name\" may not be the reserved word \"AddHandler\" in the VB.NET "
+               "style");
+    styleError("VBA: a hyphen in the prefix", "vba",
+               "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"m-\"}]",
+               "<stdin>:1:41: \"prefix\" may not hold \"-\" in the VBA / VB6 style: it starts the "
+               "field's name");
     styleError("Gambas: an empty prefix", "gambas",
                "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"\"}]",
                "<stdin>:1:39: expected a prefix: in the Gambas style a field without one has the "

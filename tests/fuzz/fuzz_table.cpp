@@ -1,10 +1,10 @@
 // The JSON property table reader: no crash or sanitizer report on any bytes, an error that
 // points inside the text, and a table read that comes back unchanged from the JSON it writes.
 // And the input as a message echoes it: UTF-8 with no control character or line break.
-#include "printable.h"
-#include "propertytable.h"
+#include "cli/table/propertytable.h"
+#include "cli/terminal/printable.h"
+#include "cli/terminal/utf8.h"
 #include "require.h"
-#include "utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,14 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArrayView json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkEcho(json);
-    std::vector<TProperty> table;
-    try {
-        table = readPropertyTable(json);
-    } catch (const TableError& error) {
-        require(error.line() >= 1 && error.column() >= 1);
-        require(error.line() <= json.count('\n') + json.count('\r') + 1);
-        return 0;
+    // In every style: the VBA and Gambas styles hold the names to their languages' rules.
+    for (const CodeStyle& style : codeStyles()) {
+        std::vector<TProperty> table;
+        try {
+            table = readPropertyTable(json, style);
+        } catch (const TableError& error) {
+            require(error.line() >= 1 && error.column() >= 1);
+            require(error.line() <= json.count('\n') + json.count('\r') + 1);
+            continue;
+        }
+        require(readPropertyTable(writePropertyTable(table), style) == table);
     }
-    require(readPropertyTable(writePropertyTable(table)) == table);
     return 0;
 }

@@ -1,0 +1,29 @@
+#include "cli/terminal/utf8.h"
+
+#include "model/text/utf8.h"
+
+std::optional<Utf8Character> utf8CharacterAt(QByteArrayView text, qsizetype at)
+{
+    const std::optional<utf8::Character> c =
+        utf8::characterAt(std::string_view(text.data(), std::size_t(text.size())), std::size_t(at));
+    if (!c)
+        return std::nullopt;
+    return Utf8Character{c->value, qsizetype(c->bytes)};
+}
+
+bool isLineBreak(char32_t c)
+{
+    return c == '\r' || c == '\n' || c == 0x2028 || c == 0x2029;
+}
+
+qsizetype untabularAt(QByteArrayView code)
+{
+    qsizetype at = 0;
+    while (at < code.size()) {
+        const std::optional<Utf8Character> c = utf8CharacterAt(code, at);
+        if (!c)
+            return at;
+        at += c->bytes;
+    }
+    return -1;
+}
