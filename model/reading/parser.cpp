@@ -24,6 +24,13 @@ ModuleParser::ModuleParser(Module& module)
 
 void ModuleParser::run()
 {
+    // Room for a member a line: more than code as people write it needs, and pages that no
+    // member is written to cost nothing; a text of one-line members grows the vector no more.
+    std::size_t lines = 1;
+    for (const Token& token : m_tokens)
+        lines += token.kind == TokenKind::LineBreak ? 1 : 0;
+    m_module.members.reserve(lines);
+
     Piece piece;
     while (m_stream.next(piece)) {
         if (piece.isStatement())
