@@ -59,8 +59,9 @@ bool ModuleParser::endsBlock(const Piece& piece) const
     if (procedureWord ||
         (cursor.isWord("Property") && (m_grammar.propertyProcedures || m_grammar.propertyLines)))
         return true;
-    // "Static n As Long" declares a local.
-    if (isStatic)
+    // "Static n As Long" declares a local; "Type = 3" assigns a variable where the language
+    // leaves the word to names: a module's statement names something after its word.
+    if (isStatic || !cursor.nextIsWord())
         return false;
     return (m_grammar.enums != EnumForm::None && cursor.isWord("Enum")) ||
            (!m_grammar.userType.empty() && cursor.isWord(m_grammar.userType)) ||
