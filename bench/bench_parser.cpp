@@ -178,13 +178,19 @@ void parse(benchmark::State& state, const Shape* shape, const CodeStyle* style)
 {
     const std::string text = shape->build(*style);
     std::size_t members = 0;
+    std::size_t unparsed = 0;
     for (auto _ : state) {
         const Module module = parseModule(text, *style);
         benchmark::DoNotOptimize(module.members.data());
         members = module.members.size();
+        unparsed = 0;
+        for (const Member& member : module.members)
+            unparsed += member.kind == MemberKind::Unparsed ? 1 : 0;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    // What the parser made of the text: the realistic code has no Unparsed member.
     state.counters["members"] = static_cast<double>(members);
+    state.counters["unparsed"] = static_cast<double>(unparsed);
 }
 
 // "262144", "256K" or "1M".
