@@ -21,9 +21,6 @@ inline constexpr std::string_view gambasSetterStarts[] = {"Sub", "Procedure"};
 inline constexpr std::string_view gambasProcedures[] = {"Function", "Sub", "Procedure"};
 inline constexpr std::string_view gambasEnds[] = {"End", "End Sub", "End Function"};
 inline constexpr std::string_view gambasIfEnds[] = {"End If", "Endif"};
-// The comment that the editor writes as a file's first line.
-inline constexpr std::string_view gambasHeaderLines[] = {"' Gambas class file",
-                                                         "' Gambas module file"};
 
 // The event that a notifying setter raises with the property's name, declared at the top.
 inline constexpr FixedLine gambasNotifyTop[] = {{0, "Event PropertyChanged(Name As String)"},
