@@ -9,6 +9,7 @@ Public Sub Run(iFile As Integer)
     r.Url = "https://example.org/api/items?page=1"
     r.Method = "post"
     r.Body = "{}"
+    r.Password = "secret"
     r.AddHeader "Accept", "application/json"
     Expect iFile, r.Url = "https://example.org/api/items?page=1" And r.Method = "POST" And r.Body = "{}", "WebRequest: Url, Method and Body"
     Expect iFile, r.Headers.Count = 1 And r.Headers.Item(1) = "Accept: application/json", "WebRequest: the header list made on first use"
