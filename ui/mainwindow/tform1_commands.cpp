@@ -39,7 +39,10 @@ void TForm1::cmdCreateClick()
     }
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    appendProperties(ListRecords::typed(std::move(p), typed.helpEndsWithBreak()), tr("Create"));
+    m_steps->push(new CreateStep(stepTarget(), tr("Create"), m_listModel->rowCount(),
+                                 ListRows::typed(std::move(p), typed.helpEndsWithBreak()),
+                                 m_takenIntoInputs));
+    revealCodeOfLastProperty();
 }
 
 void TForm1::selectRefusedInput(const RefusedPart& refused, const TProperty& p)
@@ -77,8 +80,9 @@ void TForm1::selectRefusedInput(const RefusedPart& refused, const TProperty& p)
 
 void TForm1::cmdNewPropertyClick()
 {
-    // The prefix and Test Changed carry over to the next property. The help text goes in with
-    // no line break after its last line, unlike the one the window starts with.
+    // The prefix, Test Changed and Notify Changes carry over to the next property: a class's
+    // fields share them, as a class that tells of changes tells of all of them. The help text goes
+    // in with no line break after its last line, unlike the one the window starts with.
     const TProperty start = startingInputs();
     ui->txtPropertyName->setText(toQString(start.Description));
     ui->chkRead->setChecked(start.ARead);
@@ -89,6 +93,8 @@ void TForm1::cmdNewPropertyClick()
     for (const std::string& line : start.Help)
         help << toQString(line);
     ui->txtHelp->setPlainText(help.join(QLatin1Char('\n')));
+    // A property that Edit took into the inputs is given up with them (Undo still brings it back).
+    m_takenIntoInputs = false;
 }
 
 void TForm1::cmdEraseAllClick()
@@ -108,8 +114,9 @@ void TForm1::mnuEditClick()
         return;
     // The property leaves the list, as by Delete, its values going into the inputs; Create puts
     // it back. Undone, the inputs get back what they held.
-    m_steps->push(new EditStep(stepTarget(), m_listMenu->edit()->text(), k, inputs(),
-                               [this](const WindowInputs& values) { setInputs(values); }));
+    m_steps->push(new EditStep(
+        stepTarget(), m_listMenu->edit()->text(), k, inputs(),
+        [this](const WindowInputs& values) { setInputs(values); }, m_takenIntoInputs));
 }
 
 void TForm1::lvPropertiesDblClick(int row)
@@ -125,7 +132,8 @@ WindowInputs TForm1::inputs() const
     return {ui->txtPropertyName->text(), ui->cboType->currentText(),
             ui->txtDefaultValue->text(), boxText(ui->txtHelp, QStringLiteral("\n")),
             ui->chkRead->isChecked(),    ui->chkWrite->isChecked(),
-            ui->txtPrefix->text(),       ui->chkTest->isChecked()};
+            ui->txtPrefix->text(),       ui->chkTest->isChecked(),
+            ui->chkNotify->isChecked()};
 }
 
 void TForm1::setInputs(const WindowInputs& inputs)
@@ -138,6 +146,7 @@ void TForm1::setInputs(const WindowInputs& inputs)
     ui->txtHelp->setPlainText(inputs.help);
     ui->txtPrefix->setText(inputs.prefix);
     ui->chkTest->setChecked(inputs.test);
+    ui->chkNotify->setChecked(inputs.notify);
 }
 
 void TForm1::mnuDeleteClick()
@@ -153,9 +162,9 @@ ListStepTarget TForm1::stepTarget()
     return {*m_listModel, *ui->lvProperties, [this] { GenerateCode(); }};
 }
 
-void TForm1::appendProperties(ListRecords records, const QString& step)
+void TForm1::appendProperties(ListRows rows, const QString& step)
 {
-    m_steps->push(new InsertStep(stepTarget(), step, m_listModel->rowCount(), std::move(records)));
+    m_steps->push(new InsertStep(stepTarget(), step, m_listModel->rowCount(), std::move(rows)));
     revealCodeOfLastProperty();
 }
 

@@ -144,7 +144,7 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
     const std::size_t added = records.size();
     // Each pasted row is the one that Create would make of the help lines as Edit loads them.
     if (added > 0)
-        appendProperties(ListRecords::read(std::move(records)), step);
+        appendProperties(ListRows::read(std::move(records)), step);
     if (added == 0 || !reported.empty())
         PasteReportDialog::present(pasteReport(added, skipped, reported), ui->txtCode->font(),
                                    window());
