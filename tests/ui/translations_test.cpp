@@ -25,6 +25,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -162,6 +163,17 @@ private slots:
                 QVERIFY2(o.left() - r.right() > 3 || r.left() - o.right() > 3,
                          qPrintable(name + QStringLiteral(" and ") + other->objectName()));
             }
+        }
+        // A check box widened for its caption keeps its left edge, in line with the column it
+        // starts, wherever it has the room to grow to the right.
+        for (const auto& [box, column] :
+             {std::pair{"chkTopMost", "txtPropertyName"}, std::pair{"chkRead", "cboType"}}) {
+            const QRect r = control(*form, box)->geometry();
+            QVERIFY2(r.left() == control(*form, column)->x(),
+                     qPrintable(QStringLiteral("%1 at %2, the column at %3")
+                                    .arg(control<QCheckBox>(*form, box)->text())
+                                    .arg(r.left())
+                                    .arg(control(*form, column)->x())));
         }
         // The buttons and the label.
         for (const char* name : {"cmdNewProperty", "cmdCreate", "cmdEraseAll", "cmdCopy"}) {
