@@ -4,6 +4,7 @@
 #include "model/records/propertylist.h"
 #include "ui/list/propertylistmodel.h"
 #include "ui/mainwindow/codestylemenu.h"
+#include "ui/mainwindow/steptexts.h"
 #include "ui/mainwindow/windowaccessibility.h"
 #include "ui/mainwindow/windowfont.h"
 #include "ui/roll/clientarea.h"
@@ -132,11 +133,25 @@ void TForm1::loadDescription()
     // which take the same keys for their own undo first. At least 100 steps are kept.
     m_steps = new QUndoStack(this);
     m_steps->setUndoLimit(100);
-    mnuUndo = m_steps->createUndoAction(this, tr("Undo"));
+    // The items name the step they would take back or do again, worded by StepTexts: the
+    // stack's own items would put the step's name after a prefix, which reads wrong in some
+    // languages. The items' texts change through the items themselves: the stack still signals
+    // while the window's destructor takes its children down.
+    mnuUndo = new QAction(StepTexts::undoItem({}), this);
     mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    mnuUndo->setEnabled(false);
     mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuRedo = m_steps->createRedoAction(this, tr("Redo"));
+    connect(mnuUndo, &QAction::triggered, m_steps, &QUndoStack::undo);
+    connect(m_steps, &QUndoStack::canUndoChanged, mnuUndo, &QAction::setEnabled);
+    connect(m_steps, &QUndoStack::undoTextChanged, mnuUndo,
+            [undo = mnuUndo](const QString& step) { undo->setText(StepTexts::undoItem(step)); });
+    mnuRedo = new QAction(StepTexts::redoItem({}), this);
     mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
+    mnuRedo->setEnabled(false);
+    connect(mnuRedo, &QAction::triggered, m_steps, &QUndoStack::redo);
+    connect(m_steps, &QUndoStack::canRedoChanged, mnuRedo, &QAction::setEnabled);
+    connect(m_steps, &QUndoStack::redoTextChanged, mnuRedo,
+            [redo = mnuRedo](const QString& step) { redo->setText(StepTexts::redoItem(step)); });
     mnuRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (QAction* action : {mnuUndo, mnuRedo}) {

@@ -8,6 +8,7 @@
 #include "model/text/textlines.h"
 #include "ui/list/liststeps.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/steptexts.h"
 #include "ui/services/bell.h"
 #include "ui/services/boxtext.h"
 #include "ui/services/clipboard.h"
@@ -48,7 +49,8 @@ void TForm1::cmdCreateClick()
     }
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    appendProperties(ListRecords::typed(std::move(p), help), tr("Create"));
+    appendProperties(ListRecords::typed(std::move(p), help),
+                     StepTexts::name(StepTexts::Step::Create));
 }
 
 void TForm1::selectRefusedInput(const RefusedPart& refused)
@@ -96,8 +98,8 @@ void TForm1::cmdEraseAllClick()
     const int count = m_listModel->rowCount();
     if (count == 0)
         return;
-    m_steps->push(new TakeStep(stepTarget(), tr("Erase All"), 0, count, TakeStep::Pane::Kept,
-                               TakeStep::RowBack::Unselected));
+    m_steps->push(new TakeStep(stepTarget(), StepTexts::name(StepTexts::Step::EraseAll), 0, count,
+                               TakeStep::Pane::Kept, TakeStep::RowBack::Unselected));
 }
 
 void TForm1::mnuEditClick()
@@ -107,7 +109,7 @@ void TForm1::mnuEditClick()
         return;
     // The property leaves the list, as by Delete, its values going into the inputs; Create puts
     // it back. Undone, the inputs get back what they held.
-    m_steps->push(new EditStep(stepTarget(), tr("Edit"), k, inputs(),
+    m_steps->push(new EditStep(stepTarget(), StepTexts::name(StepTexts::Step::Edit), k, inputs(),
                                [this](const WindowInputs& values) { setInputs(values); }));
 }
 
@@ -135,7 +137,7 @@ void TForm1::mnuDeleteClick()
     const int k = selectedRow();
     if (k < 0)
         return;
-    takeOutRow(k, tr("Delete"));
+    takeOutRow(k, StepTexts::name(StepTexts::Step::Delete));
 }
 
 ListStepTarget TForm1::stepTarget()

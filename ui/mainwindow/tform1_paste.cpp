@@ -6,6 +6,7 @@
 
 #include "model/records/propertylist.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/steptexts.h"
 #include "ui/paste/pastedtext.h"
 #include "ui/paste/pastereport.h"
 #include "ui/paste/pastereportdialog.h"
@@ -82,7 +83,7 @@ TForm1::PasteReader TForm1::propertyReader() const
 
 void TForm1::mnuPastePropertiesClick()
 {
-    pasteFromClipboard(propertyReader(), tr("Paste Properties"));
+    pasteFromClipboard(propertyReader(), StepTexts::name(StepTexts::Step::PasteProperties));
 }
 
 void TForm1::mnuPasteFieldsClick()
@@ -97,7 +98,7 @@ void TForm1::mnuPasteFieldsClick()
         [&inputs, style = style()](std::string_view text) {
             return readFieldDeclarations(text, inputs, style);
         },
-        tr("Paste Fields as Properties"));
+        StepTexts::name(StepTexts::Step::PasteFields));
 }
 
 void TForm1::pasteFromClipboard(const PasteReader& read, const QString& step)
@@ -115,8 +116,10 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
     // Read once the drop has ended: on Windows the program that the data came from waits until
     // the drop returns, and would wait on a message box too.
     QTimer::singleShot(0, this, [this, offer = pasteOffer(*data)] {
-        ErrorBox::guard(
-            [&] { pasteProperties(pastedTexts(offer), propertyReader(), tr("Paste Properties")); });
+        ErrorBox::guard([&] {
+            pasteProperties(pastedTexts(offer), propertyReader(),
+                            StepTexts::name(StepTexts::Step::PasteProperties));
+        });
     });
 }
 
