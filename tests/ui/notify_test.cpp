@@ -302,8 +302,8 @@ void NotifyTest::recordsKeepItAcrossStyles()
 void NotifyTest::editPutsItBackAndUndoRestores_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("listed");  // the row's
-    QTest::addColumn<bool>("typed");   // the box's before Edit
+    QTest::addColumn<bool>("listed"); // the row's
+    QTest::addColumn<bool>("typed");  // the box's before Edit
     QTest::newRow("VB.NET: a notifying row, the box clear") << "mnuStyleVbnet" << true << false;
     QTest::newRow("VB.NET: a quiet row, the box ticked") << "mnuStyleVbnet" << false << true;
     // Greyed, the box still shows and keeps what the record holds.

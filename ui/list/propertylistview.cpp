@@ -3,12 +3,14 @@
 #include "ui/list/propertylistmodel.h"
 #include "ui/paste/pastedtext.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-
+#include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -17,6 +19,10 @@ namespace {
 // A row is one line high; a cell's line breaks (the help text ends with one) are drawn as a
 // return sign instead of pushing the text out of the row. Everything else, spaces at either
 // end included, is shown as stored: the code has them too.
+//
+// The text goes on the baseline that the row's own font gives: a font without the return sign
+// lends it from another font with other heights, and the style, which centres the laid-out
+// line, would then draw that cell above or below the others of its row.
 class OneLineDelegate : public QStyledItemDelegate
 {
 public:
@@ -30,6 +36,45 @@ public:
         text.replace(QLatin1Char('\n'), returnSign);
         text.replace(QLatin1Char('\r'), returnSign);
         return text;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const QString text = cell.text;
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+        // The style draws the cell's background, selection and focus; the text is drawn here.
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        if (text.isEmpty())
+            return;
+
+        // The style's own margin on either side of an item's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect room = textRect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics& metrics = cell.fontMetrics;
+        const QString shown = metrics.elidedText(text, cell.textElideMode, room.width());
+        const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+        const QPalette::ColorGroup group =
+            !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (cell.state & QStyle::State_Active) ? QPalette::Active
+                                                  : QPalette::Inactive;
+        const QPalette::ColorRole role =
+            cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, role));
+        painter->setClipRect(room, Qt::IntersectClip);
+        if (cell.direction == Qt::RightToLeft)
+            painter->drawText(QPoint(room.right() + 1 - metrics.horizontalAdvance(shown), baseline),
+                              shown);
+        else
+            painter->drawText(QPoint(room.left(), baseline), shown);
+        painter->restore();
     }
 };
 

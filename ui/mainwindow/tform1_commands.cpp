@@ -8,6 +8,7 @@
 #include "ui/list/liststeps.h"
 #include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/steptexts.h"
 #include "ui/mainwindow/windowinputs.h"
 #include "ui/services/bell.h"
 #include "ui/services/boxtext.h"
@@ -39,9 +40,9 @@ void TForm1::cmdCreateClick()
     }
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    m_steps->push(new CreateStep(stepTarget(), tr("Create"), m_listModel->rowCount(),
-                                 ListRows::typed(std::move(p), typed.helpEndsWithBreak()),
-                                 m_takenIntoInputs));
+    m_steps->push(new CreateStep(
+        stepTarget(), StepTexts::name(StepTexts::Step::Create), m_listModel->rowCount(),
+        ListRows::typed(std::move(p), typed.helpEndsWithBreak()), m_takenIntoInputs));
     revealCodeOfLastProperty();
 }
 
@@ -103,8 +104,8 @@ void TForm1::cmdEraseAllClick()
     const int count = m_listModel->rowCount();
     if (count == 0)
         return;
-    m_steps->push(new TakeStep(stepTarget(), tr("Erase All"), 0, count, TakeStep::Pane::Kept,
-                               TakeStep::RowBack::Unselected));
+    m_steps->push(new TakeStep(stepTarget(), StepTexts::name(StepTexts::Step::EraseAll), 0, count,
+                               TakeStep::Pane::Kept, TakeStep::RowBack::Unselected));
 }
 
 void TForm1::mnuEditClick()
@@ -115,7 +116,7 @@ void TForm1::mnuEditClick()
     // The property leaves the list, as by Delete, its values going into the inputs; Create puts
     // it back. Undone, the inputs get back what they held.
     m_steps->push(new EditStep(
-        stepTarget(), m_listMenu->edit()->text(), k, inputs(),
+        stepTarget(), StepTexts::name(StepTexts::Step::Edit), k, inputs(),
         [this](const WindowInputs& values) { setInputs(values); }, m_takenIntoInputs));
 }
 
@@ -154,7 +155,7 @@ void TForm1::mnuDeleteClick()
     const int k = selectedRow();
     if (k < 0)
         return;
-    takeOutRow(k, m_listMenu->remove()->text());
+    takeOutRow(k, StepTexts::name(StepTexts::Step::Delete));
 }
 
 ListStepTarget TForm1::stepTarget()
