@@ -92,7 +92,7 @@ Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Property, die Bearbeiten aus der Liste genommen hat, steht nur in den Eingaben, nicht in der Liste oder ihrem Code, bis Erstellen sie zurücklegt. Sie endet mit dem Schließen des Fensters, wie die Liste. Ohne sie schließen?</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
     <message>
         <source>Notify</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden</translation>
     </message>
 </context>
 <context>
@@ -568,15 +568,15 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
     <message>
         <source>&amp;Notify Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen &amp;melden</translation>
     </message>
     <message>
         <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder Änderung löst der Setter PropertyChanged mit dem Namen der Property aus.</translation>
     </message>
     <message>
         <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stil %1 hat keine Events: seine Setter können keine Änderung melden. Wählen Sie unter Codestil im Menü des erzeugten Codes einen dieser Stile: %2.</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@ Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La propiedad que Editar sacó de la lista solo está en los campos de entrada, no en la lista ni en su código, hasta que Crear la vuelva a poner. Se pierde al cerrar la ventana, como la lista. ¿Cerrar sin ella?</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Notify</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar</translation>
     </message>
 </context>
 <context>
@@ -568,15 +568,15 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>&amp;Notify Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notificar cambios</translation>
     </message>
     <message>
         <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras cada cambio, el setter lanza PropertyChanged con el nombre de la propiedad.</translation>
     </message>
     <message>
         <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estilo %1 no tiene eventos: sus setters no pueden avisar de un cambio. En Estilo de código, en el menú del código generado, elija uno de estos: %2.</translation>
     </message>
 </context>
 <context>

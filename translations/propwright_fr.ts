@@ -92,7 +92,7 @@ Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La propriété que Modifier a retirée de la liste n&apos;est que dans les champs de saisie, ni dans la liste ni dans son code, jusqu&apos;à ce que Créer l&apos;y remette. Elle disparaît à la fermeture de la fenêtre, comme la liste. Fermer sans elle ?</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
     <message>
         <source>Notify</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier</translation>
     </message>
 </context>
 <context>
@@ -568,15 +568,15 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
     <message>
         <source>&amp;Notify Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifier les changements</translation>
     </message>
     <message>
         <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après chaque changement, le setter déclenche PropertyChanged avec le nom de la propriété.</translation>
     </message>
     <message>
         <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style %1 n&apos;a pas d&apos;événements : ses setters ne peuvent signaler aucun changement. Sous Style de code, dans le menu du code généré, choisissez l&apos;un de ceux-ci : %2.</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@ Software libero con licenza MIT.</translation>
     </message>
     <message>
         <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La proprietà che Modifica ha tolto dall&apos;elenco è solo nei campi di inserimento, non nell&apos;elenco né nel suo codice, finché Crea non la rimette. Va persa alla chiusura della finestra, come l&apos;elenco. Chiudere senza di essa?</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
     <message>
         <source>Notify</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica</translation>
     </message>
 </context>
 <context>
@@ -568,15 +568,15 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
     <message>
         <source>&amp;Notify Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifica modifiche</translation>
     </message>
     <message>
         <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo ogni modifica il setter genera PropertyChanged con il nome della proprietà.</translation>
     </message>
     <message>
         <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo stile %1 non ha eventi: i suoi setter non possono segnalare una modifica. In Stile del codice, nel menu del codice generato, scegline uno tra: %2.</translation>
     </message>
 </context>
 <context>

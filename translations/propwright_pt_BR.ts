@@ -92,7 +92,7 @@ Software livre sob a licença MIT.</translation>
     </message>
     <message>
         <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A propriedade que Editar tirou da lista está só nos campos de entrada, não na lista nem no seu código, até que Criar a coloque de volta. Ela se perde quando a janela fecha, como a lista. Fechar sem ela?</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     </message>
     <message>
         <source>Notify</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar</translation>
     </message>
 </context>
 <context>
@@ -568,15 +568,15 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     </message>
     <message>
         <source>&amp;Notify Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notificar alterações</translation>
     </message>
     <message>
         <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após cada alteração, o setter dispara PropertyChanged com o nome da propriedade.</translation>
     </message>
     <message>
         <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estilo %1 não tem eventos: seus setters não podem avisar de uma alteração. Em Estilo de código, no menu do código gerado, escolha um destes: %2.</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@ Free software under the MIT License.</source>
     </message>
     <message>
         <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство, которое «Изменить» убрало из списка, есть только в полях ввода, а не в списке и не в его коде, пока «Создать» не вернёт его. При закрытии окна оно пропадёт, как и список. Закрыть без него?</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
     <message>
         <source>Notify</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомл.</translation>
     </message>
 </context>
 <context>
@@ -568,15 +568,15 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
     <message>
         <source>&amp;Notify Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уведомлять</translation>
     </message>
     <message>
         <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>После каждого изменения сеттер вызывает PropertyChanged с именем свойства.</translation>
     </message>
     <message>
         <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В стиле %1 нет событий: его сеттеры не могут сообщить об изменении. Выберите в меню созданного кода, в пункте «Стиль кода», один из стилей: %2.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,30 @@ private slots:
                                     .arg(r.left())
                                     .arg(control(*form, column)->x())));
         }
+        // Notify Changes has a mnemonic, and no other caption of the window has its key.
+        QSet<QString> keys;
+        for (const QWidget* w : form->clientArea()->findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(w);
+            const auto* label = qobject_cast<const QLabel*>(w);
+            const QString caption = button ? button->text() : label ? label->text() : QString();
+            const QRegularExpressionMatch mark =
+                QRegularExpression(QStringLiteral("&([^&])")).match(caption);
+            QVERIFY2(w->objectName() != QLatin1String("chkNotify") || mark.hasMatch(),
+                     qPrintable(caption));
+            if (!mark.hasMatch())
+                continue;
+            const QString key = mark.captured(1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(caption));
+            keys.insert(key);
+        }
+        // Its tip, either way, is in the language.
+        auto* notify = control<QCheckBox>(*form, "chkNotify");
+        QCOMPARE(notify->toolTip().startsWith(QLatin1String("The Sub get/set style has no")),
+                 language == QLatin1String("English"));
+        trigger(*form, "mnuStyleVbnet");
+        QCOMPARE(notify->toolTip().startsWith(QLatin1String("After each change")),
+                 language == QLatin1String("English"));
+        trigger(*form, "mnuStyleSub");
         // The buttons and the label.
         for (const char* name : {"cmdNewProperty", "cmdCreate", "cmdEraseAll", "cmdCopy"}) {
             auto* button = control<QPushButton>(*form, name);
@@ -353,6 +377,20 @@ private slots:
             keys.insert(mark.captured(1).toLower());
         }
         QVERIFY2(keys.size() == 3, qPrintable(question.buttons.join(QLatin1String(", "))));
+
+        // And the one it asks while Edit holds a property in the inputs.
+        const ErrorBox::Question taken = takenPropertyCloseQuestion();
+        QCOMPARE(taken.text.startsWith(QLatin1String("The property that Edit took")),
+                 language == QLatin1String("English"));
+        QCOMPARE(taken.buttons.size(), 2);
+        QSet<QString> takenKeys;
+        for (const QString& button : taken.buttons) {
+            const QRegularExpressionMatch mark =
+                QRegularExpression(QStringLiteral("&([^&])")).match(button);
+            QVERIFY2(mark.hasMatch() && button.count(QLatin1Char('&')) == 1, qPrintable(button));
+            takenKeys.insert(mark.captured(1).toLower());
+        }
+        QVERIFY2(takenKeys.size() == 2, qPrintable(taken.buttons.join(QLatin1String(", "))));
     }
 };
 
