@@ -575,8 +575,12 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <translation>Nach jeder Änderung löst der Setter PropertyChanged mit dem Namen der Property aus.</translation>
     </message>
     <message>
-        <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation>Der Stil %1 hat keine Events: seine Setter können keine Änderung melden. Wählen Sie unter Codestil im Menü des erzeugten Codes einen dieser Stile: %2.</translation>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>Der Stil %1 hat keine Events: seine Setter können keine Änderung melden.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>Wählen Sie unter Codestil im Menü des erzeugten Codes einen dieser Stile: %1.</translation>
     </message>
 </context>
 <context>

@@ -575,8 +575,12 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <translation>Tras cada cambio, el setter lanza PropertyChanged con el nombre de la propiedad.</translation>
     </message>
     <message>
-        <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation>El estilo %1 no tiene eventos: sus setters no pueden avisar de un cambio. En Estilo de código, en el menú del código generado, elija uno de estos: %2.</translation>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>El estilo %1 no tiene eventos: sus setters no pueden avisar de un cambio.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>En Estilo de código, en el menú del código generado, elija uno de estos: %1.</translation>
     </message>
 </context>
 <context>

@@ -575,8 +575,12 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <translation>Après chaque changement, le setter déclenche PropertyChanged avec le nom de la propriété.</translation>
     </message>
     <message>
-        <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation>Le style %1 n&apos;a pas d&apos;événements : ses setters ne peuvent signaler aucun changement. Sous Style de code, dans le menu du code généré, choisissez l&apos;un de ceux-ci : %2.</translation>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>Le style %1 n&apos;a pas d&apos;événements : ses setters ne peuvent signaler aucun changement.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>Sous Style de code, dans le menu du code généré, choisissez l&apos;un de ceux-ci : %1.</translation>
     </message>
 </context>
 <context>

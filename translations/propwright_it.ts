@@ -575,8 +575,12 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <translation>Dopo ogni modifica il setter genera PropertyChanged con il nome della proprietà.</translation>
     </message>
     <message>
-        <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation>Lo stile %1 non ha eventi: i suoi setter non possono segnalare una modifica. In Stile del codice, nel menu del codice generato, scegline uno tra: %2.</translation>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>Lo stile %1 non ha eventi: i suoi setter non possono segnalare una modifica.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>In Stile del codice, nel menu del codice generato, scegline uno tra: %1.</translation>
     </message>
 </context>
 <context>

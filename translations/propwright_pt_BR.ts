@@ -575,8 +575,12 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <translation>Após cada alteração, o setter dispara PropertyChanged com o nome da propriedade.</translation>
     </message>
     <message>
-        <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation>O estilo %1 não tem eventos: seus setters não podem avisar de uma alteração. Em Estilo de código, no menu do código gerado, escolha um destes: %2.</translation>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>O estilo %1 não tem eventos: seus setters não podem avisar de uma alteração.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>Em Estilo de código, no menu do código gerado, escolha um destes: %1.</translation>
     </message>
 </context>
 <context>

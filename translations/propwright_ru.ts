@@ -575,8 +575,12 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <translation>После каждого изменения сеттер вызывает PropertyChanged с именем свойства.</translation>
     </message>
     <message>
-        <source>The %1 style has no events: its setters cannot tell of a change. Under Code Style in the code pane&apos;s menu, choose one of: %2.</source>
-        <translation>В стиле %1 нет событий: его сеттеры не могут сообщить об изменении. Выберите в меню созданного кода, в пункте «Стиль кода», один из стилей: %2.</translation>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>В стиле %1 нет событий: его сеттеры не могут сообщить об изменении.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>Выберите в меню созданного кода, в пункте «Стиль кода», один из стилей: %1.</translation>
     </message>
 </context>
 <context>

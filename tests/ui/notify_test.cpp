@@ -22,7 +22,7 @@ WindowInputs count(bool notify)
 }
 
 const QString NoEvents = "The Sub get/set style has no events: its setters cannot tell of a "
-                         "change. Under Code Style in the code pane's menu, choose one of: VBA / "
+                         "change.\nUnder Code Style in the code pane's menu, choose one of: VBA / "
                          "VB6, Gambas, VB.NET.";
 const QString RaisesEvent =
     "After each change the setter raises PropertyChanged with the property's name.";

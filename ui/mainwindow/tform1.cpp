@@ -279,10 +279,12 @@ void TForm1::showNotifyChoice(const CodeStyle& shown)
         if (other.hasEvents())
             withEvents << toQString(other.name);
     }
-    ui->chkNotify->setToolTip(
-        tr("The %1 style has no events: its setters cannot tell of a change. "
-           "Under Code Style in the code pane's menu, choose one of: %2.")
-            .arg(toQString(shown.name), withEvents.join(QStringLiteral(", "))));
+    // One line a sentence: a plain tip is as wide as its longest line.
+    ui->chkNotify->setToolTip(tr("The %1 style has no events: its setters cannot tell of a change.")
+                                  .arg(toQString(shown.name)) +
+                              QLatin1Char('\n') +
+                              tr("Under Code Style in the code pane's menu, choose one of: %1.")
+                                  .arg(withEvents.join(QStringLiteral(", "))));
 }
 
 void TForm1::revealCodeOfLastProperty()
