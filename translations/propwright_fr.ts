@@ -176,6 +176,41 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Coller des propriétés</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Coller des champs comme propriétés</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -401,38 +436,6 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>Generated code</source>
         <translation>Code généré</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Coller des propriétés</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Coller des champs comme propriétés</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
     </message>
     <message>
         <source>About Propwright...</source>

@@ -176,6 +176,41 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Incolla proprietà</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Incolla campi come proprietà</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -401,38 +436,6 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>Generated code</source>
         <translation>Codice generato</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Sposta su</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Sposta giù</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Incolla proprietà</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Incolla campi come proprietà</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ripeti</translation>
     </message>
     <message>
         <source>About Propwright...</source>

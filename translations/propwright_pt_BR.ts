@@ -176,6 +176,41 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Colar propriedades</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Colar campos como propriedades</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -401,38 +436,6 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     <message>
         <source>Generated code</source>
         <translation>Código gerado</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Mover para cima</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Mover para baixo</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Colar propriedades</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Colar campos como propriedades</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Refazer</translation>
     </message>
     <message>
         <source>About Propwright...</source>

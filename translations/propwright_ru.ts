@@ -176,6 +176,41 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Вставить свойства</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Вставить поля как свойства</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -401,38 +436,6 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>Generated code</source>
         <translation>Созданный код</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Вверх</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Вниз</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Вставить свойства</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Вставить поля как свойства</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
     </message>
     <message>
         <source>About Propwright...</source>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <cstddef>
 #include <string>
@@ -10,12 +11,7 @@
 // scanner that reads a line's parts from left to right.
 namespace scanning {
 
-// A space or a tab: what separates the parts of a line. Inline, as every reader asks it of
-// nearly every byte.
-inline bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
+using spaces::isSpace;
 
 // A letter, digit or underscore, or a byte of a character beyond ASCII.
 inline bool isWordChar(char c)

@@ -47,8 +47,6 @@ inline bool startsFolded(std::string_view s, std::string_view start)
     return s.size() >= start.size() && sameFolded(s.substr(0, start.size()), start);
 }
 
-std::string foldedKey(std::string_view s);
-
 // A hash and an equality that ignore ASCII case, for maps keyed by views of the text: no key
 // is copied.
 struct Hash

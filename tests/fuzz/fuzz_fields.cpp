@@ -31,7 +31,7 @@ void check(std::string_view text, const CodeStyle& style)
         require(!(p.APrefix + p.Description).empty());
         list.append() = p;
     }
-    const CodeReading again = readCodeText(generateCodeText(list, "\r\n"));
+    const CodeReading again = readCodeText(generateCodeText(list, defaultCodeStyle(), "\r\n"));
     require(again.skipped.empty());
     require(again.properties == reading.properties);
 }

@@ -1,7 +1,7 @@
 #include "model/records/propertylist.h"
 #include "model/styles/codestyle.h"
 #include "model/writing/codetext.h"
-#include "testrecords.h"
+#include "tests/support/testrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,6 @@
 #include <vector>
 
 namespace {
-
-TPropertyList listOf(const std::vector<TProperty>& records)
-{
-    TPropertyList list;
-    for (const TProperty& r : records)
-        list.append() = r;
-    return list;
-}
 
 struct StyleCase
 {
@@ -702,7 +694,8 @@ class GenerateStyledCode : public testing::TestWithParam<StyleCase>
 TEST_P(GenerateStyledCode, WritesTheExactText)
 {
     const StyleCase& c = GetParam();
-    EXPECT_EQ(generateCodeText(listOf(c.records), codeStyle(c.style)), c.expected);
+    EXPECT_EQ(generateCodeText(listOf(c.records), codeStyle(c.style), codeStyle(c.style).lineBreak),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenerateStyledCode, testing::ValuesIn(styleCases),
@@ -715,7 +708,7 @@ TEST(GenerateStyledCode, TakesTheLineBreakItIsGiven)
               "Private m_N As Long\n\nPrivate Sub Class_Initialize()\n    m_N = 1\nEnd Sub\n\n"
               "Public Property Let N(ByVal value As Long)\n    m_N = value\nEnd Property\n\n");
     EXPECT_EQ(
-        generateCodeText(list, defaultCodeStyle()),
+        generateCodeText(list, defaultCodeStyle(), defaultCodeStyle().lineBreak),
         "Private m_N As Long=1\r\n\r\nSub setN(value As Long)\r\n\tm_N = value\r\nEnd Sub\r\n");
 }
 

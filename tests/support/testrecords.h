@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records/property.h"
+#include "model/records/propertylist.h"
 
 #include <string>
 #include <utility>
@@ -21,4 +22,12 @@ inline TProperty record(std::string name, std::string type, std::string defaultV
                      test,
                      std::move(prefix),
                      notify};
+}
+
+// A list of the records, in their order.
+inline TPropertyList listOf(const std::vector<TProperty>& records)
+{
+    TPropertyList list;
+    list.insert(0, std::vector<TProperty>(records));
+    return list;
 }
