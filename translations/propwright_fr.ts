@@ -568,7 +568,7 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
     <message>
         <source>&amp;Notify Changes</source>
-        <translation>&amp;Notifier les changements</translation>
+        <translation>&amp;Notifier</translation>
     </message>
     <message>
         <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>

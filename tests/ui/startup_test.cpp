@@ -610,15 +610,24 @@ void StartupTest::columnsShareTheWidth()
             w << list->header()->sectionSize(c);
         return w;
     };
-    // The list is 369 pixels wide; within its frame the viewport is 367. "Default" takes 48
-    // and the other six share 319: 53 each, and "Name" the 1 left over.
+    // The list is 369 pixels wide; within its frame the viewport is 367. "Default" takes 48;
+    // Read, Write and Notify what their headers and "false" need (32, 35 and 38 in the test's
+    // font), and Name, Type and Help share the 214 left: 71 each, and Name the 1 left over.
     QCOMPARE(list->viewport()->width(), 367);
-    QCOMPARE(widths(), QList<int>({54, 53, 48, 53, 53, 53, 53}));
+    QCOMPARE(widths(), QList<int>({72, 71, 48, 32, 35, 71, 38}));
+    const int headerMargin = list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    for (const int c : {PropertyListModel::ReadColumn, PropertyListModel::WriteColumn,
+                        PropertyListModel::NotifyColumn}) {
+        QVERIFY(list->header()->fontMetrics().horizontalAdvance(headers[c]) + 2 * headerMargin <=
+                widths()[c]);
+        QVERIFY(list->fontMetrics().horizontalAdvance("false") < widths()[c]);
+    }
 
-    // 100 pixels wider: 419 to share, 69 each and 5 left over.
+    // 100 pixels wider: the columns of true or false keep theirs, the others share 314, 104
+    // each and 2 left over.
     form->resize(form->width() + 100, form->height());
     QCOMPARE(list->viewport()->width(), 467);
-    QCOMPARE(widths(), QList<int>({74, 69, 48, 69, 69, 69, 69}));
+    QCOMPARE(widths(), QList<int>({106, 104, 48, 32, 35, 104, 38}));
 
     // A header click sorts nothing.
     QVERIFY(!list->header()->sectionsClickable());

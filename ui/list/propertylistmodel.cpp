@@ -94,6 +94,16 @@ void PropertyListModel::moveRow(std::size_t from, std::size_t to)
         std::rotate(at(m_parts, to), at(m_parts, from), at(m_parts, from + 1));
 }
 
+bool PropertyListModel::isFlagColumn(int column)
+{
+    return column == ReadColumn || column == WriteColumn || column == NotifyColumn;
+}
+
+QString PropertyListModel::flagText(bool flag)
+{
+    return flag ? tr("true") : tr("false");
+}
+
 int PropertyListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_records.count());
@@ -118,13 +128,13 @@ QVariant PropertyListModel::data(const QModelIndex& index, int role) const
     case DefaultColumn:
         return toQString(p.DefaultValue);
     case ReadColumn:
-        return p.ARead ? tr("true") : tr("false");
+        return flagText(p.ARead);
     case WriteColumn:
-        return p.AWrite ? tr("true") : tr("false");
+        return flagText(p.AWrite);
     case HelpColumn:
         return helpCell(p.Help, m_parts.at(row).helpEndsWithBreak);
     case NotifyColumn:
-        return p.ANotify ? tr("true") : tr("false");
+        return flagText(p.ANotify);
     }
     return {};
 }

@@ -60,6 +60,10 @@ public:
     // Shows records, which may hold records already; their help cells end with a line break.
     explicit PropertyListModel(TPropertyList& records, QObject* parent = nullptr);
 
+    // The columns that show a choice of the record, true or false, and how they show it.
+    static bool isFlagColumn(int column);
+    static QString flagText(bool flag);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -112,22 +112,40 @@ void PropertyListView::setModel(QAbstractItemModel* model)
     fitColumns();
 }
 
+int PropertyListView::flagColumnWidth(int column) const
+{
+    // The widest of its header and its two words, with the room a cell's text has either side.
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int words = 0;
+    for (const bool flag : {true, false})
+        words = std::max(words, fontMetrics().horizontalAdvance(PropertyListModel::flagText(flag)));
+    return std::max(header()->sectionSizeHint(column), words + 2 * textMargin + 1);
+}
+
 void PropertyListView::fitColumns()
 {
     constexpr int DefaultColumn = PropertyListModel::DefaultColumn;
     const int columns = header()->count();
     if (columns <= DefaultColumn)
         return;
-    const int shared = columns - 1;
-    const int rest = std::max(0, viewport()->width() - DefaultColumnWidth);
-    const int each = rest / shared;
+    QList<int> widths(columns, 0);
+    int fixed = 0;
+    int shared = 0;
     for (int c = 0; c < columns; ++c) {
-        int width = each;
         if (c == DefaultColumn)
-            width = DefaultColumnWidth;
-        else if (c == 0)
-            width = each + rest % shared;
-        header()->resizeSection(c, width);
+            widths[c] = DefaultColumnWidth;
+        else if (PropertyListModel::isFlagColumn(c))
+            widths[c] = flagColumnWidth(c);
+        else
+            ++shared;
+        fixed += widths[c];
+    }
+    const int rest = std::max(0, viewport()->width() - fixed);
+    const int each = shared > 0 ? rest / shared : 0;
+    for (int c = 0; c < columns; ++c) {
+        if (widths[c] == 0)
+            widths[c] = c == 0 ? each + rest % shared : each;
+        header()->resizeSection(c, widths[c]);
     }
 }
 
