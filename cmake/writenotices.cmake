@@ -3,12 +3,13 @@
 # changed Qt, then every library of Qt's attribution files whose code the kit holds, with its
 # copyright and licence texts. What the kit holds is read from the symbols of its libraries
 # (cmake/qtattributionsymbols.txt says which symbol shows which library).
+# Lines are wrapped at 100 columns here, as the About box shows them (NoticesColumns).
 #   cmake -DKIT=DIR -DATTRIBUTIONS=DIR -DSYMBOLS=FILE -DNM=TOOL -DQT_VERSION=X.Y.Z
-#         -DPROGRAM_VERSION=X.Y.Z.W -DOUTPUT=FILE -P writenotices.cmake
+#         -DPROGRAM_VERSION=X.Y.Z.W "-DLICENCE_NAME=MIT License" -DOUTPUT=FILE -P writenotices.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/qtattributions.cmake)
 
-foreach(var IN ITEMS KIT ATTRIBUTIONS SYMBOLS NM QT_VERSION PROGRAM_VERSION OUTPUT)
+foreach(var IN ITEMS KIT ATTRIBUTIONS SYMBOLS NM QT_VERSION PROGRAM_VERSION LICENCE_NAME OUTPUT)
     if(NOT ${var})
         message(FATAL_ERROR "writenotices.cmake needs -D${var}=...")
     endif()
@@ -41,6 +42,34 @@ function(append_file file)
     string(REGEX REPLACE "\r\n" "\n" text "${text}")
     string(STRIP "${text}" text)
     file(APPEND "${OUTPUT}" "${text}\n")
+endfunction()
+
+# Each line of the text, wrapped at the last space before column 101; a word longer than a line
+# stays whole.
+function(wrapped text result)
+    string(ASCII 1 semicolon)
+    string(REPLACE ";" "${semicolon}" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(out "")
+    foreach(line IN LISTS lines)
+        set(kept "")
+        string(REGEX MATCHALL "[^ ]+" words "${line}")
+        foreach(word IN LISTS words)
+            string(LENGTH "${kept} ${word}" length)
+            if(kept STREQUAL "")
+                set(kept "${word}")
+            elseif(length GREATER 100)
+                string(APPEND out "${kept}\n")
+                set(kept "${word}")
+            else()
+                string(APPEND kept " ${word}")
+            endif()
+        endforeach()
+        string(APPEND out "${kept}\n")
+    endforeach()
+    string(REGEX REPLACE "\n$" "" out "${out}")
+    string(REPLACE "${semicolon}" ";" out "${out}")
+    set(${result} "${out}" PARENT_SCOPE)
 endfunction()
 
 function(heading text)
@@ -84,12 +113,12 @@ propwright.exe and propwright-gen.exe contain Qt ${QT_VERSION} (Qt Core, Qt GUI,
 the Windows platform plugin), linked in statically, and the third-party code that Qt compiles
 into those libraries. Qt is used under the GNU Lesser General Public License version 3
 (LGPL-3.0); each library below is used under the licence given with it. Propwright itself is
-under the MIT licence (LICENSE.txt).
+under the ${LICENCE_NAME} (LICENSE.txt).
 ")
 heading("Using a changed Qt")
 file(APPEND "${OUTPUT}" "The LGPL-3.0 lets you change Qt and use your changed version with Propwright. The
 programs can be rebuilt against a changed Qt from their complete sources, published with each
-release of Propwright at https://propwright.org under the MIT licence:
+release of Propwright at https://propwright.org under the ${LICENCE_NAME}:
 scripts/setup-windows.sh is the recipe that builds the Qt kit, a static Qt ${QT_VERSION} for
 Windows, from Debian 12's qt6-base source package, with mingw-w64; change that Qt, build the kit
 with the recipe, and scripts/build-windows.sh links the programs against it.
@@ -113,16 +142,19 @@ foreach(name IN LISTS names)
         endif()
         string(REGEX REPLACE "[ \t]*\r?\n[ \t]*" " " value "${value}")
         string(STRIP "${value}" value)
-        if(value AND key STREQUAL "QtUsage")
+        if(value AND NOT key STREQUAL "QtUsage")
+            set(value "${key}: ${value}")
+        endif()
+        if(value)
+            wrapped("${value}" value)
             file(APPEND "${OUTPUT}" "${value}\n")
-        elseif(value)
-            file(APPEND "${OUTPUT}" "${key}: ${value}\n")
         endif()
     endforeach()
     qt_attribution_value("${entry}" Copyright copyright)
     if(copyright)
         string(REGEX REPLACE "[ \t]*\r?\n[ \t]*" "\n" copyright "${copyright}")
         string(STRIP "${copyright}" copyright)
+        wrapped("${copyright}" copyright)
         file(APPEND "${OUTPUT}" "\n${copyright}\n")
     endif()
     qt_attribution_files("${entry}" files)

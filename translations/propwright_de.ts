@@ -90,6 +90,10 @@ Freie Software unter der MIT-Lizenz.</translation>
         <source>Ca&amp;ncel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
+        <translation>Die Property, die Bearbeiten aus der Liste genommen hat, steht nur in den Eingaben, nicht in der Liste oder ihrem Code, bis Erstellen sie zurücklegt. Sie endet mit dem Schließen des Fensters, wie die Liste. Ohne sie schließen?</translation>
+    </message>
 </context>
 <context>
     <name>CodeStyleMenu</name>
@@ -220,14 +224,6 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>Paste Fields as Properties</source>
         <translation>Felder als Properties einfügen</translation>
     </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
 </context>
 <context>
     <name>PropertyListModel</name>
@@ -262,6 +258,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Melden</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,72 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
 </context>
 <context>
+    <name>StepTexts</name>
+    <message>
+        <source>Create</source>
+        <extracomment>The step that Create made, as the Undo and Redo items name it.</extracomment>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <extracomment>The step that Erase All made, as the Undo and Redo items name it.</extracomment>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>The step that Edit made, as the Undo and Redo items name it.</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The step that Delete made, as the Undo and Redo items name it.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <extracomment>The step that Move Up made, as the Undo and Redo items name it.</extracomment>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <extracomment>The step that Move Down made, as the Undo and Redo items name it.</extracomment>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>A row dragged to another place in the list, as the Undo and Redo items name it.</extracomment>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <extracomment>The step that Paste Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>Properties einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <extracomment>The step that Paste Fields as Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>Felder als Properties einfügen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The Undo item of the list&apos;s menu; %1 is the name of the step it takes back.</extracomment>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The Redo item of the list&apos;s menu; %1 is the name of the step it does again.</extracomment>
+        <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Propwright (dbl click title to roll up/down)</source>
@@ -485,10 +551,6 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <translation>Über Propwright...</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
         <source>Properties added: %1. Lines skipped: %2.</source>
         <translation>Properties hinzugefügt: %1. Zeilen übersprungen: %2.</translation>
     </message>
@@ -503,6 +565,22 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     <message>
         <source>Lines read with something left out: %1.</source>
         <translation>Gelesene Zeilen, bei denen etwas wegfällt: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Notify Changes</source>
+        <translation>Änderungen &amp;melden</translation>
+    </message>
+    <message>
+        <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
+        <translation>Nach jeder Änderung löst der Setter PropertyChanged mit dem Namen der Property aus.</translation>
+    </message>
+    <message>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>Der Stil %1 hat keine Events: seine Setter können keine Änderung melden.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>Wählen Sie unter Codestil im Menü des erzeugten Codes einen dieser Stile: %1.</translation>
     </message>
 </context>
 <context>

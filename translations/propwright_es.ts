@@ -90,6 +90,10 @@ Software libre bajo la licencia MIT.</translation>
         <source>Ca&amp;ncel</source>
         <translation>Ca&amp;ncelar</translation>
     </message>
+    <message>
+        <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
+        <translation>La propiedad que Editar sacó de la lista solo está en los campos de entrada, no en la lista ni en su código, hasta que Crear la vuelva a poner. Se pierde al cerrar la ventana, como la lista. ¿Cerrar sin ella?</translation>
+    </message>
 </context>
 <context>
     <name>CodeStyleMenu</name>
@@ -220,14 +224,6 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>Paste Fields as Properties</source>
         <translation>Pegar campos como propiedades</translation>
     </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
 </context>
 <context>
     <name>PropertyListModel</name>
@@ -262,6 +258,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Notificar</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,72 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
 </context>
 <context>
+    <name>StepTexts</name>
+    <message>
+        <source>Create</source>
+        <extracomment>The step that Create made, as the Undo and Redo items name it.</extracomment>
+        <translation>creación</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <extracomment>The step that Erase All made, as the Undo and Redo items name it.</extracomment>
+        <translation>borrado de la lista</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>The step that Edit made, as the Undo and Redo items name it.</extracomment>
+        <translation>edición</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The step that Delete made, as the Undo and Redo items name it.</extracomment>
+        <translation>eliminación</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <extracomment>The step that Move Up made, as the Undo and Redo items name it.</extracomment>
+        <translation>movimiento hacia arriba</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <extracomment>The step that Move Down made, as the Undo and Redo items name it.</extracomment>
+        <translation>movimiento hacia abajo</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>A row dragged to another place in the list, as the Undo and Redo items name it.</extracomment>
+        <translation>movimiento</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <extracomment>The step that Paste Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>pegado de propiedades</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <extracomment>The step that Paste Fields as Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>pegado de campos como propiedades</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The Undo item of the list&apos;s menu; %1 is the name of the step it takes back.</extracomment>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The Redo item of the list&apos;s menu; %1 is the name of the step it does again.</extracomment>
+        <translation>Rehacer %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Propwright (dbl click title to roll up/down)</source>
@@ -485,10 +551,6 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <translation>Acerca de Propwright...</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
         <source>Properties added: %1. Lines skipped: %2.</source>
         <translation>Propiedades añadidas: %1. Líneas omitidas: %2.</translation>
     </message>
@@ -503,6 +565,22 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>Lines read with something left out: %1.</source>
         <translation>Líneas leídas con algo omitido: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Notify Changes</source>
+        <translation>&amp;Notificar cambios</translation>
+    </message>
+    <message>
+        <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
+        <translation>Tras cada cambio, el setter lanza PropertyChanged con el nombre de la propiedad.</translation>
+    </message>
+    <message>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>El estilo %1 no tiene eventos: sus setters no pueden avisar de un cambio.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>En Estilo de código, en el menú del código generado, elija uno de estos: %1.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@ Logiciel libre sous licence MIT.</translation>
         <source>Ca&amp;ncel</source>
         <translation>&amp;Annuler</translation>
     </message>
+    <message>
+        <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
+        <translation>La propriété que Modifier a retirée de la liste n&apos;est que dans les champs de saisie, ni dans la liste ni dans son code, jusqu&apos;à ce que Créer l&apos;y remette. Elle disparaît à la fermeture de la fenêtre, comme la liste. Fermer sans elle ?</translation>
+    </message>
 </context>
 <context>
     <name>CodeStyleMenu</name>
@@ -220,14 +224,6 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>Paste Fields as Properties</source>
         <translation>Coller des champs comme propriétés</translation>
     </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
 </context>
 <context>
     <name>PropertyListModel</name>
@@ -262,6 +258,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Notifier</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,72 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
 </context>
 <context>
+    <name>StepTexts</name>
+    <message>
+        <source>Create</source>
+        <extracomment>The step that Create made, as the Undo and Redo items name it.</extracomment>
+        <translation>la création</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <extracomment>The step that Erase All made, as the Undo and Redo items name it.</extracomment>
+        <translation>l’effacement de la liste</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>The step that Edit made, as the Undo and Redo items name it.</extracomment>
+        <translation>la modification</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The step that Delete made, as the Undo and Redo items name it.</extracomment>
+        <translation>la suppression</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <extracomment>The step that Move Up made, as the Undo and Redo items name it.</extracomment>
+        <translation>le déplacement vers le haut</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <extracomment>The step that Move Down made, as the Undo and Redo items name it.</extracomment>
+        <translation>le déplacement vers le bas</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>A row dragged to another place in the list, as the Undo and Redo items name it.</extracomment>
+        <translation>le déplacement</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <extracomment>The step that Paste Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>le collage des propriétés</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <extracomment>The step that Paste Fields as Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>le collage des champs comme propriétés</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The Undo item of the list&apos;s menu; %1 is the name of the step it takes back.</extracomment>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The Redo item of the list&apos;s menu; %1 is the name of the step it does again.</extracomment>
+        <translation>Rétablir %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Propwright (dbl click title to roll up/down)</source>
@@ -485,10 +551,6 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <translation>À propos de Propwright...</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>Déplacer</translation>
-    </message>
-    <message>
         <source>Properties added: %1. Lines skipped: %2.</source>
         <translation>Propriétés ajoutées : %1. Lignes ignorées : %2.</translation>
     </message>
@@ -503,6 +565,22 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>Lines read with something left out: %1.</source>
         <translation>Lignes lues dont une partie est omise : %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Notify Changes</source>
+        <translation>&amp;Notifier</translation>
+    </message>
+    <message>
+        <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
+        <translation>Après chaque changement, le setter déclenche PropertyChanged avec le nom de la propriété.</translation>
+    </message>
+    <message>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>Le style %1 n&apos;a pas d&apos;événements : ses setters ne peuvent signaler aucun changement.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>Sous Style de code, dans le menu du code généré, choisissez l&apos;un de ceux-ci : %1.</translation>
     </message>
 </context>
 <context>

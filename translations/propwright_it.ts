@@ -90,6 +90,10 @@ Software libero con licenza MIT.</translation>
         <source>Ca&amp;ncel</source>
         <translation>&amp;Annulla</translation>
     </message>
+    <message>
+        <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
+        <translation>La proprietà che Modifica ha tolto dall&apos;elenco è solo nei campi di inserimento, non nell&apos;elenco né nel suo codice, finché Crea non la rimette. Va persa alla chiusura della finestra, come l&apos;elenco. Chiudere senza di essa?</translation>
+    </message>
 </context>
 <context>
     <name>CodeStyleMenu</name>
@@ -220,14 +224,6 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>Paste Fields as Properties</source>
         <translation>Incolla campi come proprietà</translation>
     </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ripeti</translation>
-    </message>
 </context>
 <context>
     <name>PropertyListModel</name>
@@ -262,6 +258,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>Help</source>
         <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Notifica</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,72 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
 </context>
 <context>
+    <name>StepTexts</name>
+    <message>
+        <source>Create</source>
+        <extracomment>The step that Create made, as the Undo and Redo items name it.</extracomment>
+        <translation>creazione</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <extracomment>The step that Erase All made, as the Undo and Redo items name it.</extracomment>
+        <translation>cancellazione dell’elenco</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>The step that Edit made, as the Undo and Redo items name it.</extracomment>
+        <translation>modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The step that Delete made, as the Undo and Redo items name it.</extracomment>
+        <translation>eliminazione</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <extracomment>The step that Move Up made, as the Undo and Redo items name it.</extracomment>
+        <translation>spostamento in su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <extracomment>The step that Move Down made, as the Undo and Redo items name it.</extracomment>
+        <translation>spostamento in giù</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>A row dragged to another place in the list, as the Undo and Redo items name it.</extracomment>
+        <translation>spostamento</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <extracomment>The step that Paste Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>incollamento delle proprietà</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <extracomment>The step that Paste Fields as Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>incollamento dei campi come proprietà</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The Undo item of the list&apos;s menu; %1 is the name of the step it takes back.</extracomment>
+        <translation>Annulla %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The Redo item of the list&apos;s menu; %1 is the name of the step it does again.</extracomment>
+        <translation>Ripeti %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Propwright (dbl click title to roll up/down)</source>
@@ -485,10 +551,6 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <translation>Informazioni su Propwright...</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>Sposta</translation>
-    </message>
-    <message>
         <source>Properties added: %1. Lines skipped: %2.</source>
         <translation>Proprietà aggiunte: %1. Righe saltate: %2.</translation>
     </message>
@@ -503,6 +565,22 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>Lines read with something left out: %1.</source>
         <translation>Righe lette con qualcosa tralasciato: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Notify Changes</source>
+        <translation>&amp;Notifica modifiche</translation>
+    </message>
+    <message>
+        <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
+        <translation>Dopo ogni modifica il setter genera PropertyChanged con il nome della proprietà.</translation>
+    </message>
+    <message>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>Lo stile %1 non ha eventi: i suoi setter non possono segnalare una modifica.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>In Stile del codice, nel menu del codice generato, scegline uno tra: %1.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@ Free software under the MIT License.</source>
         <source>Ca&amp;ncel</source>
         <translation>&amp;Отмена</translation>
     </message>
+    <message>
+        <source>The property that Edit took out of the list is in the inputs only, not in the list or its code, until Create puts it back. It ends when the window closes, as the list does. Close without it?</source>
+        <translation>Свойство, которое «Изменить» убрало из списка, есть только в полях ввода, а не в списке и не в его коде, пока «Создать» не вернёт его. При закрытии окна оно пропадёт, как и список. Закрыть без него?</translation>
+    </message>
 </context>
 <context>
     <name>CodeStyleMenu</name>
@@ -220,14 +224,6 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>Paste Fields as Properties</source>
         <translation>Вставить поля как свойства</translation>
     </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
 </context>
 <context>
     <name>PropertyListModel</name>
@@ -262,6 +258,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>Help</source>
         <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Уведомл.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,72 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
 </context>
 <context>
+    <name>StepTexts</name>
+    <message>
+        <source>Create</source>
+        <extracomment>The step that Create made, as the Undo and Redo items name it.</extracomment>
+        <translation>создание</translation>
+    </message>
+    <message>
+        <source>Erase All</source>
+        <extracomment>The step that Erase All made, as the Undo and Redo items name it.</extracomment>
+        <translation>очистку списка</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>The step that Edit made, as the Undo and Redo items name it.</extracomment>
+        <translation>изменение</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The step that Delete made, as the Undo and Redo items name it.</extracomment>
+        <translation>удаление</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <extracomment>The step that Move Up made, as the Undo and Redo items name it.</extracomment>
+        <translation>перемещение вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <extracomment>The step that Move Down made, as the Undo and Redo items name it.</extracomment>
+        <translation>перемещение вниз</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>A row dragged to another place in the list, as the Undo and Redo items name it.</extracomment>
+        <translation>перемещение</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <extracomment>The step that Paste Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>вставку свойств</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <extracomment>The step that Paste Fields as Properties made, as the Undo and Redo items name it.</extracomment>
+        <translation>вставку полей как свойств</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The Undo item of the list&apos;s menu; %1 is the name of the step it takes back.</extracomment>
+        <translation>Отменить %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The Redo item of the list&apos;s menu; %1 is the name of the step it does again.</extracomment>
+        <translation>Повторить %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Propwright (dbl click title to roll up/down)</source>
@@ -485,10 +551,6 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <translation>О программе Propwright...</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>Переместить</translation>
-    </message>
-    <message>
         <source>Properties added: %1. Lines skipped: %2.</source>
         <translation>Добавлено свойств: %1. Пропущено строк: %2.</translation>
     </message>
@@ -503,6 +565,22 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>Lines read with something left out: %1.</source>
         <translation>Прочитано строк, в которых что-то опущено: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Notify Changes</source>
+        <translation>&amp;Уведомлять</translation>
+    </message>
+    <message>
+        <source>After each change the setter raises PropertyChanged with the property&apos;s name.</source>
+        <translation>После каждого изменения сеттер вызывает PropertyChanged с именем свойства.</translation>
+    </message>
+    <message>
+        <source>The %1 style has no events: its setters cannot tell of a change.</source>
+        <translation>В стиле %1 нет событий: его сеттеры не могут сообщить об изменении.</translation>
+    </message>
+    <message>
+        <source>Under Code Style in the code pane&apos;s menu, choose one of: %1.</source>
+        <translation>Выберите в меню созданного кода, в пункте «Стиль кода», один из стилей: %1.</translation>
     </message>
 </context>
 <context>

@@ -32,8 +32,11 @@ CONTROLS = [
     ("label", "Prefix:"),
     ("text", "prefix"),
     ("check box", "Test Changed"),
+    ("check box", "Notify Changes"),
 ]
-COLUMNS = ["Name", "Type", "Default", "Read", "Write", "Help"]
+COLUMNS = ["Name", "Type", "Default", "Read", "Write", "Help", "Notify"]
+# Notify Changes in the default style, which has no events: greyed, and saying why.
+NO_EVENTS = "The Sub get/set style has no events"
 CAPTION_BUTTONS = ["Minimize", "Maximize", "Close"]
 
 failures = []
@@ -99,6 +102,14 @@ def main():
         if c is not None and role != "label":
             check(c.getState().contains(pyatspi.STATE_FOCUSABLE), f"{name} cannot take the focus")
 
+    notify = controls.get("Notify Changes")
+    if notify is not None:
+        state = notify.getState()
+        check(not state.contains(pyatspi.STATE_ENABLED) and not state.contains(pyatspi.STATE_SENSITIVE),
+              "Notify Changes is offered in the default style, which has no events")
+        check(notify.description.startswith(NO_EVENTS),
+              f"Notify Changes does not say why it is greyed: {notify.description!r}")
+
     bar = next((p for p in parts if p is not client), None)
     buttons = [described(b) for b in bar] if bar is not None else []
     check(buttons == [("push button", n) for n in CAPTION_BUTTONS],
@@ -125,7 +136,7 @@ def main():
     if table.nRows == 1:
         cells = [table.getAccessibleAt(0, column).name for column in range(table.nColumns)]
         # The help cell reads the help text as it is, with the box's line break.
-        check(cells == ["Count", "type", "", "true", "true", "gets/sets\r\n"],
+        check(cells == ["Count", "type", "", "true", "true", "gets/sets\r\n", "false"],
               f"the new row reads {cells}")
     code = controls["Generated code"].queryText()
     check(wait_for(lambda: "Sub getCount As type" in code.getText(0, -1), 5),

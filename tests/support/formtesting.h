@@ -5,6 +5,7 @@
 
 #include "model/records/propertylist.h"
 #include "model/styles/codestyle.h"
+#include "ui/list/propertylistmodel.h"
 #include "ui/list/propertylistview.h"
 #include "ui/mainwindow/tform1.h"
 #include "ui/mainwindow/windowinputs.h"
@@ -52,6 +53,7 @@ inline const WindowControl windowControls[] = {
     {&QLabel::staticMetaObject, "Label1"},
     {&CueLineEdit::staticMetaObject, "txtPrefix"},
     {&QCheckBox::staticMetaObject, "chkTest"},
+    {&QCheckBox::staticMetaObject, "chkNotify"},
     {&CueLineEdit::staticMetaObject, "txtPropertyName"},
     {&QComboBox::staticMetaObject, "cboType"},
     {&QPlainTextEdit::staticMetaObject, "txtHelp"},
@@ -76,6 +78,7 @@ inline const WindowControl windowControls[] = {
     {&QAction::staticMetaObject, "mnuStyleSub"},
     {&QAction::staticMetaObject, "mnuStyleVba"},
     {&QAction::staticMetaObject, "mnuStyleGambas"},
+    {&QAction::staticMetaObject, "mnuStyleVbnet"},
     {&QTimer::staticMetaObject, "Timer1"},
 };
 
@@ -142,7 +145,8 @@ inline WindowInputs inputsOf(const TForm1& form)
             control<QCheckBox>(form, "chkRead")->isChecked(),
             control<QCheckBox>(form, "chkWrite")->isChecked(),
             control<QLineEdit>(form, "txtPrefix")->text(),
-            control<QCheckBox>(form, "chkTest")->isChecked()};
+            control<QCheckBox>(form, "chkTest")->isChecked(),
+            control<QCheckBox>(form, "chkNotify")->isChecked()};
 }
 
 inline void setInputs(const TForm1& form, const WindowInputs& in)
@@ -155,6 +159,7 @@ inline void setInputs(const TForm1& form, const WindowInputs& in)
     control<QCheckBox>(form, "chkWrite")->setChecked(in.write);
     control<QLineEdit>(form, "txtPrefix")->setText(in.prefix);
     control<QCheckBox>(form, "chkTest")->setChecked(in.test);
+    control<QCheckBox>(form, "chkNotify")->setChecked(in.notify);
 }
 
 // Puts the inputs in and clicks Create.
@@ -183,17 +188,27 @@ inline int rowCount(const TForm1& form)
     return propertyList(form)->model()->rowCount();
 }
 
-// The six cells of a row of the list; none for a row the list does not have, which no
-// expected row matches.
+// The six cells of a row of the list from its name to its help; none for a row the list does not
+// have, which no expected row matches. Notify, after them, is notifyCell's.
 inline QStringList rowTexts(const TForm1& form, int row)
 {
     const QAbstractItemModel* model = propertyList(form)->model();
     QStringList texts;
     if (row < 0 || row >= model->rowCount())
         return texts;
-    for (int c = 0; c < model->columnCount(); ++c)
+    for (int c = 0; c <= PropertyListModel::HelpColumn; ++c)
         texts << model->index(row, c).data().toString();
     return texts;
+}
+
+// The Notify cell of a row of the list; empty for a row the list does not have.
+inline QString notifyCell(const TForm1& form, int row)
+{
+    return propertyList(form)
+        ->model()
+        ->index(row, PropertyListModel::NotifyColumn)
+        .data()
+        .toString();
 }
 
 // The first cell of each row of the list, top to bottom.

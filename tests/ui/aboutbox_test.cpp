@@ -1,6 +1,7 @@
 // The About box: what it says, its buttons from the keyboard, and Escape.
 
 #include "ui/services/aboutbox.h"
+#include "ui/services/notices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,7 +55,14 @@ private slots:
         QCOMPARE(text("aboutName"), QStringLiteral("Propwright"));
         // The version the build states once, in the CMake project.
         QCOMPARE(text("aboutVersion"), QStringLiteral("Version " PROPWRIGHT_VERSION));
-        QVERIFY(text("aboutLicence").contains(QStringLiteral("MIT License")));
+        // The licence is named as LICENSE's title names it, and as the notices name it.
+        const QString licence = QStringLiteral(PROPWRIGHT_LICENCE_NAME);
+        QVERIFY2(text("aboutLicence").contains(QStringLiteral("under the ") + licence),
+                 qPrintable(text("aboutLicence")));
+        QVERIFY2(thirdPartyNotices().simplified().contains(
+                     QStringLiteral("Propwright itself is under the ") + licence),
+                 qPrintable(thirdPartyNotices().left(800)));
+        QVERIFY(!thirdPartyNotices().contains(QStringLiteral("MIT licence"), Qt::CaseInsensitive));
         QVERIFY(!text("aboutPurpose").isEmpty());
     }
 
@@ -115,7 +123,10 @@ private slots:
         QString title;
         QString notices;
         bool readOnly = false;
-        int sideways = -1; // how far the notices scroll sideways
+        int sideways = -1;        // how far the notices scroll sideways
+        QStringList wrappedAgain; // hand-wrapped lines that the view would wrap once more
+        int textWidth = 0;
+        int wantedWidth = 0; // the widest line of the notices' columns
         const bool opened =
             onModal([&] { QTest::keyClick(target, Qt::Key_Space); },
                     [&](QWidget* dialog) {
@@ -124,6 +135,17 @@ private slots:
                             notices = view->toPlainText();
                             readOnly = view->isReadOnly();
                             sideways = view->horizontalScrollBar()->maximum();
+                            const QFontMetrics metrics(view->font());
+                            textWidth = view->viewport()->width() -
+                                        2 * int(view->document()->documentMargin()) - 1;
+                            for (const QString& line : notices.split(QLatin1Char('\n'))) {
+                                if (line.size() > NoticesColumns)
+                                    continue;
+                                const int width = metrics.horizontalAdvance(line);
+                                wantedWidth = std::max(wantedWidth, width);
+                                if (width > textWidth)
+                                    wrappedAgain << line;
+                            }
                         }
                         QTest::keyClick(dialog, Qt::Key_Escape);
                     });
@@ -134,6 +156,15 @@ private slots:
             // Long lines wrap at the view's width: nothing to scroll to sideways.
             QCOMPARE(sideways, 0);
             QVERIFY2(notices.contains(QStringLiteral("LGPL-3.0")), qPrintable(notices.left(200)));
+            // The view shows the notices' columns whole, where the screen has room for them: the
+            // lines wrapped by hand are not wrapped again.
+            // (The dialog's margins, the view's frame and its scroll bar take less than 120.)
+            if (wantedWidth + 120 <= box.screen()->availableGeometry().width()) {
+                QVERIFY2(
+                    textWidth >= wantedWidth,
+                    qPrintable(QStringLiteral("%1 pixels for %2").arg(textWidth).arg(wantedWidth)));
+                QVERIFY2(wrappedAgain.isEmpty(), qPrintable(wrappedAgain.join(QLatin1Char('\n'))));
+            }
         }
         QVERIFY(box.isVisible());
     }

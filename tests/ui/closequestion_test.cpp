@@ -21,6 +21,10 @@ namespace {
 
 const QString Question = "Propwright: The list has changed since its code was last copied, and "
                          "it ends when the window closes. Copy the code before closing?";
+const QString TakenQuestion =
+    "Propwright: The property that Edit took out of the list is in the inputs only, not in the "
+    "list or its code, until Create puts it back. It ends when the window closes, as the list "
+    "does. Close without it?";
 
 } // namespace
 
@@ -33,6 +37,10 @@ private slots:
     void closesAtOnce();
     void asksAfterAChange_data();
     void asksAfterAChange();
+    void asksForAPropertyTakenByEdit_data();
+    void asksForAPropertyTakenByEdit();
+    void keysOfTheTakenPropertyBox_data();
+    void keysOfTheTakenPropertyBox();
     void answers_data();
     void answers();
     void copyAndCloseWhenTheClipboardFails();
@@ -136,7 +144,8 @@ void CloseQuestionTest::asksAfterAChange_data()
 }
 
 // Any change to the list after Copy leaves its code to copy again; Cancel keeps the window and
-// all it holds.
+// all it holds. After Edit the inputs hold a property that the code lacks, which the question
+// names instead.
 void CloseQuestionTest::asksAfterAChange()
 {
     QFETCH(QString, change);
@@ -172,18 +181,157 @@ void CloseQuestionTest::asksAfterAChange()
     QVERIFY(!rows.isEmpty());
     const QString pane = paneText(*form);
     const WindowInputs inputs = inputsOf(*form);
-    ErrorBox::setNextAnswerForTesting(int(CloseAnswer::Cancel));
+    const bool taken = change == "edit";
+    ErrorBox::setNextAnswerForTesting(taken ? int(TakenCloseAnswer::Cancel)
+                                            : int(CloseAnswer::Cancel));
 
     QVERIFY(!close());
 
-    QCOMPARE(takeErrors(), QStringList{Question});
+    const QString asked = taken ? TakenQuestion : Question;
+    QCOMPARE(takeErrors(), QStringList{asked});
     QCOMPARE(allRows(*form), rows);
     QCOMPARE(paneText(*form), pane);
     QCOMPARE(inputsOf(*form), inputs);
     // Asked again, as nothing has changed since.
-    ErrorBox::setNextAnswerForTesting(int(CloseAnswer::Close));
+    ErrorBox::setNextAnswerForTesting(taken ? int(TakenCloseAnswer::Close)
+                                            : int(CloseAnswer::Close));
     QVERIFY(close());
-    QCOMPARE(takeErrors(), QStringList{Question});
+    QCOMPARE(takeErrors(), QStringList{asked});
+}
+
+void CloseQuestionTest::asksForAPropertyTakenByEdit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("asked"); // "taken", "list" or none
+    // "edit" takes the first row into the inputs.
+    QTest::newRow("the only row taken by Edit") << QStringList{"create", "copy", "edit"} << "taken";
+    QTest::newRow("taken, then the pane copied")
+        << QStringList{"create", "create B", "copy", "edit", "copy"} << "taken";
+    QTest::newRow("taken, then the list erased")
+        << QStringList{"create", "create B", "edit", "erase"} << "taken";
+    QTest::newRow("taken twice, once put back")
+        << QStringList{"create", "create B", "edit", "edit", "create"} << "list";
+    QTest::newRow("taken, then created again")
+        << QStringList{"create", "copy", "edit", "create"} << "list";
+    QTest::newRow("created again, then copied")
+        << QStringList{"create", "copy", "edit", "create", "copy"} << "";
+    QTest::newRow("created again, Create undone")
+        << QStringList{"create", "copy", "edit", "create", "undo"} << "taken";
+    QTest::newRow("Create undone and redone")
+        << QStringList{"create", "copy", "edit", "create", "undo", "redo"} << "list";
+    QTest::newRow("Edit undone: the row is back")
+        << QStringList{"create", "copy", "edit", "undo"} << "list";
+    QTest::newRow("Edit undone and redone")
+        << QStringList{"create", "copy", "edit", "undo", "redo"} << "taken";
+    // New Property gives up what the inputs held; Undo still brings the row back.
+    QTest::newRow("taken, then New Property") << QStringList{"create", "copy", "edit", "new"} << "";
+    QTest::newRow("a refused Create keeps it taken")
+        << QStringList{"create", "copy", "vba", "edit", "no name", "create"} << "taken";
+}
+
+// A property that Edit took into the inputs is in neither the list nor its code until Create
+// puts it back; closing asks while it is there, whatever the list holds and whatever Copy took.
+void CloseQuestionTest::asksForAPropertyTakenByEdit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, asked);
+    for (const QString& step : steps) {
+        if (step == "create")
+            click(*form, "cmdCreate");
+        else if (step.startsWith("create "))
+            create(step.mid(7));
+        else if (step == "copy")
+            click(*form, "cmdCopy");
+        else if (step == "edit") {
+            setSelectedRow(*form, 0);
+            trigger(*form, "mnuEdit");
+        } else if (step == "erase")
+            click(*form, "cmdEraseAll");
+        else if (step == "undo" || step == "redo")
+            trigger(*form, step == "undo" ? "mnuUndo" : "mnuRedo");
+        else if (step == "new")
+            click(*form, "cmdNewProperty");
+        else if (step == "vba")
+            trigger(*form, "mnuStyleVba");
+        else if (step == "no name")
+            control<QLineEdit>(*form, "txtPropertyName")->clear();
+    }
+    // A refused Create has said why.
+    const QStringList refused = takeErrors();
+    QCOMPARE(refused.size(), steps.contains("no name") ? 1 : 0);
+    const WindowInputs inputs = inputsOf(*form);
+    const QList<QStringList> rows = allRows(*form);
+    ErrorBox::setNextAnswerForTesting(asked == "taken" ? int(TakenCloseAnswer::Cancel)
+                                                       : int(CloseAnswer::Cancel));
+
+    QCOMPARE(close(), asked.isEmpty());
+
+    const QStringList expected = asked == "taken"  ? QStringList{TakenQuestion}
+                                 : asked == "list" ? QStringList{Question}
+                                                   : QStringList{};
+    QCOMPARE(takeErrors(), expected);
+    if (asked.isEmpty())
+        return;
+    QCOMPARE(inputsOf(*form), inputs);
+    QCOMPARE(allRows(*form), rows);
+    // Close gives the property up, and the list with it, without a second question.
+    ErrorBox::setNextAnswerForTesting(asked == "taken" ? int(TakenCloseAnswer::Close)
+                                                       : int(CloseAnswer::Close));
+    QVERIFY(close());
+    QCOMPARE(takeErrors(), expected);
+}
+
+void CloseQuestionTest::keysOfTheTakenPropertyBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Alt+L: Close") << int(Qt::Key_L) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+N: Cancel") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+    QTest::newRow("Escape: Cancel") << int(Qt::Key_Escape) << 0 << false;
+    QTest::newRow("Return: the default, Cancel") << int(Qt::Key_Return) << 0 << false;
+}
+
+// The real box for a property taken by Edit: two buttons, Cancel the default, as closing loses
+// the property.
+void CloseQuestionTest::keysOfTheTakenPropertyBox()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closed);
+    create("A");
+    setSelectedRow(*form, 0);
+    trigger(*form, "mnuEdit");
+    ErrorBox::setPresenterForTesting({});
+    QString text;
+    QStringList buttons;
+    bool answered = false;
+    watch = std::make_unique<QTimer>();
+    watch->setInterval(10);
+    connect(watch.get(), &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watch->stop();
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        buttons.sort();
+        if (QTest::qWaitForWindowActive(box)) {
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            answered = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
+        }
+        if (!answered)
+            box->reject();
+    });
+    watch->start();
+
+    QCOMPARE(close(), closed);
+
+    QVERIFY2(answered, "the key did not answer the box");
+    QCOMPARE("Propwright: " + text, TakenQuestion);
+    QCOMPARE(buttons, QStringList({"C&lose", "Ca&ncel"}));
+    QCOMPARE(inputsOf(*form).name, QString("A"));
 }
 
 void CloseQuestionTest::answers_data()

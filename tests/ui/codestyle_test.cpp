@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -98,7 +100,35 @@ const QString GambasText = "'' gets/sets\n"
                            "End\n"
                            "\n";
 
-const char* const StyleActions[] = {"mnuStyleSub", "mnuStyleVba", "mnuStyleGambas"};
+const QString VbnetText = "Private m_Count As Long = 0\n"
+                          "Private m_Items As New Collection\n"
+                          "\n"
+                          "''' <summary>\n"
+                          "''' gets/sets\n"
+                          "''' </summary>\n"
+                          "Public Property Count As Long\n"
+                          "    Get\n"
+                          "        Return m_Count\n"
+                          "    End Get\n"
+                          "    Set(value As Long)\n"
+                          "        If m_Count <> value Then\n"
+                          "            m_Count = value\n"
+                          "        End If\n"
+                          "    End Set\n"
+                          "End Property\n"
+                          "\n"
+                          "Public Property Items As Collection\n"
+                          "    Get\n"
+                          "        Return m_Items\n"
+                          "    End Get\n"
+                          "    Set(value As Collection)\n"
+                          "        m_Items = value\n"
+                          "    End Set\n"
+                          "End Property\n"
+                          "\n";
+
+const char* const StyleActions[] = {"mnuStyleSub", "mnuStyleVba", "mnuStyleGambas",
+                                    "mnuStyleVbnet"};
 
 } // namespace
 
@@ -111,10 +141,12 @@ private slots:
 
     void menuOpensFromMouseAndKeys_data();
     void menuOpensFromMouseAndKeys();
+    void chosenFromTheKeyboard_data();
     void chosenFromTheKeyboard();
     void choiceRewritesThePaneAndCopy_data();
     void choiceRewritesThePaneAndCopy();
     void choiceKeptAcrossARestart();
+    void choiceKeptWhereThePlatformKeepsIt();
     void brokenSettingsAreIgnored_data();
     void brokenSettingsAreIgnored();
     void typeListPerStyle_data();
@@ -207,10 +239,22 @@ void CodeStyleTest::menuOpensFromMouseAndKeys()
     QTRY_VERIFY(!form->findChild<QMenu*>("codePaneMenu"));
 }
 
+void CodeStyleTest::chosenFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("VBA / VB6, the second") << 1 << "mnuStyleVba" << VbaText;
+    QTest::newRow("VB.NET, the last") << 3 << "mnuStyleVbnet" << VbnetText;
+}
+
 // The whole way by keys: the menu key, Up to the submenu (the last entry), Right into it, Down
-// to the second style and Enter.
+// to the style and Enter.
 void CodeStyleTest::chosenFromTheKeyboard()
 {
+    QFETCH(int, downs);
+    QFETCH(QString, action);
+    QFETCH(QString, pane);
     create(*form, Count);
     create(*form, Items);
     QMenu* menu = openPaneMenu("menu key");
@@ -221,11 +265,13 @@ void CodeStyleTest::chosenFromTheKeyboard()
     auto* styles = control<QMenu>(*form, "mnuCodeStyle");
     QTRY_VERIFY(styles->isVisible());
     QTRY_COMPARE(styles->activeAction(), control<QAction>(*form, "mnuStyleSub"));
-    QTest::keyClick(styles, Qt::Key_Down);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(styles, Qt::Key_Down);
     QTest::keyClick(styles, Qt::Key_Return);
     QTRY_VERIFY(!styles->isVisible());
-    QVERIFY(control<QAction>(*form, "mnuStyleVba")->isChecked());
-    QCOMPARE(paneText(*form), VbaText);
+    for (const char* name : StyleActions)
+        QCOMPARE(control<QAction>(*form, name)->isChecked(), action == name);
+    QCOMPARE(paneText(*form), pane);
 }
 
 void CodeStyleTest::choiceRewritesThePaneAndCopy_data()
@@ -241,6 +287,7 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy_data()
 #else
     QTest::newRow("Gambas") << "mnuStyleGambas" << GambasText << "\n";
 #endif
+    QTest::newRow("VB.NET") << "mnuStyleVbnet" << VbnetText << "\r\n";
 }
 
 void CodeStyleTest::choiceRewritesThePaneAndCopy()
@@ -304,6 +351,54 @@ void CodeStyleTest::choiceKeptAcrossARestart()
     QCOMPARE(itemTexts(control<QComboBox>(*form, "cboType")), typesOf(defaultCodeStyle()));
 }
 
+// The setting where the program keeps it, as the application names it: a file under the user's
+// configuration folder (here one of the test's own), the registry on Windows. VB.NET, the last
+// style, is kept and comes back at the next start.
+void CodeStyleTest::choiceKeptWhereThePlatformKeepsIt()
+{
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName("Propwright");
+    QCoreApplication::setApplicationName("propwright");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+#ifdef Q_OS_WIN
+    const QString key = "HKEY_CURRENT_USER\\Software\\Propwright\\propwright";
+    const QVariant before = QSettings(key, QSettings::NativeFormat).value("codeStyle");
+#endif
+    StyleSetting::keepInFile({});
+    const auto putBack = qScopeGuard([&] {
+#ifdef Q_OS_WIN
+        QSettings registry(key, QSettings::NativeFormat);
+        if (before.isValid())
+            registry.setValue("codeStyle", before);
+        else
+            registry.remove("codeStyle");
+#endif
+        StyleSetting::keepInFile(settingsFile());
+        QCoreApplication::setOrganizationName(organization);
+        QCoreApplication::setApplicationName(application);
+    });
+
+    restart();
+    trigger(*form, "mnuStyleVbnet");
+#ifdef Q_OS_WIN
+    QCOMPARE(QSettings(key, QSettings::NativeFormat).value("codeStyle").toString(),
+             QString("vbnet"));
+#else
+    QFile kept(home.filePath("Propwright/propwright.conf"));
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+    QVERIFY(kept.readAll().split('\n').contains("codeStyle=vbnet"));
+#endif
+    restart();
+    QVERIFY(control<QAction>(*form, "mnuStyleVbnet")->isChecked());
+    QCOMPARE(itemTexts(control<QComboBox>(*form, "cboType")),
+             typesOf(codeStyle(CodeStyleId::VbNet)));
+    create(*form, Count);
+    QVERIFY(paneText(*form).startsWith("Private m_Count As Long = 0\n"));
+}
+
 void CodeStyleTest::brokenSettingsAreIgnored_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -356,6 +451,9 @@ void CodeStyleTest::typeListPerStyle_data()
                                << "currency" << 3;
     QTest::newRow("Gambas") << "mnuStyleGambas" << typesOf(codeStyle(CodeStyleId::Gambas)) << "FL"
                             << "FLoat" << 4;
+    QTest::newRow("VB.NET") << "mnuStyleVbnet" << typesOf(codeStyle(CodeStyleId::VbNet))
+                            << "System.T"
+                            << "System.TimeSpan" << 14;
 }
 
 void CodeStyleTest::typeListPerStyle()
@@ -411,6 +509,12 @@ void CodeStyleTest::pasteReadsEveryStyle_data()
     QTest::newRow("a declaration in the default style")
         << "mnuStyleSub" << properties << "Private m_A As Long = 5\n"
         << QList<QStringList>{{"A", "Long ", " 5", "false", "false", ""}};
+    // VB.NET code is not read back yet: in the VB.NET style a text is read as in the default.
+    QTest::newRow("a declaration in VB.NET")
+        << "mnuStyleVbnet" << properties << "Private m_A As Long = 5\n"
+        << QList<QStringList>{{"A", "Long ", " 5", "false", "false", ""}};
+    QTest::newRow("VBA in VB.NET")
+        << "mnuStyleVbnet" << properties << QString(VbaText).replace("\n", "\r\n") << countAndItems;
     // A VBA setter and a default getter of one field: each style reads its own, and the two
     // readings tie, so the window's style decides, for fields as for properties.
     const QString twoStyles = "Private m_B As Long\n"

@@ -319,6 +319,34 @@ void CommandsTest::createRefusesWhatTheStyleRefuses_data()
     QTest::newRow("Gambas: _ first, $ in the prefix") << "mnuStyleGambas" << gambasField << ""
                                                       << ""
                                                       << "";
+    // VB.NET's names: letters of any script, "_" first, keywords in any case; the messages name
+    // the style as its menu item does.
+    QTest::newRow("VB.NET: no prefix")
+        << "mnuStyleVbnet" << noPrefix << "txtPrefix"
+        << ""
+        << "The VB.NET style needs a prefix: without one, the field would have the property's "
+           "name.";
+    QTest::newRow("VB.NET: AddHandler in small letters")
+        << "mnuStyleVbnet" << named("addhandler") << "txtPropertyName"
+        << "addhandler"
+        << "In the VB.NET style \"addhandler\" is a reserved word, which cannot be a property's "
+           "name.";
+    QTest::newRow("VB.NET: a hyphen in the name")
+        << "mnuStyleVbnet" << named("a-b") << "txtPropertyName"
+        << "-"
+        << "In the VB.NET style a property's name cannot hold \"-\": a name holds only letters, "
+           "digits and _.";
+    QTest::newRow("VB.NET: a digit first")
+        << "mnuStyleVbnet" << named("1abc") << "txtPropertyName"
+        << "1abc"
+        << "In the VB.NET style a property's name cannot start with \"1\".";
+    QTest::newRow("VB.NET: no type") << "mnuStyleVbnet" << noType << "cboType"
+                                     << ""
+                                     << "In the VB.NET style a property needs a type.";
+    QTest::newRow("VB.NET: _ first and letters beyond ASCII")
+        << "mnuStyleVbnet" << named("_Ann\u00E9e") << ""
+        << ""
+        << "";
     WindowInputs anything = named("First Name");
     anything.type = "";
     anything.prefix = "m-";
@@ -393,6 +421,12 @@ void CommandsTest::createRefusesANameOfTheList_data()
                                            << "Count"
                                            << "The list has a property named \"count\" already: "
                                               "in the Gambas style, names that differ only in "
+                                              "case are the same.";
+    QTest::newRow("VB.NET: in other case") << "mnuStyleVbnet"
+                                           << "Count"
+                                           << "COUNT"
+                                           << "The list has a property named \"Count\" already: "
+                                              "in the VB.NET style, names that differ only in "
                                               "case are the same.";
     QTest::newRow("VBA: another name") << "mnuStyleVba"
                                        << "Count"

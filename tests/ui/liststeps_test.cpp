@@ -628,7 +628,7 @@ void ListStepsTest::stepsOutsideTheListChangeNothing()
     if (step == "take") {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->take(index, count));
     } else if (step == "insert") {
-        ListRecords taken = list->take(0, count);
+        ListRows taken = list->take(0, count);
         removing.clear();
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->insert(index, taken));
         QCOMPARE(taken.size(), std::size_t(count));

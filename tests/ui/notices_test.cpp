@@ -11,7 +11,17 @@ class NoticesTest : public QObject
 
 private slots:
     void builtInNoticesAreTheFile();
+    void linesAreWrappedByHand();
 };
+
+// The About box shows NoticesColumns whole: every line of the notices fits in them.
+void NoticesTest::linesAreWrappedByHand()
+{
+    const QStringList lines = thirdPartyNotices().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i].size() <= NoticesColumns,
+                 qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(lines[i])));
+}
 
 void NoticesTest::builtInNoticesAreTheFile()
 {

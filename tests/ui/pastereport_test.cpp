@@ -70,6 +70,7 @@ struct ShownReport
     QList<QStringList> rows;  // each row's place, line and reason as the list shows them
     QStringList lineTips;     // each line's tooltip
     QList<QFont> lineFonts;   // the font of each row's line
+    QFont listFont;           // the font of the list's other columns
     QRect frame;              // the dialog's frame on the screen
     QRect available;          // the screen's available area
     QList<int> columnWidths;  // as laid out
@@ -96,6 +97,7 @@ ShownReport readReport(PasteReportDialog& dialog)
     if (!list)
         return shown;
     shown.listShown = list->isVisible();
+    shown.listFont = list->font();
     const QAbstractItemModel* model = list->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList texts;
@@ -267,9 +269,12 @@ void PasteReportTest::everySkippedLineIsARow()
     QCOMPARE(shown.rows.size(), rows.size());
     QCOMPARE(shown.rows, rows);
     QCOMPARE(shown.lineTips, tips);
+    // The lines in the code pane's face, at the size of the rest of the report.
     const QFont codeFont = control<QPlainTextEdit>(*form, "txtCode")->font();
-    for (const QFont& font : shown.lineFonts)
-        QCOMPARE(font, codeFont);
+    for (const QFont& font : shown.lineFonts) {
+        QCOMPARE(font.family(), codeFont.family());
+        QCOMPARE(QFontInfo(font).pixelSize(), QFontInfo(shown.listFont).pixelSize());
+    }
     QCOMPARE(Properties.count(), text.startsWith(CountCode) ? 1u : 0u);
 }
 

@@ -31,10 +31,10 @@ struct Sample
     QString typed;
     QString helpCell;
 
-    ListRecords records() const
+    ListRows rows() const
     {
-        return typed.isNull() ? ListRecords::read({record})
-                              : ListRecords::typed(record, typed.endsWith("\r\n"));
+        return typed.isNull() ? ListRows::read({record})
+                              : ListRows::typed(record, typed.endsWith("\r\n"));
     }
 };
 
@@ -46,6 +46,7 @@ const Sample Samples[] = {
     {record("D", "Int", "1", {}, true, true, true), "", ""},
     {record("E", "Int", "", {""}, true, true, true), "\r\n", "\r\n"},
     {record("F", "Date", "", {"f"}, true, true, true), "f", "f"},
+    {record("G", "Long", "", {"g"}, true, true, true, "_", true), "g\r\n", "g\r\n"},
 };
 
 QStringList cells(const QAbstractItemModel& model, int row)
@@ -94,32 +95,36 @@ void PropertyListModelTest::cellsOfARecord_data()
     QTest::addColumn<int>("sample");
     QTest::addColumn<QStringList>("cells");
     QTest::newRow("typed help, no break after the last line")
-        << 0 << QStringList{"A", "Long", "0", "true", "true", "a\r\nb"};
+        << 0 << QStringList{"A", "Long", "0", "true", "true", "a\r\nb", "false"};
     QTest::newRow("typed help, a break after the last line")
-        << 1 << QStringList{"B", "String", "", "true", "false", "b\r\n"};
+        << 1 << QStringList{"B", "String", "", "true", "false", "b\r\n", "false"};
     QTest::newRow("help read from code: a break after each line")
-        << 2 << QStringList{"C", "Byte", "", "false", "true", "c\r\nd\r\n"};
-    QTest::newRow("no help") << 3 << QStringList{"D", "Int", "1", "true", "true", ""};
+        << 2 << QStringList{"C", "Byte", "", "false", "true", "c\r\nd\r\n", "false"};
+    QTest::newRow("no help") << 3 << QStringList{"D", "Int", "1", "true", "true", "", "false"};
     QTest::newRow("one empty help line")
-        << 4 << QStringList{"E", "Int", "", "true", "true", "\r\n"};
+        << 4 << QStringList{"E", "Int", "", "true", "true", "\r\n", "false"};
+    QTest::newRow("notifying") << 6
+                               << QStringList{"G", "Long", "", "true", "true", "g\r\n", "true"};
 }
 
-// Row i shows record i: its texts as stored, read and write as true or false, and the help box's
-// text that its help lines came from.
+// Row i shows record i: its texts as stored, read, write and notify as true or false, and the
+// help box's text that its help lines came from.
 void PropertyListModelTest::cellsOfARecord()
 {
     QFETCH(int, sample);
     QFETCH(QStringList, cells);
     records.clear();
     PropertyListModel model(records);
-    ListRecords added = Samples[sample].records();
+    ListRows added = Samples[sample].rows();
     model.insert(0, added);
     QCOMPARE(model.rowCount(), 1);
-    QCOMPARE(model.columnCount(), 6);
+    QCOMPARE(model.columnCount(), 7);
     QCOMPARE(::cells(model, 0), cells);
     QCOMPARE(records.at(0), Samples[sample].record);
     QCOMPARE(model.headerData(PropertyListModel::HelpColumn, Qt::Horizontal).toString(),
              QString("Help"));
+    QCOMPARE(model.headerData(PropertyListModel::NotifyColumn, Qt::Horizontal).toString(),
+             QString("Notify"));
 }
 
 void PropertyListModelTest::helpCellsStayWithTheirRecords_data()
@@ -152,13 +157,13 @@ void PropertyListModelTest::helpCellsStayWithTheirRecords()
     records.clear();
     PropertyListModel model(records);
     for (int sample : {0, 1, 2, 5}) {
-        ListRecords added = Samples[sample].records();
+        ListRows added = Samples[sample].rows();
         model.insert(model.rowCount(), added);
     }
     if (step == "move") {
         model.move(from, to);
     } else {
-        ListRecords taken = model.take(from, to);
+        ListRows taken = model.take(from, to);
         QCOMPARE(model.rowCount(), 4 - to);
         model.insert(0, taken);
         QCOMPARE(taken.size(), std::size_t(0));
@@ -196,12 +201,12 @@ void PropertyListModelTest::dragData()
     records.clear();
     PropertyListModel model(records);
     for (int sample = 0; sample < 3; ++sample) {
-        ListRecords added = Samples[sample].records();
+        ListRows added = Samples[sample].rows();
         model.insert(model.rowCount(), added);
     }
     TPropertyList otherRecords;
     PropertyListModel other(otherRecords);
-    ListRecords added = Samples[0].records();
+    ListRows added = Samples[0].rows();
     other.insert(0, added);
 
     std::unique_ptr<QMimeData> mime;
@@ -266,13 +271,12 @@ void PropertyListModelTest::randomStepsKeepModelAndViewWhole()
         QString what;
         if (choice < 3) {
             const int at = bounded(count + 1);
-            ListRecords added;
+            ListRows added;
             std::vector<Row> addedRows;
             for (int n = 1 + bounded(3); n > 0; --n) {
                 const Sample& sample = Samples[bounded(static_cast<int>(std::size(Samples)))];
-                ListRecords one = sample.records();
-                added.records.push_back(one.records.front());
-                added.helpEndsWithBreak.push_back(one.helpEndsWithBreak.front());
+                ListRows one = sample.rows();
+                added.rows.push_back(one.rows.front());
                 addedRows.push_back({sample.record, sample.helpCell});
             }
             what = QString("insert %1 at %2").arg(addedRows.size()).arg(at);
@@ -330,6 +334,9 @@ void PropertyListModelTest::randomStepsKeepModelAndViewWhole()
             const int row = static_cast<int>(r);
             QVERIFY2(records.at(r) == expected[r].record, where);
             QVERIFY2(model.index(row, PropertyListModel::HelpColumn).data() == expected[r].helpCell,
+                     where);
+            QVERIFY2(model.index(row, PropertyListModel::NotifyColumn).data() ==
+                         (expected[r].record.ANotify ? "true" : "false"),
                      where);
             names << QString::fromStdString(expected[r].record.Description);
         }

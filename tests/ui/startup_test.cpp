@@ -109,6 +109,8 @@ void StartupTest::startState_data()
                               << "Top Most" << 0;
     QTest::newRow("test changed") << "chkTest"
                                   << "Test Changed" << 1;
+    QTest::newRow("notify changes") << "chkNotify"
+                                    << "&Notify Changes" << 0;
     QTest::newRow("read") << "chkRead"
                           << "Read" << 1;
     QTest::newRow("write") << "chkWrite"
@@ -162,7 +164,7 @@ void StartupTest::windowDescription()
     QVERIFY(qAbs(form->outerGeometry().center().y() - screen.center().y()) <= 1);
 
     // No caption is clipped by its control.
-    for (const char* name : {"chkTopMost", "chkTest", "chkRead", "chkWrite"}) {
+    for (const char* name : {"chkTopMost", "chkTest", "chkRead", "chkWrite", "chkNotify"}) {
         auto* box = control<QCheckBox>(*form, name);
         QStyleOptionButton option;
         option.initFrom(box);
@@ -210,6 +212,8 @@ void StartupTest::tabOrderWalksTheControls()
                            "chkRead",        "chkWrite",     "cboType",         "txtHelp",
                            "cmdNewProperty", "lvProperties", "chkTopMost",      "txtDefaultValue",
                            "cmdEraseAll",    "txtPrefix",    "chkTest",         "cmdCopy"};
+    // Notify Changes, after Test Changed, is greyed in the default style and passed over
+    // (notify_test walks it in a style with events).
     QCOMPARE(QApplication::focusWidget(), control(*form, order[0]));
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget* focused = QApplication::focusWidget();
@@ -594,27 +598,36 @@ void StartupTest::layoutFollowsTheWindow()
 void StartupTest::columnsShareTheWidth()
 {
     auto* list = control<PropertyListView>(*form, "lvProperties");
-    const QStringList headers = {"Name", "Type", "Default", "Read", "Write", "Help"};
-    QCOMPARE(list->model()->columnCount(), 6);
-    QCOMPARE(list->header()->count(), 6);
-    for (int c = 0; c < 6; ++c)
+    const QStringList headers = {"Name", "Type", "Default", "Read", "Write", "Help", "Notify"};
+    QCOMPARE(list->model()->columnCount(), 7);
+    QCOMPARE(list->header()->count(), 7);
+    for (int c = 0; c < 7; ++c)
         QCOMPARE(list->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
 
     const auto widths = [&] {
         QList<int> w;
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < 7; ++c)
             w << list->header()->sectionSize(c);
         return w;
     };
-    // The list is 369 pixels wide; within its frame the viewport is 367. "Default" takes 48
-    // and the other five share 319: 63 each, and "Name" the 4 left over.
+    // The list is 369 pixels wide; within its frame the viewport is 367. "Default" takes 48;
+    // Read, Write and Notify what their headers and "false" need (32, 35 and 38 in the test's
+    // font), and Name, Type and Help share the 214 left: 71 each, and Name the 1 left over.
     QCOMPARE(list->viewport()->width(), 367);
-    QCOMPARE(widths(), QList<int>({67, 63, 48, 63, 63, 63}));
+    QCOMPARE(widths(), QList<int>({72, 71, 48, 32, 35, 71, 38}));
+    const int headerMargin = list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    for (const int c : {PropertyListModel::ReadColumn, PropertyListModel::WriteColumn,
+                        PropertyListModel::NotifyColumn}) {
+        QVERIFY(list->header()->fontMetrics().horizontalAdvance(headers[c]) + 2 * headerMargin <=
+                widths()[c]);
+        QVERIFY(list->fontMetrics().horizontalAdvance("false") < widths()[c]);
+    }
 
-    // 100 pixels wider: 419 to share, 83 each and 4 left over.
+    // 100 pixels wider: the columns of true or false keep theirs, the others share 314, 104
+    // each and 2 left over.
     form->resize(form->width() + 100, form->height());
     QCOMPARE(list->viewport()->width(), 467);
-    QCOMPARE(widths(), QList<int>({87, 83, 48, 83, 83, 83}));
+    QCOMPARE(widths(), QList<int>({106, 104, 48, 32, 35, 104, 38}));
 
     // A header click sorts nothing.
     QVERIFY(!list->header()->sectionsClickable());

@@ -4,6 +4,7 @@
 
 #include "tests/support/formtesting.h"
 #include "ui/mainwindow/closequestion.h"
+#include "ui/mainwindow/steptexts.h"
 #include "ui/mainwindow/tform1.h"
 #include "ui/paste/pastereportdialog.h"
 #include "ui/services/aboutbox.h"
@@ -28,6 +29,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -97,37 +99,68 @@ private slots:
     void window_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("language"); // as the About box names it
-        QTest::addColumn<QString>("qtUndo");   // a text box's Undo, from Qt's translations
+        QTest::addColumn<QString>("language");  // as the About box names it
+        QTest::addColumn<QString>("qtUndo");    // a text box's Undo, from Qt's translations
+        QTest::addColumn<QString>("deleteKey"); // the Delete key as the menu shows it, Qt's
+        QTest::addColumn<QString>("undoCreate");
+        QTest::addColumn<QString>("redoPasteFields");
 
         QTest::newRow("English") << "en_US"
                                  << "English"
-                                 << "&Undo";
+                                 << "&Undo"
+                                 << "Del"
+                                 << "Undo Create"
+                                 << "Redo Paste Fields as Properties";
         QTest::newRow("German") << "de_DE"
                                 << "Deutsch"
-                                << "&Rückgängig";
+                                << "&Rückgängig"
+                                << "Entf"
+                                << "Rückgängig: Erstellen"
+                                << "Wiederholen: Felder als Properties einfügen";
         QTest::newRow("Austrian German") << "de_AT"
                                          << "Deutsch"
-                                         << "&Rückgängig";
+                                         << "&Rückgängig"
+                                         << "Entf"
+                                         << "Rückgängig: Erstellen"
+                                         << "Wiederholen: Felder als Properties einfügen";
         QTest::newRow("French") << "fr_FR"
                                 << "Français"
-                                << "&Annuler";
+                                << "&Annuler"
+                                << "Suppr"
+                                << "Annuler la création"
+                                << "Rétablir le collage des champs comme propriétés";
         QTest::newRow("Spanish") << "es_ES"
                                  << "Español"
-                                 << "&Deshacer";
+                                 << "&Deshacer"
+                                 << "Suprimir"
+                                 << "Deshacer creación"
+                                 << "Rehacer pegado de campos como propiedades";
         QTest::newRow("Brazilian Portuguese") << "pt_BR"
                                               << "Português (Brasil)"
-                                              << "&Desfazer";
+                                              << "&Desfazer"
+                                              << "Del"
+                                              << "Desfazer criação"
+                                              << "Refazer colagem de campos como propriedades";
         QTest::newRow("Italian") << "it_IT"
                                  << "Italiano"
-                                 << "Ann&ulla";
+                                 << "Ann&ulla"
+                                 << "Canc"
+                                 << "Annulla creazione"
+                                 << "Ripeti incollamento dei campi come proprietà";
+        // Russian keyboards label the key Del, in Latin letters, as Qt's Russian names it.
         QTest::newRow("Russian") << "ru_RU"
                                  << "Русский"
-                                 << "&Отменить действие";
+                                 << "&Отменить действие"
+                                 << "Del"
+                                 << "Отменить создание"
+                                 << "Повторить вставку полей как свойств";
         // A language without a translation stays English throughout, Qt's texts too.
         QTest::newRow("Japanese") << "ja_JP"
                                   << "English"
-                                  << "&Undo";
+                                  << "&Undo"
+                                  << "Del"
+                                  << "Undo Create"
+                                  << "Redo Paste Fields as Properties";
     }
 
     void window()
@@ -145,6 +178,17 @@ private slots:
 
         // The generated code is code: the same in every language.
         QCOMPARE(codeOfOneProperty(*form), englishCode);
+        // The Undo item names the step in the language's own words, and the Delete item shows
+        // the key as the language names it.
+        QFETCH(QString, deleteKey);
+        QFETCH(QString, undoCreate);
+        QFETCH(QString, redoPasteFields);
+        QCOMPARE(control<QAction>(*form, "mnuUndo")->text(), undoCreate);
+        QCOMPARE(
+            control<QAction>(*form, "mnuDelete")->shortcut().toString(QKeySequence::NativeText),
+            deleteKey);
+        QCOMPARE(StepTexts::redoItem(StepTexts::name(StepTexts::Step::PasteFields)),
+                 redoPasteFields);
 
         // Each check box shows the whole of its caption and keeps clear of its neighbours.
         for (QCheckBox* box : form->findChildren<QCheckBox*>()) {
@@ -166,6 +210,41 @@ private slots:
                          qPrintable(name + QStringLiteral(" and ") + other->objectName()));
             }
         }
+        // A check box widened for its caption keeps its left edge, in line with the column it
+        // starts, wherever it has the room to grow to the right.
+        for (const auto& [box, column] :
+             {std::pair{"chkTopMost", "txtPropertyName"}, std::pair{"chkRead", "cboType"}}) {
+            const QRect r = control(*form, box)->geometry();
+            QVERIFY2(r.left() == control(*form, column)->x(),
+                     qPrintable(QStringLiteral("%1 at %2, the column at %3")
+                                    .arg(control<QCheckBox>(*form, box)->text())
+                                    .arg(r.left())
+                                    .arg(control(*form, column)->x())));
+        }
+        // Notify Changes has a mnemonic, and no other caption of the window has its key.
+        QSet<QString> keys;
+        for (const QWidget* w : form->clientArea()->findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(w);
+            const auto* label = qobject_cast<const QLabel*>(w);
+            const QString caption = button ? button->text() : label ? label->text() : QString();
+            const QRegularExpressionMatch mark =
+                QRegularExpression(QStringLiteral("&([^&])")).match(caption);
+            QVERIFY2(w->objectName() != QLatin1String("chkNotify") || mark.hasMatch(),
+                     qPrintable(caption));
+            if (!mark.hasMatch())
+                continue;
+            const QString key = mark.captured(1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(caption));
+            keys.insert(key);
+        }
+        // Its tip, either way, is in the language.
+        auto* notify = control<QCheckBox>(*form, "chkNotify");
+        QCOMPARE(notify->toolTip().startsWith(QLatin1String("The Sub get/set style has no")),
+                 language == QLatin1String("English"));
+        trigger(*form, "mnuStyleVbnet");
+        QCOMPARE(notify->toolTip().startsWith(QLatin1String("After each change")),
+                 language == QLatin1String("English"));
+        trigger(*form, "mnuStyleSub");
         // The buttons and the label.
         for (const char* name : {"cmdNewProperty", "cmdCreate", "cmdEraseAll", "cmdCopy"}) {
             auto* button = control<QPushButton>(*form, name);
@@ -298,6 +377,20 @@ private slots:
             keys.insert(mark.captured(1).toLower());
         }
         QVERIFY2(keys.size() == 3, qPrintable(question.buttons.join(QLatin1String(", "))));
+
+        // And the one it asks while Edit holds a property in the inputs.
+        const ErrorBox::Question taken = takenPropertyCloseQuestion();
+        QCOMPARE(taken.text.startsWith(QLatin1String("The property that Edit took")),
+                 language == QLatin1String("English"));
+        QCOMPARE(taken.buttons.size(), 2);
+        QSet<QString> takenKeys;
+        for (const QString& button : taken.buttons) {
+            const QRegularExpressionMatch mark =
+                QRegularExpression(QStringLiteral("&([^&])")).match(button);
+            QVERIFY2(mark.hasMatch() && button.count(QLatin1Char('&')) == 1, qPrintable(button));
+            takenKeys.insert(mark.captured(1).toLower());
+        }
+        QVERIFY2(takenKeys.size() == 2, qPrintable(taken.buttons.join(QLatin1String(", "))));
     }
 };
 

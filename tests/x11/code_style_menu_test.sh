@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The code pane's Code Style submenu with the real keys in a real X server: the menu key and
 # Shift+F10 each open one menu, the keys choose Gambas in it, Copy gives the Gambas text with
-# its line feeds, and the next start of the program keeps the choice.
+# its line feeds, the next start of the program keeps the choice, and the keys reach VB.NET,
+# the last item, whose text has CR LF and which is kept too.
 # Usage: code_style_menu_test.sh PATH_TO_PROPWRIGHT
 set -uo pipefail
 program=$1
@@ -71,4 +72,20 @@ xdotool mousemove $(at 540 160) click 1
 xdotool key --clearmodifiers ctrl+v
 copy
 expect_clipboard "$gambas" "the style chosen was not kept for the next start"
-echo "PASS: the Code Style submenu by keys, Copy in Gambas, the choice kept"
+
+# VB.NET, the last item, by the same keys: Down three times from the first. Its text has CR LF.
+xdotool mousemove $(at 300 300) click 1
+xdotool key --clearmodifiers Menu
+wait_until 10 shows 2 || fail "the menu key did not open the pane's menu"
+xdotool key Up Right
+wait_until 10 shows 3 || fail "Right did not open the Code Style submenu"
+xdotool key Down Down Down Return
+wait_until 10 shows 1 || fail "the menus did not close"
+copy
+expect_clipboard 'Private m_A As Int\r\n\r\nPublic ReadOnly Property A As Int\r\n    Get\r\n        Return m_A\r\n    End Get\r\nEnd Property\r\n\r\n' \
+    "Copy did not give the VB.NET text"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null
+grep -qx 'codeStyle=vbnet' "$XDG_CONFIG_HOME/Propwright/propwright.conf" ||
+    fail "the settings file does not hold VB.NET: $(cat "$XDG_CONFIG_HOME/Propwright/propwright.conf")"
+echo "PASS: the Code Style submenu by keys, Copy in Gambas and in VB.NET, the choice kept"

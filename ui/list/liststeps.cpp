@@ -17,19 +17,19 @@ void ListStep::select(int row) const
         list().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-ListRecords ListStep::take(int index, int count) const
+ListRows ListStep::take(int index, int count) const
 {
     const QModelIndexList selected = m_target.view.selectionModel()->selectedRows();
     const bool selectedStays = !selected.isEmpty() && (selected.first().row() < index ||
                                                        selected.first().row() >= index + count);
-    ListRecords taken = list().take(index, count);
+    ListRows taken = list().take(index, count);
     // The view selects a neighbour of the current row when that row goes, selected or not.
     if (!selectedStays)
         m_target.view.clearSelection();
     return taken;
 }
 
-InsertStep::InsertStep(ListStepTarget target, const QString& text, int index, ListRecords added)
+InsertStep::InsertStep(ListStepTarget target, const QString& text, int index, ListRows added)
     : ListStep(std::move(target), text), m_index(index), m_count(static_cast<int>(added.size())),
       m_held(std::move(added))
 {
@@ -45,6 +45,24 @@ void InsertStep::undo()
 {
     m_held = take(m_index, m_count);
     show();
+}
+
+CreateStep::CreateStep(ListStepTarget target, const QString& text, int index, ListRows added,
+                       bool& held)
+    : InsertStep(std::move(target), text, index, std::move(added)), m_held(held)
+{
+}
+
+void CreateStep::redo()
+{
+    InsertStep::redo();
+    m_heldBefore = std::exchange(m_held, false);
+}
+
+void CreateStep::undo()
+{
+    InsertStep::undo();
+    m_held = m_heldBefore;
 }
 
 TakeStep::TakeStep(ListStepTarget target, const QString& text, int index, int count, Pane onRedo,
@@ -70,23 +88,25 @@ void TakeStep::undo()
 }
 
 EditStep::EditStep(ListStepTarget target, const QString& text, int index, WindowInputs before,
-                   Load load)
+                   Load load, bool& held)
     : TakeStep(std::move(target), text, index, 1), m_before(std::move(before)),
-      m_load(std::move(load))
+      m_load(std::move(load)), m_held(held)
 {
 }
 
 void EditStep::redo()
 {
     TakeStep::redo();
-    if (!held().records.empty())
-        m_load(WindowInputs::of(held().records.front()));
+    if (!held().rows.empty())
+        m_load(WindowInputs::of(held().rows.front().record));
+    m_heldBefore = std::exchange(m_held, true);
 }
 
 void EditStep::undo()
 {
     TakeStep::undo();
     m_load(m_before);
+    m_held = m_heldBefore;
 }
 
 MoveStep::MoveStep(ListStepTarget target, const QString& text, int from, int to)

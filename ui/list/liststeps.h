@@ -32,7 +32,7 @@ protected:
     // Takes the rows out of the list. A row stays selected only if one was, outside them: when
     // the selected row goes, none is, as after Delete, rather than a neighbour of the view's
     // choosing.
-    ListRecords take(int index, int count) const;
+    ListRows take(int index, int count) const;
     void show() const { m_target.shown(); }
 
 private:
@@ -43,14 +43,28 @@ private:
 class InsertStep : public ListStep
 {
 public:
-    InsertStep(ListStepTarget target, const QString& text, int index, ListRecords added);
+    InsertStep(ListStepTarget target, const QString& text, int index, ListRows added);
     void redo() override;
     void undo() override;
 
 private:
     int m_index;
     int m_count;
-    ListRecords m_held;
+    ListRows m_held;
+};
+
+// Create: the inputs' record put in at the end. It puts back a property that Edit took into the
+// inputs, if there is one: held is then false, until undone.
+class CreateStep : public InsertStep
+{
+public:
+    CreateStep(ListStepTarget target, const QString& text, int index, ListRows added, bool& held);
+    void redo() override;
+    void undo() override;
+
+private:
+    bool& m_held;
+    bool m_heldBefore = false;
 };
 
 // Delete, Edit and Erase All: a run of records taken out, put back by undo. A row that Delete or
@@ -66,31 +80,36 @@ public:
     void undo() override;
 
 protected:
-    // The records taken out, while they are out.
-    const ListRecords& held() const { return m_held; }
+    // The rows taken out, while they are out.
+    const ListRows& held() const { return m_held; }
 
 private:
     int m_index;
     int m_count;
     Pane m_onRedo;
     RowBack m_rowBack;
-    ListRecords m_held;
+    ListRows m_held;
 };
 
 // Edit: one step over the list and the inputs. Done or redone, it takes the record out and loads
 // its values into the inputs; undone, it puts the record back and gives the inputs back what
-// they held before, so that neither the property nor what was typed is lost.
+// they held before, so that neither the property nor what was typed is lost. held tells whether
+// the inputs hold a property that Edit took out and no Create has put back: true once done,
+// and as it was before once undone.
 class EditStep : public TakeStep
 {
 public:
     using Load = std::function<void(const WindowInputs&)>;
-    EditStep(ListStepTarget target, const QString& text, int index, WindowInputs before, Load load);
+    EditStep(ListStepTarget target, const QString& text, int index, WindowInputs before, Load load,
+             bool& held);
     void redo() override;
     void undo() override;
 
 private:
     WindowInputs m_before;
     Load m_load;
+    bool& m_held;
+    bool m_heldBefore = false;
 };
 
 // Move Up, Move Down and a dragged row: one row to another place, the selection with it.

@@ -1,6 +1,7 @@
 #include "ui/list/propertylistmenu.h"
 
 #include "ui/list/propertylistview.h"
+#include "ui/mainwindow/steptexts.h"
 #include "ui/paste/pastedtext.h"
 #include "ui/services/clipboard.h"
 
@@ -80,12 +81,25 @@ void PropertyListMenu::createPasteCommands()
 
 void PropertyListMenu::createUndoCommands(QWidget* window, QUndoStack* steps)
 {
-    // The items name the step they take back or do again.
-    QAction* undo = steps->createUndoAction(this, tr("Undo"));
+    // The items name the step they would take back or do again, worded by StepTexts: the
+    // stack's own items would put the step's name after a prefix, which reads wrong in some
+    // languages. The items' texts change through the items themselves: the stack still signals
+    // while the window's destructor takes its children down.
+    auto* undo = new QAction(StepTexts::undoItem({}), this);
     undo->setObjectName(QStringLiteral("mnuUndo"));
+    undo->setEnabled(false);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = steps->createRedoAction(this, tr("Redo"));
+    connect(undo, &QAction::triggered, steps, &QUndoStack::undo);
+    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::undoTextChanged, undo,
+            [undo](const QString& step) { undo->setText(StepTexts::undoItem(step)); });
+    auto* redo = new QAction(StepTexts::redoItem({}), this);
     redo->setObjectName(QStringLiteral("mnuRedo"));
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, steps, &QUndoStack::redo);
+    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::redoTextChanged, redo,
+            [redo](const QString& step) { redo->setText(StepTexts::redoItem(step)); });
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (QAction* action : {undo, redo}) {

@@ -31,32 +31,77 @@ QString helpCell(const std::vector<std::string>& lines, bool breakAtEnd)
     return cell;
 }
 
-auto at(std::vector<bool>& flags, int i)
+template <typename T>
+auto at(std::vector<T>& items, std::size_t i)
 {
-    return std::next(flags.begin(), i);
+    return std::next(items.begin(), static_cast<std::ptrdiff_t>(i));
 }
 
 } // namespace
 
-ListRecords ListRecords::typed(TProperty record, bool helpEndsWithBreak)
+ListRows ListRows::typed(TProperty record, bool helpEndsWithBreak)
 {
-    ListRecords typed;
-    typed.records.push_back(std::move(record));
-    typed.helpEndsWithBreak.push_back(helpEndsWithBreak);
+    ListRows typed;
+    typed.rows.push_back({std::move(record), helpEndsWithBreak});
     return typed;
 }
 
-ListRecords ListRecords::read(std::vector<TProperty> records)
+ListRows ListRows::read(std::vector<TProperty> records)
 {
-    ListRecords read;
-    read.helpEndsWithBreak.assign(records.size(), true);
-    read.records = std::move(records);
+    ListRows read;
+    read.rows.reserve(records.size());
+    for (TProperty& record : records)
+        read.rows.push_back({std::move(record), true});
     return read;
 }
 
 PropertyListModel::PropertyListModel(TPropertyList& records, QObject* parent)
-    : QAbstractTableModel(parent), m_records(records), m_helpEndsWithBreak(records.count(), true)
+    : QAbstractTableModel(parent), m_records(records), m_parts(records.count())
 {
+}
+
+void PropertyListModel::putRows(std::size_t index, std::vector<ListRow>&& rows)
+{
+    std::vector<TProperty> records;
+    std::vector<RowPart> parts;
+    records.reserve(rows.size());
+    parts.reserve(rows.size());
+    for (ListRow& row : rows) {
+        records.push_back(std::move(row.record));
+        parts.push_back({row.helpEndsWithBreak});
+    }
+    m_parts.insert(at(m_parts, index), parts.begin(), parts.end());
+    m_records.insert(index, std::move(records));
+}
+
+std::vector<ListRow> PropertyListModel::takeRows(std::size_t index, std::size_t count)
+{
+    std::vector<TProperty> records = m_records.take(index, count);
+    std::vector<ListRow> rows;
+    rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back({std::move(records[i]), m_parts[index + i].helpEndsWithBreak});
+    m_parts.erase(at(m_parts, index), at(m_parts, index + count));
+    return rows;
+}
+
+void PropertyListModel::moveRow(std::size_t from, std::size_t to)
+{
+    m_records.move(from, to);
+    if (from < to)
+        std::rotate(at(m_parts, from), at(m_parts, from + 1), at(m_parts, to + 1));
+    else if (to < from)
+        std::rotate(at(m_parts, to), at(m_parts, from), at(m_parts, from + 1));
+}
+
+bool PropertyListModel::isFlagColumn(int column)
+{
+    return column == ReadColumn || column == WriteColumn || column == NotifyColumn;
+}
+
+QString PropertyListModel::flagText(bool flag)
+{
+    return flag ? tr("true") : tr("false");
 }
 
 int PropertyListModel::rowCount(const QModelIndex& parent) const
@@ -83,11 +128,13 @@ QVariant PropertyListModel::data(const QModelIndex& index, int role) const
     case DefaultColumn:
         return toQString(p.DefaultValue);
     case ReadColumn:
-        return p.ARead ? tr("true") : tr("false");
+        return flagText(p.ARead);
     case WriteColumn:
-        return p.AWrite ? tr("true") : tr("false");
+        return flagText(p.AWrite);
     case HelpColumn:
-        return helpCell(p.Help, m_helpEndsWithBreak.at(row));
+        return helpCell(p.Help, m_parts.at(row).helpEndsWithBreak);
+    case NotifyColumn:
+        return flagText(p.ANotify);
     }
     return {};
 }
@@ -109,6 +156,8 @@ QVariant PropertyListModel::headerData(int section, Qt::Orientation orientation,
         return tr("Write");
     case HelpColumn:
         return tr("Help");
+    case NotifyColumn:
+        return tr("Notify");
     }
     return {};
 }
@@ -132,10 +181,7 @@ bool PropertyListModel::moveRows(const QModelIndex& sourceParent, int sourceRow,
     if (!beginMoveRows({}, sourceRow, sourceRow, {}, destinationChild))
         return false; // onto itself
     const int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
-    m_records.move(static_cast<std::size_t>(sourceRow), static_cast<std::size_t>(to));
-    const bool flag = m_helpEndsWithBreak[static_cast<std::size_t>(sourceRow)];
-    m_helpEndsWithBreak.erase(at(m_helpEndsWithBreak, sourceRow));
-    m_helpEndsWithBreak.insert(at(m_helpEndsWithBreak, to), flag);
+    moveRow(static_cast<std::size_t>(sourceRow), static_cast<std::size_t>(to));
     endMoveRows();
     return true;
 }
@@ -149,36 +195,28 @@ void PropertyListModel::move(int from, int to)
         moveRows({}, from, 1, {}, to > from ? to + 1 : to);
 }
 
-void PropertyListModel::insert(int index, ListRecords& added)
+void PropertyListModel::insert(int index, ListRows& added)
 {
-    requireInside(index >= 0 && index <= rowCount() &&
-                      added.helpEndsWithBreak.size() == added.records.size(),
+    requireInside(index >= 0 && index <= rowCount(),
                   "PropertyListModel::insert: index out of range");
     const int count = static_cast<int>(added.size());
     if (count == 0)
         return;
     beginInsertRows({}, index, index + count - 1);
-    m_records.insert(static_cast<std::size_t>(index), std::move(added.records));
-    m_helpEndsWithBreak.insert(at(m_helpEndsWithBreak, index), added.helpEndsWithBreak.begin(),
-                               added.helpEndsWithBreak.end());
+    putRows(static_cast<std::size_t>(index), std::move(added.rows));
     added = {};
     endInsertRows();
 }
 
-ListRecords PropertyListModel::take(int index, int count)
+ListRows PropertyListModel::take(int index, int count)
 {
     requireInside(index >= 0 && count >= 0 && index <= rowCount() && count <= rowCount() - index,
                   "PropertyListModel::take: range out of range");
-    ListRecords taken;
+    ListRows taken;
     if (count == 0)
         return taken;
     beginRemoveRows({}, index, index + count - 1);
-    taken.records =
-        m_records.take(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
-    taken.helpEndsWithBreak.assign(at(m_helpEndsWithBreak, index),
-                                   at(m_helpEndsWithBreak, index + count));
-    m_helpEndsWithBreak.erase(at(m_helpEndsWithBreak, index),
-                              at(m_helpEndsWithBreak, index + count));
+    taken.rows = takeRows(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
     endRemoveRows();
     return taken;
 }
@@ -187,7 +225,7 @@ void PropertyListModel::clear()
 {
     beginResetModel();
     m_records.clear();
-    m_helpEndsWithBreak.clear();
+    m_parts.clear();
     endResetModel();
 }
 

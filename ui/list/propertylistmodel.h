@@ -9,35 +9,60 @@
 
 class TPropertyList;
 
-// Records on their way into the list or taken out of it, each with how its help cell ends.
-struct ListRecords
+// A property as a row of the list: its record and how its help cell ends. The record keeps only
+// the help lines; the cell shows the help box's text they came from, which may end with a line
+// break or not. The two go together wherever the row goes: into the list, out of it, to another
+// place in it, and into an undo step and back.
+struct ListRow
+{
+    TProperty record;
+    bool helpEndsWithBreak = true;
+
+    friend bool operator==(const ListRow&, const ListRow&) = default;
+};
+
+// Rows on their way into the list or taken out of it, in their order.
+struct ListRows
 {
     // A record made from the inputs: its help cell is the help box's text as typed, which ends
     // with a line break or not.
-    static ListRecords typed(TProperty record, bool helpEndsWithBreak);
+    static ListRows typed(TProperty record, bool helpEndsWithBreak);
     // Records read from code: each help line is followed by a line break in the cell, as the
     // help box holds them after Edit.
-    static ListRecords read(std::vector<TProperty> records);
+    static ListRows read(std::vector<TProperty> records);
 
-    std::size_t size() const noexcept { return records.size(); }
+    std::size_t size() const noexcept { return rows.size(); }
 
-    std::vector<TProperty> records;
-    std::vector<bool> helpEndsWithBreak; // one for each record
+    std::vector<ListRow> rows;
 };
 
 // The list of created properties as the list view shows it: row i is record i of the list, one
-// column for each of the name, type, default, read, write and help. The records are changed
-// only through this model, so that every view follows each change.
+// column for each of the name, type, default, read, write, help and notify. The records are
+// changed only through this model, so that every view follows each change. The records live in
+// the list that the writer reads; each row's own part (its ListRow less the record) lives here,
+// in the same order, and every change moves a record and its part in one operation.
 class PropertyListModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { NameColumn, TypeColumn, DefaultColumn, ReadColumn, WriteColumn, HelpColumn };
-    static constexpr int ColumnCount = HelpColumn + 1;
+    enum Column {
+        NameColumn,
+        TypeColumn,
+        DefaultColumn,
+        ReadColumn,
+        WriteColumn,
+        HelpColumn,
+        NotifyColumn
+    };
+    static constexpr int ColumnCount = NotifyColumn + 1;
 
     // Shows records, which may hold records already; their help cells end with a line break.
     explicit PropertyListModel(TPropertyList& records, QObject* parent = nullptr);
+
+    // The columns that show a choice of the record, true or false, and how they show it.
+    static bool isFlagColumn(int column);
+    static QString flagText(bool flag);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -64,16 +89,27 @@ public:
     // lie inside the list (index == rowCount() where a place after the last is meant); one
     // outside throws std::out_of_range and changes nothing, records and views alike.
 
-    // Puts the records in before index, in their order; added is left empty.
-    void insert(int index, ListRecords& added);
-    // Takes count records out from index, in their order.
-    ListRecords take(int index, int count);
+    // Puts the rows in before index, in their order; added is left empty.
+    void insert(int index, ListRows& added);
+    // Takes count rows out from index, in their order.
+    ListRows take(int index, int count);
     // Moves the record at from to the place to; the records between shift by one place.
     void move(int from, int to);
     // Empties the list.
     void clear();
 
 private:
+    // What a row shows besides its record.
+    struct RowPart
+    {
+        bool helpEndsWithBreak = true;
+    };
+    // The one place where records and their parts change: each keeps record i and part i in
+    // step, and checks nothing (the public steps check the places first).
+    void putRows(std::size_t index, std::vector<ListRow>&& rows);
+    std::vector<ListRow> takeRows(std::size_t index, std::size_t count);
+    void moveRow(std::size_t from, std::size_t to);
+
     TPropertyList& m_records;
-    std::vector<bool> m_helpEndsWithBreak; // beside each record, in its order
+    std::vector<RowPart> m_parts; // part i is row i's, beside record i of m_records
 };

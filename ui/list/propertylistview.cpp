@@ -3,12 +3,14 @@
 #include "ui/list/propertylistmodel.h"
 #include "ui/paste/pastedtext.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-
+#include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -17,6 +19,10 @@ namespace {
 // A row is one line high; a cell's line breaks (the help text ends with one) are drawn as a
 // return sign instead of pushing the text out of the row. Everything else, spaces at either
 // end included, is shown as stored: the code has them too.
+//
+// The text goes on the baseline that the row's own font gives: a font without the return sign
+// lends it from another font with other heights, and the style, which centres the laid-out
+// line, would then draw that cell above or below the others of its row.
 class OneLineDelegate : public QStyledItemDelegate
 {
 public:
@@ -30,6 +36,45 @@ public:
         text.replace(QLatin1Char('\n'), returnSign);
         text.replace(QLatin1Char('\r'), returnSign);
         return text;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const QString text = cell.text;
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+        // The style draws the cell's background, selection and focus; the text is drawn here.
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        if (text.isEmpty())
+            return;
+
+        // The style's own margin on either side of an item's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect room = textRect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics& metrics = cell.fontMetrics;
+        const QString shown = metrics.elidedText(text, cell.textElideMode, room.width());
+        const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+        const QPalette::ColorGroup group =
+            !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (cell.state & QStyle::State_Active) ? QPalette::Active
+                                                  : QPalette::Inactive;
+        const QPalette::ColorRole role =
+            cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, role));
+        painter->setClipRect(room, Qt::IntersectClip);
+        if (cell.direction == Qt::RightToLeft)
+            painter->drawText(QPoint(room.right() + 1 - metrics.horizontalAdvance(shown), baseline),
+                              shown);
+        else
+            painter->drawText(QPoint(room.left(), baseline), shown);
+        painter->restore();
     }
 };
 
@@ -67,22 +112,40 @@ void PropertyListView::setModel(QAbstractItemModel* model)
     fitColumns();
 }
 
+int PropertyListView::flagColumnWidth(int column) const
+{
+    // The widest of its header and its two words, with the room a cell's text has either side.
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int words = 0;
+    for (const bool flag : {true, false})
+        words = std::max(words, fontMetrics().horizontalAdvance(PropertyListModel::flagText(flag)));
+    return std::max(header()->sectionSizeHint(column), words + 2 * textMargin + 1);
+}
+
 void PropertyListView::fitColumns()
 {
     constexpr int DefaultColumn = PropertyListModel::DefaultColumn;
     const int columns = header()->count();
     if (columns <= DefaultColumn)
         return;
-    const int shared = columns - 1;
-    const int rest = std::max(0, viewport()->width() - DefaultColumnWidth);
-    const int each = rest / shared;
+    QList<int> widths(columns, 0);
+    int fixed = 0;
+    int shared = 0;
     for (int c = 0; c < columns; ++c) {
-        int width = each;
         if (c == DefaultColumn)
-            width = DefaultColumnWidth;
-        else if (c == 0)
-            width = each + rest % shared;
-        header()->resizeSection(c, width);
+            widths[c] = DefaultColumnWidth;
+        else if (PropertyListModel::isFlagColumn(c))
+            widths[c] = flagColumnWidth(c);
+        else
+            ++shared;
+        fixed += widths[c];
+    }
+    const int rest = std::max(0, viewport()->width() - fixed);
+    const int each = shared > 0 ? rest / shared : 0;
+    for (int c = 0; c < columns; ++c) {
+        if (widths[c] == 0)
+            widths[c] = c == 0 ? each + rest % shared : each;
+        header()->resizeSection(c, widths[c]);
     }
 }
 

@@ -4,8 +4,9 @@
 #include <QTreeView>
 
 // The list of created properties, one row each, as its model has them. "Default" keeps a fixed
-// width and the other columns share the rest of the visible width equally, the first taking what
-// the division leaves over; they are fitted again whenever the visible width changes. Text and
+// width, the columns of true or false as much as their header and those words need, and the
+// other columns share the rest of the visible width equally, the first taking what the division
+// leaves over; they are fitted again whenever the visible width changes. Text and
 // local files dragged over the list can be dropped on it; the window decides what they become.
 class PropertyListView : public QTreeView
 {
@@ -43,6 +44,8 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    // What a column of true or false needs: its header, and the wider of the two words.
+    int flagColumnWidth(int column) const;
     // The row that a drag of this list's own rows carries; -1 for anything else.
     int draggedRow(const QMimeData* data) const;
     // Where a row dropped at pos goes: before the row under it, or after it over its lower

@@ -255,10 +255,36 @@ CodeStyleId TForm1::style() const
 void TForm1::showCodeStyle()
 {
     // The text in the box stays as it is: a type the user typed is not lost with the list.
+    const CodeStyle& shown = codeStyle(style());
     QStringList types;
-    for (std::string_view type : codeStyle(style()).types)
-        types << toQString(std::string(type));
+    for (std::string_view type : shown.types)
+        types << toQString(type);
     ui->cboType->setTypes(types);
+    showNotifyChoice(shown);
+}
+
+void TForm1::showNotifyChoice(const CodeStyle& shown)
+{
+    // In a style without events Notify Changes is greyed, in its place and with its state, so
+    // that nothing moves with the style and Edit still shows what a record holds (Create keeps
+    // it, for the styles that write it); its tip says why.
+    ui->chkNotify->setEnabled(shown.hasEvents());
+    if (shown.hasEvents()) {
+        ui->chkNotify->setToolTip(
+            tr("After each change the setter raises PropertyChanged with the property's name."));
+        return;
+    }
+    QStringList withEvents;
+    for (const CodeStyle& other : codeStyles()) {
+        if (other.hasEvents())
+            withEvents << toQString(other.name);
+    }
+    // One line a sentence: a plain tip is as wide as its longest line.
+    ui->chkNotify->setToolTip(tr("The %1 style has no events: its setters cannot tell of a change.")
+                                  .arg(toQString(shown.name)) +
+                              QLatin1Char('\n') +
+                              tr("Under Code Style in the code pane's menu, choose one of: %1.")
+                                  .arg(withEvents.join(QStringLiteral(", "))));
 }
 
 void TForm1::revealCodeOfLastProperty()

@@ -18,13 +18,14 @@ class CodeStyleMenu;
 class PropertyListMenu;
 class PropertyListModel;
 class WindowRoll;
-struct ListRecords;
+struct ListRows;
 struct ListStepTarget;
 struct PastedText;
 struct RefusedPart;
 struct WindowInputs;
 struct TProperty;
 struct CodeReading;
+struct CodeStyle;
 enum class CodeStyleId;
 
 namespace Ui {
@@ -87,6 +88,8 @@ private:
     // Writes the pane in the style chosen and lists its types in the type box.
     void mnuCodeStyleClick();
     void showCodeStyle();
+    // Notify Changes as the style offers it.
+    void showNotifyChoice(const CodeStyle& shown);
     CodeStyleId style() const;
 
     // Appends the properties that read finds in the texts, as Create would append each, in one
@@ -99,7 +102,7 @@ private:
 
     // The list's commands as undoable steps; each shows its work in the pane when done.
     ListStepTarget stepTarget();
-    void appendProperties(ListRecords records, const QString& step);
+    void appendProperties(ListRows rows, const QString& step);
     void takeOutRow(int row, const QString& step);
     // What the inputs hold, and new values for them all.
     WindowInputs inputs() const;
@@ -145,4 +148,7 @@ private:
     WindowRoll* m_roll = nullptr;
     // The list has changed since Copy last took the code.
     bool m_changedSinceCopy = false;
+    // The inputs hold a property that Edit took out of the list and Create has not put back: it
+    // is in neither the list nor its code. The list's steps keep it.
+    bool m_takenIntoInputs = false;
 };

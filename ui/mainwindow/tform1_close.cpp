@@ -1,5 +1,6 @@
 // Closing the window, which ends the list: it asks first while the list holds properties whose
-// code Copy has not taken since the list last changed.
+// code Copy has not taken since the list last changed, and while the inputs hold a property that
+// Edit took out of the list.
 
 #include "ui/mainwindow/tform1.h"
 
@@ -21,6 +22,13 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormCloseQuery(bool& canClose)
 {
+    // A property that Edit took into the inputs is in neither the list nor its code, whatever the
+    // list holds: Copy cannot keep it, so the question is whether to lose it (and the list).
+    if (m_takenIntoInputs) {
+        canClose = TakenCloseAnswer(ErrorBox::ask(takenPropertyCloseQuestion())) ==
+                   TakenCloseAnswer::Close;
+        return;
+    }
     // An empty list loses nothing, whatever the pane still shows.
     if (!m_changedSinceCopy || m_listModel->rowCount() == 0)
         return;

@@ -8,6 +8,7 @@
 #include "ui/list/liststeps.h"
 #include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/steptexts.h"
 #include "ui/mainwindow/windowinputs.h"
 #include "ui/services/bell.h"
 #include "ui/services/boxtext.h"
@@ -39,7 +40,10 @@ void TForm1::cmdCreateClick()
     }
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    appendProperties(ListRecords::typed(std::move(p), typed.helpEndsWithBreak()), tr("Create"));
+    m_steps->push(new CreateStep(
+        stepTarget(), StepTexts::name(StepTexts::Step::Create), m_listModel->rowCount(),
+        ListRows::typed(std::move(p), typed.helpEndsWithBreak()), m_takenIntoInputs));
+    revealCodeOfLastProperty();
 }
 
 void TForm1::selectRefusedInput(const RefusedPart& refused, const TProperty& p)
@@ -77,8 +81,9 @@ void TForm1::selectRefusedInput(const RefusedPart& refused, const TProperty& p)
 
 void TForm1::cmdNewPropertyClick()
 {
-    // The prefix and Test Changed carry over to the next property. The help text goes in with
-    // no line break after its last line, unlike the one the window starts with.
+    // The prefix, Test Changed and Notify Changes carry over to the next property: a class's
+    // fields share them, as a class that tells of changes tells of all of them. The help text goes
+    // in with no line break after its last line, unlike the one the window starts with.
     const TProperty start = startingInputs();
     ui->txtPropertyName->setText(toQString(start.Description));
     ui->chkRead->setChecked(start.ARead);
@@ -89,6 +94,8 @@ void TForm1::cmdNewPropertyClick()
     for (const std::string& line : start.Help)
         help << toQString(line);
     ui->txtHelp->setPlainText(help.join(QLatin1Char('\n')));
+    // A property that Edit took into the inputs is given up with them (Undo still brings it back).
+    m_takenIntoInputs = false;
 }
 
 void TForm1::cmdEraseAllClick()
@@ -97,8 +104,8 @@ void TForm1::cmdEraseAllClick()
     const int count = m_listModel->rowCount();
     if (count == 0)
         return;
-    m_steps->push(new TakeStep(stepTarget(), tr("Erase All"), 0, count, TakeStep::Pane::Kept,
-                               TakeStep::RowBack::Unselected));
+    m_steps->push(new TakeStep(stepTarget(), StepTexts::name(StepTexts::Step::EraseAll), 0, count,
+                               TakeStep::Pane::Kept, TakeStep::RowBack::Unselected));
 }
 
 void TForm1::mnuEditClick()
@@ -108,8 +115,9 @@ void TForm1::mnuEditClick()
         return;
     // The property leaves the list, as by Delete, its values going into the inputs; Create puts
     // it back. Undone, the inputs get back what they held.
-    m_steps->push(new EditStep(stepTarget(), m_listMenu->edit()->text(), k, inputs(),
-                               [this](const WindowInputs& values) { setInputs(values); }));
+    m_steps->push(new EditStep(
+        stepTarget(), StepTexts::name(StepTexts::Step::Edit), k, inputs(),
+        [this](const WindowInputs& values) { setInputs(values); }, m_takenIntoInputs));
 }
 
 void TForm1::lvPropertiesDblClick(int row)
@@ -125,7 +133,8 @@ WindowInputs TForm1::inputs() const
     return {ui->txtPropertyName->text(), ui->cboType->currentText(),
             ui->txtDefaultValue->text(), boxText(ui->txtHelp, QStringLiteral("\n")),
             ui->chkRead->isChecked(),    ui->chkWrite->isChecked(),
-            ui->txtPrefix->text(),       ui->chkTest->isChecked()};
+            ui->txtPrefix->text(),       ui->chkTest->isChecked(),
+            ui->chkNotify->isChecked()};
 }
 
 void TForm1::setInputs(const WindowInputs& inputs)
@@ -138,6 +147,7 @@ void TForm1::setInputs(const WindowInputs& inputs)
     ui->txtHelp->setPlainText(inputs.help);
     ui->txtPrefix->setText(inputs.prefix);
     ui->chkTest->setChecked(inputs.test);
+    ui->chkNotify->setChecked(inputs.notify);
 }
 
 void TForm1::mnuDeleteClick()
@@ -145,7 +155,7 @@ void TForm1::mnuDeleteClick()
     const int k = selectedRow();
     if (k < 0)
         return;
-    takeOutRow(k, m_listMenu->remove()->text());
+    takeOutRow(k, StepTexts::name(StepTexts::Step::Delete));
 }
 
 ListStepTarget TForm1::stepTarget()
@@ -153,9 +163,9 @@ ListStepTarget TForm1::stepTarget()
     return {*m_listModel, *ui->lvProperties, [this] { GenerateCode(); }};
 }
 
-void TForm1::appendProperties(ListRecords records, const QString& step)
+void TForm1::appendProperties(ListRows rows, const QString& step)
 {
-    m_steps->push(new InsertStep(stepTarget(), step, m_listModel->rowCount(), std::move(records)));
+    m_steps->push(new InsertStep(stepTarget(), step, m_listModel->rowCount(), std::move(rows)));
     revealCodeOfLastProperty();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/list/liststeps.h"
 #include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/steptexts.h"
 
 #include <QAction>
 #include <QUndoStack>
@@ -15,20 +16,20 @@ void TForm1::mnuMoveUpClick()
 {
     const int k = selectedRow();
     if (k > 0)
-        moveRow(k, k - 1, m_listMenu->moveUp()->text());
+        moveRow(k, k - 1, StepTexts::name(StepTexts::Step::MoveUp));
 }
 
 void TForm1::mnuMoveDownClick()
 {
     const int k = selectedRow();
     if (k >= 0 && k + 1 < m_listModel->rowCount())
-        moveRow(k, k + 1, m_listMenu->moveDown()->text());
+        moveRow(k, k + 1, StepTexts::name(StepTexts::Step::MoveDown));
 }
 
 void TForm1::lvPropertiesRowDragged(int from, int to)
 {
     if (from != to)
-        moveRow(from, to, tr("Move"));
+        moveRow(from, to, StepTexts::name(StepTexts::Step::Move));
 }
 
 void TForm1::moveRow(int from, int to, const QString& step)

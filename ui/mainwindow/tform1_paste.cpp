@@ -7,6 +7,7 @@
 #include "model/records/propertylist.h"
 #include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/steptexts.h"
 #include "ui/mainwindow/windowinputs.h"
 #include "ui/paste/pastedtext.h"
 #include "ui/paste/pastereport.h"
@@ -83,7 +84,7 @@ TForm1::PasteReader TForm1::propertyReader() const
 
 void TForm1::mnuPastePropertiesClick()
 {
-    pasteFromClipboard(propertyReader(), m_listMenu->pasteProperties()->text());
+    pasteFromClipboard(propertyReader(), StepTexts::name(StepTexts::Step::PasteProperties));
 }
 
 void TForm1::mnuPasteFieldsClick()
@@ -96,7 +97,7 @@ void TForm1::mnuPasteFieldsClick()
         [&inputs, style = style()](std::string_view text) {
             return readFieldDeclarations(text, inputs, style);
         },
-        m_listMenu->pasteFields()->text());
+        StepTexts::name(StepTexts::Step::PasteFields));
 }
 
 void TForm1::pasteFromClipboard(const PasteReader& read, const QString& step)
@@ -116,7 +117,7 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
     QTimer::singleShot(0, this, [this, offer = pasteOffer(*data)] {
         ErrorBox::guard([&] {
             pasteProperties(pastedTexts(offer), propertyReader(),
-                            m_listMenu->pasteProperties()->text());
+                            StepTexts::name(StepTexts::Step::PasteProperties));
         });
     });
 }
@@ -144,7 +145,7 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
     const std::size_t added = records.size();
     // Each pasted row is the one that Create would make of the help lines as Edit loads them.
     if (added > 0)
-        appendProperties(ListRecords::read(std::move(records)), step);
+        appendProperties(ListRows::read(std::move(records)), step);
     if (added == 0 || !reported.empty())
         PasteReportDialog::present(pasteReport(added, skipped, reported), ui->txtCode->font(),
                                    window());

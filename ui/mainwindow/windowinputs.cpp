@@ -22,7 +22,8 @@ WindowInputs WindowInputs::of(const TProperty& p)
             p.ARead,
             p.AWrite,
             toQString(p.APrefix),
-            p.ATest};
+            p.ATest,
+            p.ANotify};
 }
 
 TProperty WindowInputs::property() const
@@ -36,6 +37,7 @@ TProperty WindowInputs::property() const
     p.APrefix = toStdString(prefix);
     p.DefaultValue = toStdString(defaultValue);
     p.Help = helpLines(help);
+    p.ANotify = notify;
     return p;
 }
 

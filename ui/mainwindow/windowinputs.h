@@ -19,6 +19,7 @@ struct WindowInputs
     bool write = false;
     QString prefix;
     bool test = false;
+    bool notify = false;
 
     // A record as Edit loads it into the inputs: each help line followed by a line break.
     static WindowInputs of(const TProperty& p);
@@ -27,7 +28,7 @@ struct WindowInputs
     // Whether the help box's text ends with a line break, as the list's help cell shows it.
     bool helpEndsWithBreak() const;
     // What a field's property takes from the inputs: the prefix, the help lines and the change
-    // test.
+    // test. Notification is the reader's to give.
     FieldInputs fieldInputs() const;
 
     friend bool operator==(const WindowInputs&, const WindowInputs&) = default;

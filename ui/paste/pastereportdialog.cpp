@@ -29,6 +29,18 @@ constexpr int TallestRows = 20;
 constexpr int ScreenMargin = 32;
 constexpr QSize SmallestSize(480, 240);
 
+// The code pane's face at the size of the list's other columns: a row in two sizes reads as two
+// texts, and the pane's size is the window's own, not the dialog's.
+QFont lineFont(const QFont& codeFont, const QFont& listFont)
+{
+    QFont font = codeFont;
+    if (listFont.pixelSize() > 0)
+        font.setPixelSize(listFont.pixelSize());
+    else
+        font.setPointSizeF(listFont.pointSizeF());
+    return font;
+}
+
 } // namespace
 
 PasteReportDialog::PasteReportDialog(const PasteReport& report, const QFont& codeFont,
@@ -53,7 +65,8 @@ PasteReportDialog::PasteReportDialog(const PasteReport& report, const QFont& cod
 
     // A model and uniform rows: thousands of lines cost no more than the rows in view.
     m_lines->setObjectName(QStringLiteral("reportLines"));
-    m_lines->setModel(new PasteReportModel(report.lines, codeFont, m_lines));
+    const QFont linesFont = lineFont(codeFont, m_lines->font());
+    m_lines->setModel(new PasteReportModel(report.lines, linesFont, m_lines));
     m_lines->setRootIsDecorated(false);
     m_lines->setItemsExpandable(false);
     m_lines->setUniformRowHeights(true);
@@ -93,7 +106,7 @@ PasteReportDialog::PasteReportDialog(const PasteReport& report, const QFont& cod
     layout->addWidget(m_lines, 1);
     layout->addWidget(buttons);
 
-    resize(fittedSize(codeFont));
+    resize(fittedSize(linesFont));
     close->setFocus();
 }
 

@@ -12,7 +12,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
@@ -84,19 +88,39 @@ void AboutBox::showNotices()
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("NoticesDialog"));
     dialog.setWindowTitle(tr("Third-Party Notices"));
-    auto* view = new QPlainTextEdit(thirdPartyNotices(), &dialog);
+    const QString notices = thirdPartyNotices();
+    auto* view = new QPlainTextEdit(notices, &dialog);
     view->setObjectName(QStringLiteral("noticesView"));
     view->setReadOnly(true);
-    // Licence texts are laid out in fixed columns; a line longer than the view wraps at its
-    // width rather than making the reader scroll sideways.
+    // Licence texts are laid out in fixed columns, wrapped by hand: the view shows the columns
+    // whole, so that it does not wrap them again, and only where the screen is narrower does a
+    // line wrap at its width rather than making the reader scroll sideways.
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // As wide as the widest of those lines in the font, which need not be a fixed one (wine's
+    // fixed font is not).
+    const QFontMetrics metrics(view->font());
+    int columns = 0;
+    for (const QStringView line : QStringView(notices).split(QLatin1Char('\n'))) {
+        if (line.size() <= NoticesColumns)
+            columns = std::max(columns, metrics.horizontalAdvance(line.toString()));
+    }
+    const int text = columns + 2 * static_cast<int>(view->document()->documentMargin()) +
+                     2 * view->frameWidth() + 1; // the text cursor's pixel
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    view->setMinimumWidth(text + scrollBar);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(view);
     layout->addWidget(buttons);
-    dialog.resize(680, 480);
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(680, 480)));
+    // No wider than the screen: a narrower screen wraps the lines instead.
+    if (const QScreen* screen = this->screen()) {
+        const QSize available = screen->availableGeometry().size();
+        view->setMinimumWidth(std::min(view->minimumWidth(), available.width()));
+        dialog.resize(dialog.size().boundedTo(available));
+    }
     dialog.exec();
 }

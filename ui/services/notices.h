@@ -7,3 +7,7 @@
 // compiled into the Qt kit with its licence text; elsewhere, where Qt is the system's, where
 // its licences are. The same text ships beside the Windows programs as THIRD-PARTY-NOTICES.txt.
 QString thirdPartyNotices();
+
+// The notices' lines are wrapped by hand at this many columns (by cmake/writenotices.cmake, and
+// in the text itself): the view that shows them is as wide, so that it wraps none of them again.
+constexpr int NoticesColumns = 100;

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The least room kept between a widened box and the controls beside it.
+constexpr int SmallestGap = 4;
+
 // The width the box needs for its indicator and the whole of its caption, with the style's own
 // margin after the caption. (A style's size hint may add more room than it draws in.)
 int neededWidth(const QCheckBox* box)
@@ -58,9 +61,15 @@ void widenToCaption(QCheckBox* box)
         return;
     const Room room = roomBeside(box);
     QRect r = box->geometry();
-    const int gapOnTheRight = room.right - r.right();
+    // The box keeps its left edge, in line with the column it starts, and grows to the right up
+    // to the smallest gap before its right neighbour; only what does not fit there moves its
+    // left edge, as far as the smallest gap after its left neighbour.
+    const int rightmost = room.right - std::min(room.right - r.right(), SmallestGap);
+    const int leftmost = room.left + std::min(r.left() - room.left, SmallestGap);
     r.setWidth(needed);
-    if (r.right() > room.right - gapOnTheRight)
-        r.moveLeft(room.left + std::max(0, (room.right - room.left + 1 - needed) / 2));
+    if (r.right() > rightmost)
+        r.moveRight(rightmost);
+    if (r.left() < leftmost)
+        r.moveLeft(leftmost);
     box->setGeometry(r);
 }
