@@ -1,8 +1,8 @@
-#include "appicon.h"
-#include "application.h"
-#include "commandline.h"
-#include "tform1.h"
-#include "translations.h"
+#include "app/commandline/commandline.h"
+#include "app/icon/appicon.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/services/application.h"
+#include "ui/services/translations.h"
 
 #include <QCoreApplication>
 

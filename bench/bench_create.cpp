@@ -7,12 +7,12 @@
 // count stays N. The floor pane likewise holds the text of N properties before each timed call.
 // At the end a table gives the ratio of the medians.
 
-#include "boxtext.h"
-#include "formtesting.h"
 #include "model/records/propertylist.h"
 #include "model/writing/codetext.h"
 #include "sampleproperties.h"
-#include "tform1.h"
+#include "tests/support/formtesting.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/services/boxtext.h"
 #include "windowbenchmarks.h"
 
 #include <benchmark/benchmark.h>

@@ -7,11 +7,11 @@
 // list for Create is filled by a paste, and each timed Create is undone with Delete outside the
 // timed region.
 
-#include "formtesting.h"
 #include "medianratio.h"
 #include "model/records/propertylist.h"
 #include "sampleproperties.h"
-#include "tform1.h"
+#include "tests/support/formtesting.h"
+#include "ui/mainwindow/tform1.h"
 #include "windowbenchmarks.h"
 
 #include <benchmark/benchmark.h>

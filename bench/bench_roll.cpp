@@ -7,11 +7,11 @@
 // ends it, so a roll takes 38 ticks: 190 ms at the timer's pace, 185 ms to its last step.
 // Run it on a real X server through run_roll_bench.sh, or on any platform Qt is given.
 
-#include "appicon.h"
-#include "application.h"
+#include "app/icon/appicon.h"
 #include "barewindow.h"
 #include "median.h"
-#include "tform1.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/services/application.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -4,12 +4,12 @@
 // list's own memory: the heap that the list's records take, and the heap that the history holds
 // once the list is erased. Closing lines give both ratios.
 
-#include "formtesting.h"
 #include "medianratio.h"
 #include "model/records/propertylist.h"
-#include "propertylistmodel.h"
 #include "sampleproperties.h"
-#include "tform1.h"
+#include "tests/support/formtesting.h"
+#include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/tform1.h"
 #include "windowbenchmarks.h"
 
 #include <benchmark/benchmark.h>

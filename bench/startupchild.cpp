@@ -1,11 +1,11 @@
 #include "startupchild.h"
 
-#include "appicon.h"
-#include "application.h"
+#include "app/icon/appicon.h"
 #include "barewindow.h"
 #include "processstats.h"
-#include "tform1.h"
-#include "windowfont.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/mainwindow/windowfont.h"
+#include "ui/services/application.h"
 
 #include <QApplication>
 #include <QEvent>

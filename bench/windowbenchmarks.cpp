@@ -1,7 +1,7 @@
 #include "windowbenchmarks.h"
 
-#include "application.h"
-#include "tform1.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/services/application.h"
 
 #include <memory>
 

@@ -1,17 +1,17 @@
 // propwright-gen: the window's code text from a JSON property table or from code text, and
 // the table back, for scripts and builds.
 
+#include "cli/table/propertytable.h"
+#include "cli/terminal/printable.h"
+#include "cli/terminal/standardstreams.h"
+#include "cli/terminal/textposition.h"
+#include "cli/terminal/utf8.h"
 #include "model/reading/codereader.h"
 #include "model/reading/fieldreader.h"
 #include "model/records/propertylist.h"
 #include "model/records/startinginputs.h"
 #include "model/styles/codestyle.h"
 #include "model/writing/codetext.h"
-#include "printable.h"
-#include "propertytable.h"
-#include "standardstreams.h"
-#include "textposition.h"
-#include "utf8.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

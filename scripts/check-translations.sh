@@ -25,9 +25,10 @@ files=("$root"/translations/propwright_*.ts)
 [ ${#files[@]} -gt 0 ] || { echo "no translations in $root/translations" >&2; exit 1; }
 cp "${files[@]}" "$work/"
 
-# The same sources as ui/CMakeLists.txt gives lupdate: the window's and the command line's.
+# The same sources as ui/CMakeLists.txt gives lupdate, the window's and the command line's, and the
+# repository root that their includes name their folders from.
 mapfile -t sources < <(cd "$root" && find ui app -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) | sort)
-(cd "$root" && "$lupdate" -locations none -no-obsolete "${sources[@]}" -ts "$work"/*.ts) >"$work/log" 2>&1 ||
+(cd "$root" && "$lupdate" -I "$root" -locations none -no-obsolete "${sources[@]}" -ts "$work"/*.ts) >"$work/log" 2>&1 ||
     { cat "$work/log" >&2; exit 1; }
 
 status=0

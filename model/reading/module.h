@@ -43,20 +43,20 @@ enum class Access : std::uint8_t { None, Public, Private, Friend, Global, Dim, P
 // enum's item or a field of a user type.
 struct Variable
 {
-    std::string_view name;       // without escapes: "Left" of "{Left}", "$count" stays
-    Span nameSpan;               // the name as written
-    std::string_view type;       // after "As" and "New", as written: "String * 8", "Panel[]"
-    Span typeSpan;               // empty without "As"
-    bool isNew = false;          // "As New T"
-    std::string_view dimensions; // "()" or "(1 To 5)" after the name, "[8]" of "New Panel[8]"
+    std::string_view name;        // without escapes: "Left" of "{Left}", "$count" stays
+    Span nameSpan;                // the name as written
+    std::string_view type;        // after "As" and "New", as written: "String * 8", "Panel[]"
+    Span typeSpan;                // empty without "As"
+    bool isNew = false;           // "As New T"
+    std::string_view dimensions;  // "()" or "(1 To 5)" after the name, "[8]" of "New Panel[8]"
     std::string_view initializer; // after "=": a field's or a parameter's default, trimmed
     Span initializerSpan;
-    Span span;                    // from the name (or ByVal, Optional...) to its end in the list
-    bool byVal = false;           // parameters: "ByVal"
-    bool byRef = false;           // "ByRef"
-    bool optional = false;        // "Optional"
-    bool paramArray = false;      // "ParamArray"
-    bool withEvents = false;      // fields: "WithEvents"
+    Span span;               // from the name (or ByVal, Optional...) to its end in the list
+    bool byVal = false;      // parameters: "ByVal"
+    bool byRef = false;      // "ByRef"
+    bool optional = false;   // "Optional"
+    bool paramArray = false; // "ParamArray"
+    bool withEvents = false; // fields: "WithEvents"
 
     friend bool operator==(const Variable&, const Variable&) = default;
 };
@@ -94,16 +94,16 @@ struct Member
     Span span;
     Span comments; // the comment lines right above its code, with no blank line between
     Span code;     // from its first code token to its last, ends and trailing comment excluded
-    Span trailingComment; // a comment after the code on its last line
-    std::size_t line = 1; // the line of its first code token
+    Span trailingComment;       // a comment after the code on its last line
+    std::size_t line = 1;       // the line of its first code token
     std::size_t firstToken = 0; // its tokens in Module::tokens, [firstToken, endToken)
     std::size_t endToken = 0;
 
     Access access = Access::None;
-    bool isStatic = false;         // "Static"
-    bool inConditional = false;    // inside "#If" ... "#End If"
-    std::string_view name;         // of a procedure, property, enum, type, event, implemented
-                                   // or inherited class; empty otherwise
+    bool isStatic = false;      // "Static"
+    bool inConditional = false; // inside "#If" ... "#End If"
+    std::string_view name;      // of a procedure, property, enum, type, event, implemented
+                                // or inherited class; empty otherwise
     Span nameSpan;
     std::vector<Variable> variables; // a field's or constant's names, an enum's items, a type's
                                      // fields
@@ -111,9 +111,9 @@ struct Member
     // A procedure.
     ProcedureKind procedure = ProcedureKind::Sub;
     std::vector<Variable> parameters;
-    std::string_view returnType; // a Function's or Property Get's "As T"
-    Span head;                   // the statement that starts it
-    std::vector<Statement> body; // the statements between its head and its end
+    std::string_view returnType;  // a Function's or Property Get's "As T"
+    Span head;                    // the statement that starts it
+    std::vector<Statement> body;  // the statements between its head and its end
     std::vector<Variable> locals; // declared in the body (Dim, Static, Const): its own, not fields
     Span end;                     // the statement that ends it; empty when it has none
 

@@ -1,7 +1,7 @@
 // The program's own command line: --help and --version are answered, an option that neither
 // the program nor Qt takes is refused, everything else is left to Qt's application object.
 
-#include "commandline.h"
+#include "app/commandline/commandline.h"
 
 #include <QTest>
 

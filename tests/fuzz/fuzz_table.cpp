@@ -1,10 +1,10 @@
 // The JSON property table reader: no crash or sanitizer report on any bytes, an error that
 // points inside the text, and a table read that comes back unchanged from the JSON it writes.
 // And the input as a message echoes it: UTF-8 with no control character or line break.
-#include "printable.h"
-#include "propertytable.h"
+#include "cli/table/propertytable.h"
+#include "cli/terminal/printable.h"
+#include "cli/terminal/utf8.h"
 #include "require.h"
-#include "utf8.h"
 
 #include <cstddef>
 #include <cstdint>

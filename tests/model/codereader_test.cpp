@@ -3,8 +3,8 @@
 #include "model/reading/skipreasons.h"
 #include "model/records/propertylist.h"
 #include "model/writing/codetext.h"
-#include "randompiecelists.h"
-#include "testrecords.h"
+#include "tests/support/randompiecelists.h"
+#include "tests/support/testrecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/records/propertylist.h"
 #include "model/styles/codestyle.h"
 #include "model/writing/codetext.h"
-#include "testrecords.h"
+#include "tests/support/testrecords.h"
 
 #include <gtest/gtest.h>
 

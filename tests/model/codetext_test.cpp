@@ -1,6 +1,6 @@
 #include "model/records/propertylist.h"
 #include "model/writing/codetext.h"
-#include "testrecords.h"
+#include "tests/support/testrecords.h"
 
 #include <gtest/gtest.h>
 

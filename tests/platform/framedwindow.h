@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/captionbar.h"
-#include "platform/drawnframe.h"
+#include "ui/platform/captionbar.h"
+#include "ui/platform/drawnframe.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

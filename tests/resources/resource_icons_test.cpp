@@ -1,6 +1,6 @@
 // The window icon reaches the program through the compiled-in resources, one image per size
 // that a window shows; the large image is the desktop entry's alone.
-#include "appicon.h"
+#include "app/icon/appicon.h"
 
 #include <QImage>
 #include <QTest>

@@ -3,10 +3,10 @@
 // Shared by the window's tests and benchmarks: finding the window's controls by name and driving
 // them as a user would.
 
-#include "cuelineedit.h"
 #include "model/styles/codestyle.h"
-#include "propertylistview.h"
-#include "tform1.h"
+#include "ui/list/propertylistview.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/widgets/cuelineedit.h"
 
 #include <QAction>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/records/property.h"
-#include "testrecords.h"
+#include "tests/support/testrecords.h"
 
 #include <cstddef>
 #include <random>

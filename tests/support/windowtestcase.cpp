@@ -1,10 +1,10 @@
-#include "windowtestcase.h"
+#include "tests/support/windowtestcase.h"
 
-#include "bell.h"
-#include "clipboard.h"
-#include "errorbox.h"
-#include "formtesting.h"
 #include "model/records/propertylist.h"
+#include "tests/support/formtesting.h"
+#include "ui/services/bell.h"
+#include "ui/services/clipboard.h"
+#include "ui/services/errorbox.h"
 
 #include <QLocale>
 

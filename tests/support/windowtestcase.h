@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tform1.h"
+#include "ui/mainwindow/tform1.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The About box: what it says, its buttons from the keyboard, and Escape.
 
-#include "aboutbox.h"
+#include "ui/services/aboutbox.h"
 
 #include <QApplication>
 #include <QLabel>

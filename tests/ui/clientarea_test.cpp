@@ -1,7 +1,7 @@
 // The client area's anchored controls: they keep their distances to the edges they are
 // anchored to, stretch between opposite ones, and shrink to nothing and back.
 
-#include "clientarea.h"
+#include "ui/roll/clientarea.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // The code styles in the window: the code pane's Code Style submenu, the pane and Copy in each
 // style, the type box's list, Paste Properties and the choice kept for the next start.
 
-#include "formtesting.h"
-#include "windowtestcase.h"
+#include "tests/support/formtesting.h"
+#include "tests/support/windowtestcase.h"
 
-#include "clipboardtext.h"
-#include "stylesetting.h"
+#include "tests/support/clipboardtext.h"
+#include "ui/services/stylesetting.h"
 
 #include <QActionGroup>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // The commands that build the list and take the code away, driven through the real widgets.
 
-#include "formtesting.h"
-#include "windowtestcase.h"
+#include "tests/support/formtesting.h"
+#include "tests/support/windowtestcase.h"
 
-#include "clipboard.h"
-#include "clipboardtext.h"
 #include "model/records/propertylist.h"
+#include "tests/support/clipboardtext.h"
+#include "ui/services/clipboard.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // to the program: the caption text rolls the window, the icon closes it as a system frame's does.
 // The window menu that the icon and Alt+Space open ends with the About box.
 
-#include "formtesting.h"
+#include "tests/support/formtesting.h"
 
-#include "aboutbox.h"
-#include "platform/captionbar.h"
+#include "ui/platform/captionbar.h"
+#include "ui/services/aboutbox.h"
 
 #include <QApplication>
 #include <QCoreApplication>

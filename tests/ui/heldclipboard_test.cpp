@@ -2,11 +2,11 @@
 // path comes in PROPWRIGHT_WINPROBE): the error box tells why, and the clipboard keeps what it
 // held.
 
-#include "formtesting.h"
-#include "windowtestcase.h"
+#include "tests/support/formtesting.h"
+#include "tests/support/windowtestcase.h"
 
-#include "clipboard.h"
-#include "clipboardtext.h"
+#include "tests/support/clipboardtext.h"
+#include "ui/services/clipboard.h"
 
 #include <QProcess>
 

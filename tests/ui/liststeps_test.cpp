@@ -2,14 +2,14 @@
 // command undone and redone, by the keys wherever the focus is and by the list's menu; the list
 // view following the records and the pane written once through every mix of steps.
 
-#include "formtesting.h"
-#include "windowtestcase.h"
+#include "tests/support/formtesting.h"
+#include "tests/support/windowtestcase.h"
 
 #include "model/records/propertylist.h"
 #include "model/text/textlines.h"
 #include "model/writing/codetext.h"
-#include "propertylistmodel.h"
-#include "propertylistview.h"
+#include "ui/list/propertylistmodel.h"
+#include "ui/list/propertylistview.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

@@ -2,8 +2,8 @@
 // the window's queue as the system posts it, through the message loop, the window's procedure
 // and the system's default handling.
 
-#include "aboutbox.h"
-#include "formtesting.h"
+#include "tests/support/formtesting.h"
+#include "ui/services/aboutbox.h"
 
 #include <QApplication>
 #include <QLocale>

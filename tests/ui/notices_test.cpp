@@ -1,6 +1,6 @@
 // The notices the program shows are the file the build wrote, built into the program.
 
-#include "notices.h"
+#include "ui/services/notices.h"
 
 #include <QFile>
 #include <QTest>

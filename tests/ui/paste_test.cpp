@@ -1,14 +1,14 @@
 // Paste Properties: property code from the clipboard (the list's menu, Ctrl+V on the list) or
 // dropped on the list as text or files becomes rows and records as Create makes them.
 
-#include "countcode.h"
-#include "formtesting.h"
-#include "testrecords.h"
-#include "windowtestcase.h"
+#include "tests/support/countcode.h"
+#include "tests/support/formtesting.h"
+#include "tests/support/testrecords.h"
+#include "tests/support/windowtestcase.h"
 
-#include "clipboard.h"
-#include "clipboardtext.h"
 #include "model/records/propertylist.h"
+#include "tests/support/clipboardtext.h"
+#include "ui/services/clipboard.h"
 
 #include <QAction>
 #include <QCheckBox>

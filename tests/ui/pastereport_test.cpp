@@ -2,15 +2,15 @@
 // line a row, Copy for the whole report as plain text, a size within the screen. These tests
 // drive the dialog itself, as it opens modal over the window.
 
-#include "countcode.h"
-#include "formtesting.h"
-#include "windowtestcase.h"
+#include "tests/support/countcode.h"
+#include "tests/support/formtesting.h"
+#include "tests/support/windowtestcase.h"
 
-#include "clipboardtext.h"
-#include "errorbox.h"
 #include "model/records/propertylist.h"
-#include "pastereportdialog.h"
-#include "pastereportmodel.h"
+#include "tests/support/clipboardtext.h"
+#include "ui/paste/pastereportdialog.h"
+#include "ui/paste/pastereportmodel.h"
+#include "ui/services/errorbox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 // their records through every change, the drag data it takes, and Qt's own model checks over a
 // long random run of the list's undoable steps, with a view that must follow each of them.
 
-#include "liststeps.h"
 #include "model/records/propertylist.h"
-#include "propertylistmodel.h"
-#include "testrecords.h"
+#include "tests/support/testrecords.h"
+#include "ui/list/liststeps.h"
+#include "ui/list/propertylistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>

@@ -1,8 +1,8 @@
 // Stay on top, and the roll up to the caption bar and down again.
 
-#include "formtesting.h"
+#include "tests/support/formtesting.h"
 
-#include "platform/captionbar.h"
+#include "ui/platform/captionbar.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The roll's geometry apart from the window: which reported heights are echoes of the roll's
 // own steps, where a maximised window is held while it rolls up, and what it rolls down to.
 
-#include "rollgeometry.h"
+#include "ui/roll/rollgeometry.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The window as it starts: its controls, captions, cue texts, tab order, layout and the type
 // box's completion.
 
-#include "formtesting.h"
 #include "model/records/propertylist.h"
-#include "propertylistview.h"
+#include "tests/support/formtesting.h"
+#include "ui/list/propertylistview.h"
 
-#include "cuelineedit.h"
 #include "model/records/startinginputs.h"
+#include "ui/widgets/cuelineedit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

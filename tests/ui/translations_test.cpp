@@ -2,12 +2,12 @@
 // layout, the About box names the language, Qt's own texts come in the same language, and the
 // generated code stays the same whatever the language.
 
-#include "aboutbox.h"
-#include "formtesting.h"
-#include "pastereportdialog.h"
-#include "stylesetting.h"
-#include "tform1.h"
-#include "translations.h"
+#include "tests/support/formtesting.h"
+#include "ui/mainwindow/tform1.h"
+#include "ui/paste/pastereportdialog.h"
+#include "ui/services/aboutbox.h"
+#include "ui/services/stylesetting.h"
+#include "ui/services/translations.h"
 
 #include <QApplication>
 #include <QCheckBox>

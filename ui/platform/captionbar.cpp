@@ -1,6 +1,6 @@
-#include "captionbar.h"
+#include "ui/platform/captionbar.h"
 
-#include "windowframe.h"
+#include "ui/platform/windowframe.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "clipboardplatform.h"
+#include "ui/platform/clipboardplatform.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "drawnframe.h"
+#include "ui/platform/drawnframe.h"
 
-#include "captionbar.h"
-#include "frameborder.h"
+#include "ui/platform/captionbar.h"
+#include "ui/platform/frameborder.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "frameborder.h"
+#include "ui/platform/frameborder.h"
 
-#include "captionbar.h"
+#include "ui/platform/captionbar.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "nativeframe_win.h"
+#include "ui/platform/nativeframe_win.h"
 
 #include <QByteArray>
 #include <QEvent>

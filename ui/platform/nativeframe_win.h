@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowframe.h"
+#include "ui/platform/windowframe.h"
 
 #include <QObject>
 #include <QPointer>

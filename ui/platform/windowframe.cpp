@@ -1,12 +1,12 @@
-#include "windowframe.h"
+#include "ui/platform/windowframe.h"
 
 // The one place that chooses the frame: the system's own where it reports caption
 // double-clicks to the program, the drawn one everywhere else.
 #ifdef Q_OS_WIN
-#include "nativeframe_win.h"
+#include "ui/platform/nativeframe_win.h"
 using PlatformFrame = NativeFrame;
 #else
-#include "drawnframe.h"
+#include "ui/platform/drawnframe.h"
 using PlatformFrame = DrawnFrame;
 #endif
 

@@ -35,7 +35,7 @@ Target amd64-unicode
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Propwright"
 ; Where the program keeps its setting: QSettings of organisation Propwright, application
-; propwright (ui/application.cpp).
+; propwright (ui/services/application.cpp).
 !define SETTINGS_PARENT_KEY "Software\Propwright"
 !define SETTINGS_KEY "${SETTINGS_PARENT_KEY}\propwright"
 

@@ -1,9 +1,0 @@
-#include "clipboardtext.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
-
-QString systemClipboardText()
-{
-    return QGuiApplication::clipboard()->text();
-}

@@ -1,0 +1,190 @@
+#include "ui/list/propertylistview.h"
+
+#include "ui/list/propertylistmodel.h"
+#include "ui/paste/pastedtext.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+// A row is one line high; a cell's line breaks (the help text ends with one) are drawn as a
+// return sign instead of pushing the text out of the row. Everything else, spaces at either
+// end included, is shown as stored: the code has them too.
+class OneLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        const QString returnSign = QStringLiteral("\u21B5");
+        QString text = value.toString();
+        text.replace(QLatin1String("\r\n"), returnSign);
+        text.replace(QLatin1Char('\n'), returnSign);
+        text.replace(QLatin1Char('\r'), returnSign);
+        return text;
+    }
+};
+
+// The item view's own handling takes only its model's formats and drops between rows; here
+// anything that can be pasted is taken anywhere on the list, as a copy.
+bool takeAsCopy(QDropEvent* event)
+{
+    if (!offersPaste(event->mimeData())) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+} // namespace
+
+PropertyListView::PropertyListView(QWidget* parent) : QTreeView(parent)
+{
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(false); // a header click sorts nothing and selects nothing
+    header()->setSectionsMovable(false);
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    setSortingEnabled(false);
+    setItemDelegate(new OneLineDelegate(this));
+    // Drops land on the viewport; a row dragged within the list moves there.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+}
+
+void PropertyListView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    fitColumns();
+}
+
+void PropertyListView::fitColumns()
+{
+    const int columns = header()->count();
+    if (columns <= DefaultColumn)
+        return;
+    const int shared = columns - 1;
+    const int rest = std::max(0, viewport()->width() - DefaultColumnWidth);
+    const int each = rest / shared;
+    for (int c = 0; c < columns; ++c) {
+        int width = each;
+        if (c == DefaultColumn)
+            width = DefaultColumnWidth;
+        else if (c == 0)
+            width = each + rest % shared;
+        header()->resizeSection(c, width);
+    }
+}
+
+void PropertyListView::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+    if ((!menuKey && !shiftF10) || contextMenuPolicy() != Qt::CustomContextMenu) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    const QPoint at =
+        selected.isEmpty() ? QPoint(5, 5) : visualRowRect(selected.first().row()).center();
+    emit customContextMenuRequested(at);
+    event->accept();
+}
+
+QModelIndex PropertyListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The view makes the first row current, unselected, when it takes the focus or gets rows;
+    // such a row is not one the user can see.
+    if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return QTreeView::moveCursor(action, modifiers);
+}
+
+bool PropertyListView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return QTreeView::viewportEvent(event);
+}
+
+QRect PropertyListView::visualRowRect(int row) const
+{
+    if (!model())
+        return {};
+    const QModelIndex first = model()->index(row, 0);
+    const QModelIndex last = model()->index(row, model()->columnCount() - 1);
+    return visualRect(first).united(visualRect(last));
+}
+
+int PropertyListView::draggedRow(const QMimeData* data) const
+{
+    const auto* list = qobject_cast<const PropertyListModel*>(model());
+    return list ? list->draggedRow(data) : -1;
+}
+
+int PropertyListView::dropPlace(const QPoint& pos) const
+{
+    const QModelIndex under = indexAt(pos);
+    if (!under.isValid())
+        return model()->rowCount();
+    const QRect rect = visualRect(under);
+    return under.row() + (pos.y() >= rect.center().y() ? 1 : 0);
+}
+
+void PropertyListView::startDrag(Qt::DropActions)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current))
+        return;
+    QMimeData* data = model()->mimeData({current});
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+}
+
+void PropertyListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (draggedRow(event->mimeData()) >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    takeAsCopy(event);
+}
+
+void PropertyListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (draggedRow(event->mimeData()) >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    takeAsCopy(event);
+}
+
+void PropertyListView::dropEvent(QDropEvent* event)
+{
+    if (const int from = draggedRow(event->mimeData()); from >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        // The place is counted with the row still in it; once it is out, the rows after it
+        // are one place nearer.
+        const int place = dropPlace(event->position().toPoint());
+        emit rowDragged(from, place > from ? place - 1 : place);
+        return;
+    }
+    if (takeAsCopy(event))
+        emit dropped(event->mimeData());
+}

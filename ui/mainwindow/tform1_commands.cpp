@@ -1,0 +1,169 @@
+// The commands that build the list of properties and take the code away. They change Properties
+// through the list's model, as undoable steps; the list view shows the model.
+
+#include "ui/mainwindow/tform1.h"
+#include "ui_tform1.h"
+
+#include "model/records/propertylist.h"
+#include "model/text/textlines.h"
+#include "ui/list/liststeps.h"
+#include "ui/list/propertylistmodel.h"
+#include "ui/services/bell.h"
+#include "ui/services/boxtext.h"
+#include "ui/services/clipboard.h"
+#include "ui/services/errorbox.h"
+#include "ui/services/refusedinputtext.h"
+
+#include "model/records/startinginputs.h"
+#include "model/styles/codestyle.h"
+
+#include <QAction>
+#include <QTextBlock>
+#include <QUndoStack>
+
+void TForm1::cmdCreateClick()
+{
+    const QString name = ui->txtPropertyName->text();
+    const QString type = ui->cboType->currentText();
+    const QString defaultValue = ui->txtDefaultValue->text();
+    const QString help = boxText(ui->txtHelp);
+
+    TProperty p;
+    p.Description = toStdString(name);
+    p.ARead = ui->chkRead->isChecked();
+    p.AWrite = ui->chkWrite->isChecked();
+    p.AType = toStdString(type);
+    p.ATest = ui->chkTest->isChecked();
+    p.APrefix = toStdString(ui->txtPrefix->text());
+    p.DefaultValue = toStdString(defaultValue);
+    p.Help = splitLines(toStdString(help));
+
+    // Code that the style's language would refuse is not made: the inputs stay as they are,
+    // the box at fault gets the focus with the part to change selected.
+    const CodeStyle& written = codeStyle(style());
+    if (const std::optional<RefusedPart> refused = refusedPart(written, p)) {
+        ErrorBox::warn(refusedInputText(written, *refused, p));
+        selectRefusedInput(*refused);
+        return;
+    }
+
+    // The row shows the help box's whole text, line breaks included; the record keeps its lines.
+    appendProperties(ListRecords::typed(std::move(p), help), tr("Create"));
+}
+
+void TForm1::selectRefusedInput(const RefusedPart& refused)
+{
+    switch (refused.part) {
+    case RefusedPart::Part::Name:
+        ui->txtPropertyName->setFocus();
+        ui->txtPropertyName->selectAll();
+        return;
+    case RefusedPart::Part::Prefix:
+        ui->txtPrefix->setFocus();
+        ui->txtPrefix->selectAll();
+        return;
+    case RefusedPart::Part::HelpLine: {
+        // The help box's lines are the record's: the one at fault is selected.
+        ui->txtHelp->setFocus();
+        QTextCursor cursor(
+            ui->txtHelp->document()->findBlockByNumber(static_cast<int>(refused.helpLine)));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        ui->txtHelp->setTextCursor(cursor);
+        return;
+    }
+    }
+}
+
+void TForm1::cmdNewPropertyClick()
+{
+    // The prefix and Test Changed carry over to the next property. The help text goes in with
+    // no line break after its last line, unlike the one the window starts with.
+    const TProperty start = startingInputs();
+    ui->txtPropertyName->setText(toQString(start.Description));
+    ui->chkRead->setChecked(start.ARead);
+    ui->chkWrite->setChecked(start.AWrite);
+    ui->cboType->setEditText(toQString(start.AType));
+    ui->txtDefaultValue->setText(toQString(start.DefaultValue));
+    QStringList help;
+    for (const std::string& line : start.Help)
+        help << toQString(line);
+    ui->txtHelp->setPlainText(help.join(QLatin1Char('\n')));
+}
+
+void TForm1::cmdEraseAllClick()
+{
+    // The code pane keeps the erased properties' code until the next rebuild.
+    const int count = m_listModel->rowCount();
+    if (count == 0)
+        return;
+    m_steps->push(new TakeStep(stepTarget(), tr("Erase All"), 0, count, TakeStep::Pane::Kept,
+                               TakeStep::RowBack::Unselected));
+}
+
+void TForm1::mnuEditClick()
+{
+    const int k = selectedRow();
+    if (k < 0)
+        return;
+    // The property leaves the list, as by Delete, its values going into the inputs; Create puts
+    // it back. Undone, the inputs get back what they held.
+    m_steps->push(new EditStep(stepTarget(), tr("Edit"), k, inputs(),
+                               [this](const WindowInputs& values) { setInputs(values); }));
+}
+
+WindowInputs TForm1::inputs() const
+{
+    return {ui->txtPropertyName->text(), ui->cboType->currentText(), ui->txtDefaultValue->text(),
+            ui->txtHelp->toPlainText(),  ui->chkRead->isChecked(),   ui->chkWrite->isChecked(),
+            ui->txtPrefix->text(),       ui->chkTest->isChecked()};
+}
+
+void TForm1::setInputs(const WindowInputs& inputs)
+{
+    ui->txtPropertyName->setText(inputs.name);
+    ui->cboType->setEditText(inputs.type);
+    ui->chkRead->setChecked(inputs.read);
+    ui->chkWrite->setChecked(inputs.write);
+    ui->txtDefaultValue->setText(inputs.defaultValue);
+    ui->txtHelp->setPlainText(inputs.help);
+    ui->txtPrefix->setText(inputs.prefix);
+    ui->chkTest->setChecked(inputs.test);
+}
+
+void TForm1::mnuDeleteClick()
+{
+    const int k = selectedRow();
+    if (k < 0)
+        return;
+    takeOutRow(k, tr("Delete"));
+}
+
+ListStepTarget TForm1::stepTarget()
+{
+    return {*m_listModel, *ui->lvProperties, [this] { GenerateCode(); }};
+}
+
+void TForm1::appendProperties(ListRecords records, const QString& step)
+{
+    m_steps->push(new InsertStep(stepTarget(), step, m_listModel->rowCount(), std::move(records)));
+    revealCodeOfLastProperty();
+}
+
+void TForm1::takeOutRow(int row, const QString& step)
+{
+    m_steps->push(new TakeStep(stepTarget(), step, row, 1));
+}
+
+void TForm1::cmdCopyClick()
+{
+    // With nothing to copy, the clipboard keeps what the user had there: emptying it would lose
+    // that for nothing.
+    if (ui->txtCode->document()->isEmpty()) {
+        Bell::ring();
+        return;
+    }
+    // The pane's text as it stands, with the line breaks of the style in use.
+    const std::string_view lineBreak = codeStyle(style()).lineBreak;
+    Clipboard::setText(
+        boxText(ui->txtCode, QString::fromLatin1(lineBreak.data(), qsizetype(lineBreak.size()))));
+}

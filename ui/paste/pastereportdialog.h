@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/paste/pastereport.h"
+
+#include <QDialog>
+
+class QFont;
+class QTreeView;
+
+// The report of a paste that skipped lines or read nothing: a warning, the summary, and every
+// skipped line in a list (its place, the line in the code's font, the reason). Copy puts the
+// report on the clipboard as plain text; Close, the default button, or Escape closes it. It
+// opens as wide as its columns need, within the screen.
+class PasteReportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PasteReportDialog(const PasteReport& report, const QFont& codeFont, QWidget* parent = nullptr);
+
+    // Shows the report modal to parent, or hands its plain text to the error box's presenter
+    // when a test has set one.
+    static void present(const PasteReport& report, const QFont& codeFont, QWidget* parent);
+
+    void copyReport() const;
+
+private:
+    // The size that shows the columns at their content, within the bounds of the screen.
+    QSize fittedSize(const QFont& codeFont) const;
+
+    PasteReport m_report;
+    QTreeView* m_lines;
+};
