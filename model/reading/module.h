@@ -37,16 +37,18 @@ struct Statement
     friend bool operator==(const Statement&, const Statement&) = default;
 };
 
-enum class Access : std::uint8_t { None, Public, Private, Friend, Global, Dim, Protected };
-
 // One name of a declaration ("a" and "b" of "Private a As Long, b() As String"), a parameter, an
 // enum's item or a field of a user type.
 struct Variable
 {
-    std::string_view name;        // without escapes: "Left" of "{Left}", "$count" stays
-    Span nameSpan;                // the name as written
-    std::string_view type;        // after "As" and "New", as written: "String * 8", "Panel[]"
-    Span typeSpan;                // empty without "As"
+    std::string_view name; // without escapes: "Left" of "{Left}", "$count" stays; "n" of "n%"
+    Span nameSpan;         // the name as written, without a type suffix
+    // After "As" and "New", as written: "String * 8", "Panel[]", "Collection". A type suffix
+    // gives its type's name ("Integer" of "n%", a view of the grammar, not of the text) and
+    // typeSpan the suffix. "As New Panel[8]" is "Panel" with dimensions "[8]": an array of
+    // eight new Panels. A New type's arguments ("(gb.IgnoreCase)") are in span alone.
+    std::string_view type;
+    Span typeSpan;                // empty without "As" or a suffix
     bool isNew = false;           // "As New T"
     std::string_view dimensions;  // "()" or "(1 To 5)" after the name, "[8]" of "New Panel[8]"
     std::string_view initializer; // after "=": a field's or a parameter's default, trimmed
@@ -62,28 +64,27 @@ struct Variable
 };
 
 enum class MemberKind : std::uint8_t {
-    Blank,      // blank lines and comments that stand above no member: nothing of the code
-    Header,     // VBA's "VERSION 1.0 CLASS", "BEGIN" ... "END", "Attribute VB_*"; Gambas's
-                // "' Gambas class file" line
-    Option,     // "Option Explicit", "Option Compare Text", ...
-    Directive,  // "#If ... Then", "#ElseIf", "#Else", "#End If", "#Const"
-    Field,      // one declaration of the module's variables, one or more names
-    Constant,   // "Const", one or more names
-    Enum,       // "Enum" ... "End Enum"; its items are its variables
-    UserType,   // "Type" ... "End Type", Gambas's "Struct" ... "End Struct"; its fields
-    Event,      // "Event Name(parameters)"
-    Implements, // "Implements Name"
-    Inherits,   // Gambas: "Inherits Name"
-    Create,     // Gambas: "Create", "Create Static", "Create Private"
-    Export,     // Gambas: "Export", "Export Optional"
-    Declare,    // VBA: "Declare [PtrSafe] Function|Sub Name Lib ..."
-    Attribute,  // VBA: an "Attribute" line among the code
-    Procedure,  // "Sub", "Function", "Property Get|Let|Set"; Gambas's "Procedure"
-    Property,   // Gambas: "Property [Read|Write] Name[, Synonym] As Type [Use $field]"
-    Unparsed,   // a statement that does not parse: its place and why; parsing goes on after it
+    Blank,       // blank lines and comments that stand above no member: nothing of the code
+    Header,      // VBA's "VERSION 1.0 CLASS", "BEGIN" ... "END", "Attribute VB_*"; Gambas's
+                 // "' Gambas class file" line
+    Option,      // "Option Explicit", "Option Compare Text", ...
+    Directive,   // "#If ... Then", "#ElseIf", "#Else", "#End If", "#Const"
+    Field,       // one declaration of the module's variables, one or more names
+    Constant,    // "Const", one or more names
+    Enum,        // "Enum" ... "End Enum", Gambas's "Enum A, B = 5"; its items are its variables
+    UserType,    // "Type" ... "End Type", Gambas's "Struct" ... "End Struct"; its fields
+    Event,       // "Event Name(parameters)"
+    Implements,  // "Implements Name"
+    Inherits,    // Gambas: "Inherits Name"
+    Create,      // Gambas: "Create", "Create Static", "Create Private"
+    Export,      // Gambas: "Export", "Export Optional"
+    Declare,     // VBA: "Declare [PtrSafe] Function|Sub Name Lib ..."; Gambas: "Extern Name(...)"
+    Attribute,   // VBA: an "Attribute" line among the code
+    DefaultType, // VBA: "DefInt A-Z" and the like, the type of names that have none
+    Procedure,   // "Sub", "Function", "Property Get|Let|Set"; Gambas's "Procedure"
+    Property,    // Gambas: "Property [Read|Write] Name[, Synonym] As Type [Use $field]"
+    Unparsed,    // a statement that does not parse: its place and why; parsing goes on after it
 };
-
-enum class ProcedureKind : std::uint8_t { Sub, Function, PropertyGet, PropertyLet, PropertySet };
 
 struct Member
 {
@@ -94,35 +95,50 @@ struct Member
     Span span;
     Span comments; // the comment lines right above its code, with no blank line between
     Span code;     // from its first code token to its last, ends and trailing comment excluded
-    Span trailingComment;       // a comment after the code on its last line
-    std::size_t line = 1;       // the line of its first code token
-    std::size_t firstToken = 0; // its tokens in Module::tokens, [firstToken, endToken)
+    Span trailingComment; // a comment after the code on its last line
+    std::size_t line = 1; // the line of its first code token (a Blank member's first line)
+    // The tokens of its span in Module::tokens, [firstToken, endToken): the members' tokens
+    // cover the tokens exactly once, as their spans cover the text.
+    std::size_t firstToken = 0;
     std::size_t endToken = 0;
 
     Access access = Access::None;
-    bool isStatic = false;      // "Static"
-    bool inConditional = false; // inside "#If" ... "#End If"
-    std::string_view name;      // of a procedure, property, enum, type, event, implemented
-                                // or inherited class; empty otherwise
+    bool isStatic = false; // "Static"
+    // Inside "#If" ... "#End If", nested or not; the directives of the outermost "#If" itself
+    // are not, the empty lines and comments between its directives are.
+    bool inConditional = false;
+    // Of a procedure, property, enum, type, event, external procedure, implemented or inherited
+    // class, "#Const"; the word after "Option" ("Explicit"); an attribute's name as written
+    // ("Value.VB_UserMemId"); the word of a DefaultType ("DefInt"); empty otherwise.
+    std::string_view name;
     Span nameSpan;
-    std::vector<Variable> variables; // a field's or constant's names, an enum's items, a type's
-                                     // fields
+    // A field's or constant's names, an enum's items, a type's fields; a "#Const" or an
+    // attribute as one variable with its value as initializer.
+    std::vector<Variable> variables;
 
-    // A procedure.
+    // A procedure, and an Event's or an external procedure's head. "Procedure" is a Sub; a
+    // Gambas Sub with "As T" gives a value as a Function does: its returnType says so.
     ProcedureKind procedure = ProcedureKind::Sub;
     std::vector<Variable> parameters;
-    std::string_view returnType;  // a Function's or Property Get's "As T"
-    Span head;                    // the statement that starts it
-    std::vector<Statement> body;  // the statements between its head and its end
-    std::vector<Variable> locals; // declared in the body (Dim, Static, Const): its own, not fields
-    Span end;                     // the statement that ends it; empty when it has none
+    std::string_view returnType; // "As T" after the parameters; a type suffix's type name
+    // A procedure, Enum or Type: the statement that starts it, those between (an enum's items,
+    // a type's fields) and the one that ends it. A block without its end (the next procedure's
+    // head, a statement that only a module holds, the text's end came first) ends after its
+    // last statement, its end empty: the comments and empty lines after that are not its own.
+    Span head;
+    std::vector<Statement> body;
+    std::vector<Variable> locals; // declared in the body (Dim, Static, Const, a first ReDim): its
+                                  // own, not fields
+    Span end;
 
     // A Gambas Property line.
     bool readOnly = false;  // "Property Read"
     bool writeOnly = false; // "Property Write"
     std::vector<std::string_view> synonyms;
-    std::string_view type;     // "As T"
+    std::string_view type;     // "As T"; the type of a DefaultType ("Integer" of "DefInt")
     std::string_view useField; // "Use $field"
+
+    bool optional = false; // Gambas: "Export Optional"
 
     // An Unparsed member: why, as the report says it.
     std::string_view reason;

@@ -21,9 +21,6 @@ inline constexpr std::string_view gambasSetterStarts[] = {"Sub", "Procedure"};
 inline constexpr std::string_view gambasProcedures[] = {"Function", "Sub", "Procedure"};
 inline constexpr std::string_view gambasEnds[] = {"End", "End Sub", "End Function"};
 inline constexpr std::string_view gambasIfEnds[] = {"End If", "Endif"};
-// The comment that the editor writes as a file's first line.
-inline constexpr std::string_view gambasHeaderLines[] = {"' Gambas class file",
-                                                         "' Gambas module file"};
 
 inline constexpr CodeStyle gambas = {
     CodeStyleId::Gambas,

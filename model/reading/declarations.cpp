@@ -1,0 +1,252 @@
+#include "model/reading/declarations.h"
+
+#include <algorithm>
+
+namespace declarations {
+
+namespace {
+
+// How far a mark opens (+) or closes (-) brackets: "(", "[" and "{" against their ends. Counted
+// by character, so that "()" read as one mark is as good as two.
+int bracketDepth(const TokenCursor& cursor)
+{
+    if (cursor.kind() != TokenKind::Punctuation)
+        return 0;
+    int depth = 0;
+    for (const char c : cursor.text()) {
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}')
+            --depth;
+    }
+    return depth;
+}
+
+bool isDots(const TokenCursor& cursor)
+{
+    const std::string_view text = cursor.text();
+    return cursor.kind() == TokenKind::Punctuation && !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c == '.'; });
+}
+
+const TypeSuffix* suffixOf(const Grammar& grammar, char c)
+{
+    const auto found = std::find_if(grammar.typeSuffixes.begin(), grammar.typeSuffixes.end(),
+                                    [c](const TypeSuffix& s) { return s.suffix == c; });
+    return found == grammar.typeSuffixes.end() ? nullptr : &*found;
+}
+
+// To the "," or ")" that ends a parameter, outside brackets; not past it.
+void skipToListEnd(TokenCursor& cursor)
+{
+    int depth = 0;
+    while (!cursor.atEnd()) {
+        if (depth == 0 && (cursor.isPunct(",") || cursor.isPunct(")")))
+            return;
+        depth = std::max(0, depth + bracketDepth(cursor));
+        cursor.advance();
+    }
+}
+
+} // namespace
+
+bool readName(TokenCursor& cursor, const Grammar& grammar, Variable& variable)
+{
+    if (!cursor.isWord() || cursor.isWord("As"))
+        return false;
+    const std::string_view raw = cursor.text();
+    variable.name = wordName(raw);
+    variable.nameSpan = cursor.tokenSpan();
+    const char lastChar = raw.back();
+    const TypeSuffix* suffix = raw.size() > 1 && lastChar != ']' && lastChar != '}'
+                                   ? suffixOf(grammar, lastChar)
+                                   : nullptr;
+    if (suffix != nullptr && variable.name.size() > 1) {
+        variable.name.remove_suffix(1);
+        --variable.nameSpan.end;
+        variable.type = suffix->type;
+        variable.typeSpan = {variable.nameSpan.end, variable.nameSpan.end + 1};
+        cursor.advance();
+        return true;
+    }
+    cursor.advance();
+    // A suffix that the lexer read as a mark of its own, right after the name.
+    if (!cursor.atEnd() && cursor.token().begin == variable.nameSpan.end &&
+        cursor.text().size() == 1 && cursor.kind() != TokenKind::Word) {
+        if (const TypeSuffix* own = suffixOf(grammar, cursor.text()[0])) {
+            variable.type = own->type;
+            variable.typeSpan = cursor.tokenSpan();
+            cursor.advance();
+        }
+    }
+    return true;
+}
+
+std::string_view readBracketed(TokenCursor& cursor)
+{
+    const std::size_t start = cursor.at();
+    int depth = 0;
+    do {
+        depth += bracketDepth(cursor);
+        cursor.advance();
+    } while (!cursor.atEnd() && depth > 0);
+    return cursor.textFrom(start);
+}
+
+void readInitializer(TokenCursor& cursor, Variable& variable, bool inParameters)
+{
+    const std::size_t start = cursor.at();
+    int depth = 0;
+    bool any = false;
+    while (!cursor.atEnd()) {
+        if (depth == 0 && (cursor.isPunct(",") || (inParameters && cursor.isPunct(")"))))
+            break;
+        depth = std::max(0, depth + bracketDepth(cursor));
+        cursor.advance();
+        any = true;
+    }
+    if (any) {
+        variable.initializerSpan = cursor.spanFrom(start);
+        variable.initializer = variable.initializerSpan.of(cursor.source());
+    }
+}
+
+bool readType(TokenCursor& cursor, const Grammar& grammar, Variable& variable)
+{
+    const bool isNew = cursor.takeWord("New");
+    if (!cursor.isWord() || cursor.isWord("As"))
+        return false;
+    const std::size_t start = cursor.at();
+    // An embedded structure: "As Struct Point".
+    if (!grammar.userType.empty() && cursor.isWord(grammar.userType))
+        cursor.advance();
+    if (cursor.isWord())
+        cursor.advance();
+    while (cursor.isPunct(".")) {
+        cursor.advance();
+        if (cursor.isWord())
+            cursor.advance();
+    }
+    // A fixed length: "String * 8", "String * MaxName".
+    if (cursor.isPunct("*")) {
+        cursor.advance();
+        if (cursor.kind() == TokenKind::Number || cursor.kind() == TokenKind::Word)
+            cursor.advance();
+    }
+    std::size_t typeEnd = cursor.last();
+    while (cursor.isPunct("[") || cursor.isPunct("(") || cursor.isPunct("[]") ||
+           cursor.isPunct("()")) {
+        const bool square = cursor.text()[0] == '[';
+        const std::string_view brackets = readBracketed(cursor);
+        if (!isNew)
+            typeEnd = cursor.last();
+        else if (square)
+            variable.dimensions = brackets;
+        // A New type's arguments are no part of its type.
+    }
+    variable.isNew = isNew;
+    const std::vector<Token>& tokens = cursor.tokens();
+    variable.typeSpan = {tokens[start].begin, tokens[typeEnd].end};
+    variable.type = variable.typeSpan.of(cursor.source());
+    return true;
+}
+
+ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEvents,
+                       std::vector<Variable>& variables)
+{
+    for (;;) {
+        Variable variable;
+        const std::size_t start = cursor.at();
+        if (withEvents && cursor.takeWord("WithEvents"))
+            variable.withEvents = true;
+        if (!readName(cursor, grammar, variable))
+            return ListRead::NoName;
+        if (cursor.isPunct("(") || cursor.isPunct("[") || cursor.isPunct("()") ||
+            cursor.isPunct("[]"))
+            variable.dimensions = readBracketed(cursor);
+        bool typed = true;
+        if (cursor.takeWord("As"))
+            typed = readType(cursor, grammar, variable);
+        if (typed && cursor.takePunct("="))
+            readInitializer(cursor, variable, false);
+        variable.span = cursor.spanFrom(start);
+        variables.push_back(variable);
+        if (!typed)
+            return ListRead::DoesNotParse;
+        if (cursor.takePunct(","))
+            continue;
+        return cursor.atEnd() ? ListRead::Read : ListRead::DoesNotParse;
+    }
+}
+
+void readParameters(TokenCursor& cursor, const Grammar& grammar,
+                    std::vector<Variable>& parameters)
+{
+    if (cursor.isPunct("()")) {
+        cursor.advance();
+        return;
+    }
+    cursor.advance(); // the "("
+    if (cursor.takePunct(")"))
+        return;
+    bool optionalFromHere = false;
+    while (!cursor.atEnd()) {
+        Variable parameter;
+        const std::size_t start = cursor.at();
+        for (;;) {
+            if (cursor.takeWord("Optional"))
+                parameter.optional = true;
+            else if (cursor.takeWord("ByVal"))
+                parameter.byVal = true;
+            else if (cursor.takeWord("ByRef"))
+                parameter.byRef = true;
+            else if (cursor.takeWord("ParamArray"))
+                parameter.paramArray = true;
+            else
+                break;
+        }
+        if (parameter.optional && grammar.optionalCarriesOver)
+            optionalFromHere = true;
+        parameter.optional = parameter.optional || optionalFromHere;
+        bool named = readName(cursor, grammar, parameter);
+        if (!named && isDots(cursor)) {
+            // Any number of arguments more: "...".
+            const std::size_t dots = cursor.at();
+            while (isDots(cursor))
+                cursor.advance();
+            parameter.nameSpan = cursor.spanFrom(dots);
+            parameter.name = parameter.nameSpan.of(cursor.source());
+            parameter.paramArray = true;
+            named = true;
+        }
+        if (named) {
+            if (cursor.isPunct("(") || cursor.isPunct("[") || cursor.isPunct("()") ||
+                cursor.isPunct("[]"))
+                parameter.dimensions = readBracketed(cursor);
+            if (!cursor.takeWord("As") || readType(cursor, grammar, parameter)) {
+                if (cursor.takePunct("="))
+                    readInitializer(cursor, parameter, true);
+            }
+        }
+        skipToListEnd(cursor);
+        if (named) {
+            parameter.span = cursor.spanFrom(start);
+            parameters.push_back(parameter);
+        }
+        if (cursor.takePunct(","))
+            continue;
+        cursor.takePunct(")");
+        return;
+    }
+}
+
+std::string_view readReturnType(TokenCursor& cursor, const Grammar& grammar,
+                                std::string_view suffixType)
+{
+    if (!cursor.takeWord("As"))
+        return suffixType;
+    Variable returned;
+    return readType(cursor, grammar, returned) ? returned.type : std::string_view{};
+}
+
+} // namespace declarations

@@ -1,0 +1,400 @@
+// The members that one statement makes: directives, declarations, Property lines, events,
+// external procedures and the module's other one-line statements; a procedure's, an enum's or a
+// type's head goes on to its block.
+
+#include "model/reading/declarations.h"
+#include "model/reading/moduleparser.h"
+#include "model/reading/parsereasons.h"
+#include "model/text/folding.h"
+
+#include <algorithm>
+
+using declarations::ListRead;
+
+namespace {
+
+const AccessWord* accessOf(const TokenCursor& cursor, const Grammar& grammar)
+{
+    const auto found = std::find_if(grammar.access.begin(), grammar.access.end(),
+                                    [&](const AccessWord& a) { return cursor.isWord(a.word); });
+    return found == grammar.access.end() ? nullptr : &*found;
+}
+
+const ProcedureWord* procedureOf(const TokenCursor& cursor, const Grammar& grammar)
+{
+    const auto found =
+        std::find_if(grammar.procedures.begin(), grammar.procedures.end(),
+                     [&](const ProcedureWord& p) { return cursor.isWord(p.word); });
+    return found == grammar.procedures.end() ? nullptr : &*found;
+}
+
+const DefaultTypeWord* defaultTypeOf(const TokenCursor& cursor, const Grammar& grammar)
+{
+    const auto found =
+        std::find_if(grammar.defaultTypes.begin(), grammar.defaultTypes.end(),
+                     [&](const DefaultTypeWord& d) { return cursor.isWord(d.word); });
+    return found == grammar.defaultTypes.end() ? nullptr : &*found;
+}
+
+// A dotted name as written, "Excel.Range"; false without a word.
+bool readDottedName(TokenCursor& cursor, std::string_view& name, Span& span)
+{
+    if (!cursor.isWord())
+        return false;
+    const std::size_t start = cursor.at();
+    const bool single = !cursor.nextIsPunct(".");
+    const std::string_view first = cursor.text();
+    cursor.advance();
+    while (cursor.isPunct(".")) {
+        cursor.advance();
+        if (cursor.isWord())
+            cursor.advance();
+    }
+    span = cursor.spanFrom(start);
+    name = single ? wordName(first) : span.of(cursor.source());
+    return true;
+}
+
+} // namespace
+
+ModuleParser::DirectiveWord ModuleParser::directiveWordOf(const Piece& piece) const
+{
+    TokenCursor cursor = cursorOf(piece);
+    std::string_view word = cursor.text();
+    while (!word.empty() && (word.front() == '#' || word.front() == ' ' || word.front() == '\t'))
+        word.remove_prefix(1);
+    if (folding::sameFolded(word, "If"))
+        return DirectiveWord::If;
+    if (folding::sameFolded(word, "ElseIf") ||
+        (folding::sameFolded(word, "Else") && cursor.nextIsWord("If")))
+        return DirectiveWord::ElseIf;
+    if (folding::sameFolded(word, "Else"))
+        return DirectiveWord::Else;
+    if (folding::sameFolded(word, "End"))
+        return DirectiveWord::End;
+    if (folding::sameFolded(word, "Const"))
+        return DirectiveWord::Const;
+    return DirectiveWord::Other;
+}
+
+bool ModuleParser::stepDepth(DirectiveWord word)
+{
+    switch (word) {
+    case DirectiveWord::If:
+        return m_depth++ > 0;
+    case DirectiveWord::ElseIf:
+    case DirectiveWord::Else:
+        return m_depth > 1;
+    case DirectiveWord::End:
+        if (m_depth > 0)
+            --m_depth;
+        return m_depth > 0;
+    case DirectiveWord::Const:
+    case DirectiveWord::Other:
+        break;
+    }
+    return m_depth > 0;
+}
+
+void ModuleParser::directive(const Piece& piece)
+{
+    Member member = begin(piece, MemberKind::Directive);
+    const DirectiveWord word = directiveWordOf(piece);
+    if (word == DirectiveWord::Other) {
+        fail(member, piece, parsereasons::UnknownDirective);
+        return;
+    }
+    member.inConditional = stepDepth(word);
+    if (word == DirectiveWord::Const) {
+        TokenCursor cursor = cursorOf(piece);
+        cursor.advance();
+        Variable constant;
+        const std::size_t start = cursor.at();
+        if (declarations::readName(cursor, m_grammar, constant)) {
+            if (cursor.takePunct("="))
+                declarations::readInitializer(cursor, constant, false);
+            constant.span = cursor.spanFrom(start);
+            member.name = constant.name;
+            member.nameSpan = constant.nameSpan;
+            member.variables.push_back(constant);
+        }
+    }
+    finish(member, piece);
+}
+
+void ModuleParser::declarationOrHead(const Piece& piece)
+{
+    Member member = begin(piece, MemberKind::Unparsed);
+    TokenCursor cursor = cursorOf(piece);
+    bool modified = false;
+    for (;; cursor.advance(), modified = true) {
+        if (const AccessWord* access = accessOf(cursor, m_grammar))
+            member.access = access->access;
+        else if (cursor.isWord("Static"))
+            member.isStatic = true;
+        else if (!cursor.isWordIn(m_grammar.modifiers))
+            break;
+    }
+    if (cursor.atEnd()) {
+        fail(member, piece, parsereasons::DeclarationWithoutName);
+        return;
+    }
+    if (const ProcedureWord* word = procedureOf(cursor, m_grammar)) {
+        member.kind = MemberKind::Procedure;
+        member.procedure = word->kind;
+        cursor.advance();
+        procedure(piece, member, cursor);
+        return;
+    }
+    if (cursor.isWord("Property") && m_grammar.propertyProcedures) {
+        cursor.advance();
+        if (cursor.isWord("Get"))
+            member.procedure = ProcedureKind::PropertyGet;
+        else if (cursor.isWord("Let"))
+            member.procedure = ProcedureKind::PropertyLet;
+        else if (cursor.isWord("Set"))
+            member.procedure = ProcedureKind::PropertySet;
+        else {
+            fail(member, piece, parsereasons::PropertyWithoutAccessor);
+            return;
+        }
+        member.kind = MemberKind::Procedure;
+        cursor.advance();
+        procedure(piece, member, cursor);
+        return;
+    }
+    if (cursor.isWord("Property") && m_grammar.propertyLines) {
+        propertyLine(piece, member, cursor);
+        return;
+    }
+    if (cursor.takeWord("Const")) {
+        fields(piece, member, cursor, MemberKind::Constant);
+        return;
+    }
+    if (m_grammar.enums != EnumForm::None && cursor.takeWord("Enum")) {
+        enumBlock(piece, member, cursor);
+        return;
+    }
+    if (!m_grammar.userType.empty() && cursor.takeWord(m_grammar.userType)) {
+        typeBlock(piece, member, cursor);
+        return;
+    }
+    if (m_grammar.events && cursor.takeWord("Event")) {
+        event(piece, member, cursor);
+        return;
+    }
+    if (!m_grammar.declare.empty() && cursor.takeWord(m_grammar.declare)) {
+        external(piece, member, cursor);
+        return;
+    }
+    if (isPlainStatement(cursor)) {
+        if (modified)
+            fail(member, piece, parsereasons::ModifiersWithoutStatement);
+        else
+            plainStatement(piece, member, cursor);
+        return;
+    }
+    if (modified) {
+        fields(piece, member, cursor, MemberKind::Field);
+        return;
+    }
+    fail(member, piece, parsereasons::OutsideProcedure);
+}
+
+void ModuleParser::fields(const Piece& piece, Member& member, TokenCursor& cursor,
+                          MemberKind kind)
+{
+    const bool withEvents = kind == MemberKind::Field && m_grammar.withEvents;
+    const ListRead read = declarations::readVariables(cursor, m_grammar, withEvents,
+                                                      member.variables);
+    if (read == ListRead::NoName && member.variables.empty()) {
+        fail(member, piece, parsereasons::DeclarationWithoutName);
+    } else if (read != ListRead::Read) {
+        fail(member, piece, parsereasons::DeclarationDoesNotParse);
+    } else {
+        member.kind = kind;
+        finish(member, piece);
+    }
+}
+
+void ModuleParser::propertyLine(const Piece& piece, Member& member, TokenCursor& cursor)
+{
+    cursor.advance(); // "Property"
+    // "Read" and "Write" are the property's name where a name or "As" does not follow.
+    const auto isAccessWord = [&](std::string_view word) {
+        return cursor.isWord(word) && !cursor.nextIsWord("As") && !cursor.nextIsPunct(",") &&
+               !cursor.nextIsEnd();
+    };
+    if (isAccessWord("Read")) {
+        member.readOnly = true;
+        cursor.advance();
+    } else if (isAccessWord("Write")) {
+        member.writeOnly = true;
+        cursor.advance();
+    }
+    Variable name;
+    if (!declarations::readName(cursor, m_grammar, name)) {
+        fail(member, piece, parsereasons::PropertyLineWithoutName);
+        return;
+    }
+    member.kind = MemberKind::Property;
+    member.name = name.name;
+    member.nameSpan = name.nameSpan;
+    while (cursor.takePunct(",")) {
+        Variable synonym;
+        if (!declarations::readName(cursor, m_grammar, synonym))
+            break;
+        member.synonyms.push_back(synonym.name);
+    }
+    member.type = declarations::readReturnType(cursor, m_grammar, {});
+    if (cursor.takeWord("Use") && cursor.isWord()) {
+        member.useField = wordName(cursor.text());
+        cursor.advance();
+    }
+    finish(member, piece);
+}
+
+void ModuleParser::event(const Piece& piece, Member& member, TokenCursor& cursor)
+{
+    Variable name;
+    if (!declarations::readName(cursor, m_grammar, name)) {
+        fail(member, piece, parsereasons::EventWithoutName);
+        return;
+    }
+    member.kind = MemberKind::Event;
+    member.name = name.name;
+    member.nameSpan = name.nameSpan;
+    if (cursor.isPunct("(") || cursor.isPunct("()"))
+        declarations::readParameters(cursor, m_grammar, member.parameters);
+    finish(member, piece);
+}
+
+void ModuleParser::external(const Piece& piece, Member& member, TokenCursor& cursor)
+{
+    while (cursor.isWordIn(m_grammar.declareModifiers))
+        cursor.advance();
+    if (m_grammar.declareNamesKind) {
+        if (cursor.takeWord("Function"))
+            member.procedure = ProcedureKind::Function;
+        else if (!cursor.takeWord("Sub")) {
+            fail(member, piece, parsereasons::DeclareWithoutName);
+            return;
+        }
+    }
+    Variable name;
+    if (!declarations::readName(cursor, m_grammar, name)) {
+        fail(member, piece, parsereasons::DeclareWithoutName);
+        return;
+    }
+    member.kind = MemberKind::Declare;
+    member.name = name.name;
+    member.nameSpan = name.nameSpan;
+    // "Lib "user32" Alias "X"" before the parameters, "In "libc:6" Exec "x"" after the type.
+    const auto skipTail = [&] {
+        while (cursor.isWordIn(m_grammar.declareTail)) {
+            cursor.advance();
+            if (cursor.kind() == TokenKind::String || cursor.isWord())
+                cursor.advance();
+        }
+    };
+    skipTail();
+    if (cursor.isPunct("(") || cursor.isPunct("()"))
+        declarations::readParameters(cursor, m_grammar, member.parameters);
+    member.returnType = declarations::readReturnType(cursor, m_grammar, name.type);
+    skipTail();
+    if (!m_grammar.declareNamesKind && !member.returnType.empty())
+        member.procedure = ProcedureKind::Function;
+    finish(member, piece);
+}
+
+bool ModuleParser::isPlainStatement(const TokenCursor& cursor) const
+{
+    return (m_grammar.implements && cursor.isWord("Implements")) ||
+           (m_grammar.inherits && cursor.isWord("Inherits")) ||
+           (m_grammar.create && cursor.isWord("Create")) ||
+           (m_grammar.exports && cursor.isWord("Export")) ||
+           (m_grammar.options && cursor.isWord("Option")) ||
+           (m_grammar.attributes && cursor.isWord("Attribute")) ||
+           defaultTypeOf(cursor, m_grammar) != nullptr || cursor.isWord("End");
+}
+
+void ModuleParser::plainStatement(const Piece& piece, Member& member, TokenCursor& cursor)
+{
+    if (cursor.isWord("Implements") || cursor.isWord("Inherits")) {
+        member.kind = cursor.isWord("Implements") ? MemberKind::Implements : MemberKind::Inherits;
+        cursor.advance();
+        if (!readDottedName(cursor, member.name, member.nameSpan)) {
+            fail(member, piece, parsereasons::ClassNameMissing);
+            return;
+        }
+    } else if (cursor.takeWord("Create")) {
+        member.kind = MemberKind::Create;
+        if (cursor.takeWord("Static"))
+            member.isStatic = true;
+        else if (cursor.takeWord("Private"))
+            member.access = Access::Private;
+    } else if (cursor.takeWord("Export")) {
+        member.kind = MemberKind::Export;
+        member.optional = cursor.takeWord("Optional");
+    } else if (cursor.takeWord("Option")) {
+        if (!cursor.isWord()) {
+            fail(member, piece, parsereasons::OptionWithoutWord);
+            return;
+        }
+        member.kind = MemberKind::Option;
+        member.name = cursor.text();
+        member.nameSpan = cursor.tokenSpan();
+    } else if (cursor.takeWord("Attribute")) {
+        Variable attribute;
+        const std::size_t start = cursor.at();
+        if (!readDottedName(cursor, attribute.name, attribute.nameSpan)) {
+            fail(member, piece, parsereasons::AttributeWithoutName);
+            return;
+        }
+        if (cursor.takePunct("="))
+            declarations::readInitializer(cursor, attribute, false);
+        attribute.span = cursor.spanFrom(start);
+        member.kind = MemberKind::Attribute;
+        member.name = attribute.name;
+        member.nameSpan = attribute.nameSpan;
+        member.variables.push_back(attribute);
+    } else if (const DefaultTypeWord* word = defaultTypeOf(cursor, m_grammar)) {
+        member.kind = MemberKind::DefaultType;
+        member.name = cursor.text();
+        member.nameSpan = cursor.tokenSpan();
+        member.type = word->type;
+    } else {
+        endOutsideBlock(piece, member, cursor);
+        return;
+    }
+    finish(member, piece);
+}
+
+void ModuleParser::endOutsideBlock(const Piece& piece, Member& member, TokenCursor& cursor)
+{
+    struct EndReason
+    {
+        std::string_view word;
+        std::string_view reason;
+    };
+    static constexpr EndReason reasons[] = {
+        {"Sub", parsereasons::EndSubWithoutSub},
+        {"Function", parsereasons::EndFunctionWithoutFunction},
+        {"Property", parsereasons::EndPropertyWithoutProperty},
+        {"Procedure", parsereasons::EndProcedureWithoutProcedure},
+    };
+    cursor.advance(); // "End"
+    std::string_view reason = parsereasons::OutsideProcedure;
+    if (cursor.atEnd() && m_grammar.bareEndEndsProcedure)
+        reason = parsereasons::EndWithoutProcedure;
+    else if (cursor.isWordIn(m_grammar.procedureEnds)) {
+        for (const EndReason& end : reasons) {
+            if (cursor.isWord(end.word))
+                reason = end.reason;
+        }
+    } else if (m_grammar.enums == EnumForm::Block && cursor.isWord("Enum"))
+        reason = parsereasons::EndEnumWithoutEnum;
+    else if (!m_grammar.userType.empty() && cursor.isWord(m_grammar.userType))
+        reason = parsereasons::EndTypeWithoutType;
+    fail(member, piece, reason);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "model/reading/module.h"
+#include "model/reading/statementstream.h"
+#include "model/reading/tokencursor.h"
+#include "model/styles/grammar.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The module parser's state, shared by its parts: the module's frame of members with their spans
+// and comments (parser.cpp), the members of one statement (memberstatements.cpp) and the
+// members that hold statements of their own: procedures, enums, types and the header
+// (blocks.cpp).
+class ModuleParser
+{
+public:
+    explicit ModuleParser(Module& module);
+    void run();
+
+private:
+    // The comment lines read since the last statement or empty line: the comment block of the
+    // member that a statement starting the next line begins.
+    struct CommentRun
+    {
+        bool open = false;
+        std::size_t lineToken = 0;
+        std::size_t firstComment = 0;
+        std::size_t lastComment = 0;
+    };
+
+    enum class DirectiveWord : std::uint8_t { If, ElseIf, Else, End, Const, Other };
+    struct LocalNames;
+
+    // The frame.
+    void takeLine(const Piece& piece);
+    void takeStatement(const Piece& piece);
+    void noteLine(const Piece& piece);
+    bool isHeaderLine(const Piece& piece) const;
+    // A member that starts with the piece: an empty one before it for what no member holds
+    // between, its span's start, its comment block.
+    Member begin(const Piece& piece, MemberKind kind);
+    // Its span's end after its last piece, its code's end at a token, its trailing comment.
+    void finish(Member& member, const Piece& last, std::size_t codeEnd);
+    void finish(Member& member, const Piece& last) { finish(member, last, last.end); }
+    // The member that began is Unparsed, for the reason.
+    void fail(Member& member, const Piece& piece, std::string_view reason);
+    void addBlank(std::size_t firstToken, std::size_t endToken);
+
+    // One statement's members.
+    DirectiveWord directiveWordOf(const Piece& piece) const;
+    // Takes the directive into the depth of "#If"; whether it stands inside a conditional.
+    bool stepDepth(DirectiveWord word);
+    void directive(const Piece& piece);
+    void declarationOrHead(const Piece& piece);
+    void fields(const Piece& piece, Member& member, TokenCursor& cursor, MemberKind kind);
+    void propertyLine(const Piece& piece, Member& member, TokenCursor& cursor);
+    void event(const Piece& piece, Member& member, TokenCursor& cursor);
+    void external(const Piece& piece, Member& member, TokenCursor& cursor);
+    // The statements that take no access word or modifier: "Implements", "Option", "End" ...
+    bool isPlainStatement(const TokenCursor& cursor) const;
+    void plainStatement(const Piece& piece, Member& member, TokenCursor& cursor);
+    void endOutsideBlock(const Piece& piece, Member& member, TokenCursor& cursor);
+
+    // The members that hold statements.
+    bool isHeaderStatement(const Piece& piece);
+    bool findHeaderBlockEnd(const Piece& piece);
+    void header(const Piece& piece);
+    void procedure(const Piece& piece, Member& member, TokenCursor& cursor);
+    template <typename ReadItem>
+    void block(const Piece& piece, Member& member, std::string_view endWord, ReadItem readItem);
+    void enumBlock(const Piece& piece, Member& member, TokenCursor& cursor);
+    void typeBlock(const Piece& piece, Member& member, TokenCursor& cursor);
+    // A statement that only a module holds, which ends a block that has no end of its own.
+    bool endsBlock(const Piece& piece) const;
+    bool isProcedureEnd(const Piece& piece) const;
+    bool isEndOf(const Piece& piece, std::string_view word) const;
+    void addLocals(const Piece& piece, Member& member, LocalNames& declared);
+    void trackDirective(const Piece& piece);
+
+    TokenCursor cursorOf(const Piece& piece) const
+    {
+        return TokenCursor(m_text, m_tokens, piece.first, piece.end);
+    }
+    std::size_t byteAt(std::size_t token) const
+    {
+        return token < m_tokens.size() ? m_tokens[token].begin : m_text.size();
+    }
+    Span statementSpan(const Piece& piece) const
+    {
+        return {m_tokens[piece.first].begin, m_tokens[piece.end - 1].end};
+    }
+    Statement statementOf(const Piece& piece) const
+    {
+        return {piece.first, piece.end, statementSpan(piece), m_tokens[piece.first].line};
+    }
+
+    Module& m_module;
+    std::string_view m_text;
+    const std::vector<Token>& m_tokens;
+    const Grammar& m_grammar;
+    StatementStream m_stream;
+    std::size_t m_cursorToken = 0; // the first token that no member holds yet
+    CommentRun m_run;
+    std::size_t m_depth = 0;      // of "#If" ... "#End If"
+    bool m_headerAllowed = true;  // no member but empty lines before
+    std::size_t m_headerEnd = 0;  // the "END" of the header's block, once found
+};
