@@ -45,9 +45,10 @@ bool ModuleParser::endsBlock(const Piece& piece) const
             isStatic = true;
             continue;
         }
-        const bool access = std::any_of(
-            m_grammar.access.begin(), m_grammar.access.end(),
-            [&](const AccessWord& a) { return a.access != Access::Dim && cursor.isWord(a.word); });
+        const bool access =
+            std::any_of(m_grammar.access.begin(), m_grammar.access.end(), [&](const AccessWord& a) {
+                return a.access != Access::Dim && cursor.isWord(a.word);
+            });
         if (access || cursor.isWordIn(m_grammar.modifiers))
             return true;
         break;

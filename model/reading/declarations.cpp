@@ -179,8 +179,7 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
     }
 }
 
-void readParameters(TokenCursor& cursor, const Grammar& grammar,
-                    std::vector<Variable>& parameters)
+void readParameters(TokenCursor& cursor, const Grammar& grammar, std::vector<Variable>& parameters)
 {
     if (cursor.isPunct("()")) {
         cursor.advance();

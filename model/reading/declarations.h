@@ -33,8 +33,7 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
 
 // "(ByVal a As Long, Optional b = 1, ParamArray c())" from its "(" to its ")"; a parameter that
 // does not parse is passed over to the next ",".
-void readParameters(TokenCursor& cursor, const Grammar& grammar,
-                    std::vector<Variable>& parameters);
+void readParameters(TokenCursor& cursor, const Grammar& grammar, std::vector<Variable>& parameters);
 
 // "As T" after a head's parameters, or a suffix's type; empty without either.
 std::string_view readReturnType(TokenCursor& cursor, const Grammar& grammar,

@@ -22,9 +22,8 @@ const AccessWord* accessOf(const TokenCursor& cursor, const Grammar& grammar)
 
 const ProcedureWord* procedureOf(const TokenCursor& cursor, const Grammar& grammar)
 {
-    const auto found =
-        std::find_if(grammar.procedures.begin(), grammar.procedures.end(),
-                     [&](const ProcedureWord& p) { return cursor.isWord(p.word); });
+    const auto found = std::find_if(grammar.procedures.begin(), grammar.procedures.end(),
+                                    [&](const ProcedureWord& p) { return cursor.isWord(p.word); });
     return found == grammar.procedures.end() ? nullptr : &*found;
 }
 
@@ -201,12 +200,11 @@ void ModuleParser::declarationOrHead(const Piece& piece)
     fail(member, piece, parsereasons::OutsideProcedure);
 }
 
-void ModuleParser::fields(const Piece& piece, Member& member, TokenCursor& cursor,
-                          MemberKind kind)
+void ModuleParser::fields(const Piece& piece, Member& member, TokenCursor& cursor, MemberKind kind)
 {
     const bool withEvents = kind == MemberKind::Field && m_grammar.withEvents;
-    const ListRead read = declarations::readVariables(cursor, m_grammar, withEvents,
-                                                      member.variables);
+    const ListRead read =
+        declarations::readVariables(cursor, m_grammar, withEvents, member.variables);
     if (read == ListRead::NoName && member.variables.empty()) {
         fail(member, piece, parsereasons::DeclarationWithoutName);
     } else if (read != ListRead::Read) {

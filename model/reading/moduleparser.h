@@ -103,7 +103,7 @@ private:
     StatementStream m_stream;
     std::size_t m_cursorToken = 0; // the first token that no member holds yet
     CommentRun m_run;
-    std::size_t m_depth = 0;      // of "#If" ... "#End If"
-    bool m_headerAllowed = true;  // no member but empty lines before
-    std::size_t m_headerEnd = 0;  // the "END" of the header's block, once found
+    std::size_t m_depth = 0;     // of "#If" ... "#End If"
+    bool m_headerAllowed = true; // no member but empty lines before
+    std::size_t m_headerEnd = 0; // the "END" of the header's block, once found
 };

@@ -12,8 +12,7 @@ inline constexpr std::string_view DeclarationDoesNotParse =
 inline constexpr std::string_view ModifiersWithoutStatement =
     "an access word or modifier before a statement that takes none";
 inline constexpr std::string_view ProcedureWithoutName = "a procedure's head without a name";
-inline constexpr std::string_view PropertyWithoutAccessor =
-    "a Property without Get, Let or Set";
+inline constexpr std::string_view PropertyWithoutAccessor = "a Property without Get, Let or Set";
 inline constexpr std::string_view PropertyLineWithoutName = "a Property line without a name";
 inline constexpr std::string_view EnumWithoutName = "an Enum without a name";
 inline constexpr std::string_view TypeWithoutName = "a user type without a name";

@@ -84,8 +84,8 @@ public:
     std::size_t last() const { return m_last; }
     Span spanFrom(std::size_t firstToken) const
     {
-        return {m_tokens[firstToken].begin, std::max(m_tokens[firstToken].begin,
-                                                     m_tokens[m_last].end)};
+        return {m_tokens[firstToken].begin,
+                std::max(m_tokens[firstToken].begin, m_tokens[m_last].end)};
     }
     std::string_view textFrom(std::size_t firstToken) const
     {

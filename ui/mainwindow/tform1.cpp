@@ -120,6 +120,10 @@ void TForm1::loadDescription()
     mnuPasteProperties =
         pasteItem(tr("Paste Properties"), "mnuPasteProperties", QKeySequence::Paste);
     mnuPasteFields = pasteItem(tr("Paste Fields as Properties"), "mnuPasteFields", pasteFieldsKey);
+    // Of a whole class the item above takes the public fields, as its callers see them; this
+    // one takes its private fields too.
+    mnuPasteAllFields = PopupMenu1->addAction(tr("Paste All Fields as Properties"));
+    mnuPasteAllFields->setObjectName(QStringLiteral("mnuPasteAllFields"));
     m_pastePropertiesKey = new QAction(this);
     m_pastePropertiesKey->setObjectName(QStringLiteral("keyPasteProperties"));
     listKey(m_pastePropertiesKey, QKeySequence::Paste);
@@ -197,6 +201,7 @@ void TForm1::connectHandlers()
     on(ui->cmdEraseAll, &QPushButton::clicked, &TForm1::cmdEraseAllClick);
     on(mnuPasteProperties, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
     on(mnuPasteFields, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
+    on(mnuPasteAllFields, &QAction::triggered, &TForm1::mnuPasteAllFieldsClick);
     on(m_pastePropertiesKey, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
     on(m_pasteFieldsKey, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(mnuMoveUp, &QAction::triggered, &TForm1::mnuMoveUpClick);
