@@ -1,10 +1,11 @@
 #include "model/reading/lexer.h"
 
+#include "model/reading/dateliteral.h"
 #include "model/text/folding.h"
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -35,16 +36,35 @@ bool contains(std::string_view set, unsigned char c)
     return set.find(static_cast<char>(c)) != none;
 }
 
+// Whether the word is among the sorted keywords, in any case.
+bool keywordAmong(std::span<const std::string_view> keywords, std::string_view word)
+{
+    const auto found = std::lower_bound(
+        keywords.begin(), keywords.end(), word,
+        [](std::string_view a, std::string_view b) { return folding::compareFolded(a, b) < 0; });
+    return found != keywords.end() && folding::sameFolded(*found, word);
+}
+
 // What a byte of ASCII is to the lexicon: looked up in a table made once a text, so that the
 // loop over a name's bytes asks one question a byte.
 enum : std::uint8_t {
-    NameStart = 1,   // a letter or "_"
-    NamePart = 2,    // a letter, a digit, "_" or one of the lexicon's name marks
-    StartMark = 4,   // "$" of "$count"
-    Punctuation = 8, // an operator's or a bracket's character
+    NameStart = 1,      // a letter or "_"
+    NamePart = 2,       // a letter, a digit, "_" or one of the lexicon's name marks
+    StartMark = 4,      // "$" of "$count"
+    Punctuation = 8,    // an operator's or a bracket's character
+    OperatorStart = 16, // the first of one of the lexicon's operators
+    TypeSuffix = 32,    // a name's type mark
+    NumberSuffix = 64,  // a number's type mark
+    Exponent = 128,     // a letter that starts an exponent
 };
 
 using ByteClasses = std::array<std::uint8_t, 256>;
+
+void mark(ByteClasses& classes, std::string_view bytes, std::uint8_t bit)
+{
+    for (const char c : bytes)
+        classes[static_cast<unsigned char>(c)] |= bit;
+}
 
 ByteClasses classesOf(const Lexicon& lexicon)
 {
@@ -54,12 +74,14 @@ ByteClasses classesOf(const Lexicon& lexicon)
     for (unsigned char c = '0'; c <= '9'; ++c)
         classes[c] = NamePart;
     classes['_'] = NameStart | NamePart;
-    for (const char c : std::string_view("()[]{},.;:=<>+-*/\\^&#?!%@$"))
-        classes[static_cast<unsigned char>(c)] |= Punctuation;
-    for (const char c : lexicon.nameMarks)
-        classes[static_cast<unsigned char>(c)] |= NamePart;
-    for (const char c : lexicon.nameStartMarks)
-        classes[static_cast<unsigned char>(c)] |= StartMark;
+    mark(classes, "()[]{},.;:=<>+-*/\\^&#?!%@$", Punctuation);
+    mark(classes, lexicon.nameMarks, NamePart);
+    mark(classes, lexicon.nameStartMarks, StartMark);
+    for (const std::string_view op : lexicon.operators)
+        mark(classes, op.substr(0, 1), OperatorStart);
+    mark(classes, lexicon.typeSuffixes, TypeSuffix);
+    mark(classes, lexicon.numberSuffixes, NumberSuffix);
+    mark(classes, lexicon.exponentLetters, Exponent);
     return classes;
 }
 
@@ -154,128 +176,46 @@ int radixOf(char letter)
     }
 }
 
-// Whether the text between a date's "#"s reads as a date, a time or both: "1/2/2003",
-// "2003-01-02", "Jan 2, 2003", "10:30:00 PM", "1/2/2003 10:30", "3 PM".
-class DateShape
+// The keyword list cut by the first letter, so that a name is looked for among the few
+// keywords that start as it does.
+class KeywordIndex
 {
 public:
-    explicit DateShape(std::string_view s) : m_s(s) {}
-
-    bool holds() const
+    explicit KeywordIndex(std::span<const std::string_view> keywords) : m_keywords(keywords)
     {
-        const std::size_t begin = spaces(0);
-        std::size_t end = m_s.size();
-        while (end > begin && isSpaceOrTab(byteAt(m_s, end - 1)))
-            --end;
-        if (begin == end)
-            return false;
-        if (timeTo(begin, end))
-            return true;
-        const std::size_t firstTwo = twoParts(begin);
-        if (firstTwo == none)
-            return false;
-        const std::size_t three = part(separator(firstTwo));
-        for (const std::size_t date : {three, firstTwo}) {
-            if (date == none)
-                continue;
-            if (date == end)
-                return true;
-            if (const std::size_t time = spaces(date); time > date && timeTo(time, end))
-                return true;
+        std::size_t at = 0;
+        for (int letter = 0; letter <= 26; ++letter) {
+            while (at < keywords.size() && rank(keywords[at]) < letter)
+                ++at;
+            m_starts[static_cast<std::size_t>(letter)] = at;
         }
-        return false;
+    }
+
+    bool has(std::string_view word) const
+    {
+        const int letter = rank(word);
+        if (letter < 0)
+            return keywordAmong(m_keywords.first(m_starts[0]), word);
+        if (letter >= 26)
+            return keywordAmong(m_keywords.subspan(m_starts[26]), word);
+        const std::size_t begin = m_starts[static_cast<std::size_t>(letter)];
+        const std::size_t end = m_starts[static_cast<std::size_t>(letter) + 1];
+        return keywordAmong(m_keywords.subspan(begin, end - begin), word);
     }
 
 private:
-    std::size_t spaces(std::size_t at) const
+    // Where a word's first character sorts: 0 to 25 for a letter, -1 before the letters (or
+    // none), 26 after them.
+    static int rank(std::string_view word)
     {
-        while (at < m_s.size() && isSpaceOrTab(byteAt(m_s, at)))
-            ++at;
-        return at;
-    }
-    std::size_t digits(std::size_t at) const
-    {
-        if (at == none)
-            return none;
-        const std::size_t end = digitsEnd(m_s, at, 10);
-        return end > at ? end : none;
-    }
-    std::size_t letters(std::size_t at) const
-    {
-        while (at < m_s.size() && isAsciiLetter(byteAt(m_s, at)))
-            ++at;
-        return at;
-    }
-    bool wordIn(std::size_t at, std::size_t end,
-                std::initializer_list<std::string_view> words) const
-    {
-        const std::string_view word = m_s.substr(at, end - at);
-        return std::any_of(words.begin(), words.end(),
-                           [&](std::string_view w) { return folding::sameFolded(word, w); });
-    }
-    std::size_t month(std::size_t at) const
-    {
-        const std::size_t end = letters(at);
-        const bool isMonth =
-            end > at &&
-            wordIn(at, end, {"january", "february", "march",     "april",   "may",      "june",
-                             "july",    "august",   "september", "october", "november", "december",
-                             "jan",     "feb",      "mar",       "apr",     "jun",      "jul",
-                             "aug",     "sep",      "oct",       "nov",     "dec"});
-        return isMonth ? end : none;
-    }
-    // A number or a month's name.
-    std::size_t part(std::size_t at) const
-    {
-        if (at == none)
-            return none;
-        const std::size_t number = digits(at);
-        return number != none ? number : month(at);
-    }
-    // "/", "-" or "," with spaces around, or spaces alone.
-    std::size_t separator(std::size_t at) const
-    {
-        if (at == none)
-            return none;
-        const std::size_t mark = spaces(at);
-        if (mark < m_s.size() && contains("/-,", byteAt(m_s, mark)))
-            return spaces(mark + 1);
-        return mark > at ? mark : none;
-    }
-    std::size_t twoParts(std::size_t at) const { return part(separator(part(at))); }
-    std::size_t timeSeparator(std::size_t at) const
-    {
-        if (at == none)
-            return none;
-        const std::size_t mark = spaces(at);
-        return mark < m_s.size() && contains(":.", byteAt(m_s, mark)) ? spaces(mark + 1) : none;
-    }
-    bool amPmTo(std::size_t at, std::size_t end) const
-    {
-        if (at == none)
-            return false;
-        const std::size_t word = spaces(at);
-        const std::size_t wordEnd = letters(word);
-        return wordEnd == end && wordEnd > word && wordIn(word, wordEnd, {"am", "pm", "a", "p"});
-    }
-    // "10 PM", "10:30", "10:30:15 AM", up to end.
-    bool timeTo(std::size_t at, std::size_t end) const
-    {
-        const std::size_t hour = digits(at);
-        if (hour == none)
-            return false;
-        if (amPmTo(hour, end))
-            return true;
-        const std::size_t minute = digits(timeSeparator(hour));
-        if (minute == none)
-            return false;
-        if (minute == end || amPmTo(minute, end))
-            return true;
-        const std::size_t second = digits(timeSeparator(minute));
-        return second != none && (second == end || amPmTo(second, end));
+        if (word.empty())
+            return -1;
+        const char c = folding::folded(word.front());
+        return c < 'a' ? -1 : (c > 'z' ? 26 : c - 'a');
     }
 
-    std::string_view m_s;
+    std::span<const std::string_view> m_keywords;
+    std::array<std::size_t, 27> m_starts{};
 };
 
 // One forward pass over a text, a token at a time; each token's kind is chosen by its first
@@ -284,7 +224,8 @@ class Lexer
 {
 public:
     Lexer(std::string_view text, const Lexicon& lexicon, std::vector<Token>& tokens)
-        : m_text(text), m_lexicon(lexicon), m_tokens(tokens), m_classes(classesOf(lexicon))
+        : m_text(text), m_lexicon(lexicon), m_tokens(tokens), m_classes(classesOf(lexicon)),
+          m_keywords(lexicon.keywords)
     {
     }
 
@@ -375,6 +316,10 @@ private:
     // The token from the current place to end; the place moves to end.
     void add(TokenKind kind, std::size_t end, bool keyword = false, bool unterminated = false)
     {
+        // A token holds a byte at least: a text of shorter tokens than lex() made room for gets
+        // room for as many as it has bytes at once, so that the tokens are copied once at most.
+        if (m_tokens.size() == m_tokens.capacity())
+            m_tokens.reserve(m_text.size());
         m_tokens.push_back(Token{kind, keyword, unterminated, m_at, end, m_line});
         m_at = end;
     }
@@ -474,10 +419,10 @@ private:
             comment();
             return;
         }
-        bool keyword = isKeyword(m_lexicon, word);
+        bool keyword = m_keywords.has(word);
         // A type's mark ends the name only where no other name goes on right after it: the
         // "!" of "rs!Field" is the member operator, "Print#1" is no name "Print#".
-        if (end < m_text.size() && contains(m_lexicon.typeSuffixes, byteAt(m_text, end)) &&
+        if (end < m_text.size() && (m_classes[byteAt(m_text, end)] & TypeSuffix) &&
             nameCharAt(end + 1) == 0) {
             ++end;
             keyword = false;
@@ -563,7 +508,7 @@ private:
         std::size_t end = digitsEnd(m_text, at, 10);
         if (end + 1 < m_text.size() && m_text[end] == '.' && isDigit(byteAt(m_text, end + 1)))
             end = digitsEnd(m_text, end + 1, 10);
-        if (end < m_text.size() && contains(m_lexicon.exponentLetters, byteAt(m_text, end))) {
+        if (end < m_text.size() && (m_classes[byteAt(m_text, end)] & Exponent)) {
             std::size_t digits = end + 1;
             if (digits < m_text.size() && (m_text[digits] == '+' || m_text[digits] == '-'))
                 ++digits;
@@ -575,7 +520,7 @@ private:
 
     void numberEnd(std::size_t end)
     {
-        if (end < m_text.size() && contains(m_lexicon.numberSuffixes, byteAt(m_text, end)) &&
+        if (end < m_text.size() && (m_classes[byteAt(m_text, end)] & NumberSuffix) &&
             nameCharAt(end + 1) == 0)
             ++end;
         add(TokenKind::Number, end);
@@ -644,7 +589,7 @@ private:
         while (at < m_text.size()) {
             const unsigned char c = byteAt(m_text, at);
             if (c == '#') {
-                if (!DateShape(m_text.substr(m_at + 1, at - m_at - 1)).holds())
+                if (!readsAsDate(m_text.substr(m_at + 1, at - m_at - 1)))
                     return false;
                 add(TokenKind::Date, at + 1);
                 code();
@@ -657,7 +602,7 @@ private:
             ++at;
         }
         const std::string_view content = m_text.substr(m_at + 1, at - m_at - 1);
-        if (content.find_first_of("/-:") == none || !DateShape(content).holds())
+        if (content.find_first_of("/-:") == none || !readsAsDate(content))
             return false;
         add(TokenKind::Date, at, false, true);
         code();
@@ -687,10 +632,12 @@ private:
     void punctuation()
     {
         std::size_t length = 1;
-        const std::string_view rest = m_text.substr(m_at);
-        for (const std::string_view op : m_lexicon.operators) {
-            if (op.size() > length && rest.starts_with(op))
-                length = op.size();
+        if (m_classes[byteAt(m_text, m_at)] & OperatorStart) {
+            const std::string_view rest = m_text.substr(m_at);
+            for (const std::string_view op : m_lexicon.operators) {
+                if (op.size() > length && rest.starts_with(op))
+                    length = op.size();
+            }
         }
         if (length == 1 && m_text[m_at] == ':' && m_lexicon.colonSeparates) {
             add(TokenKind::Colon, m_at + 1);
@@ -706,6 +653,7 @@ private:
     const Lexicon& m_lexicon;
     std::vector<Token>& m_tokens;
     const ByteClasses m_classes;
+    const KeywordIndex m_keywords;
     std::size_t m_at = 0;
     std::size_t m_line = 1;
     bool m_statementStart = true; // no code since the last line break or ":"
@@ -719,17 +667,13 @@ private:
 
 bool isKeyword(const Lexicon& lexicon, std::string_view word)
 {
-    const auto found = std::lower_bound(
-        lexicon.keywords.begin(), lexicon.keywords.end(), word,
-        [](std::string_view a, std::string_view b) { return folding::compareFolded(a, b) < 0; });
-    return found != lexicon.keywords.end() && folding::sameFolded(*found, word);
+    return keywordAmong(lexicon.keywords, word);
 }
 
 std::vector<Token> lex(std::string_view text, const Lexicon& lexicon)
 {
     std::vector<Token> tokens;
-    // Class code runs about three bytes a token; a text of longer tokens leaves room unused,
-    // and one of shorter tokens grows the vector a few times.
+    // Room for class code's tokens, about three bytes each; see add() for a text of shorter ones.
     tokens.reserve(text.size() / 3 + 16);
     Lexer(text, lexicon, tokens).run();
     return tokens;

@@ -12,7 +12,8 @@
 enum class TokenKind : std::uint8_t {
     Space,        // a run of spaces and tabs (and of U+FEFF, which an editor may start a text with)
     LineBreak,    // CR LF, LF, a CR alone, U+2028 or U+2029: whatever an editor shows as a new line
-    Continuation, // "_" after a space or tab at a line's end, with the line break: the line goes on
+    Continuation, // "_" after a space or tab at a line's end, with the spaces after it and the
+                  // line break: the line goes on
     Comment,      // "'" or "Rem" to the line's end, without its line break (a comment that the
                   // language continues, " _" in VBA, holds the next line too)
     Word,         // a name or a keyword, "[escaped]", "{escaped}" and "$name" included
