@@ -38,37 +38,37 @@ bool ModuleParser::isProcedureEnd(const Piece& piece) const
 
 bool ModuleParser::endsBlock(const Piece& piece) const
 {
+    using W = StatementWord;
     TokenCursor cursor = cursorOf(piece);
     bool isStatic = false;
+    WordRole role;
     for (;; cursor.advance()) {
-        if (cursor.isWord("Static")) {
+        role = m_words.roleOf(cursor);
+        if (role.word == W::Static)
             isStatic = true;
-            continue;
-        }
-        const bool access =
-            std::any_of(m_grammar.access.begin(), m_grammar.access.end(), [&](const AccessWord& a) {
-                return a.access != Access::Dim && cursor.isWord(a.word);
-            });
-        if (access || cursor.isWordIn(m_grammar.modifiers))
+        else if ((role.word == W::Access && role.access != Access::Dim) || role.word == W::Modifier)
             return true;
-        break;
+        else
+            break;
     }
-    const bool procedureWord =
-        std::any_of(m_grammar.procedures.begin(), m_grammar.procedures.end(),
-                    [&](const ProcedureWord& p) { return cursor.isWord(p.word); });
-    if (procedureWord ||
-        (cursor.isWord("Property") && (m_grammar.propertyProcedures || m_grammar.propertyLines)))
+    if (role.word == W::Procedure || role.word == W::Property)
         return true;
-    // "Static n As Long" declares a local.
-    if (isStatic)
+    // "Static n As Long" declares a local; "Type = 3" assigns a variable where the language
+    // leaves the word to names: a module's statement names something after its word.
+    if (isStatic || !cursor.nextIsWord())
         return false;
-    return (m_grammar.enums != EnumForm::None && cursor.isWord("Enum")) ||
-           (!m_grammar.userType.empty() && cursor.isWord(m_grammar.userType)) ||
-           (m_grammar.events && cursor.isWord("Event")) ||
-           (!m_grammar.declare.empty() && cursor.isWord(m_grammar.declare)) ||
-           (m_grammar.implements && cursor.isWord("Implements")) ||
-           (m_grammar.inherits && cursor.isWord("Inherits")) ||
-           (m_grammar.options && cursor.isWord("Option"));
+    switch (role.word) {
+    case W::Enum:
+    case W::UserType:
+    case W::Event:
+    case W::Declare:
+    case W::Implements:
+    case W::Inherits:
+    case W::Option:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ModuleParser::trackDirective(const Piece& piece)
@@ -280,7 +280,7 @@ bool ModuleParser::findHeaderBlockEnd(const Piece& piece)
 
 void ModuleParser::header(const Piece& piece)
 {
-    Member member = begin(piece, MemberKind::Header);
+    Member& member = begin(piece, MemberKind::Header);
     Piece last = piece;
     Piece next = piece;
     for (;;) {

@@ -13,28 +13,6 @@ using declarations::ListRead;
 
 namespace {
 
-const AccessWord* accessOf(const TokenCursor& cursor, const Grammar& grammar)
-{
-    const auto found = std::find_if(grammar.access.begin(), grammar.access.end(),
-                                    [&](const AccessWord& a) { return cursor.isWord(a.word); });
-    return found == grammar.access.end() ? nullptr : &*found;
-}
-
-const ProcedureWord* procedureOf(const TokenCursor& cursor, const Grammar& grammar)
-{
-    const auto found = std::find_if(grammar.procedures.begin(), grammar.procedures.end(),
-                                    [&](const ProcedureWord& p) { return cursor.isWord(p.word); });
-    return found == grammar.procedures.end() ? nullptr : &*found;
-}
-
-const DefaultTypeWord* defaultTypeOf(const TokenCursor& cursor, const Grammar& grammar)
-{
-    const auto found =
-        std::find_if(grammar.defaultTypes.begin(), grammar.defaultTypes.end(),
-                     [&](const DefaultTypeWord& d) { return cursor.isWord(d.word); });
-    return found == grammar.defaultTypes.end() ? nullptr : &*found;
-}
-
 // A dotted name as written, "Excel.Range"; false without a word.
 bool readDottedName(TokenCursor& cursor, std::string_view& name, Span& span)
 {
@@ -69,7 +47,7 @@ ModuleParser::DirectiveWord ModuleParser::directiveWordOf(const Piece& piece) co
         return DirectiveWord::ElseIf;
     if (folding::sameFolded(word, "Else"))
         return DirectiveWord::Else;
-    if (folding::sameFolded(word, "End"))
+    if (folding::sameFolded(word, "End") || folding::sameFolded(word, "EndIf"))
         return DirectiveWord::End;
     if (folding::sameFolded(word, "Const"))
         return DirectiveWord::Const;
@@ -97,7 +75,7 @@ bool ModuleParser::stepDepth(DirectiveWord word)
 
 void ModuleParser::directive(const Piece& piece)
 {
-    Member member = begin(piece, MemberKind::Directive);
+    Member& member = begin(piece, MemberKind::Directive);
     const DirectiveWord word = directiveWordOf(piece);
     if (word == DirectiveWord::Other) {
         fail(member, piece, parsereasons::UnknownDirective);
@@ -123,29 +101,36 @@ void ModuleParser::directive(const Piece& piece)
 
 void ModuleParser::declarationOrHead(const Piece& piece)
 {
-    Member member = begin(piece, MemberKind::Unparsed);
+    using W = StatementWord;
+    Member& member = begin(piece, MemberKind::Unparsed);
     TokenCursor cursor = cursorOf(piece);
     bool modified = false;
+    WordRole role;
     for (;; cursor.advance(), modified = true) {
-        if (const AccessWord* access = accessOf(cursor, m_grammar))
-            member.access = access->access;
-        else if (cursor.isWord("Static"))
+        role = m_words.roleOf(cursor);
+        if (role.word == W::Access)
+            member.access = role.access;
+        else if (role.word == W::Static)
             member.isStatic = true;
-        else if (!cursor.isWordIn(m_grammar.modifiers))
+        else if (role.word != W::Modifier)
             break;
     }
     if (cursor.atEnd()) {
         fail(member, piece, parsereasons::DeclarationWithoutName);
         return;
     }
-    if (const ProcedureWord* word = procedureOf(cursor, m_grammar)) {
+    switch (role.word) {
+    case W::Procedure:
         member.kind = MemberKind::Procedure;
-        member.procedure = word->kind;
+        member.procedure = role.procedure;
         cursor.advance();
         procedure(piece, member, cursor);
         return;
-    }
-    if (cursor.isWord("Property") && m_grammar.propertyProcedures) {
+    case W::Property:
+        if (m_grammar.propertyLines) {
+            propertyLine(piece, member, cursor);
+            return;
+        }
         cursor.advance();
         if (cursor.isWord("Get"))
             member.procedure = ProcedureKind::PropertyGet;
@@ -161,43 +146,50 @@ void ModuleParser::declarationOrHead(const Piece& piece)
         cursor.advance();
         procedure(piece, member, cursor);
         return;
-    }
-    if (cursor.isWord("Property") && m_grammar.propertyLines) {
-        propertyLine(piece, member, cursor);
-        return;
-    }
-    if (cursor.takeWord("Const")) {
+    case W::Const:
+        cursor.advance();
         fields(piece, member, cursor, MemberKind::Constant);
         return;
-    }
-    if (m_grammar.enums != EnumForm::None && cursor.takeWord("Enum")) {
+    case W::Enum:
+        cursor.advance();
         enumBlock(piece, member, cursor);
         return;
-    }
-    if (!m_grammar.userType.empty() && cursor.takeWord(m_grammar.userType)) {
+    case W::UserType:
+        cursor.advance();
         typeBlock(piece, member, cursor);
         return;
-    }
-    if (m_grammar.events && cursor.takeWord("Event")) {
+    case W::Event:
+        cursor.advance();
         event(piece, member, cursor);
         return;
-    }
-    if (!m_grammar.declare.empty() && cursor.takeWord(m_grammar.declare)) {
+    case W::Declare:
+        cursor.advance();
         external(piece, member, cursor);
         return;
-    }
-    if (isPlainStatement(cursor)) {
+    case W::Implements:
+    case W::Inherits:
+    case W::Create:
+    case W::Export:
+    case W::Option:
+    case W::Attribute:
+    case W::DefaultType:
+    case W::End:
         if (modified)
             fail(member, piece, parsereasons::ModifiersWithoutStatement);
         else
-            plainStatement(piece, member, cursor);
+            plainStatement(piece, member, cursor, role);
         return;
+    case W::None:
+    case W::WithEvents:
+    case W::Access:
+    case W::Static:
+    case W::Modifier:
+        break;
     }
-    if (modified) {
+    if (modified)
         fields(piece, member, cursor, MemberKind::Field);
-        return;
-    }
-    fail(member, piece, parsereasons::OutsideProcedure);
+    else
+        fail(member, piece, parsereasons::OutsideProcedure);
 }
 
 void ModuleParser::fields(const Piece& piece, Member& member, TokenCursor& cursor, MemberKind kind)
@@ -248,6 +240,10 @@ void ModuleParser::propertyLine(const Piece& piece, Member& member, TokenCursor&
     if (cursor.takeWord("Use") && cursor.isWord()) {
         member.useField = wordName(cursor.text());
         cursor.advance();
+    }
+    if (!cursor.atEnd()) {
+        fail(member, piece, parsereasons::PropertyLineDoesNotParse);
+        return;
     }
     finish(member, piece);
 }
@@ -305,36 +301,35 @@ void ModuleParser::external(const Piece& piece, Member& member, TokenCursor& cur
     finish(member, piece);
 }
 
-bool ModuleParser::isPlainStatement(const TokenCursor& cursor) const
+void ModuleParser::plainStatement(const Piece& piece, Member& member, TokenCursor& cursor,
+                                  const WordRole& role)
 {
-    return (m_grammar.implements && cursor.isWord("Implements")) ||
-           (m_grammar.inherits && cursor.isWord("Inherits")) ||
-           (m_grammar.create && cursor.isWord("Create")) ||
-           (m_grammar.exports && cursor.isWord("Export")) ||
-           (m_grammar.options && cursor.isWord("Option")) ||
-           (m_grammar.attributes && cursor.isWord("Attribute")) ||
-           defaultTypeOf(cursor, m_grammar) != nullptr || cursor.isWord("End");
-}
-
-void ModuleParser::plainStatement(const Piece& piece, Member& member, TokenCursor& cursor)
-{
-    if (cursor.isWord("Implements") || cursor.isWord("Inherits")) {
-        member.kind = cursor.isWord("Implements") ? MemberKind::Implements : MemberKind::Inherits;
+    using W = StatementWord;
+    switch (role.word) {
+    case W::Implements:
+    case W::Inherits:
+        member.kind = role.word == W::Implements ? MemberKind::Implements : MemberKind::Inherits;
         cursor.advance();
         if (!readDottedName(cursor, member.name, member.nameSpan)) {
             fail(member, piece, parsereasons::ClassNameMissing);
             return;
         }
-    } else if (cursor.takeWord("Create")) {
+        break;
+    case W::Create:
+        cursor.advance();
         member.kind = MemberKind::Create;
         if (cursor.takeWord("Static"))
             member.isStatic = true;
         else if (cursor.takeWord("Private"))
             member.access = Access::Private;
-    } else if (cursor.takeWord("Export")) {
+        break;
+    case W::Export:
+        cursor.advance();
         member.kind = MemberKind::Export;
         member.optional = cursor.takeWord("Optional");
-    } else if (cursor.takeWord("Option")) {
+        break;
+    case W::Option:
+        cursor.advance();
         if (!cursor.isWord()) {
             fail(member, piece, parsereasons::OptionWithoutWord);
             return;
@@ -342,7 +337,9 @@ void ModuleParser::plainStatement(const Piece& piece, Member& member, TokenCurso
         member.kind = MemberKind::Option;
         member.name = cursor.text();
         member.nameSpan = cursor.tokenSpan();
-    } else if (cursor.takeWord("Attribute")) {
+        break;
+    case W::Attribute: {
+        cursor.advance();
         Variable attribute;
         const std::size_t start = cursor.at();
         if (!readDottedName(cursor, attribute.name, attribute.nameSpan)) {
@@ -356,12 +353,15 @@ void ModuleParser::plainStatement(const Piece& piece, Member& member, TokenCurso
         member.name = attribute.name;
         member.nameSpan = attribute.nameSpan;
         member.variables.push_back(attribute);
-    } else if (const DefaultTypeWord* word = defaultTypeOf(cursor, m_grammar)) {
+        break;
+    }
+    case W::DefaultType:
         member.kind = MemberKind::DefaultType;
         member.name = cursor.text();
         member.nameSpan = cursor.tokenSpan();
-        member.type = word->type;
-    } else {
+        member.type = role.type;
+        break;
+    default:
         endOutsideBlock(piece, member, cursor);
         return;
     }

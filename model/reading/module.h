@@ -56,8 +56,8 @@ struct Variable
     Span span;               // from the name (or ByVal, Optional...) to its end in the list
     bool byVal = false;      // parameters: "ByVal"
     bool byRef = false;      // "ByRef"
-    bool optional = false;   // "Optional"
-    bool paramArray = false; // "ParamArray"
+    bool optional = false;   // "Optional"; in Gambas every parameter after it
+    bool paramArray = false; // "ParamArray", Gambas's "..." (its name)
     bool withEvents = false; // fields: "WithEvents"
 
     friend bool operator==(const Variable&, const Variable&) = default;
@@ -93,8 +93,12 @@ struct Member
     // the line break of its last line. The members' spans cover the text exactly once, in order
     // (two members that ":" joins on one line part it after the ":").
     Span span;
-    Span comments; // the comment lines right above its code, with no blank line between
-    Span code;     // from its first code token to its last, ends and trailing comment excluded
+    // The comment lines right above its code, with no blank line between: from the first comment
+    // to the end of the last, without its line break. Only a member that starts its line has one.
+    Span comments;
+    // From its first code token to its last: a block's from its head to its end statement (or
+    // its last statement without one); the line break and the trailing comment excluded.
+    Span code;
     Span trailingComment; // a comment after the code on its last line
     std::size_t line = 1; // the line of its first code token (a Blank member's first line)
     // The tokens of its span in Module::tokens, [firstToken, endToken): the members' tokens

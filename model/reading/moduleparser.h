@@ -2,6 +2,7 @@
 
 #include "model/reading/module.h"
 #include "model/reading/statementstream.h"
+#include "model/reading/statementwords.h"
 #include "model/reading/tokencursor.h"
 #include "model/styles/grammar.h"
 
@@ -40,8 +41,9 @@ private:
     bool isHeaderLine(const Piece& piece) const;
     // A member that starts with the piece: an empty one before it for what no member holds
     // between, its span's start, its comment block.
-    Member begin(const Piece& piece, MemberKind kind);
-    // Its span's end after its last piece, its code's end at a token, its trailing comment.
+    Member& begin(const Piece& piece, MemberKind kind);
+    // Its span's end after its last piece, its code's end at a token, its trailing comment. The
+    // member is the module's last, from begin on.
     void finish(Member& member, const Piece& last, std::size_t codeEnd);
     void finish(Member& member, const Piece& last) { finish(member, last, last.end); }
     // The member that began is Unparsed, for the reason.
@@ -59,8 +61,8 @@ private:
     void event(const Piece& piece, Member& member, TokenCursor& cursor);
     void external(const Piece& piece, Member& member, TokenCursor& cursor);
     // The statements that take no access word or modifier: "Implements", "Option", "End" ...
-    bool isPlainStatement(const TokenCursor& cursor) const;
-    void plainStatement(const Piece& piece, Member& member, TokenCursor& cursor);
+    void plainStatement(const Piece& piece, Member& member, TokenCursor& cursor,
+                        const WordRole& role);
     void endOutsideBlock(const Piece& piece, Member& member, TokenCursor& cursor);
 
     // The members that hold statements.
@@ -100,6 +102,7 @@ private:
     std::string_view m_text;
     const std::vector<Token>& m_tokens;
     const Grammar& m_grammar;
+    StatementWords m_words;
     StatementStream m_stream;
     std::size_t m_cursorToken = 0; // the first token that no member holds yet
     CommentRun m_run;

@@ -18,12 +18,19 @@ Module parseModule(std::string_view text, const CodeStyle& style)
 
 ModuleParser::ModuleParser(Module& module)
     : m_module(module), m_text(module.text), m_tokens(module.tokens),
-      m_grammar(module.style->grammar), m_stream(m_text, m_tokens)
+      m_grammar(module.style->grammar), m_words(m_grammar), m_stream(m_text, m_tokens)
 {
 }
 
 void ModuleParser::run()
 {
+    // Room for a member a line: more than code as people write it needs, and pages that no
+    // member is written to cost nothing; a text of one-line members grows the vector no more.
+    std::size_t lines = 1;
+    for (const Token& token : m_tokens)
+        lines += token.kind == TokenKind::LineBreak ? 1 : 0;
+    m_module.members.reserve(lines);
+
     Piece piece;
     while (m_stream.next(piece)) {
         if (piece.isStatement())
@@ -50,7 +57,7 @@ void ModuleParser::takeLine(const Piece& piece)
 {
     if (piece.kind == Piece::Kind::CommentLine && m_headerAllowed && !m_run.open &&
         isHeaderLine(piece)) {
-        Member member = begin(piece, MemberKind::Header);
+        Member& member = begin(piece, MemberKind::Header);
         finish(member, piece, piece.comment + 1);
         return;
     }
@@ -80,7 +87,7 @@ void ModuleParser::takeStatement(const Piece& piece)
     }
 }
 
-Member ModuleParser::begin(const Piece& piece, MemberKind kind)
+Member& ModuleParser::begin(const Piece& piece, MemberKind kind)
 {
     std::size_t first = m_cursorToken;
     if (piece.startsLine)
@@ -88,7 +95,8 @@ Member ModuleParser::begin(const Piece& piece, MemberKind kind)
     if (first > m_cursorToken)
         addBlank(m_cursorToken, first);
 
-    Member member;
+    // Made in its place: no other member comes until it is finished.
+    Member& member = m_module.members.emplace_back();
     member.kind = kind;
     member.firstToken = first;
     member.span.begin = byteAt(first);
@@ -111,7 +119,6 @@ void ModuleParser::finish(Member& member, const Piece& last, std::size_t codeEnd
     if (last.isStatement() && last.endsLine && last.comment != noToken)
         member.trailingComment = {m_tokens[last.comment].begin, m_tokens[last.comment].end};
     m_cursorToken = last.next;
-    m_module.members.push_back(std::move(member));
 }
 
 void ModuleParser::fail(Member& member, const Piece& piece, std::string_view reason)
@@ -126,12 +133,13 @@ void ModuleParser::fail(Member& member, const Piece& piece, std::string_view rea
     failed.firstToken = member.firstToken;
     failed.inConditional = member.inConditional;
     failed.reason = reason;
-    finish(failed, piece);
+    member = std::move(failed);
+    finish(member, piece);
 }
 
 void ModuleParser::addBlank(std::size_t firstToken, std::size_t endToken)
 {
-    Member member;
+    Member& member = m_module.members.emplace_back();
     member.kind = MemberKind::Blank;
     member.firstToken = firstToken;
     member.endToken = endToken;
@@ -140,5 +148,4 @@ void ModuleParser::addBlank(std::size_t firstToken, std::size_t endToken)
     member.line = m_tokens[firstToken].line;
     member.inConditional = m_depth > 0;
     m_cursorToken = endToken;
-    m_module.members.push_back(std::move(member));
 }

@@ -14,6 +14,8 @@ inline constexpr std::string_view ModifiersWithoutStatement =
 inline constexpr std::string_view ProcedureWithoutName = "a procedure's head without a name";
 inline constexpr std::string_view PropertyWithoutAccessor = "a Property without Get, Let or Set";
 inline constexpr std::string_view PropertyLineWithoutName = "a Property line without a name";
+inline constexpr std::string_view PropertyLineDoesNotParse =
+    "a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]";
 inline constexpr std::string_view EnumWithoutName = "an Enum without a name";
 inline constexpr std::string_view TypeWithoutName = "a user type without a name";
 inline constexpr std::string_view EventWithoutName = "an Event without a name";

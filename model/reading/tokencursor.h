@@ -49,6 +49,11 @@ public:
         return after < m_end && m_tokens[after].kind == TokenKind::Word &&
                folding::sameFolded(m_tokens[after].text(m_text), word);
     }
+    bool nextIsWord() const
+    {
+        const std::size_t after = codeAfter(m_at);
+        return after < m_end && m_tokens[after].kind == TokenKind::Word;
+    }
     bool nextIsEnd() const { return codeAfter(m_at) >= m_end; }
     bool nextIsPunct(std::string_view mark) const
     {
