@@ -169,7 +169,7 @@ void BM_CodeText(benchmark::State& state)
 {
     formWith(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        QString text = toQString(generateCodeText(Properties, "\n"));
+        QString text = toQString(generateCodeText(Properties, defaultCodeStyle(), "\n"));
         benchmark::DoNotOptimize(text.data());
     }
 }

@@ -39,7 +39,7 @@ void BM_GenerateCode(benchmark::State& state)
     const TPropertyList list = realisticList(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = generateCodeText(list);
+        std::string text = generateCodeText(list, defaultCodeStyle(), "\r\n");
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -49,8 +49,9 @@ void BM_GenerateCode(benchmark::State& state)
 // The same number of bytes copied into a new buffer each time.
 void BM_Memcpy(benchmark::State& state)
 {
-    const std::size_t bytes =
-        generateCodeText(realisticList(static_cast<int>(state.range(0)))).size();
+    const std::size_t bytes = generateCodeText(realisticList(static_cast<int>(state.range(0))),
+                                               defaultCodeStyle(), "\r\n")
+                                  .size();
     const std::vector<char> source(bytes, 'x');
     for (auto _ : state) {
         std::string destination;
@@ -67,7 +68,7 @@ void BM_GenerateCodeWarm(benchmark::State& state)
     const TPropertyList list = realisticList(static_cast<int>(state.range(0)));
     std::string text;
     for (auto _ : state) {
-        generateCodeText(list, text);
+        generateCodeText(list, defaultCodeStyle(), text, "\r\n");
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -75,8 +76,9 @@ void BM_GenerateCodeWarm(benchmark::State& state)
 
 void BM_MemcpyWarm(benchmark::State& state)
 {
-    const std::size_t bytes =
-        generateCodeText(realisticList(static_cast<int>(state.range(0)))).size();
+    const std::size_t bytes = generateCodeText(realisticList(static_cast<int>(state.range(0))),
+                                               defaultCodeStyle(), "\r\n")
+                                  .size();
     const std::vector<char> source(bytes, 'x');
     std::string destination(bytes, '\0');
     for (auto _ : state) {
@@ -90,7 +92,8 @@ void BM_MemcpyWarm(benchmark::State& state)
 // The records back from their code text, as a paste into the list reads them.
 void BM_ReadCodeText(benchmark::State& state)
 {
-    const std::string text = generateCodeText(realisticList(static_cast<int>(state.range(0))));
+    const std::string text = generateCodeText(realisticList(static_cast<int>(state.range(0))),
+                                              defaultCodeStyle(), "\r\n");
     for (auto _ : state) {
         CodeReading reading = readCodeText(text);
         benchmark::DoNotOptimize(reading.properties.data());
@@ -103,7 +106,8 @@ void BM_ReadCodeText(benchmark::State& state)
 void BM_ReadEditedCodeText(benchmark::State& state)
 {
     const std::string text =
-        "' edited by hand\r\n" + generateCodeText(realisticList(static_cast<int>(state.range(0))));
+        "' edited by hand\r\n" + generateCodeText(realisticList(static_cast<int>(state.range(0))),
+                                                  defaultCodeStyle(), "\r\n");
     for (auto _ : state) {
         CodeReading reading = readCodeText(text);
         benchmark::DoNotOptimize(reading.properties.data());
@@ -125,7 +129,7 @@ void BM_GenerateStyledCode(benchmark::State& state)
     const TPropertyList list = realisticList(static_cast<int>(state.range(1)));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = generateCodeText(list, style);
+        std::string text = generateCodeText(list, style, style.lineBreak);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -137,7 +141,7 @@ void BM_ReadStyledCode(benchmark::State& state)
     const CodeStyle& style = styleOf(state);
     state.SetLabel(std::string(style.commandName));
     const std::string text =
-        generateCodeText(realisticList(static_cast<int>(state.range(1))), style);
+        generateCodeText(realisticList(static_cast<int>(state.range(1))), style, style.lineBreak);
     for (auto _ : state) {
         CodeReading reading = readCodeText(text, style.id);
         benchmark::DoNotOptimize(reading.properties.data());
@@ -152,7 +156,7 @@ void BM_ReadStyledCodeAsDefault(benchmark::State& state)
     const CodeStyle& style = styleOf(state);
     state.SetLabel(std::string(style.commandName));
     const std::string text =
-        generateCodeText(realisticList(static_cast<int>(state.range(1))), style);
+        generateCodeText(realisticList(static_cast<int>(state.range(1))), style, style.lineBreak);
     for (auto _ : state) {
         CodeReading reading = readCodeText(text);
         benchmark::DoNotOptimize(reading.properties.data());

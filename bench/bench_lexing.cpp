@@ -53,8 +53,9 @@ TPropertyList countList(const CodeStyle& style, std::size_t records)
 std::string classCode(const CodeStyle& style, std::size_t bytes)
 {
     constexpr std::size_t sample = 100;
-    const std::size_t each = generateCodeText(countList(style, sample), style).size() / sample;
-    return generateCodeText(countList(style, bytes / each + 1), style);
+    const std::size_t each =
+        generateCodeText(countList(style, sample), style, style.lineBreak).size() / sample;
+    return generateCodeText(countList(style, bytes / each + 1), style, style.lineBreak);
 }
 
 std::string oneLongLine(const CodeStyle&, std::size_t bytes)

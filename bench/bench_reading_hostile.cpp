@@ -114,8 +114,9 @@ TPropertyList countList(const CodeStyle& style, std::size_t records)
 std::string generatedCode(const CodeStyle& style, std::size_t bytes)
 {
     constexpr std::size_t sample = 100;
-    const std::size_t each = generateCodeText(countList(style, sample), style).size() / sample;
-    return generateCodeText(countList(style, piecesIn(bytes, each)), style);
+    const std::size_t each =
+        generateCodeText(countList(style, sample), style, style.lineBreak).size() / sample;
+    return generateCodeText(countList(style, piecesIn(bytes, each)), style, style.lineBreak);
 }
 
 // A comment line above each declaration, as the field reader takes its help from.

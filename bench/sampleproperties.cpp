@@ -41,5 +41,5 @@ std::string sampleCode(int count)
     TPropertyList list;
     for (int i = 0; i < count; ++i)
         list.append() = sampleProperty(i);
-    return generateCodeText(list, "\r\n");
+    return generateCodeText(list, defaultCodeStyle(), "\r\n");
 }

@@ -92,6 +92,33 @@ int writeOutput(const QByteArray& output)
     return Failed;
 }
 
+QString fromModel(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The styles as --style takes them, in the table's order: "sub, vba or gambas", or with each
+// one's name as the window shows it (where that is more than the command's name in other
+// letters) and which is the default: "sub (Sub get/set, the default), vba (VBA / VB6) or gambas".
+QString styleChoices(bool described)
+{
+    QStringList choices;
+    for (const CodeStyle& style : codeStyles()) {
+        QString choice = fromModel(style.commandName);
+        QStringList notes;
+        if (const QString shown = fromModel(style.name); shown.compare(choice, Qt::CaseInsensitive))
+            notes << shown;
+        if (&style == &defaultCodeStyle())
+            notes << QStringLiteral("the default");
+        if (described && !notes.isEmpty())
+            choice += QStringLiteral(" (") + notes.join(QStringLiteral(", ")) + QLatin1Char(')');
+        choices << choice;
+    }
+    const QString last = choices.takeLast();
+    return choices.isEmpty() ? last
+                             : choices.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 // Qt's help names the program by the path it was started with; the user types its name.
 QByteArray helpText(const QCommandLineParser& parser)
 {
@@ -121,10 +148,10 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
                                     QStringLiteral("Writes the JSON table instead of code text."));
     const QCommandLineOption style(
         QStringLiteral("style"),
-        QStringLiteral("Writes the code in a style: sub (Sub get/set, the default), vba (VBA / "
-                       "VB6) or gambas. With --from-code, the style the code was read in unless "
-                       "given; the given style is also preferred where the code reads as well "
-                       "in another."),
+        QStringLiteral("Writes the code in a style: %1. With --from-code, the style the code was "
+                       "read in unless given; the given style is also preferred where the code "
+                       "reads as well in another.")
+            .arg(styleChoices(true)),
         QStringLiteral("name"));
     const QCommandLineOption lf(QStringLiteral("lf"),
                                 QStringLiteral("Ends code lines with LF instead of CR LF."));
@@ -187,8 +214,8 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     const CodeStyle* chosen =
         parser.isSet(style) ? findCodeStyle(parser.value(style).toStdString()) : nullptr;
     if (parser.isSet(style) && !chosen) {
-        reportUsage(QStringLiteral("unknown style \"%1\": expected sub, vba or gambas")
-                        .arg(parser.value(style)));
+        reportUsage(QStringLiteral("unknown style \"%1\": expected %2")
+                        .arg(parser.value(style), styleChoices(false)));
         return Failed;
     }
     return Options{parser.isSet(fromCode),

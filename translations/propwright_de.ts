@@ -287,6 +287,45 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Properties einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Felder als Properties einfügen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Alle Felder als Properties einfügen</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -630,48 +669,12 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <translation>Erzeugter Code</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Properties einfügen</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Felder als Properties einfügen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
         <source>About Propwright...</source>
         <translation>Über Propwright...</translation>
     </message>
     <message>
         <source>Move</source>
         <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Paste All Fields as Properties</source>
-        <translation>Alle Felder als Properties einfügen</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,45 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Pegar propiedades</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Pegar campos como propiedades</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Pegar todos los campos como propiedades</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -630,48 +669,12 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <translation>Código generado</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Bajar</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Pegar propiedades</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Pegar campos como propiedades</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
         <source>About Propwright...</source>
         <translation>Acerca de Propwright...</translation>
     </message>
     <message>
         <source>Move</source>
         <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Paste All Fields as Properties</source>
-        <translation>Pegar todos los campos como propiedades</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,45 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Coller des propriétés</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Coller des champs comme propriétés</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Coller tous les champs comme propriétés</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -630,48 +669,12 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <translation>Code généré</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Coller des propriétés</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Coller des champs comme propriétés</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
         <source>About Propwright...</source>
         <translation>À propos de Propwright...</translation>
     </message>
     <message>
         <source>Move</source>
         <translation>Déplacer</translation>
-    </message>
-    <message>
-        <source>Paste All Fields as Properties</source>
-        <translation>Coller tous les champs comme propriétés</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,45 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Incolla proprietà</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Incolla campi come proprietà</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Incolla tutti i campi come proprietà</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -630,48 +669,12 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <translation>Codice generato</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Sposta su</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Sposta giù</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Incolla proprietà</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Incolla campi come proprietà</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ripeti</translation>
-    </message>
-    <message>
         <source>About Propwright...</source>
         <translation>Informazioni su Propwright...</translation>
     </message>
     <message>
         <source>Move</source>
         <translation>Sposta</translation>
-    </message>
-    <message>
-        <source>Paste All Fields as Properties</source>
-        <translation>Incolla tutti i campi come proprietà</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,45 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Colar propriedades</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Colar campos como propriedades</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Colar todos os campos como propriedades</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -630,48 +669,12 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <translation>Código gerado</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Mover para cima</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Mover para baixo</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Colar propriedades</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Colar campos como propriedades</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Refazer</translation>
-    </message>
-    <message>
         <source>About Propwright...</source>
         <translation>Sobre o Propwright...</translation>
     </message>
     <message>
         <source>Move</source>
         <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Paste All Fields as Properties</source>
-        <translation>Colar todos os campos como propriedades</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,45 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
 </context>
 <context>
+    <name>PropertyListMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Paste Properties</source>
+        <translation>Вставить свойства</translation>
+    </message>
+    <message>
+        <source>Paste Fields as Properties</source>
+        <translation>Вставить поля как свойства</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Вставить все поля как свойства</translation>
+    </message>
+</context>
+<context>
     <name>PropertyListModel</name>
     <message>
         <source>true</source>
@@ -630,48 +669,12 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <translation>Созданный код</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Вверх</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Вниз</translation>
-    </message>
-    <message>
-        <source>Paste Properties</source>
-        <translation>Вставить свойства</translation>
-    </message>
-    <message>
-        <source>Paste Fields as Properties</source>
-        <translation>Вставить поля как свойства</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
         <source>About Propwright...</source>
         <translation>О программе Propwright...</translation>
     </message>
     <message>
         <source>Move</source>
         <translation>Переместить</translation>
-    </message>
-    <message>
-        <source>Paste All Fields as Properties</source>
-        <translation>Вставить все поля как свойства</translation>
     </message>
 </context>
 <context>

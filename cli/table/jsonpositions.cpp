@@ -5,14 +5,15 @@
 
 namespace {
 
-bool isSpace(char c)
+// JSON's whitespace, which unlike a line of code's takes line breaks too.
+bool isJsonSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 qsizetype skipSpace(QByteArrayView text, qsizetype at)
 {
-    while (at < text.size() && isSpace(text[at]))
+    while (at < text.size() && isJsonSpace(text[at]))
         ++at;
     return at;
 }
@@ -54,7 +55,7 @@ qsizetype valueEnd(QByteArrayView text, qsizetype at)
         return text.size();
     }
     // A number, true, false or null: up to what may follow a value.
-    while (at < text.size() && !isSpace(text[at]) && text[at] != ',' && text[at] != ']' &&
+    while (at < text.size() && !isJsonSpace(text[at]) && text[at] != ',' && text[at] != ']' &&
            text[at] != '}')
         ++at;
     return at;

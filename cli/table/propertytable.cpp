@@ -212,7 +212,8 @@ private:
 
     // The name, the prefix and the help lines as the style's language takes them: no start it
     // refuses, a field that differs from the name where the two would clash, no comment that
-    // would go on over the next line of code.
+    // would go on over the next line of code. The window says the same in its language and
+    // words (ui/services/refusedinputtext.cpp); here the message names the table's key.
     void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members) const
     {
         const std::optional<RefusedPart> refused = refusedPart(m_style, p);
@@ -228,12 +229,12 @@ private:
         if (refused->part == Part::HelpLine)
             place = jsonElements(m_text, place).at(refused->helpLine);
         const QString style = styleName();
+        const QString text =
+            QString::fromUtf8(refused->text.data(), qsizetype(refused->text.size()));
         switch (refused->rule) {
-        case RefusedPart::Rule::Start: {
-            const std::string& text = refused->part == Part::Name ? p.Description : p.APrefix;
+        case RefusedPart::Rule::Start:
             fail(place, QStringLiteral("\"%1\" may not start with \"%2\" in the %3 style")
-                            .arg(key, QString(QChar(text.front())), style));
-        }
+                            .arg(key, text, style));
         case RefusedPart::Rule::NoPrefix:
             fail(place, QStringLiteral("expected a prefix: in the %1 style a field without one "
                                        "has the property's name")
@@ -241,9 +242,7 @@ private:
         case RefusedPart::Rule::Continues:
             fail(place, QStringLiteral("a line of \"help\" may not end in \"%1\" in the %2 style: "
                                        "the comment would go on over the next line of code")
-                            .arg(QString::fromUtf8(m_style.hand.lineContinuation.data(),
-                                                   qsizetype(m_style.hand.lineContinuation.size())),
-                                 style));
+                            .arg(text, style));
         }
     }
 

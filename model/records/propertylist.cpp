@@ -1,10 +1,10 @@
 #include "model/records/propertylist.h"
 
+#include "model/records/outofrange.h"
 #include "model/text/folding.h"
 
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 #include <utility>
 
 TPropertyList Properties;
@@ -26,25 +26,10 @@ void TPropertyList::addValueTypes(const std::vector<std::string>& types)
     }
 }
 
-void TPropertyList::removeAt(std::size_t index)
-{
-    if (index >= m_records.size())
-        throw std::out_of_range("TPropertyList::removeAt: index out of range");
-    m_records.erase(std::next(m_records.begin(), static_cast<std::ptrdiff_t>(index)));
-}
-
-namespace {
-void require(bool inside, const char* what)
-{
-    if (!inside)
-        throw std::out_of_range(what);
-}
-} // namespace
-
 void TPropertyList::move(std::size_t from, std::size_t to)
 {
-    require(from < m_records.size() && to < m_records.size(),
-            "TPropertyList::move: index out of range");
+    requireInside(from < m_records.size() && to < m_records.size(),
+                  "TPropertyList::move: index out of range");
     const auto at = [this](std::size_t i) {
         return std::next(m_records.begin(), static_cast<std::ptrdiff_t>(i));
     };
@@ -56,7 +41,7 @@ void TPropertyList::move(std::size_t from, std::size_t to)
 
 void TPropertyList::insert(std::size_t index, std::vector<TProperty>&& records)
 {
-    require(index <= m_records.size(), "TPropertyList::insert: index out of range");
+    requireInside(index <= m_records.size(), "TPropertyList::insert: index out of range");
     // Putting a whole list back into an empty one hands its storage over.
     if (m_records.empty()) {
         m_records = std::move(records);
@@ -69,8 +54,8 @@ void TPropertyList::insert(std::size_t index, std::vector<TProperty>&& records)
 
 std::vector<TProperty> TPropertyList::take(std::size_t index, std::size_t count)
 {
-    require(index <= m_records.size() && count <= m_records.size() - index,
-            "TPropertyList::take: range out of range");
+    requireInside(index <= m_records.size() && count <= m_records.size() - index,
+                  "TPropertyList::take: range out of range");
     // Taking the whole list hands its storage over; no record is copied or moved.
     if (count == m_records.size())
         return std::exchange(m_records, {});

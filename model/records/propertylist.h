@@ -14,8 +14,6 @@ class TPropertyList
 public:
     // Adds an empty record at the end and returns it for the caller to fill.
     TProperty& append();
-    // Removes the record at index; later records move down one place.
-    void removeAt(std::size_t index);
     const TProperty& at(std::size_t index) const { return m_records.at(index); }
     void clear() noexcept { m_records.clear(); }
 

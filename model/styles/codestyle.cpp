@@ -2,15 +2,13 @@
 
 #include "model/styles/styletable.h"
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
+using spaces::isSpace;
 
 // The type without its leading spaces, and whether what follows its first word is only spaces:
 // read forward, never from the end, as a reader asks this of every split of a long line.

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
-// A part of a record that a style's language does not take as the code would be written.
+// A part of a record that a style's language does not take as the code would be written: what
+// the window's and the command line's messages about it are made from.
 struct RefusedPart
 {
     enum class Part { Name, Prefix, HelpLine };
@@ -18,6 +20,10 @@ struct RefusedPart
     Part part;
     Rule rule;
     std::size_t helpLine = 0; // the help line's index, for a help line
+    // What the language refuses of it: the first character of a name or prefix for Start, the
+    // mark at the end of a help line for Continues; empty for NoPrefix. It views the record's
+    // text, which must outlive it.
+    std::string_view text{};
 
     friend bool operator==(const RefusedPart&, const RefusedPart&) = default;
 };

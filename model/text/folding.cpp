@@ -1,15 +1,6 @@
 #include "model/text/folding.h"
 
-#include <algorithm>
-
 namespace folding {
-
-std::string foldedKey(std::string_view s)
-{
-    std::string key(s);
-    std::transform(key.begin(), key.end(), key.begin(), folded);
-    return key;
-}
 
 std::size_t Hash::operator()(std::string_view s) const noexcept
 {

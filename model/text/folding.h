@@ -53,8 +53,6 @@ inline bool endsFolded(std::string_view s, std::string_view end)
     return s.size() >= end.size() && sameFolded(s.substr(s.size() - end.size()), end);
 }
 
-std::string foldedKey(std::string_view s);
-
 // A hash and an equality that ignore ASCII case, for maps keyed by views of the text: no key
 // is copied.
 struct Hash

@@ -69,28 +69,12 @@ void writeText(Sink& sink, const CodeStyle& style, const Records& properties)
 
 } // namespace
 
-std::string generateCodeText(const TPropertyList& properties, std::string_view lineBreak)
-{
-    return generateCodeText(properties, defaultCodeStyle(), lineBreak);
-}
-
-std::string generateCodeText(const TPropertyList& properties, const CodeStyle& style)
-{
-    return generateCodeText(properties, style, style.lineBreak);
-}
-
 std::string generateCodeText(const TPropertyList& properties, const CodeStyle& style,
                              std::string_view lineBreak)
 {
     std::string text;
     generateCodeText(properties, style, text, lineBreak);
     return text;
-}
-
-void generateCodeText(const TPropertyList& properties, std::string& text,
-                      std::string_view lineBreak)
-{
-    generateCodeText(properties, defaultCodeStyle(), text, lineBreak);
 }
 
 void generateCodeText(const TPropertyList& properties, const CodeStyle& style, std::string& text,

@@ -14,15 +14,10 @@ struct TProperty;
 //
 // The default style: the backing-field declarations of all records at the top, last record
 // first, then each record's getter, an empty line and its setter, in list order.
-std::string generateCodeText(const TPropertyList& properties, std::string_view lineBreak = "\r\n");
 std::string generateCodeText(const TPropertyList& properties, const CodeStyle& style,
                              std::string_view lineBreak);
-// With the style's own line break.
-std::string generateCodeText(const TPropertyList& properties, const CodeStyle& style);
 
 // The same text written into text, whose storage is reused when it is large enough.
-void generateCodeText(const TPropertyList& properties, std::string& text,
-                      std::string_view lineBreak = "\r\n");
 void generateCodeText(const TPropertyList& properties, const CodeStyle& style, std::string& text,
                       std::string_view lineBreak);
 

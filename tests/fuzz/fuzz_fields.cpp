@@ -32,7 +32,7 @@ void check(std::string_view text, const CodeStyle& style)
         require(isOneWord(p.Description));
         list.append() = p;
     }
-    const CodeReading again = readCodeText(generateCodeText(list, "\r\n"));
+    const CodeReading again = readCodeText(generateCodeText(list, defaultCodeStyle(), "\r\n"));
     require(again.report.empty() || list.isEmpty());
     require(again.properties == reading.properties);
 }

@@ -3,8 +3,8 @@
 // the text exactly once, in order, with every part of a member inside it.
 #include "model/reading/module.h"
 #include "model/styles/codestyle.h"
-#include "modulelaws.h"
 #include "require.h"
+#include "tests/support/modulelaws.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "model/writing/codetext.h"
 #include "reportlines.h"
 #include "tests/support/randompiecelists.h"
+#include "tests/support/recordprinters.h"
 #include "tests/support/testrecords.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +17,11 @@
 #include <string>
 #include <vector>
 
-// Readable failures: the records and skipped lines as text.
-void PrintTo(const TProperty& p, std::ostream* os)
-{
-    *os << "{name \"" << p.Description << "\", type \"" << p.AType << "\", default \""
-        << p.DefaultValue << "\", prefix \"" << p.APrefix << "\", read " << p.ARead << ", write "
-        << p.AWrite << ", test " << p.ATest << ", help";
-    for (const std::string& h : p.Help)
-        *os << " \"" << h << '"';
-    *os << '}';
-}
-
 namespace {
 
 std::string codeOf(const std::vector<TProperty>& records, std::string_view lineBreak = "\r\n")
 {
-    TPropertyList list;
-    for (const TProperty& r : records)
-        list.append() = r;
-    return generateCodeText(list, lineBreak);
+    return generateCodeText(listOf(records), defaultCodeStyle(), lineBreak);
 }
 
 TEST(ReadCodeText, WorkedExampleComesBack)

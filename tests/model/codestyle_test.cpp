@@ -12,14 +12,6 @@
 
 namespace {
 
-TPropertyList listOf(const std::vector<TProperty>& records)
-{
-    TPropertyList list;
-    for (const TProperty& r : records)
-        list.append() = r;
-    return list;
-}
-
 struct StyleCase
 {
     const char* name;
@@ -318,7 +310,8 @@ class GenerateStyledCode : public testing::TestWithParam<StyleCase>
 TEST_P(GenerateStyledCode, WritesTheExactText)
 {
     const StyleCase& c = GetParam();
-    EXPECT_EQ(generateCodeText(listOf(c.records), codeStyle(c.style)), c.expected);
+    EXPECT_EQ(generateCodeText(listOf(c.records), codeStyle(c.style), codeStyle(c.style).lineBreak),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenerateStyledCode, testing::ValuesIn(styleCases),
@@ -331,7 +324,7 @@ TEST(GenerateStyledCode, TakesTheLineBreakItIsGiven)
               "Private m_N As Long\n\nPrivate Sub Class_Initialize()\n    m_N = 1\nEnd Sub\n\n"
               "Public Property Let N(ByVal value As Long)\n    m_N = value\nEnd Property\n\n");
     EXPECT_EQ(
-        generateCodeText(list, defaultCodeStyle()),
+        generateCodeText(list, defaultCodeStyle(), defaultCodeStyle().lineBreak),
         "Private m_N As Long=1\r\n\r\nSub setN(value As Long)\r\n\tm_N = value\r\nEnd Sub\r\n");
 }
 

@@ -11,14 +11,6 @@
 
 namespace {
 
-TPropertyList listOf(const std::vector<TProperty>& records)
-{
-    TPropertyList list;
-    for (const TProperty& r : records)
-        list.append() = r;
-    return list;
-}
-
 struct CodeCase
 {
     const char* name;
@@ -150,7 +142,8 @@ class GenerateCode : public testing::TestWithParam<CodeCase>
 
 TEST_P(GenerateCode, WritesTheExactText)
 {
-    EXPECT_EQ(generateCodeText(listOf(GetParam().records)), GetParam().expected);
+    EXPECT_EQ(generateCodeText(listOf(GetParam().records), defaultCodeStyle(), "\r\n"),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenerateCode, testing::ValuesIn(codeCases),
@@ -192,7 +185,7 @@ TEST_P(ReadWriteFlags, ChooseTheSubs)
 {
     const FlagsCase& c = GetParam();
     const TProperty p = record("N", "T", "", {"h"}, c.read, c.write, c.test);
-    EXPECT_EQ(generateCodeText(listOf({p})), c.expected);
+    EXPECT_EQ(generateCodeText(listOf({p}), defaultCodeStyle(), "\r\n"), c.expected);
     // Every line but the declaration belongs to the record's Subs.
     const auto lines =
         static_cast<std::size_t>(std::count(c.expected.begin(), c.expected.end(), '\n'));
@@ -209,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Combinations, ReadWriteFlags, testing::ValuesIn(flagCas
 TEST(GenerateCodeText, AnyNonEmptyTextEndsWithALineBreak)
 {
     for (const bool write : {true, false}) {
-        const std::string text =
-            generateCodeText(listOf({record("N", "T", "", {}, true, write, true)}));
+        const std::string text = generateCodeText(
+            listOf({record("N", "T", "", {}, true, write, true)}), defaultCodeStyle(), "\r\n");
         ASSERT_GE(text.size(), 2u);
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
         // Without a setter the text ends on an empty line.
@@ -221,15 +214,16 @@ TEST(GenerateCodeText, AnyNonEmptyTextEndsWithALineBreak)
 TEST(GenerateCodeText, ReusedStorageHoldsExactlyTheNewText)
 {
     std::string text(1000, '#'); // longer than the new text: nothing of it may remain
-    generateCodeText(listOf({record("N", "T", "", {}, false, false, false)}), text);
+    generateCodeText(listOf({record("N", "T", "", {}, false, false, false)}), defaultCodeStyle(),
+                     text, "\r\n");
     EXPECT_EQ(text, "Private m_N As T\r\n\r\n");
-    generateCodeText(TPropertyList{}, text);
+    generateCodeText(TPropertyList{}, defaultCodeStyle(), text, "\r\n");
     EXPECT_EQ(text, "");
 }
 
 TEST(GenerateCodeText, TakesTheLineBreakItIsGiven)
 {
     const TPropertyList list = listOf({record("N", "T", "1", {}, false, true, false)});
-    EXPECT_EQ(generateCodeText(list, "\n"),
+    EXPECT_EQ(generateCodeText(list, defaultCodeStyle(), "\n"),
               "Private m_N As T=1\n\nSub setN(value As T)\n\tm_N = value\nEnd Sub\n");
 }

@@ -1,7 +1,7 @@
 #include "model/reading/module.h"
 #include "model/reading/parsereasons.h"
 #include "model/styles/codestyle.h"
-#include "modulelaws.h"
+#include "tests/support/modulelaws.h"
 
 #include <gtest/gtest.h>
 

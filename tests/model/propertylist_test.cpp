@@ -52,7 +52,7 @@ TEST(PropertyList, AppendGivesAnEmptyRecordAtTheEnd)
     EXPECT_EQ(&list.at(3), &added);
 }
 
-TEST(PropertyList, RemoveMovesLaterRecordsDownWithAllTheirFields)
+TEST(PropertyList, TakingOneMovesLaterRecordsDownWithAllTheirFields)
 {
     struct Case
     {
@@ -64,7 +64,7 @@ TEST(PropertyList, RemoveMovesLaterRecordsDownWithAllTheirFields)
         SCOPED_TRACE(c.index);
         const TPropertyList original = threeRecords();
         TPropertyList list = original;
-        list.removeAt(c.index);
+        EXPECT_EQ(list.take(c.index, 1), std::vector<TProperty>{original.at(c.index)});
         ASSERT_EQ(names(list), c.remaining);
         // Every survivor equals its original record, help lines included.
         for (std::size_t i = 0; i < list.count(); ++i) {
@@ -74,19 +74,19 @@ TEST(PropertyList, RemoveMovesLaterRecordsDownWithAllTheirFields)
     }
 }
 
-TEST(PropertyList, RemoveTheOnlyRecordLeavesTheListEmpty)
+TEST(PropertyList, TakingTheOnlyRecordLeavesTheListEmpty)
 {
     TPropertyList list;
     list.append().Description = "Only";
-    list.removeAt(0);
+    list.take(0, 1);
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(list.begin(), list.end());
 }
 
-TEST(PropertyList, RemoveOutsideTheListChangesNothing)
+TEST(PropertyList, TakingOneOutsideTheListChangesNothing)
 {
     TPropertyList list = threeRecords();
-    EXPECT_THROW(list.removeAt(3), std::out_of_range);
+    EXPECT_THROW(list.take(3, 1), std::out_of_range);
     EXPECT_EQ(names(list), (std::vector<std::string>{"A", "B", "C"}));
 }
 

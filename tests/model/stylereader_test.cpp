@@ -5,6 +5,7 @@
 #include "model/writing/codetext.h"
 #include "reportlines.h"
 #include "tests/support/randompiecelists.h"
+#include "tests/support/recordprinters.h"
 #include "tests/support/testrecords.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,12 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const TProperty& p, std::ostream* os);
-
 namespace {
 
 std::string codeOf(const std::vector<TProperty>& records, const CodeStyle& style,
                    std::string_view lineBreak)
 {
-    TPropertyList list;
-    for (const TProperty& r : records)
-        list.append() = r;
-    return generateCodeText(list, style, lineBreak);
+    return generateCodeText(listOf(records), style, lineBreak);
 }
 
 std::string codeOf(const std::vector<TProperty>& records, CodeStyleId style)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "ui/mainwindow/windowinputs.h"
+
 #include <QString>
+
+// The inputs of the Count property: name Count, type Int, default 0, help "n", a getter, a
+// setter and the change test, prefix m_.
+inline const WindowInputs CountInputs{"Count", "Int", "0", "n", true, true, "m_", true};
 
 // One property's code as the window writes it for the inputs Count, Int, 0 and help "n": the
 // declaration and the Subs, twelve lines that a paste reads whole.

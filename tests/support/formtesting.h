@@ -3,15 +3,20 @@
 // Shared by the window's tests and benchmarks: finding the window's controls by name and driving
 // them as a user would.
 
+#include "model/records/propertylist.h"
 #include "model/styles/codestyle.h"
 #include "ui/list/propertylistview.h"
 #include "ui/mainwindow/tform1.h"
+#include "ui/mainwindow/windowinputs.h"
 #include "ui/widgets/cuelineedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +25,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <source_location>
 #include <string_view>
+#include <vector>
 
 // Empty when the window has a child of this class and object name; else the failure to report.
 inline QByteArray missingControl(const TForm1& form, const QMetaObject& type, const char* name)
@@ -103,6 +110,13 @@ inline void click(const TForm1& form, const char* button,
     QTest::mouseClick(control(form, button, where), Qt::LeftButton);
 }
 
+// Triggers a menu entry's action, as choosing it does.
+inline void trigger(const TForm1& form, const char* action,
+                    std::source_location where = std::source_location::current())
+{
+    control<QAction>(form, action, where)->trigger();
+}
+
 // Replaces a box's text as typed by the user (select all, then type).
 inline void typeInto(QWidget* box, const QString& text)
 {
@@ -118,18 +132,8 @@ inline QString paneText(const TForm1& form,
     return control<QPlainTextEdit>(form, "txtCode", where)->toPlainText();
 }
 
-// What the user puts into the inputs for one property.
-struct Inputs
-{
-    QString name, type, defaultValue, help;
-    bool read = true, write = true;
-    QString prefix = "m_";
-    bool test = true;
-
-    friend bool operator==(const Inputs&, const Inputs&) = default;
-};
-
-inline Inputs inputsOf(const TForm1& form)
+// What the inputs show, read from the boxes as the user sees them.
+inline WindowInputs inputsOf(const TForm1& form)
 {
     return {control<QLineEdit>(form, "txtPropertyName")->text(),
             control<QComboBox>(form, "cboType")->currentText(),
@@ -141,7 +145,7 @@ inline Inputs inputsOf(const TForm1& form)
             control<QCheckBox>(form, "chkTest")->isChecked()};
 }
 
-inline void setInputs(const TForm1& form, const Inputs& in)
+inline void setInputs(const TForm1& form, const WindowInputs& in)
 {
     control<QLineEdit>(form, "txtPropertyName")->setText(in.name);
     control<QComboBox>(form, "cboType")->setEditText(in.type);
@@ -151,6 +155,19 @@ inline void setInputs(const TForm1& form, const Inputs& in)
     control<QCheckBox>(form, "chkWrite")->setChecked(in.write);
     control<QLineEdit>(form, "txtPrefix")->setText(in.prefix);
     control<QCheckBox>(form, "chkTest")->setChecked(in.test);
+}
+
+// Puts the inputs in and clicks Create.
+inline void create(const TForm1& form, const WindowInputs& in)
+{
+    setInputs(form, in);
+    click(form, "cmdCreate");
+}
+
+// The records of the program's list, in list order.
+inline std::vector<TProperty> listedRecords()
+{
+    return {Properties.begin(), Properties.end()};
 }
 
 // The list of properties.
@@ -218,6 +235,58 @@ inline int currentRow(const TForm1& form)
 {
     const QModelIndex current = propertyList(form)->currentIndex();
     return current.isValid() ? current.row() : -1;
+}
+
+// Clicks the row, which selects it; fails the test function unless it is then the selected row.
+inline void clickRow(const TForm1& form, int row)
+{
+    PropertyListView* list = propertyList(form);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(row).center());
+    QCOMPARE(selectedRow(form), row);
+}
+
+// The list's menu.
+inline QMenu* listMenu(const TForm1& form,
+                       std::source_location where = std::source_location::current())
+{
+    return control<QMenu>(form, "PopupMenu1", where);
+}
+
+// Opens the list's menu, closed until now, as the user does: "key" by the keyboard on the list
+// (the menu key or Shift+F10), "row" by a right-click on the first row, "empty" below the rows,
+// "header" on the header. Fails the test function unless the menu opens.
+inline void openListMenu(const TForm1& form, const QString& where)
+{
+    PropertyListView* list = propertyList(form);
+    QMenu* menu = listMenu(form);
+    QVERIFY(!menu->isVisible());
+    if (where == "key") {
+        list->setFocus();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                list->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(list, &event);
+    } else {
+        QWidget* over = list->viewport();
+        QPoint at(10, list->viewport()->height() - 5); // below any rows
+        if (where == "row")
+            at = list->visualRowRect(0).center();
+        else if (where == "header")
+            over = list->header(), at = QPoint(10, list->header()->height() / 2);
+        else
+            QVERIFY2(where == "empty", qPrintable("no way to open the menu called " + where));
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, over->mapTo(&form, at));
+    }
+    QTRY_VERIFY(menu->isVisible());
+}
+
+// Clicks the action's item in the open list menu; fails the test function unless the menu
+// then closes.
+inline void clickInListMenu(const TForm1& form, const char* action)
+{
+    QMenu* menu = listMenu(form);
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(control<QAction>(form, action)).center());
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 // A combo box's list, top to bottom.

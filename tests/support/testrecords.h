@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records/property.h"
+#include "model/records/propertylist.h"
 
 #include <string>
 #include <utility>
@@ -20,4 +21,12 @@ inline TProperty record(std::string name, std::string type, std::string defaultV
                      write,
                      test,
                      std::move(prefix)};
+}
+
+// A list of the records, in their order.
+inline TPropertyList listOf(const std::vector<TProperty>& records)
+{
+    TPropertyList list;
+    list.insert(0, std::vector<TProperty>(records));
+    return list;
 }

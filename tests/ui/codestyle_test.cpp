@@ -19,8 +19,8 @@ namespace {
 
 // Count (Long, default 0, help, change test) and Items (Collection, a default, no help, no
 // test), as the user creates them.
-const Inputs Count{"Count", "Long", "0", "gets/sets", true, true, "m_", true};
-const Inputs Items{"Items", "Collection", "New Collection", "", true, true, "m_", false};
+const WindowInputs Count{"Count", "Long", "0", "gets/sets", true, true, "m_", true};
+const WindowInputs Items{"Items", "Collection", "New Collection", "", true, true, "m_", false};
 
 const QString SubText = "Private m_Items As Collection=New Collection\n"
                         "Private m_Count As Long=0\n"
@@ -129,7 +129,6 @@ private:
         QFile::remove(settingsFile());
         QDir(settingsFile()).removeRecursively();
     }
-    void choose(const char* action);
     QMenu* openPaneMenu(const QString& how);
     QString settingsFile() const { return settingsDir.filePath("propwright.ini"); }
 
@@ -140,11 +139,6 @@ void CodeStyleTest::initTestCase()
 {
     QVERIFY(settingsDir.isValid());
     StyleSetting::keepInFile(settingsFile());
-}
-
-void CodeStyleTest::choose(const char* action)
-{
-    control<QAction>(*form, action)->trigger();
 }
 
 QMenu* CodeStyleTest::openPaneMenu(const QString& how)
@@ -217,10 +211,8 @@ void CodeStyleTest::menuOpensFromMouseAndKeys()
 // to the second style and Enter.
 void CodeStyleTest::chosenFromTheKeyboard()
 {
-    setInputs(*form, Count);
-    click(*form, "cmdCreate");
-    setInputs(*form, Items);
-    click(*form, "cmdCreate");
+    create(*form, Count);
+    create(*form, Items);
     QMenu* menu = openPaneMenu("menu key");
     QVERIFY(menu);
     QTest::keyClick(menu, Qt::Key_Up);
@@ -256,15 +248,13 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy()
     QFETCH(QString, action);
     QFETCH(QString, pane);
     QFETCH(QString, lineBreak);
-    setInputs(*form, Count);
-    click(*form, "cmdCreate");
-    setInputs(*form, Items);
-    click(*form, "cmdCreate");
+    create(*form, Count);
+    create(*form, Items);
     QCOMPARE(paneText(*form), SubText);
 
     // From another style, so that every choice changes the pane.
-    choose(action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
-    choose(qPrintable(action));
+    trigger(*form, action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
+    trigger(*form, qPrintable(action));
     QCOMPARE(paneText(*form), pane);
     for (const char* name : StyleActions)
         QCOMPARE(control<QAction>(*form, name)->isChecked(), action == name);
@@ -279,24 +269,21 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy()
     // Create writes in the chosen style too.
     click(*form, "cmdEraseAll");
     control<QPlainTextEdit>(*form, "txtCode")->clear();
-    setInputs(*form, Count);
-    click(*form, "cmdCreate");
-    setInputs(*form, Items);
-    click(*form, "cmdCreate");
+    create(*form, Count);
+    create(*form, Items);
     QCOMPARE(paneText(*form), pane);
 }
 
 void CodeStyleTest::choiceKeptAcrossARestart()
 {
-    choose("mnuStyleGambas");
+    trigger(*form, "mnuStyleGambas");
     QVERIFY(QFile::exists(settingsFile()));
     restart();
     QVERIFY(control<QAction>(*form, "mnuStyleGambas")->isChecked());
     QVERIFY(!control<QAction>(*form, "mnuStyleSub")->isChecked());
     QCOMPARE(itemTexts(control<QComboBox>(*form, "cboType")),
              typesOf(codeStyle(CodeStyleId::Gambas)));
-    setInputs(*form, Items);
-    click(*form, "cmdCreate");
+    create(*form, Items);
     QCOMPARE(paneText(*form), QString("Property Items As Collection\n"
                                       "\n"
                                       "Private m_Items As Collection = New Collection\n"
@@ -311,7 +298,7 @@ void CodeStyleTest::choiceKeptAcrossARestart()
                                       "\n"));
 
     // And back to the default, which is kept as well.
-    choose("mnuStyleSub");
+    trigger(*form, "mnuStyleSub");
     restart();
     QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
     QCOMPARE(itemTexts(control<QComboBox>(*form, "cboType")), typesOf(defaultCodeStyle()));
@@ -348,11 +335,10 @@ void CodeStyleTest::brokenSettingsAreIgnored()
     restart();
     QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
     QCOMPARE(itemTexts(control<QComboBox>(*form, "cboType")), typesOf(defaultCodeStyle()));
-    setInputs(*form, Items);
-    click(*form, "cmdCreate");
+    create(*form, Items);
     QVERIFY(paneText(*form).startsWith("Private m_Items As Collection=New Collection\n"));
     // A choice still works in the window, whether or not it can be kept.
-    choose("mnuStyleVba");
+    trigger(*form, "mnuStyleVba");
     QVERIFY(paneText(*form).startsWith("Private m_Items As Collection\n\n"));
 }
 
@@ -382,8 +368,8 @@ void CodeStyleTest::typeListPerStyle()
     auto* box = control<QComboBox>(*form, "cboType");
     // A type of the user's own stays in the box across the change.
     typeInto(box->lineEdit(), "MyType");
-    choose(action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
-    choose(qPrintable(action));
+    trigger(*form, action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
+    trigger(*form, qPrintable(action));
     QCOMPARE(box->currentText(), QString("MyType"));
     QCOMPARE(box->currentIndex(), -1);
 
@@ -396,7 +382,7 @@ void CodeStyleTest::typeListPerStyle()
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     QCOMPARE(box->currentIndex(), item);
     // An item's name that the new list also has stays the current item after another change.
-    choose(action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
+    trigger(*form, action == "mnuStyleGambas" ? "mnuStyleVba" : "mnuStyleGambas");
     QCOMPARE(box->currentText(), completed);
 }
 
@@ -448,11 +434,11 @@ void CodeStyleTest::pasteReadsEveryStyle()
     QFETCH(QString, paste);
     QFETCH(QString, text);
     QFETCH(QList<QStringList>, rows);
-    choose(qPrintable(inUse));
+    trigger(*form, qPrintable(inUse));
     QGuiApplication::clipboard()->setText(text);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
     propertyList(*form)->setFocus();
-    choose(qPrintable(paste));
+    trigger(*form, qPrintable(paste));
     QCOMPARE(rowCount(*form), rows.size());
     for (int r = 0; r < rows.size(); ++r)
         QCOMPARE(rowTexts(*form, r), rows[r]);

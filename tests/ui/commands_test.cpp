@@ -4,14 +4,14 @@
 #include "tests/support/windowtestcase.h"
 
 #include "model/records/propertylist.h"
+#include "tests/support/clipboardstubs.h"
 #include "tests/support/clipboardtext.h"
+#include "tests/support/countcode.h"
 #include "ui/services/clipboard.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -19,15 +19,6 @@
 #include <QStyledItemDelegate>
 
 namespace {
-
-// A clipboard that refuses text, as one held open by another program does, and keeps what it
-// held.
-class BusyClipboard : public SystemClipboard
-{
-public:
-    bool putText(const QString&) override { return false; }
-    const QMimeData* mimeData() const override { return nullptr; }
-};
 
 // What the error box says when the system refused the text without a reason of its own; on
 // Windows that is when the program that held the clipboard has let it go again.
@@ -73,36 +64,7 @@ private slots:
     void popupMenu_data();
     void popupMenu();
     void editThenCreateRoundTrip();
-
-private:
-    void setInputs(const Inputs& in);
-    void create(const Inputs& in);
-    void selectRow(int row);
-    void trigger(const char* action, std::source_location where = std::source_location::current());
 };
-
-void CommandsTest::setInputs(const Inputs& in)
-{
-    ::setInputs(*form, in);
-}
-
-void CommandsTest::create(const Inputs& in)
-{
-    setInputs(in);
-    click(*form, "cmdCreate");
-}
-
-void CommandsTest::selectRow(int row)
-{
-    PropertyListView* list = propertyList(*form);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(row).center());
-    QCOMPARE(selectedRow(*form), row);
-}
-
-void CommandsTest::trigger(const char* action, std::source_location where)
-{
-    control<QAction>(*form, action, where)->trigger();
-}
 
 void CommandsTest::createAtStartAndAfterNewProperty_data()
 {
@@ -142,7 +104,7 @@ void CommandsTest::createAtStartAndAfterNewProperty()
 
 void CommandsTest::createTwiceGivesTwoEqualRows()
 {
-    create({"Count", "Int", "0", "n", true, true});
+    create(*form, CountInputs);
     click(*form, "cmdCreate");
     const QStringList row = {"Count", "Int", "0", "true", "true", "n"};
     QCOMPARE(rowTexts(*form, 0), row);
@@ -229,24 +191,21 @@ void CommandsTest::createCopiesInputsExactly()
 void CommandsTest::createRefusesWhatTheStyleRefuses_data()
 {
     QTest::addColumn<QString>("styleAction");
-    QTest::addColumn<Inputs>("in");
+    QTest::addColumn<WindowInputs>("in");
     QTest::addColumn<QString>("box");      // the box that gets the focus, or none when created
     QTest::addColumn<QString>("selected"); // its text selected
     QTest::addColumn<QString>("message");
 
-    Inputs count;
-    count.name = "Count";
-    count.type = "Long";
-    count.help = "how many";
-    Inputs underscoreName = count;
+    const WindowInputs count{"Count", "Long", "", "how many", true, true, "m_", true};
+    WindowInputs underscoreName = count;
     underscoreName.name = "_Count";
-    Inputs underscorePrefix = count;
+    WindowInputs underscorePrefix = count;
     underscorePrefix.prefix = "_m";
-    Inputs noPrefix = count;
+    WindowInputs noPrefix = count;
     noPrefix.prefix = "";
-    Inputs continued = count;
+    WindowInputs continued = count;
     continued.help = "first\nsee below _\nlast";
-    Inputs underscoreInWord = count;
+    WindowInputs underscoreInWord = count;
     underscoreInWord.help = "ends in a_";
 
     QTest::newRow("VBA: a name starting with _")
@@ -287,14 +246,14 @@ void CommandsTest::createRefusesWhatTheStyleRefuses_data()
 void CommandsTest::createRefusesWhatTheStyleRefuses()
 {
     QFETCH(QString, styleAction);
-    QFETCH(Inputs, in);
+    QFETCH(WindowInputs, in);
     QFETCH(QString, box);
     QFETCH(QString, selected);
     QFETCH(QString, message);
-    trigger(qPrintable(styleAction));
+    trigger(*form, qPrintable(styleAction));
     const QString pane = paneText(*form);
 
-    create(in);
+    create(*form, in);
 
     if (box.isEmpty()) {
         QCOMPARE(rowCount(*form), 1);
@@ -423,7 +382,7 @@ void CommandsTest::cellsShowTheTextAsStored()
     QFETCH(QString, nameCell);
     QFETCH(QString, helpCell);
 
-    create({name, "T", "", help});
+    create(*form, {name, "T", "", help, true, true, "m_", true});
     PropertyListView* list = propertyList(*form);
     const auto shown = [list](int column) {
         const QModelIndex cell = list->model()->index(0, column);
@@ -465,7 +424,7 @@ void CommandsTest::helpBoxLines()
     QFETCH(QStringList, lines);
     QFETCH(QString, code);
 
-    create({"N", "T", "", help, true, false});
+    create(*form, {"N", "T", "", help, true, false, "m_", true});
     QCOMPARE(rowTexts(*form, 0).value(5), cell);
     std::vector<std::string> expected;
     for (const QString& line : lines)
@@ -476,14 +435,14 @@ void CommandsTest::helpBoxLines()
 
 void CommandsTest::readAndWriteOff()
 {
-    create({"Flag", "Boolean", "", "h", false, false});
+    create(*form, {"Flag", "Boolean", "", "h", false, false, "m_", true});
     QCOMPARE(rowTexts(*form, 0), QStringList({"Flag", "Boolean", "", "false", "false", "h"}));
     QCOMPARE(paneText(*form), QString("Private m_Flag As Boolean\n\n"));
 }
 
 void CommandsTest::newPropertyKeepsPrefixAndTest()
 {
-    setInputs({"Name", "String", "\"x\"", "help\nmore", false, false, "p_", false});
+    setInputs(*form, {"Name", "String", "\"x\"", "help\nmore", false, false, "p_", false});
     click(*form, "cmdNewProperty");
     QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), QString());
     QCOMPARE(control<QComboBox>(*form, "cboType")->currentText(), QString("type"));
@@ -498,14 +457,14 @@ void CommandsTest::newPropertyKeepsPrefixAndTest()
 
 void CommandsTest::editMiddleRowThenCreate()
 {
-    create({"A", "Int", "1", "a", true, true});
-    create({"B", "String", "\"b\"", "b1\nb2", true, false, "q_", false});
-    create({"C", "Double", "", "", false, true});
+    create(*form, {"A", "Int", "1", "a", true, true, "m_", true});
+    create(*form, {"B", "String", "\"b\"", "b1\nb2", true, false, "q_", false});
+    create(*form, {"C", "Double", "", "", false, true, "m_", true});
     const TProperty b = Properties.at(1);
     const QStringList bRow = rowTexts(*form, 1);
 
-    selectRow(1);
-    trigger("mnuEdit");
+    clickRow(*form, 1);
+    trigger(*form, "mnuEdit");
 
     // The inputs hold B; the list and the code hold A and C.
     QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), QString("B"));
@@ -556,10 +515,10 @@ void CommandsTest::editMiddleRowThenCreate()
 
 void CommandsTest::editKeepsPrefixAndTestOfTheProperty()
 {
-    create({"P", "Int", "", "", true, true, "p_", false});
-    setInputs({"Other", "Int", "", "", true, true, "m_", true});
-    selectRow(0);
-    trigger("mnuEdit");
+    create(*form, {"P", "Int", "", "", true, true, "p_", false});
+    setInputs(*form, {"Other", "Int", "", "", true, true, "m_", true});
+    clickRow(*form, 0);
+    trigger(*form, "mnuEdit");
     QCOMPARE(control<QLineEdit>(*form, "txtPrefix")->text(), QString("p_"));
     QVERIFY(!control<QCheckBox>(*form, "chkTest")->isChecked());
     click(*form, "cmdNewProperty");
@@ -634,30 +593,30 @@ void CommandsTest::delete_()
     QFETCH(QStringList, remaining);
     QFETCH(QString, code);
     for (int i = 0; i < count; ++i)
-        create(
-            {QString("P%1").arg(i), "Int", QString::number(i), QString("h%1").arg(i), true, true});
+        create(*form, {QString("P%1").arg(i), "Int", QString::number(i), QString("h%1").arg(i),
+                       true, true, "m_", true});
     std::vector<TProperty> kept;
     for (int i = 0; i < count; ++i)
         if (i != row)
             kept.push_back(Properties.at(static_cast<std::size_t>(i)));
 
-    selectRow(row);
-    trigger("mnuDelete");
+    clickRow(*form, row);
+    trigger(*form, "mnuDelete");
 
     QCOMPARE(rowNames(*form), remaining);
-    QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), kept);
+    QCOMPARE(listedRecords(), kept);
     QCOMPARE(paneText(*form), code);
     QCOMPARE(selectedRow(*form), -1);
 }
 
 void CommandsTest::editAndDeleteWithoutASelectedRow()
 {
-    create({"A", "Int", "", "", true, true});
-    create({"B", "Int", "", "", true, true});
-    setInputs({"typed", "T", "", "", true, true});
+    create(*form, {"A", "Int", "", "", true, true, "m_", true});
+    create(*form, {"B", "Int", "", "", true, true, "m_", true});
+    setInputs(*form, {"typed", "T", "", "", true, true, "m_", true});
     const QString pane = paneText(*form);
-    trigger("mnuEdit");
-    trigger("mnuDelete");
+    trigger(*form, "mnuEdit");
+    trigger(*form, "mnuDelete");
     QCOMPARE(rowNames(*form), QStringList({"A", "B"}));
     QCOMPARE(Properties.count(), 2u);
     QCOMPARE(paneText(*form), pane);
@@ -666,8 +625,8 @@ void CommandsTest::editAndDeleteWithoutASelectedRow()
 
 void CommandsTest::eraseAllKeepsThePane()
 {
-    create({"A", "Int", "", "", true, true});
-    create({"B", "Int", "", "", true, true});
+    create(*form, {"A", "Int", "", "", true, true, "m_", true});
+    create(*form, {"B", "Int", "", "", true, true, "m_", true});
     const QString pane = paneText(*form);
     click(*form, "cmdEraseAll");
     QCOMPARE(rowNames(*form), QStringList());
@@ -676,7 +635,7 @@ void CommandsTest::eraseAllKeepsThePane()
     click(*form, "cmdCopy");
     QCOMPARE(systemClipboardText(), QString(pane).replace("\n", "\r\n"));
     // The next Create rebuilds the pane from the empty list.
-    create({"C", "Int", "", "", false, false});
+    create(*form, {"C", "Int", "", "", false, false, "m_", true});
     QCOMPARE(paneText(*form), QString("Private m_C As Int\n\n"));
 }
 
@@ -724,7 +683,7 @@ void CommandsTest::copy()
 
 void CommandsTest::copyWhenTheClipboardIsBusy()
 {
-    create({"A", "Int", "", "", true, true});
+    create(*form, {"A", "Int", "", "", true, true, "m_", true});
     const QString pane = paneText(*form);
     QGuiApplication::clipboard()->setText("held before");
     BusyClipboard busy;
@@ -757,31 +716,13 @@ void CommandsTest::popupMenu()
 {
     QFETCH(QString, where);
     QFETCH(bool, rowSelected);
-    create({"A", "Int", "", "", true, true});
-    PropertyListView* list = propertyList(*form);
-    auto* menu = form->findChild<QMenu*>("PopupMenu1");
-    QVERIFY(menu && !menu->isVisible());
+    create(*form, {"A", "Int", "", "", true, true, "m_", true});
     if (where == "key" && rowSelected)
-        selectRow(0);
-
-    QWindow* window = form->windowHandle();
-    const auto rightClickAt = [&](QWidget* w, QPoint p) {
-        QTest::mouseClick(window, Qt::RightButton, {}, w->mapTo(form.get(), p));
-    };
-    if (where == "row") {
-        rightClickAt(list->viewport(), list->visualRowRect(0).center());
-    } else if (where == "empty") {
-        rightClickAt(list->viewport(), QPoint(10, list->viewport()->height() - 5));
-    } else if (where == "header") {
-        rightClickAt(list->header(), QPoint(10, list->header()->height() / 2));
-    } else {
-        list->setFocus();
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                list->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(list, &event);
-    }
-
-    QTRY_VERIFY(menu->isVisible());
+        clickRow(*form, 0);
+    openListMenu(*form, where);
+    if (QTest::currentTestFailed())
+        return;
+    QMenu* menu = listMenu(*form);
     // Edit and Delete first; then the moves, the pastes (tests/ui/paste_test.cpp) and undo
     // and redo (tests/ui/liststeps_test.cpp), each group behind a separator.
     QStringList texts;
@@ -812,29 +753,28 @@ void CommandsTest::editThenCreateRoundTrip()
         QStringList help;
         for (int h = random.bounded(4); h > 0; --h)
             help << word(12);
-        Inputs in{word(10),
-                  word(8),
-                  word(6),
-                  help.join('\n') + (random.bounded(2) ? "\n" : ""),
-                  random.bounded(2) == 1,
-                  random.bounded(2) == 1,
-                  word(3),
-                  random.bounded(2) == 1};
-        setInputs(in);
-        click(*form, "cmdCreate");
+        WindowInputs in{word(10),
+                        word(8),
+                        word(6),
+                        help.join('\n') + (random.bounded(2) ? "\n" : ""),
+                        random.bounded(2) == 1,
+                        random.bounded(2) == 1,
+                        word(3),
+                        random.bounded(2) == 1};
+        create(*form, in);
     }
-    const std::vector<TProperty> before(Properties.begin(), Properties.end());
+    const std::vector<TProperty> before = listedRecords();
     const QString code = paneText(*form);
 
     // Each property in turn is taken out and put back: it goes to the end, so after one
     // round the list is in its first order again.
     for (int i = 0; i < count; ++i) {
-        selectRow(0);
-        trigger("mnuEdit");
+        clickRow(*form, 0);
+        trigger(*form, "mnuEdit");
         click(*form, "cmdCreate");
         QCOMPARE(Properties.at(Properties.count() - 1), before[static_cast<std::size_t>(i)]);
     }
-    QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), before);
+    QCOMPARE(listedRecords(), before);
     QCOMPARE(paneText(*form), code);
     QCOMPARE(rowCount(*form), count);
 }

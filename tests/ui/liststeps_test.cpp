@@ -95,54 +95,22 @@ private slots:
 
 private:
     void createABC();
-    void create(const QString& name);
-    void selectRow(int row);
-    void openMenu();
-    void clickInMenu(const char* action);
+    void createWithoutSubs(const QString& name);
     void dragRow(int from, QPoint to);
 };
 
-void ListStepsTest::create(const QString& name)
+void ListStepsTest::createWithoutSubs(const QString& name)
 {
-    setInputs(*form, {name, "Int", "", "", false, false});
-    click(*form, "cmdCreate");
+    create(*form, {name, "Int", "", "", false, false, "m_", true});
 }
 
 void ListStepsTest::createABC()
 {
     for (const char* name : {"A", "B", "C"})
-        create(name);
+        createWithoutSubs(name);
     QCOMPARE(paneText(*form), CodeOfABC);
 }
 
-void ListStepsTest::selectRow(int row)
-{
-    PropertyListView* list = propertyList(*form);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(row).center());
-    QCOMPARE(selectedRow(*form), row);
-}
-
-void ListStepsTest::openMenu()
-{
-    PropertyListView* list = propertyList(*form);
-    auto* menu = form->findChild<QMenu*>("PopupMenu1");
-    list->setFocus();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            list->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(list, &event);
-    QTRY_VERIFY(menu->isVisible());
-}
-
-void ListStepsTest::clickInMenu(const char* action)
-{
-    auto* menu = form->findChild<QMenu*>("PopupMenu1");
-    QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(control<QAction>(*form, action)).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
-// Drags the row from with the data that the list's model gives its own rows, and drops it at to
-// on the viewport.
 void ListStepsTest::dragRow(int from, QPoint to)
 {
     PropertyListView* list = propertyList(*form);
@@ -188,14 +156,14 @@ void ListStepsTest::moveByMenuAndKeys()
     QFETCH(QStringList, names);
     QFETCH(QString, code);
     createABC();
-    selectRow(row);
+    clickRow(*form, row);
     PropertyListView* list = propertyList(*form);
     const QString moved = rowNames(*form).value(row);
     QSignalSpy rebuilds(control<QPlainTextEdit>(*form, "txtCode"), &QPlainTextEdit::textChanged);
 
     if (way.startsWith("mnu")) {
-        openMenu();
-        clickInMenu(qPrintable(way));
+        openListMenu(*form, "key");
+        clickInListMenu(*form, qPrintable(way));
     } else {
         list->setFocus();
         QTest::keyClick(list, way == "Alt+Up" ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
@@ -231,11 +199,11 @@ void ListStepsTest::movesOfferedWhereTheyCanGo()
     QFETCH(bool, up);
     QFETCH(bool, down);
     for (int i = 0; i < count; ++i)
-        create(QString(QChar('A' + i)));
+        createWithoutSubs(QString(QChar('A' + i)));
     if (row >= 0)
-        selectRow(row);
-    openMenu();
-    const QList<QAction*> actions = form->findChild<QMenu*>("PopupMenu1")->actions();
+        clickRow(*form, row);
+    openListMenu(*form, "key");
+    const QList<QAction*> actions = listMenu(*form)->actions();
     QCOMPARE(actions.value(0), control<QAction>(*form, "mnuEdit"));
     QCOMPARE(actions.value(1), control<QAction>(*form, "mnuDelete"));
     QVERIFY(actions.value(2)->isSeparator());
@@ -245,7 +213,7 @@ void ListStepsTest::movesOfferedWhereTheyCanGo()
     QCOMPARE(actions[4]->text(), QString("Move Down"));
     QCOMPARE(actions[3]->isEnabled(), up);
     QCOMPARE(actions[4]->isEnabled(), down);
-    form->findChild<QMenu*>("PopupMenu1")->hide();
+    listMenu(*form)->hide();
 }
 
 void ListStepsTest::dragWithinTheList_data()
@@ -279,7 +247,7 @@ void ListStepsTest::dragWithinTheList()
     QFETCH(QStringList, names);
     QFETCH(QString, code);
     createABC();
-    selectRow(from);
+    clickRow(*form, from);
     PropertyListView* list = propertyList(*form);
     const QString dragged = rowNames(*form).value(from);
     QPoint at(10, list->viewport()->height() - 3);
@@ -365,14 +333,14 @@ void ListStepsTest::undoAndRedoEachCommand()
     createABC();
     const QString inputNameBefore = control<QLineEdit>(*form, "txtPropertyName")->text();
     const QList<QStringList> rowsBefore = allRows(*form);
-    const std::vector<TProperty> recordsBefore(Properties.begin(), Properties.end());
+    const std::vector<TProperty> recordsBefore = listedRecords();
 
     if (command == "Create") {
-        create("D");
+        createWithoutSubs("D");
     } else if (command == "Delete" || command == "Edit") {
-        selectRow(1);
-        openMenu();
-        clickInMenu(command == "Edit" ? "mnuEdit" : "mnuDelete");
+        clickRow(*form, 1);
+        openListMenu(*form, "key");
+        clickInListMenu(*form, command == "Edit" ? "mnuEdit" : "mnuDelete");
     } else if (command == "Erase All") {
         click(*form, "cmdEraseAll");
     } else if (command.startsWith("Paste")) {
@@ -386,13 +354,13 @@ void ListStepsTest::undoAndRedoEachCommand()
         QTest::keyClick(list, Qt::Key_V,
                         fields ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
     } else {
-        selectRow(1);
-        openMenu();
-        clickInMenu(command == "Move Up" ? "mnuMoveUp" : "mnuMoveDown");
+        clickRow(*form, 1);
+        openListMenu(*form, "key");
+        clickInListMenu(*form, command == "Move Up" ? "mnuMoveUp" : "mnuMoveDown");
     }
     QCOMPARE(rowNames(*form), after);
     const QList<QStringList> rowsAfter = allRows(*form);
-    const std::vector<TProperty> recordsAfter(Properties.begin(), Properties.end());
+    const std::vector<TProperty> recordsAfter = listedRecords();
     QAction* undo = control<QAction>(*form, "mnuUndo");
     QCOMPARE(undo->text(), "Undo " + command);
     const QString inputNameAfter = control<QLineEdit>(*form, "txtPropertyName")->text();
@@ -401,7 +369,7 @@ void ListStepsTest::undoAndRedoEachCommand()
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(allRows(*form), rowsBefore);
-    QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), recordsBefore);
+    QCOMPARE(listedRecords(), recordsBefore);
     QCOMPARE(paneText(*form), CodeOfABC);
     // Only Edit changes the inputs, and its undo gives them back; the others leave them.
     QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(),
@@ -414,7 +382,7 @@ void ListStepsTest::undoAndRedoEachCommand()
     else
         QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(allRows(*form), rowsAfter);
-    QCOMPARE(std::vector<TProperty>(Properties.begin(), Properties.end()), recordsAfter);
+    QCOMPARE(listedRecords(), recordsAfter);
     QCOMPARE(paneText(*form), paneAfterRedo);
     QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->text(), inputNameAfter);
     QCOMPARE(undo->text(), "Undo " + command);
@@ -433,9 +401,9 @@ void ListStepsTest::takenRowComesBackSelected()
 {
     QFETCH(QString, command);
     createABC();
-    selectRow(1);
-    openMenu();
-    clickInMenu(qPrintable(command));
+    clickRow(*form, 1);
+    openListMenu(*form, "key");
+    clickInListMenu(*form, qPrintable(command));
     QCOMPARE(selectedRow(*form), -1);
     PropertyListView* list = propertyList(*form);
     list->setFocus();
@@ -465,19 +433,18 @@ void ListStepsTest::editCreateUndoRedoLoseNothing()
     struct Step
     {
         bool edit = false;
-        Inputs record;
-        Inputs inputsBefore;
+        WindowInputs record;
+        WindowInputs inputsBefore;
     };
     const auto record = [](const QString& name, const QString& type) {
-        return Inputs{name, type, "1", "about " + name + "\n", true, false};
+        return WindowInputs{name, type, "1", "about " + name + "\n", true, false, "m_", true};
     };
-    std::vector<Inputs> list = {record("A", "Long"), record("B", "String")};
-    Inputs inputs = record("typed", "Byte");
+    std::vector<WindowInputs> list = {record("A", "Long"), record("B", "String")};
+    WindowInputs inputs = record("typed", "Byte");
     // The two properties are the list's first two steps, which an undo can reach too.
     std::vector<Step> steps;
-    for (const Inputs& p : list) {
-        setInputs(*form, p);
-        click(*form, "cmdCreate");
+    for (const WindowInputs& p : list) {
+        create(*form, p);
         steps.push_back({false, p, {}});
     }
     std::size_t done = steps.size();
@@ -486,9 +453,9 @@ void ListStepsTest::editCreateUndoRedoLoseNothing()
 
     for (const QString& action : actions) {
         if (action == "Edit" && !list.empty()) {
-            selectRow(0);
-            openMenu();
-            clickInMenu("mnuEdit");
+            clickRow(*form, 0);
+            openListMenu(*form, "key");
+            clickInListMenu(*form, "mnuEdit");
             steps.resize(done);
             steps.push_back({true, list.front(), inputs});
             ++done;
@@ -528,7 +495,7 @@ void ListStepsTest::editCreateUndoRedoLoseNothing()
         const QString where = "after " + action;
         QStringList names;
         TPropertyList expected;
-        for (const Inputs& p : list) {
+        for (const WindowInputs& p : list) {
             names << p.name;
             TProperty& r = expected.append();
             r.Description = p.name.toStdString();
@@ -545,7 +512,8 @@ void ListStepsTest::editCreateUndoRedoLoseNothing()
         QVERIFY2(inputsOf(*form) == inputs, qPrintable(where));
         // The pane shows its lines with its own line breaks.
         const QString code =
-            QString::fromStdString(generateCodeText(expected)).replace("\r\n", "\n");
+            QString::fromStdString(generateCodeText(expected, defaultCodeStyle(), "\r\n"))
+                .replace("\r\n", "\n");
         QVERIFY2(paneText(*form) == code, qPrintable(where));
     }
 }
@@ -553,8 +521,8 @@ void ListStepsTest::editCreateUndoRedoLoseNothing()
 // The list's menu ends with the two items that name the step; greyed when there is none.
 void ListStepsTest::undoAndRedoFromTheMenu()
 {
-    openMenu();
-    const QList<QAction*> actions = form->findChild<QMenu*>("PopupMenu1")->actions();
+    openListMenu(*form, "key");
+    const QList<QAction*> actions = listMenu(*form)->actions();
     QCOMPARE(actions.size() >= 3, true);
     QVERIFY(actions[actions.size() - 3]->isSeparator());
     QAction* undo = actions[actions.size() - 2];
@@ -563,18 +531,18 @@ void ListStepsTest::undoAndRedoFromTheMenu()
     QCOMPARE(redo, control<QAction>(*form, "mnuRedo"));
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
-    form->findChild<QMenu*>("PopupMenu1")->hide();
+    listMenu(*form)->hide();
 
     createABC();
-    openMenu();
+    openListMenu(*form, "key");
     QCOMPARE(undo->text(), QString("Undo Create"));
-    clickInMenu("mnuUndo");
+    clickInListMenu(*form, "mnuUndo");
     QCOMPARE(rowNames(*form), (QStringList{"A", "B"}));
     QCOMPARE(paneText(*form), "Private m_B As Int\nPrivate m_A As Int\n\n\n");
-    openMenu();
+    openListMenu(*form, "key");
     QVERIFY(redo->isEnabled());
     QCOMPARE(redo->text(), QString("Redo Create"));
-    clickInMenu("mnuRedo");
+    clickInListMenu(*form, "mnuRedo");
     QCOMPARE(rowNames(*form), (QStringList{"A", "B", "C"}));
     QCOMPARE(paneText(*form), CodeOfABC);
 }
@@ -622,7 +590,7 @@ void ListStepsTest::textBoxesKeepTheirOwnUndo()
 void ListStepsTest::aHundredStepsAreKept()
 {
     for (int i = 0; i < 101; ++i)
-        create(QString::number(i));
+        createWithoutSubs(QString::number(i));
     PropertyListView* list = propertyList(*form);
     list->setFocus();
     for (int i = 0; i < 100; ++i)
@@ -784,7 +752,7 @@ void ListStepsTest::stepsKeepViewAndRecordsTogether()
         bool paneWritten = true;
         if (command.startsWith("Create")) {
             if (words.size() > 1) {
-                create(words[1]);
+                createWithoutSubs(words[1]);
                 input = words[1];
             } else {
                 click(*form, "cmdCreate");
@@ -821,7 +789,7 @@ void ListStepsTest::stepsKeepViewAndRecordsTogether()
         } else {
             const int row = words.value(1).toInt();
             QVERIFY2(row < names.size(), qPrintable(command + ": no such row"));
-            selectRow(row);
+            clickRow(*form, row);
             if (QTest::currentTestFailed())
                 return;
             selected = row;
@@ -869,8 +837,10 @@ void ListStepsTest::stepsKeepViewAndRecordsTogether()
                  (where + ": the pane was written " + QByteArray::number(writes.count()) + " times")
                      .constData());
         const QString code =
-            paneWritten ? QString::fromStdString(generateCodeText(Properties)).replace("\r\n", "\n")
-                        : paneBefore;
+            paneWritten
+                ? QString::fromStdString(generateCodeText(Properties, defaultCodeStyle(), "\r\n"))
+                      .replace("\r\n", "\n")
+                : paneBefore;
         QVERIFY2(paneText(*form) == code, where.constData());
     }
 }

@@ -1,6 +1,7 @@
 // Paste Properties: property code from the clipboard (the list's menu, Ctrl+V on the list) or
 // dropped on the list as text or files becomes rows and records as Create makes them.
 
+#include "tests/support/clipboardstubs.h"
 #include "tests/support/countcode.h"
 #include "tests/support/formtesting.h"
 #include "tests/support/testrecords.h"
@@ -57,24 +58,6 @@ QString withCrLf(QString text)
     return text.replace("\n", "\r\n");
 }
 
-// The clipboard that Paste reads, in place of the system's: what it holds, or no clipboard at
-// all.
-class GivenClipboard : public SystemClipboard
-{
-public:
-    explicit GivenClipboard(std::unique_ptr<QMimeData> data) : m_data(std::move(data)) {}
-    bool putText(const QString&) override { return false; }
-    const QMimeData* mimeData() const override { return m_data.get(); }
-
-private:
-    std::unique_ptr<QMimeData> m_data;
-};
-
-std::vector<TProperty> records()
-{
-    return {Properties.begin(), Properties.end()};
-}
-
 // Everything the user has typed or set in the inputs.
 QStringList inputs(const TForm1& form)
 {
@@ -121,13 +104,11 @@ private slots:
     void keysAfterAPaste();
 
 private:
-    void createCount();
     void setClipboardText(const QString& text);
     void pasteBy(const QString& way, const QString& text);
     // Sends a drag over the list and drops it; returns whether the list took it.
     bool drop(QMimeData* data);
     QString writeFile(const QString& name, const QByteArray& bytes);
-    void openMenu(const QString& where);
 
     // A folder of its own for each test function's files.
     void beforeWindow() override
@@ -139,15 +120,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> files;
 };
-
-void PasteTest::createCount()
-{
-    control<QLineEdit>(*form, "txtPropertyName")->setText("Count");
-    control<QComboBox>(*form, "cboType")->setEditText("Int");
-    control<QLineEdit>(*form, "txtDefaultValue")->setText("0");
-    control<QPlainTextEdit>(*form, "txtHelp")->setPlainText("n");
-    click(*form, "cmdCreate");
-}
 
 // On Windows the clipboard takes the text by a message of its own.
 void PasteTest::setClipboardText(const QString& text)
@@ -184,37 +156,12 @@ bool PasteTest::drop(QMimeData* data)
     return taken;
 }
 
-void PasteTest::openMenu(const QString& where)
-{
-    PropertyListView* list = propertyList(*form);
-    auto* menu = form->findChild<QMenu*>("PopupMenu1");
-    QVERIFY(menu && !menu->isVisible());
-    if (where == "key") {
-        list->setFocus();
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                list->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(list, &event);
-    } else {
-        QWidget* over = list->viewport();
-        QPoint at(10, list->viewport()->height() - 5); // below any rows
-        if (where == "row")
-            at = list->visualRowRect(0).center();
-        else if (where == "header")
-            over = list->header(), at = QPoint(10, list->header()->height() / 2);
-        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, over->mapTo(form.get(), at));
-    }
-    QTRY_VERIFY(menu->isVisible());
-}
-
 void PasteTest::pasteBy(const QString& way, const QString& text)
 {
     if (way == "menu") {
         setClipboardText(text);
-        openMenu("empty");
-        auto* menu = form->findChild<QMenu*>("PopupMenu1");
-        QAction* paste = control<QAction>(*form, "mnuPasteProperties");
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-        QTRY_VERIFY(!menu->isVisible());
+        openListMenu(*form, "empty");
+        clickInListMenu(*form, "mnuPasteProperties");
     } else if (way == "Ctrl+V") {
         setClipboardText(text);
         PropertyListView* list = propertyList(*form);
@@ -260,14 +207,14 @@ void PasteTest::menuOverTheList()
     QFETCH(QString, where);
     QFETCH(bool, clipboardHasText);
     if (listHasARow)
-        createCount();
+        create(*form, CountInputs);
     if (clipboardHasText)
         setClipboardText(TwoDeclarations + TwoSubs);
     else
         QGuiApplication::clipboard()->clear();
-    openMenu(where);
+    openListMenu(*form, where);
 
-    auto* menu = form->findChild<QMenu*>("PopupMenu1");
+    auto* menu = listMenu(*form);
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.value(0), control<QAction>(*form, "mnuEdit"));
     QCOMPARE(actions.value(1), control<QAction>(*form, "mnuDelete"));
@@ -349,7 +296,7 @@ void PasteTest::pasteAppendsAsCreate()
     QFETCH(QString, code);
     auto* pane = control<QPlainTextEdit>(*form, "txtCode");
     QSignalSpy rebuilds(pane, &QPlainTextEdit::textChanged);
-    createCount();
+    create(*form, CountInputs);
     const qsizetype rebuildsOfOneCreate = rebuilds.count();
     QVERIFY(rebuildsOfOneCreate > 0);
     rebuilds.clear();
@@ -362,7 +309,7 @@ void PasteTest::pasteAppendsAsCreate()
         (QList<QStringList>{{"Count", "Int", "0", "true", "true", "n"},
                             {"Visible", "Boolean", "", "true", "true", "shows it\r\nor not\r\n"},
                             {"Title", "String", "\"x\"", "true", "true", ""}}));
-    QCOMPARE(records(),
+    QCOMPARE(listedRecords(),
              (std::vector<TProperty>{
                  record("Count", "Int", "0", {"n"}, true, true, true, "m_"),
                  record("Visible", "Boolean", "", {"shows it", "or not"}, true, true, true, "m_"),
@@ -501,7 +448,7 @@ void PasteTest::nothingToPaste_data()
 void PasteTest::nothingToPaste()
 {
     QFETCH(QString, way);
-    createCount();
+    create(*form, CountInputs);
     auto* pane = control<QPlainTextEdit>(*form, "txtCode");
     pane->appendPlainText("typed by the user");
     const QString paneBefore = paneText(*form);
@@ -557,7 +504,7 @@ void PasteTest::refusedFiles()
 {
     QFETCH(QByteArrayList, contents);
     QFETCH(QString, message);
-    createCount();
+    create(*form, CountInputs);
     const QString paneBefore = paneText(*form);
 
     QList<QUrl> urls;
@@ -644,15 +591,13 @@ void PasteTest::ctrlVAwayFromTheList()
 // property's code no longer reads back, and the report says why; the others still do.
 void PasteTest::namesOfSeveralWordsAreReported()
 {
-    const Inputs list[] = {
+    const WindowInputs list[] = {
         {"Left As Right", "Map", "", "", true, true, "m_", false},
         {"Count", "Int", "0", "gets/sets\n", true, true, "m_", true},
         {"Sum", "Double=2", "1", "", true, false, "p", true},
     };
-    for (const Inputs& in : list) {
-        setInputs(*form, in);
-        click(*form, "cmdCreate");
-    }
+    for (const WindowInputs& in : list)
+        create(*form, in);
     click(*form, "cmdCopy");
     click(*form, "cmdEraseAll");
     QTRY_VERIFY(!systemClipboardText().isEmpty());
@@ -662,7 +607,7 @@ void PasteTest::namesOfSeveralWordsAreReported()
 
     // A type that holds the default's mark is read as the code stands: "Double=2=1" is the
     // type Double with the default 2=1.
-    QCOMPARE(records(),
+    QCOMPARE(listedRecords(),
              (std::vector<TProperty>{record("Count", "Int", "0", {"gets/sets"}, true, true, true),
                                      record("Sum", "Double", "2=1", {}, true, false, true, "p")}));
     QCOMPARE(takeErrors(),
@@ -675,19 +620,18 @@ void PasteTest::namesOfSeveralWordsAreReported()
 
 void PasteTest::copyEraseAllPasteGivesTheListBack()
 {
-    const Inputs list[] = {
+    const WindowInputs list[] = {
         {"Count", "Int", "0", "gets/sets\n", true, true, "m_", true},
         {"Sum", "Double", "1", "one\n\ntwo\n", true, false, "", true},
         {"Ready", "Boolean", "True", "set only\n", false, true, "f", false},
         {"Hidden", "Int", "", "", false, false, "m_", true},
         {"Übergröße", "String", "\"ä\"", "ünïcödé\n", true, true, "m_", true},
     };
-    for (const Inputs& in : list) {
-        setInputs(*form, in);
-        click(*form, "cmdCreate");
+    for (const WindowInputs& in : list) {
+        create(*form, in);
     }
     const QList<QStringList> rows = allRows(*form);
-    const std::vector<TProperty> before = records();
+    const std::vector<TProperty> before = listedRecords();
     const QString code = paneText(*form);
 
     click(*form, "cmdCopy");
@@ -699,7 +643,7 @@ void PasteTest::copyEraseAllPasteGivesTheListBack()
     listView->setFocus();
     QTest::keySequence(listView, QKeySequence::Paste);
 
-    QCOMPARE(records(), before);
+    QCOMPARE(listedRecords(), before);
     QCOMPARE(allRows(*form), rows);
     QCOMPARE(paneText(*form), code);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
@@ -721,7 +665,7 @@ void PasteTest::pasteReadsTheClipboardItIsGiven()
 {
     QFETCH(QString, holds);
     QFETCH(QStringList, names);
-    createCount();
+    create(*form, CountInputs);
     setClipboardText(CountDeclaration + CountSubs);
     std::unique_ptr<QMimeData> data;
     if (holds == "text") {
@@ -735,9 +679,9 @@ void PasteTest::pasteReadsTheClipboardItIsGiven()
     GivenClipboard given(std::move(data));
     Clipboard::setSystemForTesting(&given);
 
-    openMenu("empty");
+    openListMenu(*form, "empty");
     QCOMPARE(control<QAction>(*form, "mnuPasteProperties")->isEnabled(), holds != "nothing");
-    form->findChild<QMenu*>("PopupMenu1")->hide();
+    listMenu(*form)->hide();
     PropertyListView* list = propertyList(*form);
     list->setFocus();
     QTest::keySequence(list, QKeySequence::Paste);
@@ -764,8 +708,8 @@ void PasteTest::keysAfterAPaste()
     QFETCH(QString, way);
     QFETCH(int, key);
     if (way == "Create") {
-        createCount();
-        createCount();
+        create(*form, CountInputs);
+        create(*form, CountInputs);
     } else {
         pasteBy(way, TwoDeclarations + TwoSubs);
     }
@@ -871,7 +815,7 @@ void PasteTest::pasteFieldsAsProperties()
     QFETCH(QList<QStringList>, rows);
     QFETCH(std::vector<TProperty>, added);
     QFETCH(QStringList, messages);
-    createCount();
+    create(*form, CountInputs);
     control<QLineEdit>(*form, "txtPrefix")->setText("f");
     control<QPlainTextEdit>(*form, "txtHelp")->setPlainText("from\nthe box");
     control<QCheckBox>(*form, "chkTest")->setChecked(false);
@@ -880,18 +824,17 @@ void PasteTest::pasteFieldsAsProperties()
 
     setClipboardText(code);
     if (way.startsWith("menu")) {
-        openMenu("empty");
-        auto* menu = form->findChild<QMenu*>("PopupMenu1");
+        openListMenu(*form, "empty");
         const bool all = way == "menu all";
-        QAction* paste = control<QAction>(*form, all ? "mnuPasteAllFields" : "mnuPasteFields");
+        const char* item = all ? "mnuPasteAllFields" : "mnuPasteFields";
+        QAction* paste = control<QAction>(*form, item);
         QCOMPARE(paste->text(),
                  QString(all ? "Paste All Fields as Properties" : "Paste Fields as Properties"));
         // Paste Properties, then Paste Fields as Properties, then Paste All Fields.
-        const QList<QAction*> actions = menu->actions();
+        const QList<QAction*> actions = listMenu(*form)->actions();
         QCOMPARE(actions.value(actions.indexOf(paste) - 1),
                  control<QAction>(*form, all ? "mnuPasteFields" : "mnuPasteProperties"));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-        QTRY_VERIFY(!menu->isVisible());
+        clickInListMenu(*form, item);
     } else {
         PropertyListView* list = propertyList(*form);
         list->setFocus();
@@ -899,7 +842,7 @@ void PasteTest::pasteFieldsAsProperties()
     }
 
     QCOMPARE(allRows(*form), rowsBefore + rows);
-    const std::vector<TProperty> all = records();
+    const std::vector<TProperty> all = listedRecords();
     QCOMPARE(std::vector<TProperty>(all.begin() + 1, all.end()), added);
     QCOMPARE(takeErrors(), messages);
     QCOMPARE(inputs(*form), inputsBefore);

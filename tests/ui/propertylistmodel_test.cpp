@@ -33,7 +33,8 @@ struct Sample
 
     ListRecords records() const
     {
-        return typed.isNull() ? ListRecords::read({record}) : ListRecords::typed(record, typed);
+        return typed.isNull() ? ListRecords::read({record})
+                              : ListRecords::typed(record, typed.endsWith("\r\n"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/list/propertylistmodel.h"
 
+#include "model/records/outofrange.h"
 #include "model/records/propertylist.h"
 #include "ui/services/boxtext.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -31,12 +31,6 @@ QString helpCell(const std::vector<std::string>& lines, bool breakAtEnd)
     return cell;
 }
 
-void require(bool inside, const char* what)
-{
-    if (!inside)
-        throw std::out_of_range(what);
-}
-
 auto at(std::vector<bool>& flags, int i)
 {
     return std::next(flags.begin(), i);
@@ -44,11 +38,11 @@ auto at(std::vector<bool>& flags, int i)
 
 } // namespace
 
-ListRecords ListRecords::typed(TProperty record, const QString& helpText)
+ListRecords ListRecords::typed(TProperty record, bool helpEndsWithBreak)
 {
     ListRecords typed;
     typed.records.push_back(std::move(record));
-    typed.helpEndsWithBreak.push_back(helpText.endsWith(LineBreak));
+    typed.helpEndsWithBreak.push_back(helpEndsWithBreak);
     return typed;
 }
 
@@ -149,17 +143,17 @@ bool PropertyListModel::moveRows(const QModelIndex& sourceParent, int sourceRow,
 void PropertyListModel::move(int from, int to)
 {
     const int rows = rowCount();
-    require(from >= 0 && from < rows && to >= 0 && to < rows,
-            "PropertyListModel::move: index out of range");
+    requireInside(from >= 0 && from < rows && to >= 0 && to < rows,
+                  "PropertyListModel::move: index out of range");
     if (from != to)
         moveRows({}, from, 1, {}, to > from ? to + 1 : to);
 }
 
 void PropertyListModel::insert(int index, ListRecords& added)
 {
-    require(index >= 0 && index <= rowCount() &&
-                added.helpEndsWithBreak.size() == added.records.size(),
-            "PropertyListModel::insert: index out of range");
+    requireInside(index >= 0 && index <= rowCount() &&
+                      added.helpEndsWithBreak.size() == added.records.size(),
+                  "PropertyListModel::insert: index out of range");
     const int count = static_cast<int>(added.size());
     if (count == 0)
         return;
@@ -173,8 +167,8 @@ void PropertyListModel::insert(int index, ListRecords& added)
 
 ListRecords PropertyListModel::take(int index, int count)
 {
-    require(index >= 0 && count >= 0 && index <= rowCount() && count <= rowCount() - index,
-            "PropertyListModel::take: range out of range");
+    requireInside(index >= 0 && count >= 0 && index <= rowCount() && count <= rowCount() - index,
+                  "PropertyListModel::take: range out of range");
     ListRecords taken;
     if (count == 0)
         return taken;

@@ -14,7 +14,7 @@ struct ListRecords
 {
     // A record made from the inputs: its help cell is the help box's text as typed, which ends
     // with a line break or not.
-    static ListRecords typed(TProperty record, const QString& helpText);
+    static ListRecords typed(TProperty record, bool helpEndsWithBreak);
     // Records read from code: each help line is followed by a line break in the cell, as the
     // help box holds them after Edit.
     static ListRecords read(std::vector<TProperty> records);

@@ -69,6 +69,7 @@ void PropertyListView::setModel(QAbstractItemModel* model)
 
 void PropertyListView::fitColumns()
 {
+    constexpr int DefaultColumn = PropertyListModel::DefaultColumn;
     const int columns = header()->count();
     if (columns <= DefaultColumn)
         return;

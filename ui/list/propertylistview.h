@@ -12,7 +12,7 @@ class PropertyListView : public QTreeView
     Q_OBJECT
 
 public:
-    static constexpr int DefaultColumn = 2;
+    // The width of the model's default column (PropertyListModel::DefaultColumn).
     static constexpr int DefaultColumnWidth = 48;
 
     explicit PropertyListView(QWidget* parent = nullptr);

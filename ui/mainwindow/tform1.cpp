@@ -2,10 +2,12 @@
 #include "ui_tform1.h"
 
 #include "model/records/propertylist.h"
+#include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
 #include "ui/mainwindow/codestylemenu.h"
 #include "ui/mainwindow/windowaccessibility.h"
 #include "ui/mainwindow/windowfont.h"
+#include "ui/mainwindow/windowinputs.h"
 #include "ui/roll/clientarea.h"
 #include "ui/roll/windowroll.h"
 #include "ui/services/aboutbox.h"
@@ -20,9 +22,7 @@
 #include "model/writing/codetext.h"
 
 #include <QAction>
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QMenu>
+#include <QCheckBox>
 #include <QMimeData>
 #include <QPalette>
 #include <QScreen>
@@ -34,7 +34,15 @@
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
     setObjectName(QStringLiteral("Form1"));
-    loadDescription();
+    createClientArea();
+    createCodeStyleMenu();
+    showStartingInputs();
+    fitToFont();
+    createUndoActions();
+    createListMenu();
+    createFrame();
+    createRoll();
+    makeAccessible();
     connectHandlers();
     FormCreate();
 }
@@ -44,7 +52,7 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
-void TForm1::loadDescription()
+void TForm1::createClientArea()
 {
     setFont(windowFont());
     setBackgroundRole(QPalette::Button);
@@ -61,15 +69,25 @@ void TForm1::loadDescription()
     // list, the list its width right of the inputs.
     client->anchor(ui->txtCode, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     client->anchor(ui->lvProperties, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+}
 
+void TForm1::createCodeStyleMenu()
+{
     // The code styles, at the end of the code pane's context menu.
     m_styleMenu = new CodeStyleMenu(this);
     ui->txtCode->setExtraMenu(m_styleMenu->menu());
-
-    ui->cboType->lineEdit()->setAccessibleName(ui->cboType->accessibleName());
     // The style last chosen, with its types in the type box, before the starting inputs.
     showCodeStyle();
-    showStartingInputs();
+}
+
+void TForm1::showStartingInputs()
+{
+    // The inputs' starting values come from the model alone; the description holds none.
+    setInputs(WindowInputs::of(startingInputs()));
+}
+
+void TForm1::fitToFont()
+{
     // Tab stops every eight average characters, as in the system's own multi-line boxes
     // (Qt's default of 80 pixels sets the generated bodies far off).
     for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{ui->txtHelp, ui->txtCode})
@@ -84,104 +102,52 @@ void TForm1::loadDescription()
     // larger indicator, or a wider fallback font, gets the width it needs so no caption is cut.
     for (QCheckBox* box : m_client->findChildren<QCheckBox*>())
         widenToCaption(box);
+}
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mnuEdit = PopupMenu1->addAction(tr("Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuDelete = PopupMenu1->addAction(tr("Delete"));
-    mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
-    PopupMenu1->addSeparator();
-    // The list's own keys work only while it has the focus; the text boxes keep theirs.
-    const auto listKey = [this](QAction* action, const QKeySequence& key) {
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        ui->lvProperties->addAction(action);
-    };
-    listKey(mnuDelete, QKeySequence(Qt::Key_Delete));
-    mnuMoveUp = PopupMenu1->addAction(tr("Move Up"));
-    mnuMoveUp->setObjectName(QStringLiteral("mnuMoveUp"));
-    listKey(mnuMoveUp, QKeySequence(Qt::ALT | Qt::Key_Up));
-    mnuMoveDown = PopupMenu1->addAction(tr("Move Down"));
-    mnuMoveDown->setObjectName(QStringLiteral("mnuMoveDown"));
-    listKey(mnuMoveDown, QKeySequence(Qt::ALT | Qt::Key_Down));
-    PopupMenu1->addSeparator();
-    // The pastes' items and keys are actions of their own: the items are offered by what the
-    // clipboard holds when the menu opens, while the keys always work (with nothing to paste
-    // they beep). The items show the keys.
-    const auto pasteItem = [this](const QString& text, const char* name, const QKeySequence& key) {
-        QAction* item = PopupMenu1->addAction(text);
-        item->setObjectName(QLatin1String(name));
-        item->setShortcut(key);
-        item->setShortcutContext(Qt::WidgetShortcut); // the menu's own, not the window's
-        return item;
-    };
-    const QKeySequence pasteFieldsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
-    mnuPasteProperties =
-        pasteItem(tr("Paste Properties"), "mnuPasteProperties", QKeySequence::Paste);
-    mnuPasteFields = pasteItem(tr("Paste Fields as Properties"), "mnuPasteFields", pasteFieldsKey);
-    // Of a whole class the item above takes the public fields, as its callers see them; this
-    // one takes its private fields too.
-    mnuPasteAllFields = PopupMenu1->addAction(tr("Paste All Fields as Properties"));
-    mnuPasteAllFields->setObjectName(QStringLiteral("mnuPasteAllFields"));
-    m_pastePropertiesKey = new QAction(this);
-    m_pastePropertiesKey->setObjectName(QStringLiteral("keyPasteProperties"));
-    listKey(m_pastePropertiesKey, QKeySequence::Paste);
-    m_pasteFieldsKey = new QAction(this);
-    m_pasteFieldsKey->setObjectName(QStringLiteral("keyPasteFields"));
-    listKey(m_pasteFieldsKey, pasteFieldsKey);
-    PopupMenu1->addSeparator();
-
-    // Undo and redo work wherever the focus is, but for the text boxes and the code pane,
-    // which take the same keys for their own undo first. At least 100 steps are kept.
+void TForm1::createUndoActions()
+{
+    // The list's commands as steps, at least 100 of them kept; Undo and Redo are the list
+    // menu's. The text boxes and the code pane keep the same keys for their own undo.
     m_steps = new QUndoStack(this);
     m_steps->setUndoLimit(100);
-    mnuUndo = m_steps->createUndoAction(this, tr("Undo"));
-    mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
-    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuRedo = m_steps->createRedoAction(this, tr("Redo"));
-    mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
-    mnuRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    for (QAction* action : {mnuUndo, mnuRedo}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        PopupMenu1->addAction(action);
-    }
     for (QWidget* box : std::initializer_list<QWidget*>{
              ui->txtPropertyName, ui->cboType->lineEdit(), ui->txtDefaultValue, ui->txtHelp,
              ui->txtPrefix, ui->txtCode})
         TextBoxUndoKeys::install(box);
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+void TForm1::createListMenu()
+{
+    m_listMenu = new PropertyListMenu(this, ui->lvProperties, m_steps);
+}
 
+void TForm1::createFrame()
+{
     m_frame = createWindowFrame(this, m_client);
     m_frame->setDoubleClickHandler([this](HitTest hitTest) { return WMNCLButtonDblClk(hitTest); });
     m_frame->addAboutItem(tr("About Propwright..."), [this] { mnuAboutClick(); });
     resize(m_client->size().grownBy(m_frame->clientMargins()));
-    m_roll = new WindowRoll(*this, *m_client, *m_frame, *Timer1);
+    placeAtScreenCentre();
+}
+
+void TForm1::createRoll()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    // Unrolled, the window keeps room for the inputs left of the list and above the pane, two
+    // of the list's columns and four of the pane's lines.
+    const QSize usableClient(ui->lvProperties->x() + 120, ui->txtCode->y() + 64);
+    m_roll = new WindowRoll(*this, *m_client, *m_frame, *Timer1, usableClient);
     connect(m_roll, &WindowRoll::finished, this, &TForm1::rollFinished);
     m_roll->keepUsableSize(true);
-    placeAtScreenCentre();
+}
 
+void TForm1::makeAccessible()
+{
+    ui->cboType->lineEdit()->setAccessibleName(ui->cboType->accessibleName());
     // When the window first becomes active, the focus is on Copy.
     ui->cmdCopy->setFocus();
     makeWindowAccessible(metaObject()->className(), m_client, ui->cmdCopy);
-}
-
-void TForm1::showStartingInputs()
-{
-    // The inputs' starting values come from the model alone; the description holds none.
-    const TProperty start = startingInputs();
-    ui->txtPropertyName->setText(toQString(start.Description));
-    ui->cboType->setEditText(toQString(start.AType));
-    ui->txtDefaultValue->setText(toQString(start.DefaultValue));
-    ui->chkRead->setChecked(start.ARead);
-    ui->chkWrite->setChecked(start.AWrite);
-    setBoxLines(ui->txtHelp, start.Help);
-    ui->txtPrefix->setText(toQString(start.APrefix));
-    ui->chkTest->setChecked(start.ATest);
 }
 
 void TForm1::connectHandlers()
@@ -194,43 +160,30 @@ void TForm1::connectHandlers()
     on(ui->cmdCopy, &QPushButton::clicked, &TForm1::cmdCopyClick);
     on(ui->chkTopMost, &QCheckBox::clicked, &TForm1::chkTopMostClick);
     on(ui->cmdCreate, &QPushButton::clicked, &TForm1::cmdCreateClick);
-    on(mnuEdit, &QAction::triggered, &TForm1::mnuEditClick);
-    on(mnuDelete, &QAction::triggered, &TForm1::mnuDeleteClick);
+    on(m_listMenu->edit(), &QAction::triggered, &TForm1::mnuEditClick);
+    on(m_listMenu->remove(), &QAction::triggered, &TForm1::mnuDeleteClick);
     on(ui->cmdNewProperty, &QPushButton::clicked, &TForm1::cmdNewPropertyClick);
     on(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     on(ui->cmdEraseAll, &QPushButton::clicked, &TForm1::cmdEraseAllClick);
-    on(mnuPasteProperties, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
-    on(mnuPasteFields, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
-    on(mnuPasteAllFields, &QAction::triggered, &TForm1::mnuPasteAllFieldsClick);
-    on(m_pastePropertiesKey, &QAction::triggered, &TForm1::mnuPastePropertiesClick);
-    on(m_pasteFieldsKey, &QAction::triggered, &TForm1::mnuPasteFieldsClick);
-    on(mnuMoveUp, &QAction::triggered, &TForm1::mnuMoveUpClick);
-    on(mnuMoveDown, &QAction::triggered, &TForm1::mnuMoveDownClick);
+    on(m_listMenu->pasteProperties(), &QAction::triggered, &TForm1::mnuPastePropertiesClick);
+    on(m_listMenu->pasteFields(), &QAction::triggered, &TForm1::mnuPasteFieldsClick);
+    on(m_listMenu->pasteAllFields(), &QAction::triggered, &TForm1::mnuPasteAllFieldsClick);
+    on(m_listMenu->pastePropertiesKey(), &QAction::triggered, &TForm1::mnuPastePropertiesClick);
+    on(m_listMenu->pasteFieldsKey(), &QAction::triggered, &TForm1::mnuPasteFieldsClick);
+    on(m_listMenu->moveUp(), &QAction::triggered, &TForm1::mnuMoveUpClick);
+    on(m_listMenu->moveDown(), &QAction::triggered, &TForm1::mnuMoveDownClick);
     connect(m_styleMenu, &CodeStyleMenu::chosen, this,
             [this] { ErrorBox::guard([&] { mnuCodeStyleClick(); }); });
     connect(ui->lvProperties, &PropertyListView::rowDragged, this, [this](int from, int to) {
         ErrorBox::guard([&] { lvPropertiesRowDragged(from, to); });
     });
-    // Move Up and Move Down are offered where the selected row can go that way.
-    connect(ui->lvProperties->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TForm1::updateRowCommandsEnabled);
-    connect(m_listModel, &QAbstractItemModel::rowsInserted, this,
-            &TForm1::updateRowCommandsEnabled);
-    connect(m_listModel, &QAbstractItemModel::rowsRemoved, this, &TForm1::updateRowCommandsEnabled);
-    connect(m_listModel, &QAbstractItemModel::rowsMoved, this, &TForm1::updateRowCommandsEnabled);
-    connect(m_listModel, &QAbstractItemModel::modelReset, this, &TForm1::updateRowCommandsEnabled);
     connect(ui->lvProperties, &PropertyListView::dropped, this, [this](const QMimeData* data) {
         ErrorBox::guard([&] { lvPropertiesDragDrop(data); });
     });
-    connect(ui->lvProperties, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { showPropertyMenu(ui->lvProperties->viewport(), pos); });
-    connect(ui->lvProperties->header(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { showPropertyMenu(ui->lvProperties->header(), pos); });
 }
 
 void TForm1::FormCreate()
 {
-    updateRowCommandsEnabled();
     // Qt's widgets paint double-buffered already.
     m_roll->rememberClientHeight();
     Timer1->stop();
@@ -321,14 +274,6 @@ int TForm1::selectedRow() const
 {
     const QModelIndexList selected = ui->lvProperties->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
-}
-
-void TForm1::showPropertyMenu(QWidget* source, const QPoint& pos)
-{
-    // Edit, Delete and the moves need a selected row; without one they are shown greyed.
-    updateRowCommandsEnabled();
-    updatePasteEnabled();
-    PopupMenu1->popup(source->mapToGlobal(pos));
 }
 
 void TForm1::mnuAboutClick()

@@ -10,13 +10,11 @@
 #include <string_view>
 #include <vector>
 
-class QAction;
-class QActionGroup;
-class QMenu;
 class QMimeData;
 class QTimer;
 class QUndoStack;
 class CodeStyleMenu;
+class PropertyListMenu;
 class PropertyListModel;
 class WindowRoll;
 struct ListRecords;
@@ -97,7 +95,6 @@ private:
     void pasteFromClipboard(const PasteReader& read, const QString& step);
     PasteReader propertyReader() const;
     void pasteFields(bool allFields);
-    void updatePasteEnabled();
 
     // The list's commands as undoable steps; each shows its work in the pane when done.
     ListStepTarget stepTarget();
@@ -107,15 +104,22 @@ private:
     WindowInputs inputs() const;
     void setInputs(const WindowInputs& inputs);
     void moveRow(int from, int to, const QString& step);
-    void updateRowCommandsEnabled();
     // Create's answer to inputs whose code the style's language would refuse.
     void selectRefusedInput(const RefusedPart& refused);
 
-    void loadDescription();
+    // The window's parts, made in this order by the constructor.
+    void createClientArea();
+    void createCodeStyleMenu();
     void showStartingInputs();
+    void fitToFont();
+    void createUndoActions();
+    void createListMenu();
+    void createFrame();
+    void createRoll();
+    void makeAccessible();
     void connectHandlers();
+
     void placeAtScreenCentre();
-    void showPropertyMenu(QWidget* source, const QPoint& pos);
     void revealCodeOfLastProperty();
     int selectedRow() const;
 
@@ -126,19 +130,8 @@ private:
     // Properties as the list view shows them; the records change only through it.
     PropertyListModel* m_listModel = nullptr;
     std::unique_ptr<WindowFrame> m_frame;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* mnuEdit = nullptr;
-    QAction* mnuDelete = nullptr;
-    QAction* mnuPasteProperties = nullptr;
-    QAction* mnuPasteFields = nullptr;
-    QAction* mnuPasteAllFields = nullptr; // a whole class's private fields too
-    // The list's keys for the two pastes, apart from the menu's items.
-    QAction* m_pastePropertiesKey = nullptr;
-    QAction* m_pasteFieldsKey = nullptr;
-    QAction* mnuMoveUp = nullptr;
-    QAction* mnuMoveDown = nullptr;
-    QAction* mnuUndo = nullptr;
-    QAction* mnuRedo = nullptr;
+    // The list's menu, PopupMenu1, with its commands and their keys.
+    PropertyListMenu* m_listMenu = nullptr;
     // The code pane's Code Style submenu, which keeps the style in use.
     CodeStyleMenu* m_styleMenu = nullptr;
     QUndoStack* m_steps = nullptr;

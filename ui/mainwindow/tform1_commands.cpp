@@ -5,9 +5,10 @@
 #include "ui_tform1.h"
 
 #include "model/records/propertylist.h"
-#include "model/text/textlines.h"
 #include "ui/list/liststeps.h"
+#include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/windowinputs.h"
 #include "ui/services/bell.h"
 #include "ui/services/boxtext.h"
 #include "ui/services/clipboard.h"
@@ -23,32 +24,20 @@
 
 void TForm1::cmdCreateClick()
 {
-    const QString name = ui->txtPropertyName->text();
-    const QString type = ui->cboType->currentText();
-    const QString defaultValue = ui->txtDefaultValue->text();
-    const QString help = boxText(ui->txtHelp);
-
-    TProperty p;
-    p.Description = toStdString(name);
-    p.ARead = ui->chkRead->isChecked();
-    p.AWrite = ui->chkWrite->isChecked();
-    p.AType = toStdString(type);
-    p.ATest = ui->chkTest->isChecked();
-    p.APrefix = toStdString(ui->txtPrefix->text());
-    p.DefaultValue = toStdString(defaultValue);
-    p.Help = splitLines(toStdString(help));
+    const WindowInputs typed = inputs();
+    TProperty p = typed.property();
 
     // Code that the style's language would refuse is not made: the inputs stay as they are,
     // the box at fault gets the focus with the part to change selected.
     const CodeStyle& written = codeStyle(style());
     if (const std::optional<RefusedPart> refused = refusedPart(written, p)) {
-        ErrorBox::warn(refusedInputText(written, *refused, p));
+        ErrorBox::warn(refusedInputText(written, *refused));
         selectRefusedInput(*refused);
         return;
     }
 
     // The row shows the help box's whole text, line breaks included; the record keeps its lines.
-    appendProperties(ListRecords::typed(std::move(p), help), tr("Create"));
+    appendProperties(ListRecords::typed(std::move(p), typed.helpEndsWithBreak()), tr("Create"));
 }
 
 void TForm1::selectRefusedInput(const RefusedPart& refused)
@@ -107,14 +96,15 @@ void TForm1::mnuEditClick()
         return;
     // The property leaves the list, as by Delete, its values going into the inputs; Create puts
     // it back. Undone, the inputs get back what they held.
-    m_steps->push(new EditStep(stepTarget(), tr("Edit"), k, inputs(),
+    m_steps->push(new EditStep(stepTarget(), m_listMenu->edit()->text(), k, inputs(),
                                [this](const WindowInputs& values) { setInputs(values); }));
 }
 
 WindowInputs TForm1::inputs() const
 {
-    return {ui->txtPropertyName->text(), ui->cboType->currentText(), ui->txtDefaultValue->text(),
-            ui->txtHelp->toPlainText(),  ui->chkRead->isChecked(),   ui->chkWrite->isChecked(),
+    return {ui->txtPropertyName->text(), ui->cboType->currentText(),
+            ui->txtDefaultValue->text(), boxText(ui->txtHelp, QStringLiteral("\n")),
+            ui->chkRead->isChecked(),    ui->chkWrite->isChecked(),
             ui->txtPrefix->text(),       ui->chkTest->isChecked()};
 }
 
@@ -135,7 +125,7 @@ void TForm1::mnuDeleteClick()
     const int k = selectedRow();
     if (k < 0)
         return;
-    takeOutRow(k, tr("Delete"));
+    takeOutRow(k, m_listMenu->remove()->text());
 }
 
 ListStepTarget TForm1::stepTarget()

@@ -5,6 +5,7 @@
 #include "ui_tform1.h"
 
 #include "ui/list/liststeps.h"
+#include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
 
 #include <QAction>
@@ -14,14 +15,14 @@ void TForm1::mnuMoveUpClick()
 {
     const int k = selectedRow();
     if (k > 0)
-        moveRow(k, k - 1, tr("Move Up"));
+        moveRow(k, k - 1, m_listMenu->moveUp()->text());
 }
 
 void TForm1::mnuMoveDownClick()
 {
     const int k = selectedRow();
     if (k >= 0 && k + 1 < m_listModel->rowCount())
-        moveRow(k, k + 1, tr("Move Down"));
+        moveRow(k, k + 1, m_listMenu->moveDown()->text());
 }
 
 void TForm1::lvPropertiesRowDragged(int from, int to)
@@ -33,15 +34,4 @@ void TForm1::lvPropertiesRowDragged(int from, int to)
 void TForm1::moveRow(int from, int to, const QString& step)
 {
     m_steps->push(new MoveStep(stepTarget(), step, from, to));
-}
-
-void TForm1::updateRowCommandsEnabled()
-{
-    // Kept up to date with the selection, not only when the menu opens: the Delete key and the
-    // moves' keys are the same actions as the menu's items.
-    const int k = selectedRow();
-    mnuEdit->setEnabled(k >= 0);
-    mnuDelete->setEnabled(k >= 0);
-    mnuMoveUp->setEnabled(k > 0);
-    mnuMoveDown->setEnabled(k >= 0 && k + 1 < m_listModel->rowCount());
 }

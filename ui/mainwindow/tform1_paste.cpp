@@ -5,7 +5,9 @@
 #include "ui_tform1.h"
 
 #include "model/records/propertylist.h"
+#include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/mainwindow/windowinputs.h"
 #include "ui/paste/pastedtext.h"
 #include "ui/paste/pastereport.h"
 #include "ui/paste/pastereportdialog.h"
@@ -17,7 +19,6 @@
 
 #include "model/reading/codereader.h"
 #include "model/reading/fieldreader.h"
-#include "model/text/textlines.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -34,7 +35,7 @@ TForm1::PasteReader TForm1::propertyReader() const
 
 void TForm1::mnuPastePropertiesClick()
 {
-    pasteFromClipboard(propertyReader(), tr("Paste Properties"));
+    pasteFromClipboard(propertyReader(), m_listMenu->pasteProperties()->text());
 }
 
 void TForm1::mnuPasteFieldsClick()
@@ -51,16 +52,15 @@ void TForm1::pasteFields(bool allFields)
 {
     // The fields' properties take the prefix, the help and the change test from the inputs. Of
     // a whole class only the public fields, unless all are asked for.
-    const FieldInputs inputs{toStdString(ui->txtPrefix->text()),
-                             splitLines(toStdString(boxText(ui->txtHelp))),
-                             ui->chkTest->isChecked(), allFields};
+    FieldInputs inputs = this->inputs().fieldInputs();
+    inputs.allFields = allFields;
     // A field whose getter and setter are in the text too is read as Paste Properties reads
     // it, with the window's style preferred.
     pasteFromClipboard(
         [&inputs, style = style()](std::string_view text) {
             return readFieldDeclarations(text, inputs, style);
         },
-        allFields ? tr("Paste All Fields as Properties") : tr("Paste Fields as Properties"));
+        (allFields ? m_listMenu->pasteAllFields() : m_listMenu->pasteFields())->text());
 }
 
 void TForm1::pasteFromClipboard(const PasteReader& read, const QString& step)
@@ -78,8 +78,10 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
     // Read once the drop has ended: on Windows the program that the data came from waits until
     // the drop returns, and would wait on a message box too.
     QTimer::singleShot(0, this, [this, offer = pasteOffer(*data)] {
-        ErrorBox::guard(
-            [&] { pasteProperties(pastedTexts(offer), propertyReader(), tr("Paste Properties")); });
+        ErrorBox::guard([&] {
+            pasteProperties(pastedTexts(offer), propertyReader(),
+                            m_listMenu->pasteProperties()->text());
+        });
     });
 }
 
@@ -111,14 +113,4 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
         appendProperties(ListRecords::read(std::move(records)), step);
     if (added == 0 || hasEntries(read))
         PasteReportDialog::present(pasteReport(added, read), ui->txtCode->font(), window());
-}
-
-void TForm1::updatePasteEnabled()
-{
-    // The clipboard is looked at only when the menu opens: on X11 each look can wait on the
-    // program that owns it, which neither the start nor every copy elsewhere should pay for.
-    const bool offered = offersPaste(Clipboard::mimeData());
-    mnuPasteProperties->setEnabled(offered);
-    mnuPasteFields->setEnabled(offered);
-    mnuPasteAllFields->setEnabled(offered);
 }

@@ -3,6 +3,7 @@
 #include "ui/paste/pastereportmodel.h"
 #include "ui/services/clipboard.h"
 #include "ui/services/errorbox.h"
+#include "ui/widgets/captionroom.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -27,17 +28,6 @@ constexpr int TallestRows = 20;
 // What the dialog leaves of the screen's available area on either side, and the least it is.
 constexpr int ScreenMargin = 32;
 constexpr QSize SmallestSize(480, 240);
-
-// The room a button's caption has on either side: some styles (the native one on Windows) size
-// a button to its caption with hardly a pixel to spare.
-void giveCaptionRoom(QAbstractButton* button)
-{
-    const QFontMetrics metrics = button->fontMetrics();
-    const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
-    const int room =
-        metrics.averageCharWidth() + button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    button->setMinimumWidth(std::max(button->sizeHint().width(), caption + 2 * room));
-}
 
 } // namespace
 

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 
-WindowRoll::WindowRoll(QWidget& window, QWidget& client, WindowFrame& frame, QTimer& timer)
-    : QObject(&window), m_window(window), m_client(client), m_frame(frame), m_timer(timer)
+WindowRoll::WindowRoll(QWidget& window, QWidget& client, WindowFrame& frame, QTimer& timer,
+                       QSize usableClient)
+    : QObject(&window), m_window(window), m_client(client), m_frame(frame), m_timer(timer),
+      m_usableClient(usableClient)
 {
 }
 
@@ -99,15 +101,12 @@ void WindowRoll::end()
 
 void WindowRoll::keepUsableSize(bool keep)
 {
-    // The fixed controls end at 350 x 162 (the list starts at 357, the pane at 167); the list
-    // keeps room for two columns and the pane for four lines.
-    static constexpr QSize usableClient(357 + 120, 167 + 64);
     if (!keep) {
         m_frame.setMinimumClientSize(QSize());
         return;
     }
     // Never more than the screen holds, frame included: a maximised window must fit it.
-    QSize minimum = usableClient;
+    QSize minimum = m_usableClient;
     if (const QScreen* screen = m_window.screen())
         minimum = minimum.boundedTo(screen->availableGeometry().size().shrunkBy(
             m_frame.clientMargins() + m_frame.systemFrameMargins()));

@@ -4,6 +4,7 @@
 #include "ui/roll/rollgeometry.h"
 
 #include <QObject>
+#include <QSize>
 
 #include <optional>
 
@@ -14,15 +15,16 @@ class QWidget;
 // each tick of the window's timer moves the bottom edge by 10 pixels, up to the smallest
 // height the window system allows, or back down to the height the window was created with.
 // A maximised window rolls as a normal window of its size and is maximised again when it is
-// back down. While not rolled up, the window keeps a usable size.
+// back down. While not rolled up, the window keeps a usable size: the client size it is given.
 class WindowRoll : public QObject
 {
     Q_OBJECT
 
 public:
-    // The window, its client area and frame, and the timer whose ticks step the roll; none is
-    // owned.
-    WindowRoll(QWidget& window, QWidget& client, WindowFrame& frame, QTimer& timer);
+    // The window, its client area and frame, and the timer whose ticks step the roll, none of
+    // them owned; usableClient is the least client size that leaves the window usable.
+    WindowRoll(QWidget& window, QWidget& client, WindowFrame& frame, QTimer& timer,
+               QSize usableClient);
 
     // The client height that a roll-down returns to: the one the window has now.
     void rememberClientHeight();
@@ -30,10 +32,9 @@ public:
     void begin();
     // One tick of the timer: a step, or the end of the roll.
     void step();
-    bool contracted() const { return FContracted; }
 
-    // While not rolled up, the window is never smaller than its fixed controls need plus a
-    // usable list and pane; the roll lifts the limit while it runs and while rolled up.
+    // While not rolled up, the window's client area is never smaller than the usable size, nor
+    // than the screen holds; the roll lifts the limit while it runs and while rolled up.
     void keepUsableSize(bool keep);
 
     // Replaces the system's metrics from which the roll-up limit is computed.
@@ -56,6 +57,7 @@ private:
     QWidget& m_client;
     WindowFrame& m_frame;
     QTimer& m_timer;
+    QSize m_usableClient;
 
     qint32 FOldClientHeight = 0;
     bool FContracted = false;

@@ -2,6 +2,7 @@
 
 #include "ui/services/notices.h"
 #include "ui/services/translations.h"
+#include "ui/widgets/captionroom.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,18 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-// The room a button's caption has on either side: an average character inside the frame.
-int captionRoom(const QFontMetrics& metrics, const QStyle* style)
-{
-    return metrics.averageCharWidth() + style->pixelMetric(QStyle::PM_DefaultFrameWidth);
-}
-} // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
@@ -82,14 +72,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Some styles (the native one on Windows) size a button to its caption with hardly a pixel
-    // to spare; a caption gets an average character's room on either side of it.
-    for (QAbstractButton* button : buttons->buttons()) {
-        const QFontMetrics metrics = button->fontMetrics();
-        const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
-        button->setMinimumWidth(std::max(button->sizeHint().width(),
-                                         caption + 2 * captionRoom(metrics, button->style())));
-    }
+    for (QAbstractButton* button : buttons->buttons())
+        giveCaptionRoom(button);
 
     buttons->button(QDialogButtonBox::Close)->setDefault(true);
     buttons->button(QDialogButtonBox::Close)->setFocus();

@@ -11,23 +11,20 @@ QString fromModel(std::string_view text)
 
 } // namespace
 
-QString refusedInputText(const CodeStyle& style, const RefusedPart& refused, const TProperty& p)
+QString refusedInputText(const CodeStyle& style, const RefusedPart& refused)
 {
-    using Part = RefusedPart::Part;
     const QString styleName = fromModel(style.name);
+    const QString text = fromModel(refused.text);
     switch (refused.rule) {
-    case RefusedPart::Rule::Start: {
-        const std::string& text = refused.part == Part::Name ? p.Description : p.APrefix;
-        const QString start = QString::fromUtf8(text.data(), 1);
-        return refused.part == Part::Name
+    case RefusedPart::Rule::Start:
+        return refused.part == RefusedPart::Part::Name
                    ? QCoreApplication::translate(
                          "RefusedInput",
                          "In the %1 style a property's name cannot start with \"%2\".")
-                         .arg(styleName, start)
+                         .arg(styleName, text)
                    : QCoreApplication::translate(
                          "RefusedInput", "In the %1 style a prefix cannot start with \"%2\".")
-                         .arg(styleName, start);
-    }
+                         .arg(styleName, text);
     case RefusedPart::Rule::NoPrefix:
         return QCoreApplication::translate(
                    "RefusedInput",
@@ -39,7 +36,7 @@ QString refusedInputText(const CodeStyle& style, const RefusedPart& refused, con
                    "RefusedInput",
                    "In the %1 style a help line cannot end in \"%2\": the comment would go on over "
                    "the next line of code.")
-            .arg(styleName, fromModel(style.hand.lineContinuation));
+            .arg(styleName, text);
     }
     return {};
 }

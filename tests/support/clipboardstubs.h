@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/services/clipboard.h"
+
+#include <QMimeData>
+
+#include <memory>
+#include <utility>
+
+// Clipboards that a test puts in the system's place (Clipboard::setSystemForTesting).
+
+// A clipboard that refuses text, as one held open by another program does, keeps what it held
+// and holds nothing that can be pasted.
+class BusyClipboard : public SystemClipboard
+{
+public:
+    bool putText(const QString&) override { return false; }
+    const QMimeData* mimeData() const override { return nullptr; }
+};
+
+// The clipboard that Paste reads: what it is given, or no clipboard at all. It refuses text.
+class GivenClipboard : public SystemClipboard
+{
+public:
+    explicit GivenClipboard(std::unique_ptr<QMimeData> data) : m_data(std::move(data)) {}
+    bool putText(const QString&) override { return false; }
+    const QMimeData* mimeData() const override { return m_data.get(); }
+
+private:
+    std::unique_ptr<QMimeData> m_data;
+};
