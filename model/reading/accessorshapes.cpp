@@ -2,6 +2,7 @@
 
 #include "model/text/folding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -113,7 +114,9 @@ private:
                     continue;
                 }
             }
-            m_atoms.push_back({text, t.kind == TokenKind::Word, false});
+            // A name as the language compares it: "{Right}" is Right.
+            m_atoms.push_back({t.kind == TokenKind::Word ? wordName(text) : text,
+                               t.kind == TokenKind::Word, false});
         }
         if (oneLineIf) {
             endStatement();
@@ -211,7 +214,7 @@ std::optional<SetterShape> setterShape(const Module& module, const Member& proce
         bool test;
         bool withSet;
     };
-    static constexpr std::array<Shape, 14> shapes = {{
+    static constexpr std::array<Shape, 16> shapes = {{
         {"%F = %V ;", false, false},
         {"Set %F = %V ;", false, true},
         {"Let %F = %V ;", false, false},
@@ -222,8 +225,10 @@ std::optional<SetterShape> setterShape(const Module& module, const Member& proce
         {"If Not %V Is %F Then ; Set %F = %V ; endif ;", true, true},
         {"If TypeOf ( %F ) <> TypeOf ( %V ) Or If %F <> %V Then ; %F = %V ; endif ;", true, false},
         {"If %F = %V Then ; Exit Property ; endif ; %F = %V ;", true, false},
+        {"If %V = %F Then ; Exit Property ; endif ; %F = %V ;", true, false},
         {"If %F = %V Then ; Exit Sub ; endif ; %F = %V ;", true, false},
         {"If %F = %V Then ; Return ; endif ; %F = %V ;", true, false},
+        {"If %V = %F Then ; Return ; endif ; %F = %V ;", true, false},
         {"If %F Is %V Then ; Exit Property ; endif ; Set %F = %V ;", true, true},
         {"If %F Is %V Then ; Return ; endif ; %F = %V ;", true, false},
     }};
@@ -233,6 +238,53 @@ std::optional<SetterShape> setterShape(const Module& module, const Member& proce
             return SetterShape{field, shape.test, shape.withSet};
     }
     return std::nullopt;
+}
+
+bool createsOnFirstUse(const Module& module, const Member& procedure)
+{
+    const Atoms body(module, procedure);
+    const std::vector<Atom>& atoms = body.atoms();
+    const Names names{procedure.name, {}};
+    // The test for no object yet, then the new one stored, then the field given back.
+    static constexpr std::string_view tests[] = {
+        "If %F Is Nothing Then ; Set %F = New",
+        "If IsNull ( %F ) Then ; %F = New",
+        "If Not %F Then ; %F = New",
+        "If %F = Null Then ; %F = New",
+    };
+    for (const std::string_view test : tests) {
+        std::string_view field;
+        const std::size_t count =
+            static_cast<std::size_t>(std::count(test.begin(), test.end(), ' ')) + 1;
+        if (atoms.size() <= count)
+            continue;
+        const std::vector<Atom> head(atoms.begin(),
+                                     atoms.begin() + static_cast<std::ptrdiff_t>(count));
+        if (!matches(head, test, names, field))
+            continue;
+        // The rest of the If's statement, its end, and a getter of the same field.
+        std::size_t at = count;
+        while (at < atoms.size() && !atoms[at].end)
+            ++at;
+        if (at + 2 >= atoms.size() || !sameFolded(atoms[at + 1].text, EndIf) || !atoms[at + 2].end)
+            continue;
+        const std::vector<Atom> rest(atoms.begin() + static_cast<std::ptrdiff_t>(at + 3),
+                                     atoms.end());
+        for (const std::string_view shape : {"Return %F ;", "%N = %F ;", "Set %N = %F ;"}) {
+            std::string_view given;
+            if (matches(rest, shape, names, given) && sameFolded(given, field))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool namesAny(const Module& module, const Member& procedure,
+              const std::function<bool(std::string_view)>& isField)
+{
+    const Atoms body(module, procedure);
+    return std::any_of(body.atoms().begin(), body.atoms().end(),
+                       [&](const Atom& a) { return a.word && isField(a.text); });
 }
 
 std::vector<Assignment> fieldAssignments(const Module& module, const Member& procedure)

@@ -2,6 +2,7 @@
 
 #include "model/reading/module.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,14 @@ std::optional<GetterShape> getterShape(const Module& module, const Member& proce
 
 // The setter's shape of a procedure that stores its one parameter in a field, or nothing.
 std::optional<SetterShape> setterShape(const Module& module, const Member& procedure);
+
+// Whether a getter gives its field a new object when it has none, then gives it back: "If f Is
+// Nothing Then Set f = New T" (Gambas: "If Not f Then f = New T[]") before the getter's shape.
+bool createsOnFirstUse(const Module& module, const Member& procedure);
+
+// Whether a procedure's body names any word that isField takes for one of the module's fields.
+bool namesAny(const Module& module, const Member& procedure,
+              const std::function<bool(std::string_view)>& isField);
 
 // One "[Set] field = value" of an initializer: the field and the value's text as written.
 struct Assignment
