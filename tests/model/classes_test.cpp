@@ -51,7 +51,8 @@ struct Block
     }
     bool has(std::string_view key) const
     {
-        return std::any_of(keys.begin(), keys.end(), [&](const auto& kv) { return kv.first == key; });
+        return std::any_of(keys.begin(), keys.end(),
+                           [&](const auto& kv) { return kv.first == key; });
     }
 };
 
@@ -94,8 +95,8 @@ Expectation parse(const fs::path& path)
         if (line.starts_with("  ") && block) {
             const std::string rest = line.substr(2);
             const std::size_t space = rest.find(' ');
-            block->keys.emplace_back(rest.substr(0, space),
-                                     space == std::string::npos ? std::string()
+            block->keys.emplace_back(rest.substr(0, space), space == std::string::npos
+                                                                ? std::string()
                                                                 : trimmed(rest.substr(space + 1)));
             continue;
         }
@@ -168,10 +169,8 @@ const std::map<std::string, std::string_view> Notes = {
 
 // A field that no property can be made of, as the field reader reports it.
 const std::map<std::string, std::string_view> NeverReasons = {
-    {"array", reportreasons::Array},
-    {"conditional", reportreasons::ConditionalField},
-    {"static", reportreasons::StaticField},
-    {"user type", reportreasons::PrivateUserType},
+    {"array", reportreasons::Array},          {"conditional", reportreasons::ConditionalField},
+    {"static", reportreasons::StaticField},   {"user type", reportreasons::PrivateUserType},
     {"name taken", reportreasons::NameTaken},
 };
 
@@ -239,10 +238,9 @@ TEST_P(Classes, ReadAsTheirExpectationsSay)
     SCOPED_TRACE(GetParam());
 
     EXPECT_EQ(std::string(codeStyle(reading.style).commandName), expected.style);
-    const bool windows1252 = std::any_of(reading.report.begin(), reading.report.end(),
-                                         [](const ReportEntry& e) {
-                                             return e.kind == ReportKind::Windows1252;
-                                         });
+    const bool windows1252 =
+        std::any_of(reading.report.begin(), reading.report.end(),
+                    [](const ReportEntry& e) { return e.kind == ReportKind::Windows1252; });
     EXPECT_EQ(windows1252, expected.encoding == "windows-1252");
 
     std::set<std::string> expectedRecords;
@@ -335,8 +333,7 @@ TEST_P(Classes, FieldsAsTheirExpectationsSay)
     const auto madeOf = [](const CodeReading& reading, const std::string& field) {
         return std::any_of(reading.properties.begin(), reading.properties.end(),
                            [&](const TProperty& p) {
-                               return p.APrefix + p.Description == field ||
-                                      p.Description == field;
+                               return p.APrefix + p.Description == field || p.Description == field;
                            });
     };
     std::size_t madeByDefault = 0;
