@@ -9,14 +9,6 @@ namespace {
 
 using folding::sameFolded;
 
-// A code token of a body as the shapes see it; the end of a statement is an atom too.
-struct Atom
-{
-    std::string_view text;
-    bool word = false;
-    bool end = false; // the end of a statement
-};
-
 constexpr std::string_view EndIf = "endif";
 
 class Atoms
@@ -24,11 +16,12 @@ class Atoms
 public:
     Atoms(const Module& module, const Member& procedure) : m_module(module)
     {
+        m_atoms.reserve(procedure.endToken - procedure.firstToken);
         for (const Statement& statement : procedure.body)
             add(statement);
     }
 
-    const std::vector<Atom>& atoms() const { return m_atoms; }
+    std::vector<Atom> take() { return std::move(m_atoms); }
 
 private:
     std::string_view textOf(std::size_t token) const
@@ -36,17 +29,17 @@ private:
         return m_module.tokens[token].text(m_module.text);
     }
 
-    // The code tokens of a statement, trivia left out.
-    std::vector<std::size_t> codeTokens(const Statement& statement) const
+    // The code tokens of a statement, trivia left out, in the one scratch list.
+    const std::vector<std::size_t>& codeTokens(const Statement& statement)
     {
-        std::vector<std::size_t> tokens;
+        m_scratch.clear();
         for (std::size_t k = statement.firstToken;
              k < statement.endToken && k < m_module.tokens.size(); ++k) {
             const Token& t = m_module.tokens[k];
             if (!t.isTrivia() && t.kind != TokenKind::LineBreak)
-                tokens.push_back(k);
+                m_scratch.push_back(k);
         }
-        return tokens;
+        return m_scratch;
     }
 
     bool wordAt(const std::vector<std::size_t>& tokens, std::size_t i, std::string_view word) const
@@ -63,7 +56,7 @@ private:
 
     void add(const Statement& statement)
     {
-        const std::vector<std::size_t> tokens = codeTokens(statement);
+        const std::vector<std::size_t>& tokens = codeTokens(statement);
         // An attribute below a head is the editor's, not code of the body.
         if (wordAt(tokens, 0, "Attribute"))
             return;
@@ -127,6 +120,7 @@ private:
 
     const Module& m_module;
     std::vector<Atom> m_atoms;
+    std::vector<std::size_t> m_scratch;
 };
 
 // The names a shape's pieces stand for.
@@ -177,10 +171,19 @@ bool matches(const std::vector<Atom>& atoms, std::string_view shape, const Names
 
 } // namespace
 
-std::optional<GetterShape> getterShape(const Module& module, const Member& procedure)
+AccessorBody::AccessorBody(const Module& module, const Member& procedure)
+    : m_procedure(procedure.name),
+      m_value(procedure.parameters.size() == 1 ? procedure.parameters.front().name
+                                               : std::string_view()),
+      m_parameters(procedure.parameters.size())
 {
-    const Atoms body(module, procedure);
-    const Names names{procedure.name, {}};
+    Atoms atoms(module, procedure);
+    m_atoms = atoms.take();
+}
+
+std::optional<GetterShape> AccessorBody::getter() const
+{
+    const Names names{m_procedure, {}};
     struct Shape
     {
         std::string_view text;
@@ -196,18 +199,17 @@ std::optional<GetterShape> getterShape(const Module& module, const Member& proce
     }};
     for (const Shape& shape : shapes) {
         std::string_view field;
-        if (matches(body.atoms(), shape.text, names, field))
+        if (matches(m_atoms, shape.text, names, field))
             return GetterShape{field, shape.withSet, shape.eitherKind};
     }
     return std::nullopt;
 }
 
-std::optional<SetterShape> setterShape(const Module& module, const Member& procedure)
+std::optional<SetterShape> AccessorBody::setter() const
 {
-    if (procedure.parameters.size() != 1)
+    if (m_parameters != 1)
         return std::nullopt;
-    const Atoms body(module, procedure);
-    const Names names{procedure.name, procedure.parameters.front().name};
+    const Names names{m_procedure, m_value};
     struct Shape
     {
         std::string_view text;
@@ -234,17 +236,15 @@ std::optional<SetterShape> setterShape(const Module& module, const Member& proce
     }};
     for (const Shape& shape : shapes) {
         std::string_view field;
-        if (matches(body.atoms(), shape.text, names, field))
+        if (matches(m_atoms, shape.text, names, field))
             return SetterShape{field, shape.test, shape.withSet};
     }
     return std::nullopt;
 }
 
-bool createsOnFirstUse(const Module& module, const Member& procedure)
+bool AccessorBody::createsOnFirstUse() const
 {
-    const Atoms body(module, procedure);
-    const std::vector<Atom>& atoms = body.atoms();
-    const Names names{procedure.name, {}};
+    const Names names{m_procedure, {}};
     // The test for no object yet, then the new one stored, then the field given back.
     static constexpr std::string_view tests[] = {
         "If %F Is Nothing Then ; Set %F = New",
@@ -254,22 +254,22 @@ bool createsOnFirstUse(const Module& module, const Member& procedure)
     };
     for (const std::string_view test : tests) {
         std::string_view field;
-        const std::size_t count =
-            static_cast<std::size_t>(std::count(test.begin(), test.end(), ' ')) + 1;
-        if (atoms.size() <= count)
+        const auto count = static_cast<std::size_t>(std::count(test.begin(), test.end(), ' ')) + 1;
+        if (m_atoms.size() <= count)
             continue;
-        const std::vector<Atom> head(atoms.begin(),
-                                     atoms.begin() + static_cast<std::ptrdiff_t>(count));
+        const std::vector<Atom> head(m_atoms.begin(),
+                                     m_atoms.begin() + static_cast<std::ptrdiff_t>(count));
         if (!matches(head, test, names, field))
             continue;
         // The rest of the If's statement, its end, and a getter of the same field.
         std::size_t at = count;
-        while (at < atoms.size() && !atoms[at].end)
+        while (at < m_atoms.size() && !m_atoms[at].end)
             ++at;
-        if (at + 2 >= atoms.size() || !sameFolded(atoms[at + 1].text, EndIf) || !atoms[at + 2].end)
+        if (at + 2 >= m_atoms.size() || !sameFolded(m_atoms[at + 1].text, EndIf) ||
+            !m_atoms[at + 2].end)
             continue;
-        const std::vector<Atom> rest(atoms.begin() + static_cast<std::ptrdiff_t>(at + 3),
-                                     atoms.end());
+        const std::vector<Atom> rest(m_atoms.begin() + static_cast<std::ptrdiff_t>(at + 3),
+                                     m_atoms.end());
         for (const std::string_view shape : {"Return %F ;", "%N = %F ;", "Set %N = %F ;"}) {
             std::string_view given;
             if (matches(rest, shape, names, given) && sameFolded(given, field))
@@ -279,11 +279,9 @@ bool createsOnFirstUse(const Module& module, const Member& procedure)
     return false;
 }
 
-bool namesAny(const Module& module, const Member& procedure,
-              const std::function<bool(std::string_view)>& isField)
+bool AccessorBody::namesAny(const std::function<bool(std::string_view)>& isField) const
 {
-    const Atoms body(module, procedure);
-    return std::any_of(body.atoms().begin(), body.atoms().end(),
+    return std::any_of(m_atoms.begin(), m_atoms.end(),
                        [&](const Atom& a) { return a.word && isField(a.text); });
 }
 

@@ -67,13 +67,10 @@ public:
     explicit PropertyReader(const Module& module)
         : m_module(module), m_style(*module.style), m_fields(moduleFields(module))
     {
-        for (std::size_t i = 0; i < m_fields.size(); ++i) {
-            const std::string_view name = m_fields[i].variable->name;
-            m_fieldIndex.emplace(name, i);
-            m_byBareName.emplace(name.substr(fieldPrefixLength(name, startingInputs().APrefix,
-                                                               m_style.hand.fieldSigil)),
-                                 i);
-        }
+        m_fieldIndex.reserve(m_fields.size());
+        m_byName.reserve(module.members.size() / 2);
+        for (std::size_t i = 0; i < m_fields.size(); ++i)
+            m_fieldIndex.emplace(m_fields[i].variable->name, i);
     }
 
     ModuleReading read()
@@ -264,8 +261,14 @@ private:
     // class's own fields either.
     void noteFieldsOfProperties()
     {
+        for (const Solved& solved : m_solved)
+            use(m_fields[solved.field].variable->name);
+        if (m_solved.size() == m_candidates.size())
+            return;
         for (const FieldDeclaration& f : m_fields) {
             const std::string_view name = f.variable->name;
+            if (isUsed(name))
+                continue;
             for (std::size_t k = 0; k <= std::min<std::size_t>(4, name.size() - 1); ++k) {
                 if (m_byName.contains(name.substr(k))) {
                     use(name);
@@ -294,7 +297,7 @@ private:
     }
 
     // Why a getter's or setter's body is not one that a record holds, or empty when it is.
-    std::string_view accessorFault(const Member& m, bool getter) const
+    std::string_view accessorFault(const Member& m, const AccessorBody& body, bool getter) const
     {
         using namespace reportreasons;
         if (getter && !m.parameters.empty())
@@ -304,17 +307,16 @@ private:
         if (isVba() && implementsInterface(m.name))
             return ImplementsInterface;
         if (getter) {
-            if (createsOnFirstUse(m_module, m))
+            if (body.createsOnFirstUse())
                 return CreatesOnFirstUse;
-            const std::optional<GetterShape> shape = getterShape(m_module, m);
-            if (!shape) {
-                if (!namesAny(m_module, m, [this](std::string_view w) { return isField(w); }))
+            if (!body.getter()) {
+                if (!body.namesAny([this](std::string_view w) { return isField(w); }))
                     return GetterHasNoField;
                 return isVba() ? GetComputes : GetterComputes;
             }
             return {};
         }
-        if (!setterShape(m_module, m))
+        if (!body.setter())
             return isVba() ? (m.procedure == ProcedureKind::PropertySet ? SetDoesMore : LetDoesMore)
                            : SetterDoesMore;
         return {};
@@ -354,16 +356,30 @@ private:
             reads = !c.property->writeOnly;
             writes = !c.property->readOnly;
         }
-        // Each accessor in text order: the first that a record cannot hold says why.
-        std::vector<const Member*> accessors;
-        for (const Member* m : {c.getter, c.letter, c.setter}) {
-            if (m && (m != c.getter || !gambas || reads) && (m == c.getter || !gambas || writes))
-                accessors.push_back(m);
-        }
-        std::sort(accessors.begin(), accessors.end(),
-                  [](const Member* a, const Member* b) { return a->span.begin < b->span.begin; });
-        for (const Member* m : accessors) {
-            if (const std::string_view fault = accessorFault(*m, m == c.getter); !fault.empty())
+        // Each accessor's body read once; in text order, the first that a record cannot hold
+        // says why.
+        std::optional<AccessorBody> getterBody;
+        std::optional<AccessorBody> letterBody;
+        std::optional<AccessorBody> setterBody;
+        if (c.getter && (!gambas || reads))
+            getterBody.emplace(m_module, *c.getter);
+        if (c.letter && (!gambas || writes))
+            letterBody.emplace(m_module, *c.letter);
+        if (c.setter)
+            setterBody.emplace(m_module, *c.setter);
+        std::vector<std::pair<const Member*, const AccessorBody*>> accessors;
+        if (getterBody)
+            accessors.emplace_back(c.getter, &*getterBody);
+        if (letterBody)
+            accessors.emplace_back(c.letter, &*letterBody);
+        if (setterBody)
+            accessors.emplace_back(c.setter, &*setterBody);
+        std::sort(accessors.begin(), accessors.end(), [](const auto& a, const auto& b) {
+            return a.first->span.begin < b.first->span.begin;
+        });
+        for (const auto& [m, body] : accessors) {
+            if (const std::string_view fault = accessorFault(*m, *body, m == c.getter);
+                !fault.empty())
                 return leaveOut(c, fault);
         }
 
@@ -379,18 +395,18 @@ private:
         if (gambas && !c.property->useField.empty())
             agree(c.property->useField);
         std::optional<GetterShape> getter;
-        if (c.getter && (!gambas || reads)) {
-            getter = getterShape(m_module, *c.getter);
+        if (getterBody) {
+            getter = getterBody->getter();
             agree(getter->field);
         }
         std::optional<SetterShape> letter;
         std::optional<SetterShape> setter;
-        if (c.letter && (!gambas || writes)) {
-            letter = setterShape(m_module, *c.letter);
+        if (letterBody) {
+            letter = letterBody->setter();
             agree(letter->field);
         }
-        if (c.setter) {
-            setter = setterShape(m_module, *c.setter);
+        if (setterBody) {
+            setter = setterBody->setter();
             agree(setter->field);
         }
         if (!fieldAgrees)
@@ -892,7 +908,6 @@ private:
     const CodeStyle& m_style;
     std::vector<FieldDeclaration> m_fields;
     folding::Map<std::size_t> m_fieldIndex;
-    folding::Map<std::size_t> m_byBareName; // the fields by their names without a prefix
     folding::Map<std::size_t> m_byName;
     folding::Map<std::string_view> m_defaults;
     folding::Map<bool> m_used; // the fields that properties use, taken or left out
