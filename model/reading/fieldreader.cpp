@@ -138,6 +138,12 @@ private:
         const std::vector<std::string> help =
             m.kind == MemberKind::Procedure ? std::vector<std::string>() : helpOf(m);
         const std::string_view untyped = m_style.hand.untypedListType;
+        // Where the language gives a list's names the type after them: the name that gives each
+        // its type, found from the end in one pass.
+        std::vector<std::size_t> typedBy(variables.size());
+        for (std::size_t k = variables.size(); k-- > 0;)
+            typedBy[k] =
+                !variables[k].type.empty() || k + 1 == variables.size() ? k : typedBy[k + 1];
         for (std::size_t i = 0; i < variables.size(); ++i) {
             const Variable& v = variables[i];
             if (m_wholeClass && !m_inputs.allFields && !isPublic(m) &&
@@ -167,11 +173,7 @@ private:
             }
             // A name without a type: a Variant where the language says so, else the type of
             // the next name that has one.
-            const Variable* typed = &v;
-            if (v.type.empty() && untyped.empty()) {
-                for (std::size_t k = i + 1; k < variables.size() && typed->type.empty(); ++k)
-                    typed = &variables[k];
-            }
+            const Variable* typed = untyped.empty() ? &variables[typedBy[i]] : &v;
             const std::string type = fieldTypeOf(*typed, m_style);
             if (type.empty()) {
                 report(m, v, ReportKind::NotRead, reportreasons::NoType);
@@ -253,7 +255,8 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
                                   CodeStyleId inUse)
 {
     const ModuleText source(text);
-    const ChosenModule chosen = chooseModule(source.utf8(), inUse);
+    // The fields are this reader's to make: the property reader makes no records of them.
+    const ChosenModule chosen = chooseModule(source.utf8(), inUse, false);
     CodeReading reading = FieldReader(chosen, inputs).read();
     reading.lines = chosen.lines;
     // A text without property code has no field, made or not, and no property.
