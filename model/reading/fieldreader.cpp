@@ -41,6 +41,7 @@ public:
         : m_module(chosen.module), m_style(*chosen.module.style), m_inputs(inputs),
           m_properties(chosen.reading), m_helpCopiesLeft(chosen.lines + 1000)
     {
+        // Each member's name, and each property's that a field makes.
         for (const std::string_view name : m_properties.memberNames)
             ++m_names[name];
         for (const std::string_view field : m_properties.usedFields)
@@ -78,6 +79,12 @@ public:
                 m_report.push_back(e);
         }
         const std::string_view globals = m_style.hand.fieldsProcedure;
+        std::size_t names = 0;
+        for (const Member& m : m_module.members) {
+            if (m.kind == MemberKind::Field)
+                names += m.variables.size();
+        }
+        m_records.reserve(names);
         for (const Member& m : m_module.members) {
             if (m.kind == MemberKind::Field) {
                 declaration(m, m.variables, reading);
@@ -151,7 +158,7 @@ private:
                 ++reading.rest.fields;
                 continue;
             }
-            if (m_used.contains(v.name)) {
+            if (!m_used.empty() && m_used.contains(v.name)) {
                 report(m, v, ReportKind::NotMade, reportreasons::UsedByProperty);
                 continue;
             }
@@ -179,7 +186,7 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::NoType);
                 continue;
             }
-            if (m_privateTypes.contains(type)) {
+            if (!m_privateTypes.empty() && m_privateTypes.contains(type)) {
                 report(m, v, ReportKind::NotRead, reportreasons::PrivateUserType);
                 continue;
             }
@@ -190,11 +197,13 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::NameNotOneWord);
                 continue;
             }
-            if (clashes(name, v.name)) {
+            // The property's name, unless a member of the module other than its field has it.
+            const auto [named, added] = m_names.try_emplace(name, 0);
+            if (!added && named->second > (sameFolded(name, v.name) ? 1u : 0u)) {
                 report(m, v, ReportKind::NotMade, reportreasons::NameTaken);
                 continue;
             }
-            ++m_names[name];
+            ++named->second;
             TProperty p;
             p.Description = std::string(name);
             p.APrefix = std::string(v.name.substr(0, prefix));
@@ -214,20 +223,13 @@ private:
         }
     }
 
-    // Whether the property's name is a member's of the module, other than its field's.
-    bool clashes(std::string_view name, std::string_view field) const
-    {
-        const auto found = m_names.find(name);
-        if (found == m_names.end())
-            return false;
-        return found->second > (sameFolded(name, field) ? 1u : 0u);
-    }
-
     // A name that takes the type of the next one takes its default too.
     std::string defaultOf(const Variable& v, const Variable& typed) const
     {
-        if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
-            return std::string(found->second);
+        if (!m_defaults.empty()) {
+            if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
+                return std::string(found->second);
+        }
         if (!typed.initializer.empty())
             return std::string(typed.initializer);
         if (typed.isNew)

@@ -47,8 +47,9 @@ std::string vbaLet(const std::string& body, const std::string& parameter = "ByVa
            "End Property\n";
 }
 
-const std::string gambasHead = "' Gambas class file\nProperty X As Integer\nPrivate $iX As Integer\n"
-                               "Private Function X_Read() As Integer\n  Return $iX\nEnd\n";
+const std::string gambasHead =
+    "' Gambas class file\nProperty X As Integer\nPrivate $iX As Integer\n"
+    "Private Function X_Read() As Integer\n  Return $iX\nEnd\n";
 std::string gambasWrite(const std::string& body)
 {
     return gambasHead + "Private Sub X_Write(Value As Integer)\n" + body + "End\n";
@@ -66,67 +67,103 @@ INSTANTIATE_TEST_SUITE_P(
     Vba, PropertyShapes,
     testing::Values(
         ShapeCase{"plain_let", CodeStyleId::Vba, vbaLet("    m_X = value\n"), {vbaX}, {}},
-        ShapeCase{"change_test_either_side", CodeStyleId::Vba,
+        ShapeCase{"change_test_either_side",
+                  CodeStyleId::Vba,
                   vbaLet("    If value <> m_X Then\n        m_X = value\n    End If\n"),
-                  {tested(vbaX)}, {}},
-        ShapeCase{"one_line_if", CodeStyleId::Vba, vbaLet("    If m_X <> v Then m_X = v\n", "v As Long"),
-                  {tested(vbaX)}, {}},
-        ShapeCase{"exit_when_equal", CodeStyleId::Vba,
+                  {tested(vbaX)},
+                  {}},
+        ShapeCase{"one_line_if",
+                  CodeStyleId::Vba,
+                  vbaLet("    If m_X <> v Then m_X = v\n", "v As Long"),
+                  {tested(vbaX)},
+                  {}},
+        ShapeCase{"exit_when_equal",
+                  CodeStyleId::Vba,
                   vbaLet("    If value = m_X Then Exit Property\n    m_X = value\n"),
-                  {tested(vbaX)}, {}},
-        ShapeCase{"joined_by_colons_and_me", CodeStyleId::Vba,
+                  {tested(vbaX)},
+                  {}},
+        ShapeCase{"joined_by_colons_and_me",
+                  CodeStyleId::Vba,
                   vbaField + "Property Get X() As Long: X = Me.m_X: End Property\n"
                              "Property Let X(ByVal n As Long): Me.m_X = n: End Property\n",
-                  {vbaX}, {}},
-        ShapeCase{"keywords_in_any_case", CodeStyleId::Vba,
+                  {vbaX},
+                  {}},
+        ShapeCase{"keywords_in_any_case",
+                  CodeStyleId::Vba,
                   vbaField + "PROPERTY GET x() AS LONG\n    x = M_X\nEND PROPERTY\n",
-                  {record("x", "LONG", "", {}, true, false, true)}, {}},
-        ShapeCase{"let_that_does_more", CodeStyleId::Vba,
-                  vbaLet("    m_X = value\n    RaiseEvent Changed\n"), {},
+                  {record("x", "LONG", "", {}, true, false, true)},
+                  {}},
+        ShapeCase{"let_that_does_more",
+                  CodeStyleId::Vba,
+                  vbaLet("    m_X = value\n    RaiseEvent Changed\n"),
+                  {},
                   {"2: property X left out: its Let does more than store the value"}},
-        ShapeCase{"let_that_stores_something_else", CodeStyleId::Vba,
-                  vbaLet("    m_X = value * 2\n"), {},
+        ShapeCase{"let_that_stores_something_else",
+                  CodeStyleId::Vba,
+                  vbaLet("    m_X = value * 2\n"),
+                  {},
                   {"2: property X left out: its Let does more than store the value"}},
-        ShapeCase{"get_that_computes", CodeStyleId::Vba,
-                  vbaField + "Property Get X() As Long\n    X = m_X + 1\nEnd Property\n", {},
+        ShapeCase{"get_that_computes",
+                  CodeStyleId::Vba,
+                  vbaField + "Property Get X() As Long\n    X = m_X + 1\nEnd Property\n",
+                  {},
                   {"2: property X left out: its Get computes its value"}},
-        ShapeCase{"get_of_no_field", CodeStyleId::Vba,
-                  vbaField + "Property Get X() As Long\n    X = 42\nEnd Property\n", {},
+        ShapeCase{"get_of_no_field",
+                  CodeStyleId::Vba,
+                  vbaField + "Property Get X() As Long\n    X = 42\nEnd Property\n",
+                  {},
                   {"2: property X left out: its getter uses no field of the class"}},
-        ShapeCase{"get_with_parameters", CodeStyleId::Vba,
-                  vbaField + "Property Get X(i As Long) As Long\n    X = m_X\nEnd Property\n", {},
+        ShapeCase{"get_with_parameters",
+                  CodeStyleId::Vba,
+                  vbaField + "Property Get X(i As Long) As Long\n    X = m_X\nEnd Property\n",
+                  {},
                   {"2: property X left out: its Get takes parameters"}},
-        ShapeCase{"object_made_on_first_use", CodeStyleId::Vba,
+        ShapeCase{"object_made_on_first_use",
+                  CodeStyleId::Vba,
                   "Private m_Items As Collection\nProperty Get Items() As Collection\n"
                   "    If m_Items Is Nothing Then Set m_Items = New Collection\n"
                   "    Set Items = m_Items\nEnd Property\n",
-                  {}, {"2: property Items left out: its getter creates its object on first use"}},
-        ShapeCase{"field_of_another_name", CodeStyleId::Vba,
+                  {},
+                  {"2: property Items left out: its getter creates its object on first use"}},
+        ShapeCase{"field_of_another_name",
+                  CodeStyleId::Vba,
                   "Private m_Dirty As Boolean\nProperty Get IsDirty() As Boolean\n"
                   "    IsDirty = m_Dirty\nEnd Property\n",
-                  {}, {"2: property IsDirty left out: its field's name is not a prefix and its name"}},
-        ShapeCase{"field_not_declared", CodeStyleId::Vba,
-                  "Property Get X() As Long\n    X = m_X\nEnd Property\n", {},
+                  {},
+                  {"2: property IsDirty left out: its field's name is not a prefix and its name"}},
+        ShapeCase{"field_not_declared",
+                  CodeStyleId::Vba,
+                  "Property Get X() As Long\n    X = m_X\nEnd Property\n",
+                  {},
                   {"1: property X left out: its field is not declared in the class"}},
-        ShapeCase{"types_that_differ", CodeStyleId::Vba,
+        ShapeCase{"types_that_differ",
+                  CodeStyleId::Vba,
                   vbaGetter + vbaField + "Property Let X(v As String)\n    m_X = v\nEnd Property\n",
-                  {}, {"1: property X left out: its getter and setter have different types"}},
-        ShapeCase{"interface_member", CodeStyleId::Vba,
+                  {},
+                  {"1: property X left out: its getter and setter have different types"}},
+        ShapeCase{"interface_member",
+                  CodeStyleId::Vba,
                   "Implements IShape\nPrivate m_Name As String\n"
                   "Private Property Get IShape_Name() As String\n    IShape_Name = m_Name\n"
                   "End Property\n",
-                  {}, {"3: property IShape_Name left out: it implements a member of an interface"}},
-        ShapeCase{"conditional", CodeStyleId::Vba,
-                  vbaField + "#If VBA7 Then\n" + vbaGetter + "#End If\n", {},
+                  {},
+                  {"3: property IShape_Name left out: it implements a member of an interface"}},
+        ShapeCase{"conditional",
+                  CodeStyleId::Vba,
+                  vbaField + "#If VBA7 Then\n" + vbaGetter + "#End If\n",
+                  {},
                   {"3: property X left out: it stands inside #If"}},
         // A Variant shows no change test, and gives back an object with Set when it holds one.
-        ShapeCase{"variant_of_either_kind", CodeStyleId::Vba,
+        ShapeCase{"variant_of_either_kind",
+                  CodeStyleId::Vba,
                   "Private m_V As Variant\nProperty Get V() As Variant\n"
                   "    If IsObject(m_V) Then Set V = m_V Else V = m_V\nEnd Property\n"
                   "Property Let V(ByVal x As Variant)\n    m_V = x\nEnd Property\n"
                   "Property Set V(ByVal x As Variant)\n    Set m_V = x\nEnd Property\n",
-                  {record("V", "Variant", "", {}, true, true, false)}, {}},
-        ShapeCase{"friend_noted", CodeStyleId::Vba,
+                  {record("V", "Variant", "", {}, true, true, false)},
+                  {}},
+        ShapeCase{"friend_noted",
+                  CodeStyleId::Vba,
                   vbaField + "Friend Property Get X() As Long\n    X = m_X\nEnd Property\n",
                   {record("X", "Long", "", {}, true, false, true)},
                   {"2: property X read: written back as Public"}}),
@@ -135,47 +172,70 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Gambas, PropertyShapes,
     testing::Values(
-        ShapeCase{"plain_write", CodeStyleId::Gambas, gambasWrite("  $iX = Value\n"), {gambasX}, {}},
-        ShapeCase{"return_when_equal", CodeStyleId::Gambas,
-                  gambasWrite("  If Value = $iX Then Return\n  $iX = Value\n"), {tested(gambasX)},
+        ShapeCase{
+            "plain_write", CodeStyleId::Gambas, gambasWrite("  $iX = Value\n"), {gambasX}, {}},
+        ShapeCase{"return_when_equal",
+                  CodeStyleId::Gambas,
+                  gambasWrite("  If Value = $iX Then Return\n  $iX = Value\n"),
+                  {tested(gambasX)},
                   {}},
-        ShapeCase{"synonym_kept_out", CodeStyleId::Gambas,
-                  "' Gambas class file\nProperty Read Width, W As Integer\nPrivate $iWidth As Integer\n"
-                  "Private Function Width_Read() As Integer\n  Return $iWidth\nEnd\n",
-                  {record("Width", "Integer", "", {}, true, false, true, "$i")}, {}},
-        ShapeCase{"use_field", CodeStyleId::Gambas,
+        ShapeCase{
+            "synonym_kept_out",
+            CodeStyleId::Gambas,
+            "' Gambas class file\nProperty Read Width, W As Integer\nPrivate $iWidth As Integer\n"
+            "Private Function Width_Read() As Integer\n  Return $iWidth\nEnd\n",
+            {record("Width", "Integer", "", {}, true, false, true, "$i")},
+            {}},
+        ShapeCase{"use_field",
+                  CodeStyleId::Gambas,
                   "' Gambas class file\nProperty Tag As Variant Use $vTag\n",
                   {record("Tag", "Variant", "", {}, true, true, false, "$v")},
                   {"2: property Tag read: written back in full, without Use"}},
-        ShapeCase{"escaped_name", CodeStyleId::Gambas,
-                  "' Gambas class file\nProperty Read {Left} As Float\nPrivate $fLeft As Float = 20\n"
-                  "Private Function Left_Read() As Float\n  Return $fLeft\nEnd\n",
-                  {record("Left", "Float", "20", {}, true, false, true, "$f")}, {}},
-        ShapeCase{"write_that_does_more", CodeStyleId::Gambas,
-                  gambasWrite("  $iX = Value\n  Raise Change\n"), {},
+        ShapeCase{
+            "escaped_name",
+            CodeStyleId::Gambas,
+            "' Gambas class file\nProperty Read {Left} As Float\nPrivate $fLeft As Float = 20\n"
+            "Private Function Left_Read() As Float\n  Return $fLeft\nEnd\n",
+            {record("Left", "Float", "20", {}, true, false, true, "$f")},
+            {}},
+        ShapeCase{"write_that_does_more",
+                  CodeStyleId::Gambas,
+                  gambasWrite("  $iX = Value\n  Raise Change\n"),
+                  {},
                   {"2: property X left out: its setter does more than store the value"}},
-        ShapeCase{"property_line_without_its_write", CodeStyleId::Gambas, gambasHead, {},
+        ShapeCase{"property_line_without_its_write",
+                  CodeStyleId::Gambas,
+                  gambasHead,
+                  {},
                   {"2: property X left out: its Property line names a _Write procedure that the "
                    "class does not have"}},
-        ShapeCase{"procedures_without_a_property_line", CodeStyleId::Gambas,
+        ShapeCase{"procedures_without_a_property_line",
+                  CodeStyleId::Gambas,
                   "' Gambas class file\nPrivate $iX As Integer\n"
                   "Private Function X_Read() As Integer\n  Return $iX\nEnd\n",
-                  {}, {"3: property X left out: its _Read or _Write procedure has no Property line"}}),
+                  {},
+                  {"3: property X left out: its _Read or _Write procedure has no Property line"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Default, PropertyShapes,
     testing::Values(
-        ShapeCase{"get_and_set", CodeStyleId::SubGetSet,
+        ShapeCase{"get_and_set",
+                  CodeStyleId::SubGetSet,
                   "Private m_X As Int\nSub getX As Int\n\tReturn m_X\nEnd Sub\n"
                   "Sub setX(v As Int)\n\tIf m_X <> v Then m_X = v\nEnd Sub\n",
-                  {record("X", "Int", "", {}, true, true, true)}, {}},
-        ShapeCase{"set_that_does_more", CodeStyleId::SubGetSet,
-                  "Private m_X As Int\nSub setX(v As Int)\n\tm_X = v\n\tLog(v)\nEnd Sub\n", {},
+                  {record("X", "Int", "", {}, true, true, true)},
+                  {}},
+        ShapeCase{"set_that_does_more",
+                  CodeStyleId::SubGetSet,
+                  "Private m_X As Int\nSub setX(v As Int)\n\tm_X = v\n\tLog(v)\nEnd Sub\n",
+                  {},
                   {"2: property X left out: its setter does more than store the value"}},
         // A Sub that is named so but takes no value or gives none is a procedure of the class.
-        ShapeCase{"settings_is_no_setter", CodeStyleId::SubGetSet,
-                  "Private m_X As Int\nSub settings\nEnd Sub\n", {},
+        ShapeCase{"settings_is_no_setter",
+                  CodeStyleId::SubGetSet,
+                  "Private m_X As Int\nSub settings\nEnd Sub\n",
+                  {},
                   {"text: no property code in these 3 lines"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -183,16 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
 // writer lets it, where the style would take its name for an object and set it.
 TEST(ValueTypes, ComeFromTheModuleAndReachTheWriter)
 {
-    const std::string text = "VERSION 1.0 CLASS\r\n"
-                             "Public Enum Colors\r\n    Red\r\nEnd Enum\r\n"
-                             "Private m_Tint As Colors\r\n"
-                             "Private m_Size As Measure\r\n"
-                             "Private m_Sheet As Worksheet\r\n"
-                             "Public Property Get Tint() As Colors\r\n    Tint = m_Tint\r\nEnd Property\r\n"
-                             "Public Property Get Size() As Measure\r\n    Size = m_Size\r\nEnd Property\r\n"
-                             "Public Property Let Size(ByVal v As Measure)\r\n    m_Size = v\r\nEnd Property\r\n"
-                             "Public Property Get Sheet() As Worksheet\r\n    Set Sheet = m_Sheet\r\nEnd Property\r\n"
-                             "Public Property Set Sheet(ByVal v As Worksheet)\r\n    Set m_Sheet = v\r\nEnd Property\r\n";
+    const std::string text =
+        "VERSION 1.0 CLASS\r\n"
+        "Public Enum Colors\r\n    Red\r\nEnd Enum\r\n"
+        "Private m_Tint As Colors\r\n"
+        "Private m_Size As Measure\r\n"
+        "Private m_Sheet As Worksheet\r\n"
+        "Public Property Get Tint() As Colors\r\n    Tint = m_Tint\r\nEnd Property\r\n"
+        "Public Property Get Size() As Measure\r\n    Size = m_Size\r\nEnd Property\r\n"
+        "Public Property Let Size(ByVal v As Measure)\r\n    m_Size = v\r\nEnd Property\r\n"
+        "Public Property Get Sheet() As Worksheet\r\n    Set Sheet = m_Sheet\r\nEnd Property\r\n"
+        "Public Property Set Sheet(ByVal v As Worksheet)\r\n    Set m_Sheet = v\r\nEnd "
+        "Property\r\n";
     const CodeReading reading = readCodeText(text);
     EXPECT_EQ(reading.valueTypes, (std::vector<std::string>{"Colors", "Measure"}));
     TPropertyList list;

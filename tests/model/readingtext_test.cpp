@@ -32,12 +32,18 @@ TEST_P(Utf8Check, TellsUtf8FromOtherBytes)
 INSTANTIATE_TEST_SUITE_P(
     Bytes, Utf8Check,
     testing::Values(Utf8Case{"empty", "", true}, Utf8Case{"ascii", "Private m_A As Long\r\n", true},
-                    Utf8Case{"two_bytes", "Gr\xC3\xB6\xC3\x9F" "e", true},
+                    Utf8Case{"two_bytes",
+                             "Gr\xC3\xB6\xC3\x9F"
+                             "e",
+                             true},
                     Utf8Case{"three_bytes", "\xE2\x82\xAC 5", true},
                     Utf8Case{"four_bytes", "\xF0\x9F\x98\x80", true},
                     // Past eight bytes of ASCII, where whole words are looked at at once.
                     Utf8Case{"after_a_word_of_ascii", "abcdefghij\xC3\xA9", true},
-                    Utf8Case{"windows_1252_letter", "Gr\xF6\xDF" "e", false},
+                    Utf8Case{"windows_1252_letter",
+                             "Gr\xF6\xDF"
+                             "e",
+                             false},
                     Utf8Case{"windows_1252_after_a_word", "abcdefgh\xE9t\xE9", false},
                     Utf8Case{"lone_continuation", "\x80", false},
                     Utf8Case{"cut_short", "\xE2\x82", false},
@@ -53,7 +59,8 @@ TEST(Windows1252, EveryByteIsACharacter)
     EXPECT_EQ(utf8FromWindows1252("Caf\xE9 \x80 5"), "Caf\xC3\xA9 \xE2\x82\xAC 5");
     EXPECT_EQ(utf8FromWindows1252("\x93quoted\x94 \x85"),
               "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA6");
-    EXPECT_EQ(utf8FromWindows1252("\x81\x8D\x8F\x90\x9D"), "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
+    EXPECT_EQ(utf8FromWindows1252("\x81\x8D\x8F\x90\x9D"),
+              "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
     EXPECT_EQ(utf8FromWindows1252("\xFF\xA0"), "\xC3\xBF\xC2\xA0");
     std::string all;
     for (int b = 0; b < 256; ++b)
@@ -87,18 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"procedure_head", "Public Sub Refresh()", true},
         CodeCase{"property_head", "Property Get Count() As Long", true},
         CodeCase{"assignment", "m_Overdraft = 500", true},
-        CodeCase{"assignment_with_a_trailing_comment", "mHireDate = Date   ' the old default", true},
+        CodeCase{"assignment_with_a_trailing_comment", "mHireDate = Date   ' the old default",
+                 true},
         CodeCase{"gambas_assignment", "$fOverdraft = 500", true},
         CodeCase{"set", "Set m_Items = New Collection", true},
         CodeCase{"member_assignment", "m_Lines(3).Amount = 0", true},
         CodeCase{"member_call", "Debug.Print value", true},
         CodeCase{"member_call_with_brackets", "m_Items.Add(value)", true},
-        CodeCase{"end_of_a_block", "End Sub", true},
-        CodeCase{"exit", "Exit Property", true},
-        CodeCase{"next", "Next i", true},
-        CodeCase{"if_then", "If m_A <> value Then", true},
-        CodeCase{"call", "Call Refresh", true},
-        CodeCase{"option", "Option Explicit", true},
+        CodeCase{"end_of_a_block", "End Sub", true}, CodeCase{"exit", "Exit Property", true},
+        CodeCase{"next", "Next i", true}, CodeCase{"if_then", "If m_A <> value Then", true},
+        CodeCase{"call", "Call Refresh", true}, CodeCase{"option", "Option Explicit", true},
         CodeCase{"prose", "The balance, in euros.", false},
         CodeCase{"prose_starting_with_set", "Set to zero to turn the overdraft off.", false},
         CodeCase{"prose_starting_with_end", "End of the list, or Nothing.", false},
@@ -106,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"prose_starting_with_if", "If empty, the default is used.", false},
         CodeCase{"prose_starting_with_public", "Public for the report's sake.", false},
         CodeCase{"prose_with_an_abbreviation", "e.g. a count", false},
-        CodeCase{"a_word_alone", "Count", false},
-        CodeCase{"empty", "", false}),
+        CodeCase{"a_word_alone", "Count", false}, CodeCase{"empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HelpCase
@@ -131,16 +135,22 @@ TEST_P(HelpLines, AreTheCommentsWithoutTheirMarks)
 INSTANTIATE_TEST_SUITE_P(
     Blocks, HelpLines,
     testing::Values(
-        HelpCase{"vba_keeps_what_follows_the_mark", CodeStyleId::Vba, "' one\r\n'two\r\n",
+        HelpCase{"vba_keeps_what_follows_the_mark",
+                 CodeStyleId::Vba,
+                 "' one\r\n'two\r\n",
                  {" one", "two"}},
-        HelpCase{"gambas_help_mark", CodeStyleId::Gambas, "'' one\n''\n' plain\n",
+        HelpCase{"gambas_help_mark",
+                 CodeStyleId::Gambas,
+                 "'' one\n''\n' plain\n",
                  {"one", "", " plain"}},
         HelpCase{"rem", CodeStyleId::Vba, "Rem the count\r\n", {"the count"}},
         HelpCase{"indented", CodeStyleId::SubGetSet, "\t'inside\n", {"inside"}},
-        HelpCase{"code_left_out", CodeStyleId::Vba,
+        HelpCase{"code_left_out",
+                 CodeStyleId::Vba,
                  "' How far it may go.\r\n'm_Overdraft = 500\r\n' Set to zero to stop it.\r\n",
                  {" How far it may go.", " Set to zero to stop it."}},
-        HelpCase{"every_line_break", CodeStyleId::SubGetSet, "'a\r'b\xE2\x80\xA8'c\n", {"a", "b", "c"}}),
+        HelpCase{
+            "every_line_break", CodeStyleId::SubGetSet, "'a\r'b\xE2\x80\xA8'c\n", {"a", "b", "c"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HelpLines, GiveTheCodeLinesWhenAsked)
