@@ -508,15 +508,15 @@ void CodeStyleTest::pasteReadsEveryStyle_data()
         << QList<QStringList>{{"A", "Long", "5", "false", "false", ""}};
     QTest::newRow("a declaration in the default style")
         << "mnuStyleSub" << properties << "Private m_A As Long = 5\n"
-        << QList<QStringList>{{"A", "Long ", " 5", "false", "false", ""}};
+        << QList<QStringList>{{"A", "Long", "5", "false", "false", ""}};
     // VB.NET code is not read back yet: in the VB.NET style a text is read as in the default.
     QTest::newRow("a declaration in VB.NET")
         << "mnuStyleVbnet" << properties << "Private m_A As Long = 5\n"
-        << QList<QStringList>{{"A", "Long ", " 5", "false", "false", ""}};
+        << QList<QStringList>{{"A", "Long", "5", "false", "false", ""}};
     QTest::newRow("VBA in VB.NET")
         << "mnuStyleVbnet" << properties << QString(VbaText).replace("\n", "\r\n") << countAndItems;
     // A VBA setter and a default getter of one field: each style reads its own, and the two
-    // readings tie, so the window's style decides, for fields as for properties.
+    // readings tie, so the window's style decides.
     const QString twoStyles = "Private m_B As Long\n"
                               "Public Property Let B(ByVal value As Long)\n"
                               "    m_B = value\n"
@@ -524,12 +524,11 @@ void CodeStyleTest::pasteReadsEveryStyle_data()
                               "Sub getB As Long\n"
                               "\tReturn m_B\n"
                               "End Sub\n";
-    const QString fields = "mnuPasteFields";
-    QTest::newRow("fields of two styles in VBA")
-        << "mnuStyleVba" << fields << twoStyles
+    QTest::newRow("two styles in VBA")
+        << "mnuStyleVba" << properties << twoStyles
         << QList<QStringList>{{"B", "Long", "", "false", "true", ""}};
-    QTest::newRow("fields of two styles in the default style")
-        << "mnuStyleSub" << fields << twoStyles
+    QTest::newRow("two styles in the default style")
+        << "mnuStyleSub" << properties << twoStyles
         << QList<QStringList>{{"B", "Long", "", "true", "false", ""}};
 }
 

@@ -31,6 +31,9 @@ QString StepTexts::name(Step step)
     case Step::PasteFields:
         //: The step that Paste Fields as Properties made, as the Undo and Redo items name it.
         return tr("Paste Fields as Properties");
+    case Step::PasteAllFields:
+        //: The step that Paste All Fields as Properties made, as the Undo and Redo items name it.
+        return tr("Paste All Fields as Properties");
     }
     return {};
 }

@@ -21,7 +21,8 @@ public:
         MoveDown,
         Move,
         PasteProperties,
-        PasteFields
+        PasteFields,
+        PasteAllFields
     };
 
     static QString name(Step step);
