@@ -75,26 +75,37 @@ void StyleDefaultsTest::defaultsFollowTheStyle_data()
     QTest::addColumn<QStringList>("paneLines");
 
     QTest::newRow("VBA / VB6 to Gambas")
-        << "mnuStyleVba" << "mnuStyleGambas"
+        << "mnuStyleVba"
+        << "mnuStyleGambas"
         << QStringList{"String", "String", "Date", "Boolean", "Long", "Collection", "Variant"}
-        << QStringList{"\"Say \"\"Hi\"\" first\"", "\"a\" & vbLf & \"b\"", "#1/2/2003#", "True",
-                       "&HFFFF&", "New Collection", "Null"}
-        << QStringList{"\"Say \\\"Hi\\\" first\"", "\"a\\nb\"", "Date(2003, 1, 2)", "TRUE",
-                       "&HFFFF&", "New Collection", "Null"}
+        << QStringList{"\"Say \"\"Hi\"\" first\"",
+                       "\"a\" & vbLf & \"b\"",
+                       "#1/2/2003#",
+                       "True",
+                       "&HFFFF&",
+                       "New Collection",
+                       "Null"}
+        << QStringList{"\"Say \\\"Hi\\\" first\"",
+                       "\"a\\nb\"",
+                       "Date(2003, 1, 2)",
+                       "TRUE",
+                       "&HFFFF&",
+                       "New Collection",
+                       "Null"}
         << QStringList{"Private m_P1 As String = \"Say \\\"Hi\\\" first\"",
                        "Private m_P2 As String = \"a\\nb\"",
                        "Private m_P3 As Date = Date(2003, 1, 2)"};
     QTest::newRow("Gambas to VB.NET")
-        << "mnuStyleGambas" << "mnuStyleVbnet"
-        << QStringList{"String", "String", "Collection", "Collection", "Integer"}
+        << "mnuStyleGambas"
+        << "mnuStyleVbnet" << QStringList{"String", "String", "Collection", "Collection", "Integer"}
         << QStringList{"\"C:\\\\dir\\\\\"", "\"tab\\tx\"", "New Collection", "Null", "&HFFFF&"}
         << QStringList{"\"C:\\dir\\\"", "\"tab\" & Microsoft.VisualBasic.vbTab & \"x\"",
                        "New Collection()", "Nothing", "&HFFFF"}
         << QStringList{"Private m_P2 As String = \"tab\" & Microsoft.VisualBasic.vbTab & \"x\"",
-                       "Private m_P3 As New Collection()",
-                       "Private m_P4 As Collection = Nothing"};
+                       "Private m_P3 As New Collection()", "Private m_P4 As Collection = Nothing"};
     QTest::newRow("VB.NET to the default style")
-        << "mnuStyleVbnet" << "mnuStyleSub" << QStringList{"String", "Object", "Boolean"}
+        << "mnuStyleVbnet"
+        << "mnuStyleSub" << QStringList{"String", "Object", "Boolean"}
         << QStringList{"\"a\" & Microsoft.VisualBasic.vbCrLf", "Nothing", "False"}
         << QStringList{"\"a\" & Chr(13) & Chr(10)", "Null", "False"}
         << QStringList{"Private m_P1 As String=\"a\" & Chr(13) & Chr(10)",
