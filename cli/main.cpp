@@ -11,6 +11,7 @@
 #include "model/records/propertylist.h"
 #include "model/records/startinginputs.h"
 #include "model/styles/codestyle.h"
+#include "model/translation/defaulttranslation.h"
 #include "model/writing/codetext.h"
 
 #include <QCommandLineParser>
@@ -150,7 +151,8 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         QStringLiteral("style"),
         QStringLiteral("Writes the code in a style: %1. With --from-code, the style the code was "
                        "read in unless given; the given style is also preferred where the code "
-                       "reads as well in another.")
+                       "reads as well in another, and defaults read in another are translated "
+                       "to it.")
             .arg(styleChoices(true)),
         QStringLiteral("name"));
     const QCommandLineOption lf(QStringLiteral("lf"),
@@ -158,7 +160,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     const QCommandLineOption strict(
         QStringLiteral("strict"),
         QStringLiteral("With --from-code: fails when a line cannot be read, or "
-                       "is read with something left out."));
+                       "is read with something left out, or a default is not translated."));
     const QCommandLineOption fields(
         QStringLiteral("fields"),
         QStringLiteral("With --from-code: makes a property with a getter and a setter of each "
@@ -241,6 +243,31 @@ CodeReading readCode(const Input& input, bool fields, CodeStyleId preferred)
     return reading;
 }
 
+QByteArray printableText(std::string_view text)
+{
+    return printable(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+// The defaults of code read in one style and written in another, in the other's language. Each
+// that stands as it was is noted by its property's name, as a record keeps no line of the text;
+// returns whether none was.
+bool translateReadDefaults(const Input& input, std::vector<TProperty>& properties,
+                           const CodeStyle& read, const CodeStyle& written)
+{
+    const std::vector<KeptDefault> kept = translateDefaults(properties, read, written);
+    const QByteArray name = input.name.toUtf8();
+    QByteArray lines;
+    for (const KeptDefault& k : kept) {
+        const TProperty& p = properties[k.record];
+        lines += name + ": noted: the default of " + printableText(p.Description) +
+                 " is written as it stands: " + printableText(k.note) + "\n    " +
+                 printableText(p.DefaultValue) + '\n';
+    }
+    if (!lines.isEmpty())
+        writeStandardError(lines);
+    return kept.empty();
+}
+
 // The texts of a table are UTF-8: code text that a table could not hold is refused rather
 // than changed.
 bool fitsTable(const Input& input)
@@ -292,9 +319,14 @@ int convert(const Options& options)
         if (options.toJson && !fitsTable(*input))
             return Failed;
         CodeReading reading = readCode(*input, options.fields, written->id);
-        if (options.strict && !(reading.skipped.empty() && reading.noted.empty()))
-            return SkippedUnderStrict;
         properties = std::move(reading.properties);
+        bool whole = reading.skipped.empty() && reading.noted.empty();
+        if (options.style && options.style->id != reading.style)
+            whole = translateReadDefaults(*input, properties, codeStyle(reading.style),
+                                          *options.style) &&
+                    whole;
+        if (options.strict && !whole)
+            return SkippedUnderStrict;
         if (!options.style)
             written = &codeStyle(reading.style);
     } else if (std::optional<std::vector<TProperty>> table = readTable(*input, *written)) {

@@ -3,6 +3,7 @@
 #include "model/records/property.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The ordered list of property definitions, in creation order. The window's list view
@@ -26,6 +27,8 @@ public:
     void insert(std::size_t index, std::vector<TProperty>&& records);
     // Takes count records out from index, in their order; later records move down.
     std::vector<TProperty> take(std::size_t index, std::size_t count);
+    // Gives the record at index another default: the same in another style's language.
+    void setDefaultValue(std::size_t index, std::string value);
 
     std::size_t count() const noexcept { return m_records.size(); }
     bool isEmpty() const noexcept { return m_records.empty(); }
