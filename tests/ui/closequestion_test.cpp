@@ -57,7 +57,19 @@ private:
     // Closes the window as the window system asks it to; whether it closed.
     bool close();
 
+    // Answers the real box, once it shows, with the key, and keeps what it showed in seen; closes
+    // the box if the key did not.
+    void watchForBox(int key, int modifiers);
+
     std::unique_ptr<QTimer> watch;
+    struct SeenBox
+    {
+        QString caption;
+        QString text;
+        QStringList buttons; // sorted
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool answered = false;
+    } seen;
 };
 
 void CloseQuestionTest::beforeWindow()
@@ -302,35 +314,13 @@ void CloseQuestionTest::keysOfTheTakenPropertyBox()
     create("A");
     setSelectedRow(*form, 0);
     trigger(*form, "mnuEdit");
-    ErrorBox::setPresenterForTesting({});
-    QString text;
-    QStringList buttons;
-    bool answered = false;
-    watch = std::make_unique<QTimer>();
-    watch->setInterval(10);
-    connect(watch.get(), &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        watch->stop();
-        text = box->text();
-        for (QAbstractButton* button : box->buttons())
-            buttons << button->text();
-        buttons.sort();
-        if (QTest::qWaitForWindowActive(box)) {
-            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            answered = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
-        }
-        if (!answered)
-            box->reject();
-    });
-    watch->start();
+    watchForBox(key, modifiers);
 
     QCOMPARE(close(), closed);
 
-    QVERIFY2(answered, "the key did not answer the box");
-    QCOMPARE("Propwright: " + text, TakenQuestion);
-    QCOMPARE(buttons, QStringList({"C&lose", "Ca&ncel"}));
+    QVERIFY2(seen.answered, "the key did not answer the box");
+    QCOMPARE("Propwright: " + seen.text, TakenQuestion);
+    QCOMPARE(seen.buttons, QStringList({"C&lose", "Ca&ncel"}));
     QCOMPARE(inputsOf(*form).name, QString("A"));
 }
 
@@ -416,43 +406,46 @@ void CloseQuestionTest::keysOfTheBox()
     QFETCH(bool, copied);
     create("A");
     const QString code = paneText(*form).replace("\n", "\r\n");
+    watchForBox(key, modifiers);
+
+    QCOMPARE(close(), closed);
+
+    QVERIFY2(seen.answered, "the key did not answer the box");
+    QCOMPARE(seen.caption, QString("Propwright"));
+    QCOMPARE("Propwright: " + seen.text, Question);
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, QStringList({"&Copy and Close", "C&lose", "Ca&ncel"}));
+    QCOMPARE(systemClipboardText(), copied ? code : QString("held before"));
+}
+
+void CloseQuestionTest::watchForBox(int key, int modifiers)
+{
     ErrorBox::setPresenterForTesting({});
-    QString caption;
-    QString text;
-    QStringList buttons;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool answered = false;
+    seen = {};
     watch = std::make_unique<QTimer>();
     watch->setInterval(10);
-    connect(watch.get(), &QTimer::timeout, this, [&] {
+    connect(watch.get(), &QTimer::timeout, this, [this, key, modifiers] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
         watch->stop();
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
+        seen.caption = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
-            buttons << button->text();
-        buttons.sort();
-        // A mnemonic clicks its button a moment after the key, as a click is shown.
-        if (QTest::qWaitForWindowActive(box)) {
+            seen.buttons << button->text();
+        seen.buttons.sort();
+        // A mnemonic is the active window's: the box must have taken the activation from the
+        // window, which the system can give it a moment after it shows. A mnemonic clicks its
+        // button a moment after the key, as a click is shown.
+        if (QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000)) {
             QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            answered = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
+            seen.answered = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
         }
-        if (!answered)
+        if (!seen.answered)
             box->reject();
     });
     watch->start();
-
-    QCOMPARE(close(), closed);
-
-    QVERIFY2(answered, "the key did not answer the box");
-    QCOMPARE(caption, QString("Propwright"));
-    QCOMPARE("Propwright: " + text, Question);
-    QCOMPARE(icon, QMessageBox::Question);
-    QCOMPARE(buttons, QStringList({"&Copy and Close", "C&lose", "Ca&ncel"}));
-    QCOMPARE(systemClipboardText(), copied ? code : QString("held before"));
 }
 
 QTEST_MAIN(CloseQuestionTest)

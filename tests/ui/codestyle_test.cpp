@@ -101,7 +101,7 @@ const QString GambasText = "'' gets/sets\n"
                            "\n";
 
 const QString VbnetText = "Private m_Count As Long = 0\n"
-                          "Private m_Items As New Collection\n"
+                          "Private m_Items As New Collection()\n"
                           "\n"
                           "''' <summary>\n"
                           "''' gets/sets\n"
@@ -279,15 +279,18 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("pane");
     QTest::addColumn<QString>("lineBreak");
-    QTest::newRow("Sub get/set") << "mnuStyleSub" << SubText << "\r\n";
-    QTest::newRow("VBA / VB6") << "mnuStyleVba" << VbaText << "\r\n";
+    QTest::addColumn<QString>("itemsDefault"); // Items' default in the style's language
+    const QString asNew = "New Collection";
+    QTest::newRow("Sub get/set") << "mnuStyleSub" << SubText << "\r\n" << asNew;
+    QTest::newRow("VBA / VB6") << "mnuStyleVba" << VbaText << "\r\n" << asNew;
     // Text on the Windows clipboard has CR LF line breaks, whatever the program gives it.
 #ifdef Q_OS_WIN
-    QTest::newRow("Gambas") << "mnuStyleGambas" << GambasText << "\r\n";
+    QTest::newRow("Gambas") << "mnuStyleGambas" << GambasText << "\r\n" << asNew;
 #else
-    QTest::newRow("Gambas") << "mnuStyleGambas" << GambasText << "\n";
+    QTest::newRow("Gambas") << "mnuStyleGambas" << GambasText << "\n" << asNew;
 #endif
-    QTest::newRow("VB.NET") << "mnuStyleVbnet" << VbnetText << "\r\n";
+    // VB.NET's New calls the constructor with its parentheses.
+    QTest::newRow("VB.NET") << "mnuStyleVbnet" << VbnetText << "\r\n" << asNew + "()";
 }
 
 void CodeStyleTest::choiceRewritesThePaneAndCopy()
@@ -295,6 +298,7 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy()
     QFETCH(QString, action);
     QFETCH(QString, pane);
     QFETCH(QString, lineBreak);
+    QFETCH(QString, itemsDefault);
     create(*form, Count);
     create(*form, Items);
     QCOMPARE(paneText(*form), SubText);
@@ -305,9 +309,9 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy()
     QCOMPARE(paneText(*form), pane);
     for (const char* name : StyleActions)
         QCOMPARE(control<QAction>(*form, name)->isChecked(), action == name);
-    // The list is the same; the rows do not change with the style.
+    // The list is the same, its defaults in the style's language.
     QCOMPARE(rowTexts(*form, 1),
-             QStringList({"Items", "Collection", "New Collection", "true", "true", ""}));
+             QStringList({"Items", "Collection", itemsDefault, "true", "true", ""}));
 
     QGuiApplication::clipboard()->setText("held before");
     click(*form, "cmdCopy");
@@ -317,7 +321,9 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy()
     click(*form, "cmdEraseAll");
     control<QPlainTextEdit>(*form, "txtCode")->clear();
     create(*form, Count);
-    create(*form, Items);
+    WindowInputs items = Items;
+    items.defaultValue = itemsDefault;
+    create(*form, items);
     QCOMPARE(paneText(*form), pane);
 }
 

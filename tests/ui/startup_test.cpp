@@ -611,23 +611,51 @@ void StartupTest::columnsShareTheWidth()
         return w;
     };
     // The list is 369 pixels wide; within its frame the viewport is 367. "Default" takes 48;
-    // Read, Write and Notify what their headers and "false" need (32, 35 and 38 in the test's
-    // font), and Name, Type and Help share the 214 left: 71 each, and Name the 1 left over.
+    // Read, Write and Notify what their headers and the wider of "true" and "false" need, and
+    // Name, Type and Help share the rest, Name taking what the division leaves over.
     QCOMPARE(list->viewport()->width(), 367);
-    QCOMPARE(widths(), QList<int>({72, 71, 48, 32, 35, 71, 38}));
-    const int headerMargin = list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin);
-    for (const int c : {PropertyListModel::ReadColumn, PropertyListModel::WriteColumn,
-                        PropertyListModel::NotifyColumn}) {
-        QVERIFY(list->header()->fontMetrics().horizontalAdvance(headers[c]) + 2 * headerMargin <=
-                widths()[c]);
-        QVERIFY(list->fontMetrics().horizontalAdvance("false") < widths()[c]);
-    }
+    const QList<int> flags = {PropertyListModel::ReadColumn, PropertyListModel::WriteColumn,
+                              PropertyListModel::NotifyColumn};
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const int words = std::max(list->fontMetrics().horizontalAdvance("true"),
+                               list->fontMetrics().horizontalAdvance("false"));
+    const auto checkWidths = [&](int visible) {
+        const QList<int> w = widths();
+        QCOMPARE(w[PropertyListModel::DefaultColumn], 48);
+        int flagsWidth = 0;
+        for (const int c : flags) {
+            QCOMPARE(w[c],
+                     std::max(list->header()->sectionSizeHint(c), words + 2 * textMargin + 1));
+            flagsWidth += w[c];
+        }
+        const int shared = visible - 48 - flagsWidth;
+        QCOMPARE(w[PropertyListModel::TypeColumn], shared / 3);
+        QCOMPARE(w[PropertyListModel::HelpColumn], shared / 3);
+        QCOMPARE(w[PropertyListModel::NameColumn], shared / 3 + shared % 3);
+    };
+    checkWidths(367);
+    const QList<int> before = widths();
+    // Fewer than the six columns sharing the width had each, the columns of true or false, and
+    // more than they had, the others.
+    for (const int c : flags)
+        QVERIFY(before[c] < 53);
+    QVERIFY(before[PropertyListModel::HelpColumn] > 63);
 
-    // 100 pixels wider: the columns of true or false keep theirs, the others share 314, 104
-    // each and 2 left over.
+    // 100 pixels wider: the columns of true or false keep theirs, the others share the rest.
     form->resize(form->width() + 100, form->height());
     QCOMPARE(list->viewport()->width(), 467);
-    QCOMPARE(widths(), QList<int>({106, 104, 48, 32, 35, 104, 38}));
+    checkWidths(467);
+    for (const int c : flags)
+        QCOMPARE(widths()[c], before[c]);
+
+    // Narrow, no column has less than its header needs: past the visible width the list scrolls.
+    form->resize(form->width() - 300, form->height());
+    QVERIFY(list->viewport()->width() < 250);
+    for (int c = 0; c < 7; ++c)
+        QVERIFY2(widths()[c] >= list->header()->sectionSizeHint(c) ||
+                     c == PropertyListModel::DefaultColumn,
+                 qPrintable(headers[c]));
+    QVERIFY(list->header()->length() > list->viewport()->width());
 
     // A header click sorts nothing.
     QVERIFY(!list->header()->sectionsClickable());

@@ -68,7 +68,7 @@ void PropertyListModel::putRows(std::size_t index, std::vector<ListRow>&& rows)
     parts.reserve(rows.size());
     for (ListRow& row : rows) {
         records.push_back(std::move(row.record));
-        parts.push_back({row.helpEndsWithBreak});
+        parts.push_back({row.helpEndsWithBreak, row.writtenIn});
     }
     m_parts.insert(at(m_parts, index), parts.begin(), parts.end());
     m_records.insert(index, std::move(records));
@@ -80,7 +80,8 @@ std::vector<ListRow> PropertyListModel::takeRows(std::size_t index, std::size_t 
     std::vector<ListRow> rows;
     rows.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        rows.push_back({std::move(records[i]), m_parts[index + i].helpEndsWithBreak});
+        rows.push_back({std::move(records[i]), m_parts[index + i].helpEndsWithBreak,
+                        m_parts[index + i].writtenIn});
     m_parts.erase(at(m_parts, index), at(m_parts, index + count));
     return rows;
 }
@@ -227,6 +228,29 @@ void PropertyListModel::clear()
     m_records.clear();
     m_parts.clear();
     endResetModel();
+}
+
+const TProperty& PropertyListModel::record(int row) const
+{
+    requireInside(row >= 0 && row < rowCount(), "PropertyListModel::record: row out of range");
+    return m_records.at(static_cast<std::size_t>(row));
+}
+
+std::optional<CodeStyleId> PropertyListModel::writtenIn(int row) const
+{
+    requireInside(row >= 0 && row < rowCount(), "PropertyListModel::writtenIn: row out of range");
+    return m_parts[static_cast<std::size_t>(row)].writtenIn;
+}
+
+void PropertyListModel::setDefaultValue(int row, std::string value,
+                                        std::optional<CodeStyleId> writtenIn)
+{
+    requireInside(row >= 0 && row < rowCount(),
+                  "PropertyListModel::setDefaultValue: row out of range");
+    m_records.setDefaultValue(static_cast<std::size_t>(row), std::move(value));
+    m_parts[static_cast<std::size_t>(row)].writtenIn = writtenIn;
+    const QModelIndex cell = index(row, DefaultColumn);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
 QStringList PropertyListModel::mimeTypes() const

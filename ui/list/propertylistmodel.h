@@ -1,22 +1,29 @@
 #pragma once
 
 #include "model/records/property.h"
+#include "model/styles/codestyle.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class TPropertyList;
 
-// A property as a row of the list: its record and how its help cell ends. The record keeps only
-// the help lines; the cell shows the help box's text they came from, which may end with a line
-// break or not. The two go together wherever the row goes: into the list, out of it, to another
-// place in it, and into an undo step and back.
+// A property as a row of the list: its record, how its help cell ends and the language its
+// default is written in. The record keeps only the help lines; the cell shows the help box's text
+// they came from, which may end with a line break or not. They go together wherever the row goes:
+// into the list, out of it, to another place in it, and into an undo step and back.
 struct ListRow
 {
     TProperty record;
     bool helpEndsWithBreak = true;
+    // The style whose language the default is written in where that is not necessarily the style
+    // in use: the style it was taken out of the list in, or one that it could not be translated
+    // from. None for a record written in the style in use, as a new one is.
+    std::optional<CodeStyleId> writtenIn{};
 
     friend bool operator==(const ListRow&, const ListRow&) = default;
 };
@@ -97,12 +104,21 @@ public:
     void move(int from, int to);
     // Empties the list.
     void clear();
+    // The record at row, within the list.
+    const TProperty& record(int row) const;
+    // The style whose language the record's default stayed in when the code style changed and
+    // it could not be translated; none where it is written in the style in use.
+    std::optional<CodeStyleId> writtenIn(int row) const;
+    // Gives the record at row another default, in the language of a style (none: the one in
+    // use), which the views show.
+    void setDefaultValue(int row, std::string value, std::optional<CodeStyleId> writtenIn);
 
 private:
     // What a row shows besides its record.
     struct RowPart
     {
         bool helpEndsWithBreak = true;
+        std::optional<CodeStyleId> writtenIn{};
     };
     // The one place where records and their parts change: each keeps record i and part i in
     // step, and checks nothing (the public steps check the places first).

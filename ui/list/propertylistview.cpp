@@ -129,24 +129,40 @@ void PropertyListView::fitColumns()
     if (columns <= DefaultColumn)
         return;
     QList<int> widths(columns, 0);
-    int fixed = 0;
-    int shared = 0;
+    QList<int> sharing;
+    int rest = viewport()->width();
     for (int c = 0; c < columns; ++c) {
         if (c == DefaultColumn)
             widths[c] = DefaultColumnWidth;
         else if (PropertyListModel::isFlagColumn(c))
             widths[c] = flagColumnWidth(c);
         else
-            ++shared;
-        fixed += widths[c];
+            sharing << c;
+        rest -= widths[c];
     }
-    const int rest = std::max(0, viewport()->width() - fixed);
-    const int each = shared > 0 ? rest / shared : 0;
-    for (int c = 0; c < columns; ++c) {
-        if (widths[c] == 0)
-            widths[c] = c == 0 ? each + rest % shared : each;
+    // A sharing column whose header needs more than an equal share has what it needs, and the
+    // others share what is left; past the visible width, the list scrolls.
+    for (bool settled = false; !settled && !sharing.isEmpty();) {
+        settled = true;
+        const int each = std::max(0, rest) / int(sharing.size());
+        for (qsizetype i = 0; i < sharing.size(); ++i) {
+            if (const int needs = header()->sectionSizeHint(sharing[i]); needs > each) {
+                widths[sharing[i]] = needs;
+                rest -= needs;
+                sharing.remove(i);
+                settled = false;
+                break;
+            }
+        }
+    }
+    if (!sharing.isEmpty()) {
+        const int each = std::max(0, rest) / int(sharing.size());
+        for (const int c : sharing)
+            widths[c] = each;
+        widths[sharing.first()] += std::max(0, rest) % int(sharing.size());
+    }
+    for (int c = 0; c < columns; ++c)
         header()->resizeSection(c, widths[c]);
-    }
 }
 
 void PropertyListView::keyPressEvent(QKeyEvent* event)

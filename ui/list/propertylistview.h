@@ -6,7 +6,8 @@
 // The list of created properties, one row each, as its model has them. "Default" keeps a fixed
 // width, the columns of true or false as much as their header and those words need, and the
 // other columns share the rest of the visible width equally, the first taking what the division
-// leaves over; they are fitted again whenever the visible width changes. Text and
+// leaves over, but none less than its header needs; they are fitted again whenever the visible
+// width changes. Text and
 // local files dragged over the list can be dropped on it; the window decides what they become.
 class PropertyListView : public QTreeView
 {
