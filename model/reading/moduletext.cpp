@@ -1,6 +1,7 @@
 #include "model/reading/moduletext.h"
 
 #include "model/reading/headerstyle.h"
+#include "model/styles/styletable.h"
 #include "model/text/folding.h"
 #include "model/text/windows1252.h"
 
@@ -13,7 +14,7 @@ using folding::endsFolded;
 using folding::sameFolded;
 using folding::startsFolded;
 
-constexpr std::size_t StyleCount = 3;
+constexpr std::size_t StyleCount = codestyles::codeStyleTable.size();
 
 std::size_t lineCount(const Module& module)
 {
