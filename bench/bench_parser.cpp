@@ -126,6 +126,8 @@ std::string handCode(const CodeStyle& style, std::size_t index)
         line("End Sub");
         line("");
         break;
+    case CodeStyleId::VbNet:
+        break;
     }
     return code;
 }
@@ -229,6 +231,9 @@ int main(int argc, char** argv)
     }
     for (const Shape& shape : shapes) {
         for (const CodeStyle& style : codeStyles()) {
+            // VB.NET has no module grammar yet.
+            if (style.id == CodeStyleId::VbNet)
+                continue;
             const std::string name =
                 std::string("parse/") + shape.name + "/" + std::string(style.commandName);
             benchmark::RegisterBenchmark(name.c_str(), parse, &shape, &style)

@@ -137,7 +137,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Writes the property code of a JSON property table, or reads it back from code text.\n"
         "The table is an array of objects with the keys name and type (required), default,\n"
-        "read, write, help, prefix and test."));
+        "read, write, help, prefix, test and notify."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help."));
     parser.addOption(help);

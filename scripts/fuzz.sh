@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each for the given number of seconds, 30 unless told, from the seed corpus in
-# tests/fuzz/corpus. Inputs the fuzzer finds go to build-fuzz/corpus, so the seeds in the
+# and runs each for the given number of seconds, 30 unless told, side by side (one a core), from
+# the seed corpus in tests/fuzz/corpus. Inputs the fuzzer finds go to build-fuzz/corpus, so the seeds in the
 # repository stay as they are; a failing input is saved in build-fuzz/artifacts. A long run:
 #     scripts/fuzz.sh 3600
 # Inputs grow up to 1 MB, as long as a pasted class may be, and one input that takes longer than
@@ -23,17 +23,19 @@ for source in tests/fuzz/fuzz_*.cpp; do
     name=${source##*/fuzz_}
     targets+=("${name%.cpp}")
 done
-for target in "${targets[@]}"; do
-    fuzzer=build-fuzz/tests/fuzz/fuzz_$target
+# One target's run; its outcome is its exit status, its summary or its failure on standard output.
+run_target() {
+    local target=$1
+    local fuzzer=build-fuzz/tests/fuzz/fuzz_$target
     if [ ! -x "$fuzzer" ]; then
-        echo "fuzz_$target was not built" >&2
-        exit 1
+        echo "fuzz_$target was not built"
+        return 1
     fi
-    corpus=build-fuzz/corpus/$target
+    local corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
-    dict=()
+    local dict=()
     [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
-    log=build-fuzz/fuzz_$target.log
+    local log=build-fuzz/fuzz_$target.log
     # libFuzzer exits non-zero on a timeout (70) as on a crash; both leave the input behind.
     if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout="$input_seconds" \
         -artifact_prefix=build-fuzz/artifacts/ "${dict[@]}" "$corpus" "tests/fuzz/corpus/$target" \
@@ -45,7 +47,28 @@ for target in "${targets[@]}"; do
         else
             echo "fuzz_$target failed; the input is in build-fuzz/artifacts"
         fi
-        exit 1
+        return 1
     fi
     echo "fuzz_$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log"), clean; $(grep -o 'cov: [0-9]*' "$log" | tail -n 1)"
+}
+
+# The targets run side by side, one a core, each for the whole time given; their reports are
+# printed in the targets' order once all have ended.
+jobs=$(nproc)
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    (
+        status=0
+        run_target "$target" >"build-fuzz/fuzz_$target.report" 2>&1 || status=$?
+        echo "$status" >"build-fuzz/fuzz_$target.status"
+    ) &
 done
+wait
+failed=0
+for target in "${targets[@]}"; do
+    cat "build-fuzz/fuzz_$target.report"
+    [ "$(cat "build-fuzz/fuzz_$target.status")" = 0 ] || failed=1
+done
+exit $failed

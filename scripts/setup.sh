@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need. Quick when they
-# are all present: apt-get runs only when something is missing.
+# Installs the Debian packages that building, running and testing need, and the .NET SDK where
+# the system packages it. Quick when they are all present: apt-get runs only when something is
+# missing.
 set -euo pipefail
 
 packages=(
@@ -30,6 +31,23 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
+
+# The .NET SDK, whose compiler builds and runs the generated VB.NET classes. Some systems
+# package it (dotnet-sdk-8.0 and the like); Debian 12 does not, and then this says what to do.
+if ! command -v dotnet >/dev/null 2>&1; then
+    sdk=$(apt-cache pkgnames dotnet-sdk- 2>/dev/null | grep -E '^dotnet-sdk-[0-9]+\.[0-9]+$' | sort -V | tail -n 1 || true)
+    if [ -n "$sdk" ]; then
+        missing+=("$sdk")
+    else
+        cat >&2 <<'DOTNET'
+The .NET SDK (dotnet), which the VB.NET tests need, is not packaged for this system. Install
+it from Microsoft's package repository for it (its packages-microsoft-prod package, then
+apt-get install dotnet-sdk-8.0 or newer) or with Microsoft's dotnet-install script, and put
+dotnet on the PATH. Until then those tests are reported as skipped; with CI set, the
+configure step fails.
+DOTNET
+    fi
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()

@@ -6,6 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-kit.sh
+if [ "$(uname -m)" != x86_64 ]; then
+    echo "The Windows build and its tests need an x86-64 machine, where wine runs the x86-64 programs; this one is $(uname -m)." >&2
+    exit 1
+fi
 if ! is_qt_kit "$PROPWRIGHT_QT_MINGW"; then
     echo "No Qt for Windows in $PROPWRIGHT_QT_MINGW: run scripts/setup-windows.sh first." >&2
     exit 1

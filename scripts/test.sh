@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole suite: a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a short while from their
-# seeds, a Release build, and, where the Qt kit for Windows is present, the Windows build with
-# its tests under wine.
+# seeds, a Release build, and, on an x86-64 machine where the Qt kit for Windows is present, the
+# Windows build with its tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -28,7 +28,9 @@ ctest --preset release -j"$jobs"
 
 echo "== Windows build (mingw-w64, tests under wine)"
 source scripts/windows-kit.sh
-if is_qt_kit "$PROPWRIGHT_QT_MINGW"; then
+if [ "$(uname -m)" != x86_64 ]; then
+    echo "Windows build and tests skipped: they need an x86-64 machine, where wine runs the x86-64 programs; this one is $(uname -m)."
+elif is_qt_kit "$PROPWRIGHT_QT_MINGW"; then
     scripts/setup-windows.sh
     scripts/test-windows.sh
 else

@@ -73,6 +73,25 @@ Freie Software unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>The list has changed since its code was last copied, and it ends when the window closes. Copy the code before closing?</source>
+        <translation>Die Liste hat sich geändert, seit ihr Code zuletzt kopiert wurde, und sie endet, wenn das Fenster geschlossen wird. Den Code vor dem Schließen kopieren?</translation>
+    </message>
+    <message>
+        <source>&amp;Copy and Close</source>
+        <translation>&amp;Kopieren und schließen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CodeStyleMenu</name>
     <message>
         <source>Code Style</source>
@@ -377,6 +396,30 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     <message>
         <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
         <translation>Im Stil %1 darf eine Hilfezeile nicht auf &quot;%2&quot; enden: der Kommentar ginge über die nächste Codezeile weiter.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot hold &quot;%2&quot;: a name holds only letters, digits and _.</source>
+        <translation>Im Stil %1 darf der Name einer Property &quot;%2&quot; nicht enthalten: ein Name enthält nur Buchstaben, Ziffern und _.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot hold &quot;%2&quot;: it is the start of the field&apos;s name.</source>
+        <translation>Im Stil %1 darf ein Präfix &quot;%2&quot; nicht enthalten: mit ihm beginnt der Name des Felds.</translation>
+    </message>
+    <message>
+        <source>In the %1 style &quot;%2&quot; is a reserved word, which cannot be a property&apos;s name.</source>
+        <translation>Im Stil %1 ist &quot;%2&quot; ein reserviertes Wort und kann nicht der Name einer Property sein.</translation>
+    </message>
+    <message>
+        <source>The list has a property named &quot;%2&quot; already: in the %1 style, names that differ only in case are the same.</source>
+        <translation>Die Liste hat schon eine Property namens &quot;%2&quot;: im Stil %1 sind Namen gleich, die sich nur in der Groß- und Kleinschreibung unterscheiden.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a name.</source>
+        <translation>Im Stil %1 braucht eine Property einen Namen.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a type.</source>
+        <translation>Im Stil %1 braucht eine Property einen Typ.</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,25 @@ Software libre bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>The list has changed since its code was last copied, and it ends when the window closes. Copy the code before closing?</source>
+        <translation>La lista ha cambiado desde la última vez que se copió su código, y se pierde al cerrar la ventana. ¿Copiar el código antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>&amp;Copy and Close</source>
+        <translation>&amp;Copiar y cerrar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+</context>
+<context>
     <name>CodeStyleMenu</name>
     <message>
         <source>Code Style</source>
@@ -377,6 +396,30 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
         <translation>En el estilo %1 una línea de ayuda no puede terminar en &quot;%2&quot;: el comentario seguiría en la siguiente línea de código.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot hold &quot;%2&quot;: a name holds only letters, digits and _.</source>
+        <translation>En el estilo %1 el nombre de una propiedad no puede contener &quot;%2&quot;: un nombre solo contiene letras, dígitos y _.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot hold &quot;%2&quot;: it is the start of the field&apos;s name.</source>
+        <translation>En el estilo %1 un prefijo no puede contener &quot;%2&quot;: es el comienzo del nombre del campo.</translation>
+    </message>
+    <message>
+        <source>In the %1 style &quot;%2&quot; is a reserved word, which cannot be a property&apos;s name.</source>
+        <translation>En el estilo %1 &quot;%2&quot; es una palabra reservada, que no puede ser el nombre de una propiedad.</translation>
+    </message>
+    <message>
+        <source>The list has a property named &quot;%2&quot; already: in the %1 style, names that differ only in case are the same.</source>
+        <translation>La lista ya tiene una propiedad llamada &quot;%2&quot;: en el estilo %1, los nombres que solo difieren en mayúsculas y minúsculas son el mismo.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a name.</source>
+        <translation>En el estilo %1 una propiedad necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a type.</source>
+        <translation>En el estilo %1 una propiedad necesita un tipo.</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,25 @@ Logiciel libre sous licence MIT.</translation>
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>The list has changed since its code was last copied, and it ends when the window closes. Copy the code before closing?</source>
+        <translation>La liste a changé depuis la dernière copie de son code, et elle disparaît à la fermeture de la fenêtre. Copier le code avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Copy and Close</source>
+        <translation>&amp;Copier et fermer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CodeStyleMenu</name>
     <message>
         <source>Code Style</source>
@@ -377,6 +396,30 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
         <translation>Dans le style %1, une ligne d&apos;aide ne peut pas finir par &quot;%2&quot; : le commentaire continuerait sur la ligne de code suivante.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot hold &quot;%2&quot;: a name holds only letters, digits and _.</source>
+        <translation>Dans le style %1, le nom d&apos;une propriété ne peut pas contenir &quot;%2&quot; : un nom ne contient que des lettres, des chiffres et _.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot hold &quot;%2&quot;: it is the start of the field&apos;s name.</source>
+        <translation>Dans le style %1, un préfixe ne peut pas contenir &quot;%2&quot; : il est le début du nom du champ.</translation>
+    </message>
+    <message>
+        <source>In the %1 style &quot;%2&quot; is a reserved word, which cannot be a property&apos;s name.</source>
+        <translation>Dans le style %1, &quot;%2&quot; est un mot réservé, qui ne peut pas être le nom d&apos;une propriété.</translation>
+    </message>
+    <message>
+        <source>The list has a property named &quot;%2&quot; already: in the %1 style, names that differ only in case are the same.</source>
+        <translation>La liste a déjà une propriété nommée &quot;%2&quot; : dans le style %1, des noms qui ne diffèrent que par la casse sont le même nom.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a name.</source>
+        <translation>Dans le style %1, une propriété a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a type.</source>
+        <translation>Dans le style %1, une propriété a besoin d&apos;un type.</translation>
     </message>
 </context>
 <context>

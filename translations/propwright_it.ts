@@ -73,6 +73,25 @@ Software libero con licenza MIT.</translation>
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>The list has changed since its code was last copied, and it ends when the window closes. Copy the code before closing?</source>
+        <translation>L&apos;elenco è cambiato dall&apos;ultima volta che il suo codice è stato copiato, e va perso alla chiusura della finestra. Copiare il codice prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>&amp;Copy and Close</source>
+        <translation>&amp;Copia e chiudi</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CodeStyleMenu</name>
     <message>
         <source>Code Style</source>
@@ -377,6 +396,30 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
         <translation>Nello stile %1 una riga di aiuto non può finire con &quot;%2&quot;: il commento continuerebbe sulla riga di codice successiva.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot hold &quot;%2&quot;: a name holds only letters, digits and _.</source>
+        <translation>Nello stile %1 il nome di una proprietà non può contenere &quot;%2&quot;: un nome contiene solo lettere, cifre e _.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot hold &quot;%2&quot;: it is the start of the field&apos;s name.</source>
+        <translation>Nello stile %1 un prefisso non può contenere &quot;%2&quot;: è l&apos;inizio del nome del campo.</translation>
+    </message>
+    <message>
+        <source>In the %1 style &quot;%2&quot; is a reserved word, which cannot be a property&apos;s name.</source>
+        <translation>Nello stile %1 &quot;%2&quot; è una parola riservata, che non può essere il nome di una proprietà.</translation>
+    </message>
+    <message>
+        <source>The list has a property named &quot;%2&quot; already: in the %1 style, names that differ only in case are the same.</source>
+        <translation>L&apos;elenco ha già una proprietà di nome &quot;%2&quot;: nello stile %1, i nomi che differiscono solo per maiuscole e minuscole sono lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a name.</source>
+        <translation>Nello stile %1 una proprietà ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a type.</source>
+        <translation>Nello stile %1 una proprietà ha bisogno di un tipo.</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,25 @@ Software livre sob a licença MIT.</translation>
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>The list has changed since its code was last copied, and it ends when the window closes. Copy the code before closing?</source>
+        <translation>A lista mudou desde a última vez que seu código foi copiado, e ela se perde quando a janela fecha. Copiar o código antes de fechar?</translation>
+    </message>
+    <message>
+        <source>&amp;Copy and Close</source>
+        <translation>&amp;Copiar e fechar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+</context>
+<context>
     <name>CodeStyleMenu</name>
     <message>
         <source>Code Style</source>
@@ -377,6 +396,30 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     <message>
         <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
         <translation>No estilo %1 uma linha de ajuda não pode terminar em &quot;%2&quot;: o comentário continuaria na próxima linha de código.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot hold &quot;%2&quot;: a name holds only letters, digits and _.</source>
+        <translation>No estilo %1 o nome de uma propriedade não pode conter &quot;%2&quot;: um nome contém só letras, dígitos e _.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot hold &quot;%2&quot;: it is the start of the field&apos;s name.</source>
+        <translation>No estilo %1 um prefixo não pode conter &quot;%2&quot;: ele é o início do nome do campo.</translation>
+    </message>
+    <message>
+        <source>In the %1 style &quot;%2&quot; is a reserved word, which cannot be a property&apos;s name.</source>
+        <translation>No estilo %1 &quot;%2&quot; é uma palavra reservada, que não pode ser o nome de uma propriedade.</translation>
+    </message>
+    <message>
+        <source>The list has a property named &quot;%2&quot; already: in the %1 style, names that differ only in case are the same.</source>
+        <translation>A lista já tem uma propriedade chamada &quot;%2&quot;: no estilo %1, nomes que diferem só em maiúsculas e minúsculas são o mesmo.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a name.</source>
+        <translation>No estilo %1 uma propriedade precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a type.</source>
+        <translation>No estilo %1 uma propriedade precisa de um tipo.</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,25 @@ Free software under the MIT License.</source>
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>The list has changed since its code was last copied, and it ends when the window closes. Copy the code before closing?</source>
+        <translation>Список изменился с тех пор, как его код копировали в последний раз, а при закрытии окна он пропадёт. Скопировать код перед закрытием?</translation>
+    </message>
+    <message>
+        <source>&amp;Copy and Close</source>
+        <translation>&amp;Копировать и закрыть</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
     <name>CodeStyleMenu</name>
     <message>
         <source>Code Style</source>
@@ -377,6 +396,30 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>In the %1 style a help line cannot end in &quot;%2&quot;: the comment would go on over the next line of code.</source>
         <translation>В стиле %1 строка справки не может оканчиваться на &quot;%2&quot;: комментарий продолжился бы на следующей строке кода.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property&apos;s name cannot hold &quot;%2&quot;: a name holds only letters, digits and _.</source>
+        <translation>В стиле %1 имя свойства не может содержать &quot;%2&quot;: имя содержит только буквы, цифры и _.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a prefix cannot hold &quot;%2&quot;: it is the start of the field&apos;s name.</source>
+        <translation>В стиле %1 префикс не может содержать &quot;%2&quot;: с него начинается имя поля.</translation>
+    </message>
+    <message>
+        <source>In the %1 style &quot;%2&quot; is a reserved word, which cannot be a property&apos;s name.</source>
+        <translation>В стиле %1 &quot;%2&quot; — зарезервированное слово, оно не может быть именем свойства.</translation>
+    </message>
+    <message>
+        <source>The list has a property named &quot;%2&quot; already: in the %1 style, names that differ only in case are the same.</source>
+        <translation>В списке уже есть свойство с именем &quot;%2&quot;: в стиле %1 имена, которые отличаются только регистром букв, совпадают.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a name.</source>
+        <translation>В стиле %1 у свойства должно быть имя.</translation>
+    </message>
+    <message>
+        <source>In the %1 style a property needs a type.</source>
+        <translation>В стиле %1 у свойства должен быть тип.</translation>
     </message>
 </context>
 <context>

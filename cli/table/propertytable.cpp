@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 8> Keys = {
+constexpr std::array<QLatin1StringView, 9> Keys = {
     QLatin1StringView("name"),   QLatin1StringView("type"),  QLatin1StringView("default"),
     QLatin1StringView("read"),   QLatin1StringView("write"), QLatin1StringView("help"),
-    QLatin1StringView("prefix"), QLatin1StringView("test")};
+    QLatin1StringView("prefix"), QLatin1StringView("test"),  QLatin1StringView("notify")};
 
 // Qt's parser names the fault; where that is plain, say what would have been right instead.
 QString syntaxMessage(const QJsonParseError& error)
@@ -73,8 +73,11 @@ public:
         const std::vector<qsizetype> starts = jsonElements(m_text, start);
         std::vector<TProperty> properties;
         properties.reserve(starts.size());
-        for (qsizetype i = 0; i < array.size(); ++i)
-            properties.push_back(property(array.at(i), starts.at(i)));
+        ListNames names(m_style);
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            properties.push_back(property(array.at(i), starts.at(i), names));
+            names.add(properties.back().Description);
+        }
         return properties;
     }
 
@@ -85,7 +88,7 @@ private:
         throw TableError(position.line, position.column, message);
     }
 
-    TProperty property(const QJsonValue& value, qsizetype at) const
+    TProperty property(const QJsonValue& value, qsizetype at, const ListNames& names) const
     {
         if (!value.isObject())
             fail(at, QStringLiteral("expected an object for a property"));
@@ -114,13 +117,15 @@ private:
                 p.APrefix = text(v, member);
             else if (member.key == QLatin1StringView("test"))
                 p.ATest = flag(v, member);
+            else if (member.key == QLatin1StringView("notify"))
+                p.ANotify = flag(v, member);
         }
         for (const QLatin1StringView required :
              {QLatin1StringView("name"), QLatin1StringView("type")}) {
             if (!object.contains(required))
                 fail(at, QStringLiteral("expected \"%1\" in this property").arg(required));
         }
-        checkNames(p, at, members);
+        checkNames(p, at, members, names);
         return p;
     }
 
@@ -130,7 +135,7 @@ private:
         for (auto m = members.begin(); m != members.end(); ++m) {
             if (std::find(Keys.begin(), Keys.end(), m->key) == Keys.end())
                 fail(m->keyAt, QStringLiteral("unknown key \"%1\": expected name, type, default, "
-                                              "read, write, help, prefix or test")
+                                              "read, write, help, prefix, test or notify")
                                    .arg(QString::fromUtf8(printable(m->key.toUtf8()))));
             const auto same = [m](const JsonMember& other) { return other.key == m->key; };
             if (std::any_of(members.begin(), m, same))
@@ -146,7 +151,8 @@ private:
     }
 
     // A name is one word, as the code's names are: anything else writes code that cannot
-    // compile. The place is that of the first character that is not a word's.
+    // compile. The place is that of the first character that is not a word's. A style whose
+    // names are its language's identifiers holds them to its own rules instead (checkNames).
     std::string name(const QJsonValue& value, const JsonMember& member) const
     {
         std::string n = text(value, member);
@@ -155,6 +161,8 @@ private:
                                  .arg(member.key);
         if (n.empty())
             fail(member.valueAt, what);
+        if (m_style.hand.names.identifiers)
+            return n;
         const QString decoded = value.toString();
         for (qsizetype i = 0; i < decoded.size(); ++i) {
             const char16_t c = decoded.at(i).unicode();
@@ -210,17 +218,21 @@ private:
         return text.toStdString();
     }
 
-    // The name, the prefix and the help lines as the style's language takes them: no start it
-    // refuses, a field that differs from the name where the two would clash, no comment that
+    // The name, the type, the prefix and the help lines as the style's language takes them:
+    // names that it takes for names, none of them an earlier property's, a type where every field
+    // has one, a field that differs from the name where the two would clash, no comment that
     // would go on over the next line of code. The window says the same in its language and
     // words (ui/services/refusedinputtext.cpp); here the message names the table's key.
-    void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members) const
+    void checkNames(const TProperty& p, qsizetype at, const std::vector<JsonMember>& members,
+                    const ListNames& names) const
     {
-        const std::optional<RefusedPart> refused = refusedPart(m_style, p);
+        const std::optional<RefusedPart> refused = refusedPart(m_style, p, names);
         if (!refused)
             return;
         using Part = RefusedPart::Part;
+        using Rule = RefusedPart::Rule;
         const QLatin1StringView key(refused->part == Part::Name     ? "name"
+                                    : refused->part == Part::Type   ? "type"
                                     : refused->part == Part::Prefix ? "prefix"
                                                                     : "help");
         const auto member = std::find_if(members.begin(), members.end(),
@@ -229,17 +241,46 @@ private:
         if (refused->part == Part::HelpLine)
             place = jsonElements(m_text, place).at(refused->helpLine);
         const QString style = styleName();
-        const QString text =
-            QString::fromUtf8(refused->text.data(), qsizetype(refused->text.size()));
+        // As a terminal may show it: a name can hold control characters.
+        const auto shown = [](std::string_view text) {
+            return QString::fromUtf8(
+                printable(QByteArrayView(text.data(), qsizetype(text.size()))));
+        };
+        const QString text = shown(refused->text);
         switch (refused->rule) {
-        case RefusedPart::Rule::Start:
+        case Rule::Start:
             fail(place, QStringLiteral("\"%1\" may not start with \"%2\" in the %3 style")
                             .arg(key, text, style));
-        case RefusedPart::Rule::NoPrefix:
+        case Rule::Character: {
+            // The place of the character itself, as the text's UTF-16 units count it.
+            const std::string& value = refused->part == Part::Name ? p.Description : p.APrefix;
+            const qsizetype unit =
+                QString::fromUtf8(value.data(), qsizetype(refused->begin)).size();
+            const QString why = refused->part == Part::Name
+                                    ? QStringLiteral("a name holds only letters, digits and _")
+                                    : QStringLiteral("it starts the field's name");
+            fail(jsonStringUnit(m_text, place, unit),
+                 QStringLiteral("\"%1\" may not hold \"%2\" in the %3 style: %4")
+                     .arg(key, text, style, why));
+        }
+        case Rule::Keyword:
+            fail(place, QStringLiteral("\"%1\" may not be the reserved word \"%2\" in the %3 style")
+                            .arg(key, text, style));
+        case Rule::Taken:
+            fail(place,
+                 QStringLiteral("\"%1\" \"%2\" is the name of property %3 (\"%4\") already: the %5 "
+                                "style does not tell names apart by case")
+                     .arg(key, shown(p.Description), QString::number(refused->other + 1), text,
+                          style));
+        case Rule::Missing:
+            fail(place, QStringLiteral("expected a %1 for \"%1\": the %2 style writes every field "
+                                       "with one")
+                            .arg(key, style));
+        case Rule::NoPrefix:
             fail(place, QStringLiteral("expected a prefix: in the %1 style a field without one "
                                        "has the property's name")
                             .arg(style));
-        case RefusedPart::Rule::Continues:
+        case Rule::Continues:
             fail(place, QStringLiteral("a line of \"help\" may not end in \"%1\" in the %2 style: "
                                        "the comment would go on over the next line of code")
                             .arg(text, style));
@@ -319,7 +360,8 @@ QByteArray writePropertyTable(const std::vector<TProperty>& properties)
         addMember(out, "write", flag(p.AWrite));
         addMember(out, "help", helpLines(p.Help));
         addMember(out, "prefix", quoted(p.APrefix));
-        addMember(out, "test", flag(p.ATest), Last);
+        addMember(out, "test", flag(p.ATest));
+        addMember(out, "notify", flag(p.ANotify), Last);
         out += "    }";
     }
     return out + "\n]\n";

@@ -12,8 +12,8 @@
 class QString;
 
 // The property table as JSON: an array with one object per record, keys name, type, default,
-// read, write, help (an array of lines), prefix and test. Only name and type must be given; the
-// others start as the window's inputs do. Texts are UTF-8 and kept exactly.
+// read, write, help (an array of lines), prefix, test and notify. Only name and type must be
+// given; the others start as the window's inputs do. Texts are UTF-8 and kept exactly.
 
 // Why a table cannot be read, and where in its text (line and column from 1).
 class TableError : public std::runtime_error

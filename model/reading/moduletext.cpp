@@ -1,6 +1,7 @@
 #include "model/reading/moduletext.h"
 
 #include "model/reading/headerstyle.h"
+#include "model/styles/styletable.h"
 #include "model/text/folding.h"
 #include "model/text/windows1252.h"
 
@@ -13,7 +14,7 @@ using folding::endsFolded;
 using folding::sameFolded;
 using folding::startsFolded;
 
-constexpr std::size_t StyleCount = 3;
+constexpr std::size_t StyleCount = codestyles::codeStyleTable.size();
 
 std::size_t lineCount(const Module& module)
 {
@@ -87,6 +88,10 @@ ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse)
 {
     if (const std::optional<CodeStyleId> told = headerStyle(utf8))
         return read(utf8, codeStyle(*told));
+    // VB.NET has no module grammar yet: code read while it is in use is read as the default
+    // style reads it.
+    if (inUse == CodeStyleId::VbNet)
+        inUse = defaultCodeStyle().id;
     ChosenModule best = read(utf8, codeStyle(inUse));
     const std::array<bool, StyleCount> shown = shownStyles(best.module);
     for (const CodeStyle& style : codeStyles()) {

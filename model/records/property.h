@@ -15,6 +15,7 @@ struct TProperty
     bool AWrite = false;           // a setter Sub is generated
     bool ATest = false;            // the setter assigns only when the value changed
     std::string APrefix;           // put in front of the name to name the backing field
+    bool ANotify = false;          // the setter tells the class's listeners of each change
 
     friend bool operator==(const TProperty&, const TProperty&) = default;
 };

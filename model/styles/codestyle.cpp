@@ -1,5 +1,6 @@
 #include "model/styles/codestyle.h"
 
+#include "model/records/property.h"
 #include "model/styles/styletable.h"
 #include "model/text/folding.h"
 #include "model/text/spaces.h"
@@ -101,12 +102,6 @@ std::string_view procedureType(const CodeStyle& style, std::string_view type)
     return !plain.empty() && isFixedString(leftTrimmed(type)) ? plain : type;
 }
 
-bool refusesNameStart(const CodeStyle& style, std::string_view text)
-{
-    return !text.empty() &&
-           style.hand.refusedNameStarts.find(text.front()) != std::string_view::npos;
-}
-
 bool continuesComment(const CodeStyle& style, std::string_view helpLine)
 {
     const std::string_view mark = style.hand.lineContinuation;
@@ -125,4 +120,30 @@ bool setsWithSet(const CodeStyle& style, std::string_view type, std::string_view
     constexpr std::string_view made = "New";
     return folding::startsFolded(value, made) && value.size() > made.size() &&
            (value[made.size()] == ' ' || value[made.size()] == '\t');
+}
+
+bool makesNewOfType(std::string_view type, std::string_view value)
+{
+    constexpr std::string_view made = "New";
+    if (type.empty() || !folding::startsFolded(value, made) || value.size() == made.size() ||
+        !isSpace(value[made.size()]))
+        return false;
+    const std::string_view rest = leftTrimmed(value.substr(made.size()));
+    if (!folding::startsFolded(rest, type))
+        return false;
+    const std::string_view after = rest.substr(type.size());
+    if (after.empty() || isSpace(after.front()))
+        return true;
+    if (after.front() != '(')
+        return false;
+    // "(Of" gives the type arguments of another type.
+    const std::string_view inside = leftTrimmed(after.substr(1));
+    constexpr std::string_view of = "Of";
+    return !(folding::startsFolded(inside, of) &&
+             (inside.size() == of.size() || isSpace(inside[of.size()])));
+}
+
+bool notifiesChanges(const CodeStyle& style, const TProperty& p)
+{
+    return p.ANotify && p.AWrite && style.hasEvents();
 }

@@ -3,12 +3,29 @@
 #include "model/styles/grammar.h"
 #include "model/styles/lexicon.h"
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
+struct TProperty;
+
 // The dialects the property code is written in, in the order of the style table. The first is
 // the default: a user who never picks a style gets its text.
-enum class CodeStyleId { SubGetSet, Vba, Gambas };
+enum class CodeStyleId { SubGetSet, Vba, Gambas, VbNet };
+
+// A line that a style writes as it stands, its depth in indents.
+struct FixedLine
+{
+    std::size_t depth = 0;
+    std::string_view text{};
+};
+
+// A character of a help line that the style's comments hold only as another text ("&lt;").
+struct TextEscape
+{
+    char character;
+    std::string_view replacement;
+};
 
 // The texts a style writes around a property's own texts. The writer and the exact reader
 // both take them from here. A literal that a style does not use is empty.
@@ -46,6 +63,26 @@ struct CodeLiterals
     // What a getter gives and a setter takes for a field of a fixed-length "String * n", where
     // the language allows the length for fields only; empty where the procedures take the type.
     std::string_view fixedStringInProcedures{};
+    // A property written as one block: the head, the name, "as" and the type, then the getter
+    // and the setter inside it (their heads without the name: "Get", "Set(value As T)"), then
+    // its end; the help lines stand above the block. Empty where a property is its procedures.
+    std::string_view blockHead{};      // with a getter and a setter
+    std::string_view readBlockHead{};  // with only a getter
+    std::string_view writeBlockHead{}; // with only a setter
+    std::string_view endBlock{};
+    // Help lines as a documentation comment: these lines around them, and the characters that
+    // the comment's markup keeps for itself written as their escapes.
+    std::string_view helpOpen{};
+    std::string_view helpClose{};
+    std::span<const TextEscape> helpEscapes{};
+    // Change notification, where a setter writes it: lines written once at the top of the code
+    // and once after the declarations when a record notifies, and the statement that a setter
+    // ends a change with, the property's name between head and tail. Empty where the language
+    // has no events.
+    std::span<const FixedLine> notifyTop{};
+    std::span<const FixedLine> notifyMembers{};
+    std::string_view raiseHead{};
+    std::string_view raiseTail{};
 };
 
 // The setter's literals that name its parameter, for a property whose name or field has the
@@ -73,6 +110,9 @@ struct CodeArrangement
     // The getter gives back its field by assigning it to the property's name, not with
     // "returned" alone: "[Set] Name = field".
     bool getterAssignsName = false;
+    // A default that makes a new object of the field's own type stands in the type's place:
+    // "As New T()", not "As T = New T()".
+    bool newDefaultAsType = false;
 };
 
 // How a getter's or a setter's head is written by hand: modifiers in any number, one of the
@@ -97,6 +137,19 @@ struct ModuleHeader
     std::span<const std::string_view> firstLines{}; // "' Gambas class file"
 };
 
+// The names that a language takes for a property and its field, which Create and the command
+// line hold its names to. Without identifiers (the default style) any name is written as given.
+struct NameShape
+{
+    // A name is an identifier: a letter or one of otherStarts, then letters, digits and "_"; no
+    // keyword of the lexicon and no other property's name, in any case. A field's name may hold
+    // the lexicon's name marks too ("$" of "$sName").
+    bool identifiers = false;
+    bool lettersBeyondAscii = false; // a letter of any script is a letter (VBA's code pages)
+    std::string_view otherStarts{};  // what a name may start with besides a letter: "_"
+    bool typeRequired = false;       // every field is declared with a type
+};
+
 // What the reader by meaning takes for the style's lines besides the literals' own shapes:
 // keywords in any case, any spaces between the parts, comments after the code.
 struct HandShapes
@@ -119,9 +172,9 @@ struct HandShapes
     std::string_view fieldPrefix = "m_";
     std::string_view fieldSigil{};
     std::string_view untypedListType{};
-    // The characters that the language starts no name with ("_" in VBA), and whether a field
-    // with the property's own name clashes with it (the getter would call itself).
-    std::string_view refusedNameStarts{};
+    // The names that the language takes, and whether a field with the property's own name
+    // clashes with it (the getter would call itself).
+    NameShape names{};
     bool fieldNeedsPrefix = false;
     // What a line that the language continues on the next ends in, after a space or a tab ("_"
     // in VBA, where a comment goes on too): a help line never ends so.
@@ -165,7 +218,9 @@ struct CodeStyle
     Grammar grammar; // the statements that the module parser tells apart
 
     bool hasPropertyLines() const { return !literals.property.empty(); }
+    bool hasPropertyBlocks() const { return !literals.blockHead.empty(); }
     bool hasInitializer() const { return !literals.initializer.empty(); }
+    bool hasEvents() const { return !literals.raiseHead.empty(); }
 };
 
 // Every style, the default first.
@@ -195,9 +250,13 @@ bool showsChangeTest(const CodeStyle& style, std::string_view type);
 // new object ("New Collection"), which a Variant field holds as an object.
 bool setsWithSet(const CodeStyle& style, std::string_view type, std::string_view value);
 
-// Whether the style's language refuses a name, or a field's prefix, that starts as the text
-// does.
-bool refusesNameStart(const CodeStyle& style, std::string_view text);
+// Whether a value makes a new object of the type itself: "New T", "New T(1)", "New T With ...",
+// in any case; not "New T(Of U)" of a type "T", which is another type.
+bool makesNewOfType(std::string_view type, std::string_view value);
+
+// Whether the style's setter of the record tells of each change: it notifies, has a setter,
+// and the style's language has events.
+bool notifiesChanges(const CodeStyle& style, const TProperty& p);
 
 // Whether a help line would carry its comment over the next line of code.
 bool continuesComment(const CodeStyle& style, std::string_view helpLine);

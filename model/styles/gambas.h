@@ -22,6 +22,10 @@ inline constexpr std::string_view gambasProcedures[] = {"Function", "Sub", "Proc
 inline constexpr std::string_view gambasEnds[] = {"End", "End Sub", "End Function"};
 inline constexpr std::string_view gambasIfEnds[] = {"End If", "Endif"};
 
+// The event that a notifying setter raises with the property's name, declared at the top.
+inline constexpr FixedLine gambasNotifyTop[] = {{0, "Event PropertyChanged(Name As String)"},
+                                                {0, ""}};
+
 inline constexpr CodeStyle gambas = {
     CodeStyleId::Gambas,
     "Gambas",
@@ -51,6 +55,9 @@ inline constexpr CodeStyle gambas = {
         .property = "Property ",
         .readProperty = "Property Read ",
         .writeProperty = "Property Write ",
+        .notifyTop = gambasNotifyTop,
+        .raiseHead = "Raise PropertyChanged(\"",
+        .raiseTail = "\")",
     },
     {},
     {.emptyLineAfterEachPart = true},
@@ -65,6 +72,7 @@ inline constexpr CodeStyle gambas = {
         .header = {.firstLines = gambasHeaderLines},
         .fieldPrefix = "$",
         .fieldSigil = "$",
+        .names = {.identifiers = true, .otherStarts = "_", .typeRequired = true},
         .fieldNeedsPrefix = true,
     },
     {

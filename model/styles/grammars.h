@@ -107,4 +107,7 @@ inline constexpr Grammar gambasGrammar{
     .headerFirstLines = gambasHeaderLines,
 };
 
+// VB.NET: no module grammar yet; its text is not read back.
+inline constexpr Grammar vbnetGrammar{};
+
 } // namespace codestyles

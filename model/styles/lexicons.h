@@ -125,4 +125,49 @@ inline constexpr Lexicon gambasLexicon{
     .directives = true,
 };
 
+// VB.NET's reserved keywords as the language reference lists them; its unreserved ones (From,
+// Strict, Async...) may name a program's elements and are no keywords here.
+// clang-format off
+inline constexpr std::string_view vbnetKeywords[] = {
+    "AddHandler", "AddressOf", "Alias", "And", "AndAlso", "As", "Boolean", "ByRef", "Byte", "ByVal",
+    "Call", "Case", "Catch", "CBool", "CByte", "CChar", "CDate", "CDbl", "CDec", "Char", "CInt",
+    "Class", "CLng", "CObj", "Const", "Continue", "CSByte", "CShort", "CSng", "CStr", "CType",
+    "CUInt", "CULng", "CUShort", "Date", "Decimal", "Declare", "Default", "Delegate", "Dim",
+    "DirectCast", "Do", "Double", "Each", "Else", "ElseIf", "End", "EndIf", "Enum", "Erase",
+    "Error", "Event", "Exit", "False", "Finally", "For", "Friend", "Function", "Get", "GetType",
+    "GetXMLNamespace", "Global", "GoSub", "GoTo", "Handles", "If", "Implements", "Imports", "In",
+    "Inherits", "Integer", "Interface", "Is", "IsNot", "Let", "Lib", "Like", "Long", "Loop", "Me",
+    "Mod", "Module", "MustInherit", "MustOverride", "MyBase", "MyClass", "NameOf", "Namespace",
+    "Narrowing", "New", "Next", "Not", "Nothing", "NotInheritable", "NotOverridable", "Object",
+    "Of", "On", "Operator", "Option", "Optional", "Or", "OrElse", "Out", "Overloads", "Overridable",
+    "Overrides", "ParamArray", "Partial", "Private", "Property", "Protected", "Public",
+    "RaiseEvent", "ReadOnly", "ReDim", "REM", "RemoveHandler", "Resume", "Return", "SByte",
+    "Select", "Set", "Shadows", "Shared", "Short", "Single", "Static", "Step", "Stop", "String",
+    "Structure", "Sub", "SyncLock", "Then", "Throw", "To", "True", "Try", "TryCast", "TypeOf",
+    "UInteger", "ULong", "UShort", "Using", "Variant", "Wend", "When", "While", "Widening", "With",
+    "WithEvents", "WriteOnly", "Xor"};
+// clang-format on
+static_assert(sortedFolded(vbnetKeywords));
+
+inline constexpr std::string_view vbnetOperators[] = {
+    "<>", "<=", ">=", ":=", "+=", "-=", "*=", "/=", "\\=", "^=", "&=", "<<", ">>", "<<=", ">>="};
+
+// VB.NET: as VBA, "[escaped]" names, date literals, " _" continuation, "Rem" and directives; no
+// comment that " _" continues, no file-number statements.
+inline constexpr Lexicon vbnetLexicon{
+    .keywords = vbnetKeywords,
+    .operators = vbnetOperators,
+    .typeSuffixes = "%&!#@$",
+    .numberSuffixes = "%&!#@",
+    .radixLetters = "HhOoBb",
+    .bracketNames = true,
+    .leadingDotNumbers = true,
+    .doubledQuotes = true,
+    .dateLiterals = true,
+    .lineContinuation = true,
+    .remComments = true,
+    .directives = true,
+    .colonSeparates = true,
+};
+
 } // namespace codestyles

@@ -4,6 +4,7 @@
 #include "model/styles/gambas.h"
 #include "model/styles/subgetset.h"
 #include "model/styles/vba.h"
+#include "model/styles/vbnet.h"
 
 #include <array>
 #include <cstddef>
@@ -13,7 +14,7 @@
 // the styles.
 namespace codestyles {
 
-inline constexpr std::array<CodeStyle, 3> codeStyleTable = {subGetSet, vba, gambas};
+inline constexpr std::array<CodeStyle, 4> codeStyleTable = {subGetSet, vba, gambas, vbnet};
 
 // A style's id is its row.
 constexpr bool idsAreRows()

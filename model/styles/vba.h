@@ -35,6 +35,10 @@ inline constexpr std::string_view vbaIfEnds[] = {"End If", "Endif"};
 // starts with.
 inline constexpr std::string_view vbaHeaderKeywords[] = {"VERSION", "Attribute", "Option"};
 
+// The event that a notifying setter raises with the property's name, declared at the top.
+inline constexpr FixedLine vbaNotifyTop[] = {
+    {0, "Public Event PropertyChanged(ByVal Name As String)"}, {0, ""}};
+
 inline constexpr CodeStyle vba = {
     CodeStyleId::Vba,
     "VBA / VB6",
@@ -68,6 +72,9 @@ inline constexpr CodeStyle vba = {
         .initializer = "Private Sub Class_Initialize()",
         .endInitializer = "End Sub",
         .fixedStringInProcedures = "String",
+        .notifyTop = vbaNotifyTop,
+        .raiseHead = "RaiseEvent PropertyChanged(\"",
+        .raiseTail = "\")",
     },
     {
         .usualName = "value",
@@ -88,7 +95,7 @@ inline constexpr CodeStyle vba = {
                    .blockStart = vbaHeaderBlockStart,
                    .blockEnd = vbaHeaderBlockEnd},
         .untypedListType = "Variant",
-        .refusedNameStarts = "_",
+        .names = {.identifiers = true, .lettersBeyondAscii = true, .typeRequired = true},
         .fieldNeedsPrefix = true,
         .lineContinuation = "_",
     },

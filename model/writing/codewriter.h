@@ -5,6 +5,7 @@
 #include "model/text/folding.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ public:
     {
         if (properties.begin() == properties.end())
             return;
+        // The class's events are declared once, for the setters that tell of a change.
+        const bool notifies =
+            std::any_of(properties.begin(), properties.end(),
+                        [this](const TProperty& p) { return notifiesChanges(style(), p); });
+        if (notifies)
+            fixedLines(literals().notifyTop);
         if (style().hasPropertyLines()) {
             for (const TProperty& p : properties)
                 propertyLine(p);
@@ -48,6 +55,8 @@ public:
         }
         if (arrangement().emptyLineAfterEachPart)
             endLine();
+        if (notifies)
+            fixedLines(literals().notifyMembers);
         if (style().hasInitializer())
             initializer(properties);
         for (const TProperty& p : properties)
@@ -57,6 +66,10 @@ public:
     // One property's getter and setter with the empty lines that go with them.
     void subs(const TProperty& p)
     {
+        if (style().hasPropertyBlocks()) {
+            block(p);
+            return;
+        }
         const bool object = isObject(p.AType);
         const bool either = holdsEitherKind(style(), p.AType);
         const bool afterEach = arrangement().emptyLineAfterEachPart;
@@ -80,6 +93,10 @@ public:
 private:
     void declaration(const TProperty& p)
     {
+        if (arrangement().newDefaultAsType && makesNewOfType(p.AType, p.DefaultValue)) {
+            line(literals().declaration, p.APrefix, p.Description, literals().as, p.DefaultValue);
+            return;
+        }
         put(literals().declaration, p.APrefix, p.Description, literals().as, p.AType);
         // Without an initializer, the default follows the type.
         if (!style().hasInitializer() && !p.DefaultValue.empty())
@@ -116,67 +133,121 @@ private:
              p.Description, literals().as, p.AType);
     }
 
-    void getter(const TProperty& p, bool object, bool either)
+    // A property as one block, its getter and setter inside, and an empty line after it.
+    void block(const TProperty& p)
     {
-        if (!style().hasPropertyLines())
-            help(p);
-        line(literals().getterHead, p.Description, literals().getterType,
-             procedureType(style(), p.AType));
-        const std::string_view indent = style().indent;
-        if (either && !eitherKind().isObjectHead.empty()) {
-            line(indent, eitherKind().isObjectHead, p.APrefix, p.Description,
-                 eitherKind().isObjectTail);
-            giveBack(p, true, indent);
-            line(indent, eitherKind().otherwise);
-            giveBack(p, false, indent);
-            line(indent, literals().endIf);
-        } else {
-            giveBack(p, object, {});
-        }
-        line(literals().endGetter);
+        if (!p.ARead && !p.AWrite)
+            return;
+        help(p);
+        line(p.ARead ? (p.AWrite ? literals().blockHead : literals().readBlockHead)
+                     : literals().writeBlockHead,
+             p.Description, literals().as, procedureType(style(), p.AType));
+        const bool object = isObject(p.AType);
+        const bool either = holdsEitherKind(style(), p.AType);
+        if (p.ARead)
+            getter(p, object, either);
+        if (p.AWrite)
+            setter(p, object, either);
+        line(literals().endBlock);
+        endLine();
     }
 
-    // The getter's line that gives back the field, one level further in than deeper.
-    void giveBack(const TProperty& p, bool object, std::string_view deeper)
+    void getter(const TProperty& p, bool object, bool either)
+    {
+        // Inside a block the getter is one level in, and the block's head names the property.
+        const std::string_view outer = procedureIndent();
+        if (style().hasPropertyBlocks())
+            line(outer, literals().getterHead);
+        else {
+            if (!style().hasPropertyLines())
+                help(p);
+            line(literals().getterHead, p.Description, literals().getterType,
+                 procedureType(style(), p.AType));
+        }
+        const std::string_view indent = style().indent;
+        if (either && !eitherKind().isObjectHead.empty()) {
+            line(outer, indent, eitherKind().isObjectHead, p.APrefix, p.Description,
+                 eitherKind().isObjectTail);
+            giveBack(p, true, outer, indent);
+            line(outer, indent, eitherKind().otherwise);
+            giveBack(p, false, outer, indent);
+            line(outer, indent, literals().endIf);
+        } else {
+            giveBack(p, object, outer, {});
+        }
+        line(outer, literals().endGetter);
+    }
+
+    // The getter's line that gives back the field, one level further in than outer and deeper.
+    void giveBack(const TProperty& p, bool object, std::string_view outer, std::string_view deeper)
     {
         if (arrangement().getterAssignsName)
-            line(deeper, style().indent, set(object), p.Description, literals().returned, p.APrefix,
-                 p.Description);
+            line(outer, deeper, style().indent, set(object), p.Description, literals().returned,
+                 p.APrefix, p.Description);
         else
-            line(deeper, style().indent, literals().returned, p.APrefix, p.Description);
+            line(outer, deeper, style().indent, literals().returned, p.APrefix, p.Description);
     }
 
     void setter(const TProperty& p, bool object, bool either)
     {
-        if (!style().hasPropertyLines())
-            help(p);
         // The parameter never has the property's or the field's name.
         const RenamedParameter& renamed = style().renamedParameter;
         const bool rename = renamesParameter(style(), p.APrefix, p.Description);
         const auto parameter = [&](std::string_view usual, std::string_view other) {
             return rename ? other : usual;
         };
-        line(object ? literals().objectSetterHead : literals().setterHead, p.Description,
-             parameter(literals().setterType, renamed.setterType), procedureType(style(), p.AType),
-             literals().setterEnd);
+        const std::string_view head = object ? literals().objectSetterHead : literals().setterHead;
+        const std::string_view outer = procedureIndent();
+        if (style().hasPropertyBlocks())
+            line(outer, head, parameter(literals().setterType, renamed.setterType),
+                 procedureType(style(), p.AType), literals().setterEnd);
+        else {
+            if (!style().hasPropertyLines())
+                help(p);
+            line(head, p.Description, parameter(literals().setterType, renamed.setterType),
+                 procedureType(style(), p.AType), literals().setterEnd);
+        }
+        const std::string_view indent = style().indent;
         const std::string_view assignment = parameter(literals().assignment, renamed.assignment);
+        const bool notifies = notifiesChanges(style(), p);
         // A value of either kind has the style's test for both kinds, or none.
         if (p.ATest && (!either || !eitherKind().testHead.empty())) {
             if (either)
-                line(style().indent, eitherKind().testHead, p.APrefix, p.Description,
+                line(outer, indent, eitherKind().testHead, p.APrefix, p.Description,
                      parameter(eitherKind().testMiddle, renamed.eitherTestMiddle), p.APrefix,
                      p.Description, parameter(eitherKind().testTail, renamed.eitherTestTail));
             else
-                line(style().indent, object ? literals().objectTestHead : literals().testHead,
+                line(outer, indent, object ? literals().objectTestHead : literals().testHead,
                      p.APrefix, p.Description,
                      object ? parameter(literals().objectTestTail, renamed.objectTestTail)
                             : parameter(literals().testTail, renamed.testTail));
-            line(style().indent, style().indent, set(object), p.APrefix, p.Description, assignment);
-            line(style().indent, literals().endIf);
+            line(outer, indent, indent, set(object), p.APrefix, p.Description, assignment);
+            // Told once a change, after it.
+            if (notifies)
+                line(outer, indent, indent, literals().raiseHead, p.Description,
+                     literals().raiseTail);
+            line(outer, indent, literals().endIf);
         } else {
-            line(style().indent, set(object), p.APrefix, p.Description, assignment);
+            line(outer, indent, set(object), p.APrefix, p.Description, assignment);
+            if (notifies)
+                line(outer, indent, literals().raiseHead, p.Description, literals().raiseTail);
         }
-        line(literals().endSetter);
+        line(outer, literals().endSetter);
+    }
+
+    // How far in a getter and a setter stand: one level inside a block.
+    std::string_view procedureIndent() const
+    {
+        return style().hasPropertyBlocks() ? style().indent : std::string_view();
+    }
+
+    void fixedLines(std::span<const FixedLine> lines)
+    {
+        for (const FixedLine& l : lines) {
+            for (std::size_t d = 0; d < l.depth; ++d)
+                put(style().indent);
+            line(l.text);
+        }
     }
 
     bool isValueType(std::string_view type) const
@@ -196,12 +267,42 @@ private:
 
     void help(const TProperty& p)
     {
+        if (p.Help.empty())
+            return;
+        if (!literals().helpOpen.empty())
+            line(literals().helpOpen);
         for (const std::string& h : p.Help) {
-            if (h.empty())
+            if (h.empty()) {
                 line(literals().emptyHelp);
-            else
-                line(literals().help, h);
+            } else {
+                put(literals().help);
+                escaped(h);
+                endLine();
+            }
         }
+        if (!literals().helpClose.empty())
+            line(literals().helpClose);
+    }
+
+    // A help line with the characters that the style's comments keep for themselves escaped.
+    void escaped(std::string_view text)
+    {
+        const std::span<const TextEscape> escapes = literals().helpEscapes;
+        if (escapes.empty()) {
+            put(text);
+            return;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            for (const TextEscape& e : escapes) {
+                if (text[i] == e.character) {
+                    put(text.substr(kept, i - kept), e.replacement);
+                    kept = i + 1;
+                    break;
+                }
+            }
+        }
+        put(text.substr(kept));
     }
 
     template <typename... Parts>

@@ -111,7 +111,8 @@ const QByteArray SizeJson = "[\n"
                             "            \"gets/sets\"\n"
                             "        ],\n"
                             "        \"prefix\": \"m_\",\n"
-                            "        \"test\": true\n"
+                            "        \"test\": true,\n"
+                            "        \"notify\": false\n"
                             "    }\n"
                             "]\n";
 const QByteArray SizeTable = "[{\"name\": \"Size\", \"type\": \"Long\", \"default\": \"1\"}]";
@@ -150,6 +151,28 @@ const QByteArray SizeGambasCode = "'' gets/sets\n"
                                   "  Endif\n"
                                   "End\n"
                                   "\n";
+
+const QByteArray SizeVbNetCode = "Private m_Size As Long = 1\r\n"
+                                 "\r\n"
+                                 "''' <summary>\r\n"
+                                 "''' gets/sets\r\n"
+                                 "''' </summary>\r\n"
+                                 "Public Property Size As Long\r\n"
+                                 "    Get\r\n"
+                                 "        Return m_Size\r\n"
+                                 "    End Get\r\n"
+                                 "    Set(value As Long)\r\n"
+                                 "        If m_Size <> value Then\r\n"
+                                 "            m_Size = value\r\n"
+                                 "        End If\r\n"
+                                 "    End Set\r\n"
+                                 "End Property\r\n"
+                                 "\r\n";
+
+// A table whose record notifies of its changes.
+const QByteArray NotifyTable =
+    "[{\"name\": \"N\", \"type\": \"Long\", \"read\": false, \"help\": [], "
+    "\"notify\": true}]";
 
 QByteArray crlf(QByteArray text)
 {
@@ -216,7 +239,8 @@ void CliTest::conversions_data()
                       "            \"é€😀\"\n"
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
-                      "        \"test\": true\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
                       "    },\n"
                       "    {\n"
                       "        \"name\": \"n\",\n"
@@ -226,7 +250,8 @@ void CliTest::conversions_data()
                       "        \"write\": false,\n"
                       "        \"help\": [],\n"
                       "        \"prefix\": \"\",\n"
-                      "        \"test\": false\n"
+                      "        \"test\": false,\n"
+                      "        \"notify\": false\n"
                       "    }\n"
                       "]\n")
         << QByteArray() << 0;
@@ -245,7 +270,8 @@ void CliTest::conversions_data()
                       "            \"\xEF\xBB\xBFh\"\n"
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
-                      "        \"test\": true\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
                       "    }\n"
                       "]\n")
         << QByteArray() << 0;
@@ -266,6 +292,49 @@ void CliTest::conversions_data()
     QTest::newRow("--style gambas with --lf: LF still")
         << QStringList{"--lf", "--style", "gambas"} << SizeTable << SizeGambasCode << QByteArray()
         << 0;
+    QTest::newRow("--style vbnet, CR LF")
+        << QStringList{"--style", "vbnet"} << SizeTable << SizeVbNetCode << QByteArray() << 0;
+    // notify is false when left out, and kept by --to-json.
+    QTest::newRow("table to JSON: notify kept") << QStringList{"--to-json"} << NotifyTable
+                                                << QByteArray("[\n"
+                                                              "    {\n"
+                                                              "        \"name\": \"N\",\n"
+                                                              "        \"type\": \"Long\",\n"
+                                                              "        \"default\": \"\",\n"
+                                                              "        \"read\": false,\n"
+                                                              "        \"write\": true,\n"
+                                                              "        \"help\": [],\n"
+                                                              "        \"prefix\": \"m_\",\n"
+                                                              "        \"test\": true,\n"
+                                                              "        \"notify\": true\n"
+                                                              "    }\n"
+                                                              "]\n")
+                                                << QByteArray() << 0;
+    // The default style has no events: notify is taken and has no effect there.
+    QTest::newRow("notify in the default style has no effect")
+        << QStringList{"--lf"} << NotifyTable
+        << QByteArray("Private m_N As Long\n"
+                      "\n"
+                      "Sub setN(value As Long)\n"
+                      "\tIf m_N<>value Then 'lets see if its changed\n"
+                      "\t\tm_N = value\n"
+                      "\tEnd If\n"
+                      "End Sub\n")
+        << QByteArray() << 0;
+    QTest::newRow("notify in the VBA style raises the class's event")
+        << QStringList{"--style", "vba", "--lf"} << NotifyTable
+        << QByteArray("Public Event PropertyChanged(ByVal Name As String)\n"
+                      "\n"
+                      "Private m_N As Long\n"
+                      "\n"
+                      "Public Property Let N(ByVal value As Long)\n"
+                      "    If m_N <> value Then\n"
+                      "        m_N = value\n"
+                      "        RaiseEvent PropertyChanged(\"N\")\n"
+                      "    End If\n"
+                      "End Property\n"
+                      "\n")
+        << QByteArray() << 0;
     QTest::newRow("table file to JSON: a normalised table unchanged")
         << QStringList{"--to-json", "table.json"} << QByteArray() << dataFile("table.json")
         << QByteArray() << 0;
@@ -305,7 +374,7 @@ void CliTest::tableErrors_data()
     error("missing type", "[{\"name\": \"a\"}]", "<stdin>:1:2: expected \"type\" in this property");
     error("unknown key", "[{\"name\": \"a\", \"type\": \"b\", \"defualt\": \"1\"}]",
           "<stdin>:1:29: unknown key \"defualt\": expected name, type, default, read, write, "
-          "help, prefix or test");
+          "help, prefix, test or notify");
     error("key given twice", "[{\"name\": \"a\", \"type\": \"b\", \"name\": \"c\"}]",
           "<stdin>:1:29: \"name\" is given twice");
     error("key given twice, once escaped",
@@ -357,6 +426,43 @@ void CliTest::tableErrors_data()
                "[{\"name\": \"A\", \"type\": \"T\", \"help\": [\"a_\", \"see below \\t_\"]}]",
                "<stdin>:1:44: a line of \"help\" may not end in \"_\" in the VBA / VB6 style: the "
                "comment would go on over the next line of code");
+    styleError("VB.NET: an empty prefix", "vbnet",
+               "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"\"}]",
+               "<stdin>:1:39: expected a prefix: in the VB.NET style a field without one has the "
+               "property's name");
+    // A name is one of the language's identifiers, no reserved word and no earlier property's
+    // name in any case; every field has a type. The place is the character at fault, else the
+    // value.
+    styleError("VBA: a digit first", "vba", "[{\"name\": \"1abc\", \"type\": \"T\"}]",
+               "<stdin>:1:11: \"name\" may not start with \"1\" in the VBA / VB6 style");
+    styleError("VBA: a hyphen", "vba", "[{\"name\": \"a-b\", \"type\": \"T\"}]",
+               "<stdin>:1:13: \"name\" may not hold \"-\" in the VBA / VB6 style: a name holds "
+               "only letters, digits and _");
+    styleError("VBA: an emoji after letters beyond ASCII", "vba",
+               "[{\"name\": \"Größe😀\", \"type\": \"T\"}]",
+               "<stdin>:1:17: \"name\" may not hold \"😀\" in the VBA / VB6 style: a name holds "
+               "only letters, digits and _");
+    styleError("Gambas: a letter beyond ASCII, escaped", "gambas",
+               "[{\"name\": \"Gr\\u00f6\", \"type\": \"T\"}]",
+               "<stdin>:1:14: \"name\" may not hold \"ö\" in the Gambas style: a name holds only "
+               "letters, digits and _");
+    styleError("VBA: a reserved word", "vba", "[{\"name\": \"dim\", \"type\": \"T\"}]",
+               "<stdin>:1:11: \"name\" may not be the reserved word \"dim\" in the VBA / VB6 "
+               "style");
+    styleError("VBA: an earlier property's name in other case", "vba",
+               "[{\"name\": \"Count\", \"type\": \"T\"},\n {\"name\": \"COUNT\", \"type\": \"T\"}]",
+               "<stdin>:2:11: \"name\" \"COUNT\" is the name of property 1 (\"Count\") already: "
+               "the VBA / VB6 style does not tell names apart by case");
+    styleError("Gambas: an empty type", "gambas", "[{\"name\": \"A\", \"type\": \"\"}]",
+               "<stdin>:1:24: expected a type for \"type\": the Gambas style writes every field "
+               "with one");
+    styleError("VB.NET: a reserved word", "vbnet", "[{\"name\": \"AddHandler\", \"type\": \"T\"}]",
+               "<stdin>:1:11: \"name\" may not be the reserved word \"AddHandler\" in the VB.NET "
+               "style");
+    styleError("VBA: a hyphen in the prefix", "vba",
+               "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"m-\"}]",
+               "<stdin>:1:41: \"prefix\" may not hold \"-\" in the VBA / VB6 style: it starts the "
+               "field's name");
     styleError("Gambas: an empty prefix", "gambas",
                "[{\"name\": \"A\", \"type\": \"T\", \"prefix\": \"\"}]",
                "<stdin>:1:39: expected a prefix: in the Gambas style a field without one has the "
@@ -381,8 +487,10 @@ void CliTest::tableErrors_data()
     error("unknown key with control characters, shown escaped",
           "[{\"name\": \"a\", \"type\": \"b\", \"\\u001b[2J\\u0085x\": 1}]",
           "<stdin>:1:29: unknown key \"\\x1b[2J\\u{85}x\": expected name, type, default, read, "
-          "write, help, prefix or test");
+          "write, help, prefix, test or notify");
 
+    error("notify not a boolean", "[{\"name\": \"a\", \"type\": \"b\", \"notify\": \"yes\"}]",
+          "<stdin>:1:39: expected true or false for \"notify\"");
     error("error in a later property: nothing written",
           "[{\"name\": \"a\", \"type\": \"b\"},\n {\"name\": \"c\", \"type\": \"d\", \"test\": 1}]",
           "<stdin>:2:37: expected true or false for \"test\"");
@@ -460,11 +568,13 @@ void CliTest::codeReading_data()
         << QByteArray(
                "[\n    {\n        \"name\": \"B\",\n        \"type\": \"String\",\n"
                "        \"default\": \"\",\n        \"read\": false,\n        \"write\": false,\n"
-               "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": true\n    "
+               "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": true,\n"
+               "        \"notify\": false\n    "
                "},\n"
                "    {\n        \"name\": \"A\",\n        \"type\": \"Long\",\n"
                "        \"default\": \"\",\n        \"read\": false,\n        \"write\": false,\n"
-               "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": true\n    "
+               "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": true,\n"
+               "        \"notify\": false\n    "
                "}\n]\n")
         << QByteArray() << 0;
     // A line separator ends a comment line: what follows it is a line of its own, a statement.
@@ -475,7 +585,7 @@ void CliTest::codeReading_data()
                       "        \"default\": \"\",\n        \"read\": false,\n        \"write\": "
                       "false,\n"
                       "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": "
-                      "true\n    }\n]\n")
+                      "true,\n        \"notify\": false\n    }\n]\n")
         << QByteArray("<stdin>: also in the class: 1 statement not read\n") << 0;
     // A class module as its editor exports it: what the list cannot keep is noted, and the
     // description becomes the help line.
@@ -521,7 +631,7 @@ void CliTest::codeReading_data()
                       "        \"default\": \"\",\n        \"read\": false,\n        \"write\": "
                       "false,\n"
                       "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": "
-                      "true\n    }\n]\n")
+                      "true,\n        \"notify\": false\n    }\n]\n")
         << QByteArray("<stdin>: read as Windows-1252: the text is not UTF-8\n") << 0;
     // What a terminal would take for a command is shown escaped: a name that reorders text on
     // screen, or holds a control character that Windows-1252 gives.
@@ -557,7 +667,8 @@ void CliTest::codeReading_data()
                       "            \"how many\"\n"
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
-                      "        \"test\": true\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
                       "    },\n"
                       "    {\n"
                       "        \"name\": \"total\",\n"
@@ -569,7 +680,8 @@ void CliTest::codeReading_data()
                       "            \"how many\"\n"
                       "        ],\n"
                       "        \"prefix\": \"_\",\n"
-                      "        \"test\": true\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
                       "    },\n"
                       "    {\n"
                       "        \"name\": \"fOther\",\n"
@@ -581,7 +693,8 @@ void CliTest::codeReading_data()
                       "            \"gets/sets\"\n"
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
-                      "        \"test\": true\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
                       "    }\n"
                       "]\n")
         << fieldsReport << 0;
@@ -623,7 +736,8 @@ void CliTest::codeReading_data()
                       "            \"gets/sets\"\n"
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
-                      "        \"test\": true\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
                       "    },\n"
                       "    {\n"
                       "        \"name\": \"Count\",\n"
@@ -635,7 +749,8 @@ void CliTest::codeReading_data()
                       "            \"gets/sets\"\n"
                       "        ],\n"
                       "        \"prefix\": \"m\",\n"
-                      "        \"test\": true\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
                       "    }\n"
                       "]\n")
         << QByteArray("<stdin>:1: field m_Size not made a property: a property of the class "
@@ -668,7 +783,7 @@ void CliTest::usage_data()
         "Usage: propwright-gen [options] [file]\n"
         "Writes the property code of a JSON property table, or reads it back from code text.\n"
         "The table is an array of objects with the keys name and type (required), default,\n"
-        "read, write, help, prefix and test.\n"
+        "read, write, help, prefix, test and notify.\n"
         "\n"
         "Options:\n"
         "  -h, --help      Shows this help.\n"
@@ -676,9 +791,9 @@ void CliTest::usage_data()
         "  --from-code     Reads code text instead of a JSON table.\n"
         "  --to-json       Writes the JSON table instead of code text.\n"
         "  --style <name>  Writes the code in a style: sub (Sub get/set, the default),\n"
-        "                  vba (VBA / VB6) or gambas. With --from-code, the style the\n"
-        "                  code was read in unless given; the given style is also\n"
-        "                  preferred where the code reads as well in another.\n"
+        "                  vba (VBA / VB6), gambas or vbnet (VB.NET). With --from-code,\n"
+        "                  the style the code was read in unless given; the given style\n"
+        "                  is also preferred where the code reads as well in another.\n"
         "  --lf            Ends code lines with LF instead of CR LF.\n"
         "  --strict        With --from-code: fails when a property or a field of the\n"
         "                  text is not taken.\n"
@@ -700,7 +815,8 @@ void CliTest::usage_data()
         << QByteArray("propwright-gen: Unknown option 'frm-code'.\n") << 2;
     QTest::newRow("unknown style: nothing written")
         << QStringList{"--style", "VBA"} << SizeTable << QByteArray()
-        << QByteArray("propwright-gen: unknown style \"VBA\": expected sub, vba or gambas\n") << 2;
+        << QByteArray("propwright-gen: unknown style \"VBA\": expected sub, vba, gambas or vbnet\n")
+        << 2;
     QTest::newRow("--style without a name")
         << QStringList{"table.json", "--style"} << QByteArray() << QByteArray()
         << QByteArray("propwright-gen: Missing value after '--style'.\n") << 2;

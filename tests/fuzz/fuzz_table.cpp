@@ -30,14 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArrayView json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkEcho(json);
-    std::vector<TProperty> table;
-    try {
-        table = readPropertyTable(json);
-    } catch (const TableError& error) {
-        require(error.line() >= 1 && error.column() >= 1);
-        require(error.line() <= json.count('\n') + json.count('\r') + 1);
-        return 0;
+    // In every style: the VBA and Gambas styles hold the names to their languages' rules.
+    for (const CodeStyle& style : codeStyles()) {
+        std::vector<TProperty> table;
+        try {
+            table = readPropertyTable(json, style);
+        } catch (const TableError& error) {
+            require(error.line() >= 1 && error.column() >= 1);
+            require(error.line() <= json.count('\n') + json.count('\r') + 1);
+            continue;
+        }
+        require(readPropertyTable(writePropertyTable(table), style) == table);
     }
-    require(readPropertyTable(writePropertyTable(table)) == table);
     return 0;
 }

@@ -1,12 +1,18 @@
 // Writes random property tables of Gambas's own types, every shape, and a Main module that
 // checks what the generated classes do: each readable property gives its default, each value
-// written reads back, and the change test lets a new value in. gambas_test.sh turns the tables
-// into classes with propwright-gen and runs the project.
+// written reads back, the change test lets a new value in, and a notifying setter raises
+// PropertyChanged with the property's name once per change, counted by a Listener object
+// attached to the class. gambas_test.sh turns the tables into classes with propwright-gen and
+// runs the project.
+//
+// Two values in a row are equal, for "<>" and the Variant's test alike, only when their texts
+// are: so whether a write is a change is told from the texts.
 //
 // A Variant takes values of every kind in turn, each after one that "<>" finds equal to it or
 // cannot compare it with: Null then "" (Null = "" is True), 5 then "5", an object then a text.
 // Its value read back is checked for its TypeOf as well.
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -45,7 +51,7 @@ struct Property
     const GambasType* type;
     std::string defaultValue;
     std::vector<std::string> help;
-    bool read, write, test;
+    bool read, write, test, notify;
     std::string prefix;
 };
 
@@ -70,6 +76,7 @@ public:
             p.read = pick(2);
             p.write = pick(2);
             p.test = pick(2);
+            p.notify = pick(2);
             p.prefix = one(prefixes);
         }
         return properties;
@@ -109,7 +116,8 @@ void writeTable(std::ostream& out, const std::vector<Property>& properties)
         out << "  {\"name\": " << json(p.name) << ", \"type\": " << json(p.type->name)
             << ", \"default\": " << json(p.defaultValue) << ", \"read\": " << json(p.read)
             << ", \"write\": " << json(p.write) << ", \"test\": " << json(p.test)
-            << ", \"prefix\": " << json(p.prefix) << ", \"help\": [";
+            << ", \"notify\": " << json(p.notify) << ", \"prefix\": " << json(p.prefix)
+            << ", \"help\": [";
         for (std::size_t h = 0; h < p.help.size(); ++h)
             out << (h ? ", " : "") << json(p.help[h]);
         out << "]}" << (i + 1 < properties.size() ? "," : "") << '\n';
@@ -126,14 +134,24 @@ std::string quoted(const std::string& text)
     return out;
 }
 
-// The check of one class: its properties' starting values, then writes and reads.
+bool notifies(const Property& p)
+{
+    return p.notify && p.write;
+}
+
+// The check of one class: its properties' starting values, then writes and reads, with what a
+// Listener attached to the class heard of each write where a property notifies.
 void writeCheck(std::ostream& out, const std::string& className,
                 const std::vector<Property>& properties)
 {
+    const bool observed = std::any_of(properties.begin(), properties.end(), notifies);
     out << "\nPrivate Sub Check" << className << "()\n"
         << "  Dim hThing As New " << className << "\n"
         << "  Dim hFirst As New Collection\n"
-        << "  Dim hSecond As New Collection\n\n";
+        << "  Dim hSecond As New Collection\n"
+        << "  Dim hHeard As New Listener\n\n";
+    if (observed)
+        out << "  Object.Attach(hThing, hHeard, \"Thing\")\n";
     for (const Property& p : properties) {
         const std::string what = className + "." + p.name;
         const std::string value = "hThing." + p.name;
@@ -154,15 +172,27 @@ void writeCheck(std::ostream& out, const std::string& className,
                     << ", \"" << what << " starts at its default\")\n";
         }
         if (p.write) {
+            std::string before = p.defaultValue.empty() ? p.type->unset : p.defaultValue;
             // Each value twice: the change test lets the new value in and keeps it when it
             // comes again.
             for (const std::string& v : p.type->values) {
                 for (int time = 0; time < 2; ++time) {
+                    const bool changes = !p.test || (time == 0 && v != before);
+                    const bool tells = notifies(p) && changes;
+                    const std::string step = what + " = " + quoted(v) + (time ? " again" : "") +
+                                             (p.test ? " (change test on)" : "");
+                    if (observed)
+                        out << "  hHeard.Clear()\n";
                     out << "  " << value << " = " << v << "\n";
+                    if (observed)
+                        out << "  Expect(hHeard.Count = " << (tells ? 1 : 0)
+                            << (tells ? " And hHeard.Name = \"" + p.name + "\"" : std::string())
+                            << ", \"" << step << (tells ? " is told once" : " is not told")
+                            << "\")\n";
                     if (p.read)
-                        out << "  Expect(" << reads(v) << ", \"" << what << " reads back "
-                            << quoted(v) << "\")\n";
+                        out << "  Expect(" << reads(v) << ", \"" << step << " reads back\")\n";
                 }
+                before = v;
             }
         }
     }

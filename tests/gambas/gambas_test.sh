@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Generated Gambas classes, compiled by Gambas's own compiler and run by its interpreter:
 # random property tables (gambas_cases) written as classes by propwright-gen --style gambas
-# into a small project, with a Main module that checks what they do.
+# into a small project, with a Main module that checks what they do and a Listener class that
+# counts the events they raise.
 # Usage: gambas_test.sh PROPWRIGHT_GEN GAMBAS_CASES GBC3 GBX3
 set -euo pipefail
 
@@ -19,6 +20,23 @@ project=$work/project
 mkdir -p "$work/tables" "$project/.src"
 printf '# Gambas Project File 3.0\nTitle=PropwrightCheck\nStartup=Main\n' >"$project/.project"
 "$cases" "$work/tables" "$project/.src/Main.module" "$seed"
+# What a class told since the last Clear, attached to it as its observer named Thing.
+cat >"$project/.src/Listener.class" <<'LISTENER'
+' Gambas class file
+
+Public Count As Integer
+Public Name As String
+
+Public Sub Thing_PropertyChanged(sName As String)
+  Inc Count
+  Name = sName
+End
+
+Public Sub Clear()
+  Count = 0
+  Name = ""
+End
+LISTENER
 for table in "$work/tables"/*.json; do
     class=$(basename "$table" .json)
     {
@@ -42,4 +60,4 @@ if ! output=$("$gbx3" "$project" 2>&1) || [ "$output" != ok ]; then
     echo "$output"
     exit 1
 fi
-echo "$(ls "$work/tables" | wc -l) classes compiled and checked"
+echo "$(ls "$work/tables" | wc -l) classes compiled and checked, $(grep -c 'Raise PropertyChanged' "$project"/.src/Class*.class | awk -F: '{ n += $2 } END { print n }') notifying setters among them"

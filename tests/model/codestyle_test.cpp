@@ -200,6 +200,72 @@ const StyleCase styleCases[] = {
      "    Set m_Value = NewValue\r\n"
      "End Property\r\n"
      "\r\n"},
+    // Each notifying setter raises the class's one event after its change; the others do not.
+    {"vba_notify_raises_after_each_change",
+     CodeStyleId::Vba,
+     {record("Count", "Long", "0", {}, true, true, true, "m_", true),
+      record("Data", "Variant", "", {}, false, true, true, "m_", true),
+      record("Items", "Collection", "", {}, false, true, true, "m_", true),
+      record("Quiet", "Long", "", {}, false, true, false),
+      record("Shown", "Long", "", {}, true, false, false, "m_", true)},
+     "Public Event PropertyChanged(ByVal Name As String)\r\n"
+     "\r\n"
+     "Private m_Count As Long\r\n"
+     "Private m_Data As Variant\r\n"
+     "Private m_Items As Collection\r\n"
+     "Private m_Quiet As Long\r\n"
+     "Private m_Shown As Long\r\n"
+     "\r\n"
+     "Private Sub Class_Initialize()\r\n"
+     "    m_Count = 0\r\n"
+     "End Sub\r\n"
+     "\r\n"
+     "Public Property Get Count() As Long\r\n"
+     "    Count = m_Count\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Let Count(ByVal value As Long)\r\n"
+     "    If m_Count <> value Then\r\n"
+     "        m_Count = value\r\n"
+     "        RaiseEvent PropertyChanged(\"Count\")\r\n"
+     "    End If\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Let Data(ByVal value As Variant)\r\n"
+     "    m_Data = value\r\n"
+     "    RaiseEvent PropertyChanged(\"Data\")\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Set Data(ByVal value As Variant)\r\n"
+     "    Set m_Data = value\r\n"
+     "    RaiseEvent PropertyChanged(\"Data\")\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Set Items(ByVal value As Collection)\r\n"
+     "    If Not m_Items Is value Then\r\n"
+     "        Set m_Items = value\r\n"
+     "        RaiseEvent PropertyChanged(\"Items\")\r\n"
+     "    End If\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Let Quiet(ByVal value As Long)\r\n"
+     "    m_Quiet = value\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Get Shown() As Long\r\n"
+     "    Shown = m_Shown\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    // Without a setter there is nothing to tell: no event either.
+    {"vba_notify_without_a_setter_declares_no_event",
+     CodeStyleId::Vba,
+     {record("Shown", "Long", "", {}, true, false, true, "m_", true)},
+     "Private m_Shown As Long\r\n"
+     "\r\n"
+     "Public Property Get Shown() As Long\r\n"
+     "    Shown = m_Shown\r\n"
+     "End Property\r\n"
+     "\r\n"},
     {"gambas_empty_list_gives_empty_text", CodeStyleId::Gambas, {}, ""},
     // A Variant's change test compares the kinds first: "<>" raises for an object against a
     // value, and finds Null and "" equal.
@@ -293,12 +359,330 @@ const StyleCase styleCases[] = {
      "  Items = Value\n"
      "End\n"
      "\n"},
+    {"gambas_notify_raises_after_each_change",
+     CodeStyleId::Gambas,
+     {record("Count", "Integer", "0", {"gets/sets"}, true, true, true, "$", true),
+      record("Tag", "Variant", "", {}, false, true, true, "$", true),
+      record("Name", "String", "", {}, false, true, false, "$", true),
+      record("Quiet", "Float", "", {}, false, true, true, "$")},
+     "Event PropertyChanged(Name As String)\n"
+     "\n"
+     "'' gets/sets\n"
+     "Property Count As Integer\n"
+     "Property Write Tag As Variant\n"
+     "Property Write Name As String\n"
+     "Property Write Quiet As Float\n"
+     "\n"
+     "Private $Count As Integer = 0\n"
+     "Private $Tag As Variant\n"
+     "Private $Name As String\n"
+     "Private $Quiet As Float\n"
+     "\n"
+     "Private Function Count_Read() As Integer\n"
+     "  Return $Count\n"
+     "End\n"
+     "\n"
+     "Private Sub Count_Write(Value As Integer)\n"
+     "  If $Count <> Value Then\n"
+     "    $Count = Value\n"
+     "    Raise PropertyChanged(\"Count\")\n"
+     "  Endif\n"
+     "End\n"
+     "\n"
+     "Private Sub Tag_Write(Value As Variant)\n"
+     "  If TypeOf($Tag) <> TypeOf(Value) Or If $Tag <> Value Then\n"
+     "    $Tag = Value\n"
+     "    Raise PropertyChanged(\"Tag\")\n"
+     "  Endif\n"
+     "End\n"
+     "\n"
+     "Private Sub Name_Write(Value As String)\n"
+     "  $Name = Value\n"
+     "  Raise PropertyChanged(\"Name\")\n"
+     "End\n"
+     "\n"
+     "Private Sub Quiet_Write(Value As Float)\n"
+     "  If $Quiet <> Value Then\n"
+     "    $Quiet = Value\n"
+     "  Endif\n"
+     "End\n"
+     "\n"},
     {"gambas_neither_alone",
      CodeStyleId::Gambas,
      {record("Flag", "Boolean", "", {}, false, false, false)},
      "\n"
      "Private m_Flag As Boolean\n"
      "\n"},
+    {"vbnet_empty_list_gives_empty_text", CodeStyleId::VbNet, {}, ""},
+    // ReadOnly and WriteOnly where a block has one procedure; none for a field alone.
+    {"vbnet_every_shape",
+     CodeStyleId::VbNet,
+     {record("Count", "Integer", "0", {"gets/sets"}, true, true, true, "_"),
+      record("Title", "String", "", {"shown on top", ""}, true, false, false, "_"),
+      record("Secret", "Double", "1.5", {}, false, true, true, "p"),
+      record("Flag", "Boolean", "True", {"unused"}, false, false, true, "_"),
+      record("Ratio", "single", "", {}, true, true, false, "m_")},
+     "Private _Count As Integer = 0\r\n"
+     "Private _Title As String\r\n"
+     "Private pSecret As Double = 1.5\r\n"
+     "Private _Flag As Boolean = True\r\n"
+     "Private m_Ratio As single\r\n"
+     "\r\n"
+     "''' <summary>\r\n"
+     "''' gets/sets\r\n"
+     "''' </summary>\r\n"
+     "Public Property Count As Integer\r\n"
+     "    Get\r\n"
+     "        Return _Count\r\n"
+     "    End Get\r\n"
+     "    Set(value As Integer)\r\n"
+     "        If _Count <> value Then\r\n"
+     "            _Count = value\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "''' <summary>\r\n"
+     "''' shown on top\r\n"
+     "'''\r\n"
+     "''' </summary>\r\n"
+     "Public ReadOnly Property Title As String\r\n"
+     "    Get\r\n"
+     "        Return _Title\r\n"
+     "    End Get\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public WriteOnly Property Secret As Double\r\n"
+     "    Set(value As Double)\r\n"
+     "        If pSecret <> value Then\r\n"
+     "            pSecret = value\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Ratio As single\r\n"
+     "    Get\r\n"
+     "        Return m_Ratio\r\n"
+     "    End Get\r\n"
+     "    Set(value As single)\r\n"
+     "        m_Ratio = value\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    // "<>" on a Nullable gives Nothing when a side is Nothing, and If takes it for False: any
+    // type but the value types compares with Object.Equals.
+    {"vbnet_objects_and_nullables_compare_with_equals",
+     CodeStyleId::VbNet,
+     {record("Items", "System.Collections.Generic.List(Of String)",
+             "New System.Collections.Generic.List(Of String)()", {}, true, true, true, "_"),
+      record("Tag", "Object", "", {}, false, true, true, "_"),
+      record("Stamp", "Integer?", "", {}, false, true, true, "_"),
+      record("When", "system.datetime", "", {}, false, true, true, "_")},
+     "Private _Items As New System.Collections.Generic.List(Of String)()\r\n"
+     "Private _Tag As Object\r\n"
+     "Private _Stamp As Integer?\r\n"
+     "Private _When As system.datetime\r\n"
+     "\r\n"
+     "Public Property Items As System.Collections.Generic.List(Of String)\r\n"
+     "    Get\r\n"
+     "        Return _Items\r\n"
+     "    End Get\r\n"
+     "    Set(value As System.Collections.Generic.List(Of String))\r\n"
+     "        If Not Object.Equals(_Items, value) Then\r\n"
+     "            _Items = value\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public WriteOnly Property Tag As Object\r\n"
+     "    Set(value As Object)\r\n"
+     "        If Not Object.Equals(_Tag, value) Then\r\n"
+     "            _Tag = value\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public WriteOnly Property Stamp As Integer?\r\n"
+     "    Set(value As Integer?)\r\n"
+     "        If Not Object.Equals(_Stamp, value) Then\r\n"
+     "            _Stamp = value\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public WriteOnly Property When As system.datetime\r\n"
+     "    Set(value As system.datetime)\r\n"
+     "        If _When <> value Then\r\n"
+     "            _When = value\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    // "As New" only makes an object of the field's own type: another type's New stays a
+    // default after the type.
+    {"vbnet_new_default_stands_for_the_type_only_when_it_is_that_type",
+     CodeStyleId::VbNet,
+     {record("A", "System.Collections.Generic.IList(Of String)",
+             "New System.Collections.Generic.List(Of String)()", {}, false, false, false, "_"),
+      record("B", "List", "New List(Of Integer)", {}, false, false, false, "_"),
+      record("C", "Point", "new point With {.X = 1}", {}, false, false, false, "_"),
+      record("D", "Point", "New Point", {}, false, false, false, "_"),
+      record("E", "Object", "Nothing", {}, false, false, false, "_")},
+     "Private _A As System.Collections.Generic.IList(Of String) = New "
+     "System.Collections.Generic.List(Of String)()\r\n"
+     "Private _B As List = New List(Of Integer)\r\n"
+     "Private _C As new point With {.X = 1}\r\n"
+     "Private _D As New Point\r\n"
+     "Private _E As Object = Nothing\r\n"
+     "\r\n"},
+    // The documentation comment's markup: "<", ">" and "&" as their escapes, quotes as they are.
+    {"vbnet_help_lines_escape_the_markup",
+     CodeStyleId::VbNet,
+     {record("Count", "Integer", "", {"a < b && c > d", "<summary>", "it's \"quoted\""}, true,
+             false, false, "_")},
+     "Private _Count As Integer\r\n"
+     "\r\n"
+     "''' <summary>\r\n"
+     "''' a &lt; b &amp;&amp; c &gt; d\r\n"
+     "''' &lt;summary&gt;\r\n"
+     "''' it's \"quoted\"\r\n"
+     "''' </summary>\r\n"
+     "Public ReadOnly Property Count As Integer\r\n"
+     "    Get\r\n"
+     "        Return _Count\r\n"
+     "    End Get\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    // The language ignores case: a property or field named value in any case renames the
+    // parameter, which would hide it.
+    {"vbnet_parameter_renamed_where_a_name_is_value",
+     CodeStyleId::VbNet,
+     {record("VALUE", "Long", "", {}, false, true, true, "_", true),
+      record("lue", "Object", "", {}, false, true, true, "va"),
+      record("Values", "Long", "", {}, false, true, false, "_")},
+     "Implements System.ComponentModel.INotifyPropertyChanged\r\n"
+     "\r\n"
+     "Private _VALUE As Long\r\n"
+     "Private value As Object\r\n"
+     "Private _Values As Long\r\n"
+     "\r\n"
+     "Public Event PropertyChanged As System.ComponentModel.PropertyChangedEventHandler "
+     "Implements System.ComponentModel.INotifyPropertyChanged.PropertyChanged\r\n"
+     "\r\n"
+     "Protected Overridable Sub OnPropertyChanged(name As String)\r\n"
+     "    RaiseEvent PropertyChanged(Me, New "
+     "System.ComponentModel.PropertyChangedEventArgs(name))\r\n"
+     "End Sub\r\n"
+     "\r\n"
+     "Public WriteOnly Property VALUE As Long\r\n"
+     "    Set(NewValue As Long)\r\n"
+     "        If _VALUE <> NewValue Then\r\n"
+     "            _VALUE = NewValue\r\n"
+     "            OnPropertyChanged(NameOf(VALUE))\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public WriteOnly Property lue As Object\r\n"
+     "    Set(NewValue As Object)\r\n"
+     "        If Not Object.Equals(value, NewValue) Then\r\n"
+     "            value = NewValue\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public WriteOnly Property Values As Long\r\n"
+     "    Set(value As Long)\r\n"
+     "        _Values = value\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    // The interface first, as the language wants Implements right after the Class line; the
+    // event and the Sub that raises it after the fields; each notifying setter calls it once a
+    // change, after the change test where there is one.
+    {"vbnet_notify_implements_the_interface_once",
+     CodeStyleId::VbNet,
+     {record("Count", "Integer", "0", {"gets/sets"}, true, true, true, "_", true),
+      record("Name", "String", "", {}, true, true, false, "_", true),
+      record("Tag", "Object", "", {}, false, true, true, "_", true),
+      record("Shown", "Long", "", {}, true, false, true, "_", true),
+      record("Quiet", "Long", "", {}, false, true, true, "_")},
+     "Implements System.ComponentModel.INotifyPropertyChanged\r\n"
+     "\r\n"
+     "Private _Count As Integer = 0\r\n"
+     "Private _Name As String\r\n"
+     "Private _Tag As Object\r\n"
+     "Private _Shown As Long\r\n"
+     "Private _Quiet As Long\r\n"
+     "\r\n"
+     "Public Event PropertyChanged As System.ComponentModel.PropertyChangedEventHandler "
+     "Implements System.ComponentModel.INotifyPropertyChanged.PropertyChanged\r\n"
+     "\r\n"
+     "Protected Overridable Sub OnPropertyChanged(name As String)\r\n"
+     "    RaiseEvent PropertyChanged(Me, New "
+     "System.ComponentModel.PropertyChangedEventArgs(name))\r\n"
+     "End Sub\r\n"
+     "\r\n"
+     "''' <summary>\r\n"
+     "''' gets/sets\r\n"
+     "''' </summary>\r\n"
+     "Public Property Count As Integer\r\n"
+     "    Get\r\n"
+     "        Return _Count\r\n"
+     "    End Get\r\n"
+     "    Set(value As Integer)\r\n"
+     "        If _Count <> value Then\r\n"
+     "            _Count = value\r\n"
+     "            OnPropertyChanged(NameOf(Count))\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public Property Name As String\r\n"
+     "    Get\r\n"
+     "        Return _Name\r\n"
+     "    End Get\r\n"
+     "    Set(value As String)\r\n"
+     "        _Name = value\r\n"
+     "        OnPropertyChanged(NameOf(Name))\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public WriteOnly Property Tag As Object\r\n"
+     "    Set(value As Object)\r\n"
+     "        If Not Object.Equals(_Tag, value) Then\r\n"
+     "            _Tag = value\r\n"
+     "            OnPropertyChanged(NameOf(Tag))\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public ReadOnly Property Shown As Long\r\n"
+     "    Get\r\n"
+     "        Return _Shown\r\n"
+     "    End Get\r\n"
+     "End Property\r\n"
+     "\r\n"
+     "Public WriteOnly Property Quiet As Long\r\n"
+     "    Set(value As Long)\r\n"
+     "        If _Quiet <> value Then\r\n"
+     "            _Quiet = value\r\n"
+     "        End If\r\n"
+     "    End Set\r\n"
+     "End Property\r\n"
+     "\r\n"},
+    // A record that notifies without a setter tells nothing: the class implements nothing.
+    {"vbnet_notify_without_a_setter_implements_nothing",
+     CodeStyleId::VbNet,
+     {record("Shown", "Long", "", {}, true, false, true, "_", true)},
+     "Private _Shown As Long\r\n"
+     "\r\n"
+     "Public ReadOnly Property Shown As Long\r\n"
+     "    Get\r\n"
+     "        Return _Shown\r\n"
+     "    End Get\r\n"
+     "End Property\r\n"
+     "\r\n"},
 };
 
 class GenerateStyledCode : public testing::TestWithParam<StyleCase>
@@ -335,7 +719,7 @@ TEST(CodeStyles, AreNamedAndListTheirTypes)
         const auto list = codeStyle(id).types;
         return Types(list.begin(), list.end());
     };
-    ASSERT_EQ(codeStyles().size(), 3u);
+    ASSERT_EQ(codeStyles().size(), 4u);
     EXPECT_EQ(&defaultCodeStyle(), &codeStyles()[0]);
 
     EXPECT_EQ(codeStyle(CodeStyleId::SubGetSet).name, "Sub get/set");
@@ -364,6 +748,15 @@ TEST(CodeStyles, AreNamedAndListTheirTypes)
     EXPECT_EQ(types(CodeStyleId::Gambas),
               (Types{"Boolean", "Byte", "Collection", "Date", "Float", "Integer", "Long", "Object",
                      "Pointer", "Short", "Single", "String", "Variant"}));
+
+    EXPECT_EQ(codeStyle(CodeStyleId::VbNet).name, "VB.NET");
+    EXPECT_EQ(codeStyle(CodeStyleId::VbNet).lineBreak, "\r\n");
+    EXPECT_EQ(codeStyle(CodeStyleId::VbNet).indent, "    ");
+    EXPECT_EQ(
+        types(CodeStyleId::VbNet),
+        (Types{"Boolean", "Byte", "Char", "Date", "Decimal", "Double", "Integer", "Long", "Object",
+               "Short", "Single", "String", "System.Collections.Generic.List(Of String)",
+               "System.Guid", "System.TimeSpan"}));
 }
 
 TEST(CodeStyles, AreFoundByTheirCommandNames)
@@ -371,6 +764,7 @@ TEST(CodeStyles, AreFoundByTheirCommandNames)
     EXPECT_EQ(findCodeStyle("sub"), &codeStyle(CodeStyleId::SubGetSet));
     EXPECT_EQ(findCodeStyle("vba"), &codeStyle(CodeStyleId::Vba));
     EXPECT_EQ(findCodeStyle("gambas"), &codeStyle(CodeStyleId::Gambas));
+    EXPECT_EQ(findCodeStyle("vbnet"), &codeStyle(CodeStyleId::VbNet));
     EXPECT_EQ(findCodeStyle("VBA"), nullptr);
     EXPECT_EQ(findCodeStyle(""), nullptr);
 }
@@ -409,6 +803,69 @@ INSTANTIATE_TEST_SUITE_P(Types, ObjectTypes,
                              return name + "_" + std::to_string(info.index);
                          });
 
+// In VB.NET "<>" serves the types whose "<>" compares values: any other is compared with
+// Object.Equals, a Nullable and an enum included.
+class VbNetObjectTypes : public testing::TestWithParam<ObjectCase>
+{
+};
+
+TEST_P(VbNetObjectTypes, AreComparedWithEqualsUnlessValues)
+{
+    EXPECT_EQ(isObjectType(codeStyle(CodeStyleId::VbNet), GetParam().type), GetParam().object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, VbNetObjectTypes,
+    testing::Values(ObjectCase{"Integer", false}, ObjectCase{"ULONG", false},
+                    ObjectCase{"decimal", false}, ObjectCase{"Char", false},
+                    ObjectCase{"String", false}, ObjectCase{"Date", false},
+                    ObjectCase{"System.DateTime", false}, ObjectCase{"System.Guid", false},
+                    ObjectCase{"system.timespan", false}, ObjectCase{"Integer?", true},
+                    ObjectCase{"System.Nullable(Of Integer)", true}, ObjectCase{"Object", true},
+                    ObjectCase{"System.Collections.Generic.List(Of String)", true},
+                    ObjectCase{"DayOfWeek", true}, ObjectCase{"Integer()", true},
+                    ObjectCase{"Strings", true}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string_view(info.param.type))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
+
+struct NewCase
+{
+    const char* name;
+    const char* type;
+    const char* value;
+    bool makes;
+};
+
+class NewOfType : public testing::TestWithParam<NewCase>
+{
+};
+
+TEST_P(NewOfType, IsAValueThatMakesTheTypeItself)
+{
+    EXPECT_EQ(makesNewOfType(GetParam().type, GetParam().value), GetParam().makes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NewOfType,
+    testing::Values(NewCase{"bare", "Point", "New Point", true},
+                    NewCase{"arguments", "Point", "New Point(1, 2)", true},
+                    NewCase{"any_case_and_spaces", "Point", "new  POINT", true},
+                    NewCase{"initializer", "Point", "New Point With {.X = 1}", true},
+                    NewCase{"generic", "List(Of String)", "New List(Of String)()", true},
+                    NewCase{"type_arguments_of_another_type", "List", "New List(Of String)", false},
+                    NewCase{"type_arguments_after_spaces", "List", "New List( of String)", false},
+                    NewCase{"a_longer_name", "Point", "New Points", false},
+                    NewCase{"another_type", "IList(Of String)", "New List(Of String)()", false},
+                    NewCase{"no_new", "Point", "Point", false},
+                    NewCase{"newest", "Point", "Newest Point", false},
+                    NewCase{"new_alone", "Point", "New", false},
+                    NewCase{"empty_type", "", "New Point", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The lines of a record's getter and setter, which the window scrolls to after a Create.
 TEST(GenerateStyledCode, CountsTheLinesOfARecordsSubs)
 {
@@ -426,4 +883,14 @@ TEST(GenerateStyledCode, CountsTheLinesOfARecordsSubs)
     EXPECT_EQ(subsLineCount(both, gambas), 10u);
     EXPECT_EQ(subsLineCount(readOnly, gambas), 4u);
     EXPECT_EQ(subsLineCount(neither, gambas), 0u);
+    // VB.NET's block: the help between its summary lines, the head, Get, Set, End Property
+    // and the empty line.
+    const CodeStyle& vbnet = codeStyle(CodeStyleId::VbNet);
+    EXPECT_EQ(subsLineCount(both, vbnet), 14u);
+    EXPECT_EQ(subsLineCount(readOnly, vbnet), 6u);
+    EXPECT_EQ(subsLineCount(writeOnly, vbnet), 6u);
+    EXPECT_EQ(subsLineCount(neither, vbnet), 0u);
+    TProperty notifying = both;
+    notifying.ANotify = true;
+    EXPECT_EQ(subsLineCount(notifying, vbnet), 15u);
 }

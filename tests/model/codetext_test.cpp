@@ -75,6 +75,22 @@ const CodeCase codeCases[] = {
      "\t\tCount = value\r\n"
      "\tEnd If\r\n"
      "End Sub\r\n"},
+    // The style has no events: a record that notifies is written as one that does not.
+    {"notify_has_no_effect",
+     {record("Count", "Int", "", {}, false, true, true, "m_", true),
+      record("Name", "String", "", {}, false, true, false, "m_", true)},
+     "Private m_Name As String\r\n"
+     "Private m_Count As Int\r\n"
+     "\r\n"
+     "Sub setCount(value As Int)\r\n"
+     "\tIf m_Count<>value Then 'lets see if its changed\r\n"
+     "\t\tm_Count = value\r\n"
+     "\tEnd If\r\n"
+     "End Sub\r\n"
+     "\r\n"
+     "Sub setName(value As String)\r\n"
+     "\tm_Name = value\r\n"
+     "End Sub\r\n"},
     {"default_of_one_space_is_not_empty",
      {record("X", "String", " ", {}, false, false, false)},
      "Private m_X As String= \r\n"

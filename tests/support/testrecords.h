@@ -8,10 +8,10 @@
 #include <vector>
 
 // A record as the tests write one, in the order of the inputs: name, type, default, help lines,
-// read, write, change test; the prefix m_ unless told.
+// read, write, change test; the prefix m_ unless told, and no change notification.
 inline TProperty record(std::string name, std::string type, std::string defaultValue,
                         std::vector<std::string> help, bool read, bool write, bool test,
-                        std::string prefix = "m_")
+                        std::string prefix = "m_", bool notify = false)
 {
     return TProperty{std::move(name),
                      std::move(defaultValue),
@@ -20,7 +20,8 @@ inline TProperty record(std::string name, std::string type, std::string defaultV
                      read,
                      write,
                      test,
-                     std::move(prefix)};
+                     std::move(prefix),
+                     notify};
 }
 
 // A list of the records, in their order.

@@ -193,7 +193,7 @@ void CodeStyleTest::menuOpensFromMouseAndKeys()
         QVERIFY(action->isCheckable());
         QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
     }
-    QCOMPARE(texts, QStringList({"Sub get/set", "VBA / VB6", "Gambas"}));
+    QCOMPARE(texts, QStringList({"Sub get/set", "VBA / VB6", "Gambas", "VB.NET"}));
     QVERIFY(control<QAction>(*form, "mnuStyleSub")->isChecked());
     // A second request while the menu is open, as Windows sends after Shift+F10, opens no
     // second menu.

@@ -43,6 +43,9 @@ private slots:
     void createCopiesInputsExactly();
     void createRefusesWhatTheStyleRefuses_data();
     void createRefusesWhatTheStyleRefuses();
+    void createRefusesANameOfTheList_data();
+    void createRefusesANameOfTheList();
+    void editedRowGoesBackUnderItsOwnName();
     void pastedLineBreaksInAOneLineBox_data();
     void pastedLineBreaksInAOneLineBox();
     void cellsShowTheTextAsStored_data();
@@ -231,10 +234,97 @@ void CommandsTest::createRefusesWhatTheStyleRefuses_data()
         << "see below _"
         << "In the VBA / VB6 style a help line cannot end in \"_\": the comment would go on over "
            "the next line of code.";
+    // A name is one of the language's identifiers; the character at fault is selected.
+    const auto named = [&](const QString& name) {
+        WindowInputs in = count;
+        in.name = name;
+        return in;
+    };
+    QTest::newRow("VBA: a space in the name")
+        << "mnuStyleVba" << named("First Name") << "txtPropertyName"
+        << " "
+        << "In the VBA / VB6 style a property's name cannot hold \" \": a name holds only "
+           "letters, digits and _.";
+    QTest::newRow("VBA: a hyphen in the name")
+        << "mnuStyleVba" << named("a-b") << "txtPropertyName"
+        << "-"
+        << "In the VBA / VB6 style a property's name cannot hold \"-\": a name holds only "
+           "letters, digits and _.";
+    QTest::newRow("VBA: an emoji in the name")
+        << "mnuStyleVba" << named("Count\U0001F600s") << "txtPropertyName"
+        << "\U0001F600"
+        << "In the VBA / VB6 style a property's name cannot hold \"\U0001F600\": a name holds "
+           "only letters, digits and _.";
+    QTest::newRow("VBA: a digit first")
+        << "mnuStyleVba" << named("1abc") << "txtPropertyName"
+        << "1abc"
+        << "In the VBA / VB6 style a property's name cannot start with \"1\".";
+    QTest::newRow("VBA: an emoji first")
+        << "mnuStyleVba" << named("\U0001F600") << "txtPropertyName"
+        << "\U0001F600"
+        << "In the VBA / VB6 style a property's name cannot start with \"\U0001F600\".";
+    QTest::newRow("Gambas: a letter beyond ASCII")
+        << "mnuStyleGambas" << named("Ann\u00E9e") << "txtPropertyName"
+        << "\u00E9"
+        << "In the Gambas style a property's name cannot hold \"\u00E9\": a name holds only "
+           "letters, digits and _.";
+    QTest::newRow("VBA: no name") << "mnuStyleVba" << named("") << "txtPropertyName"
+                                  << ""
+                                  << "In the VBA / VB6 style a property needs a name.";
+    // Reserved words, in any case.
+    QTest::newRow("VBA: Dim")
+        << "mnuStyleVba" << named("Dim") << "txtPropertyName"
+        << "Dim"
+        << "In the VBA / VB6 style \"Dim\" is a reserved word, which cannot be a property's "
+           "name.";
+    QTest::newRow("Gambas: sub in small letters")
+        << "mnuStyleGambas" << named("sub") << "txtPropertyName"
+        << "sub"
+        << "In the Gambas style \"sub\" is a reserved word, which cannot be a property's name.";
+    WindowInputs noType = count;
+    noType.type = "";
+    QTest::newRow("VBA: no type") << "mnuStyleVba" << noType << "cboType"
+                                  << ""
+                                  << "In the VBA / VB6 style a property needs a type.";
+    WindowInputs blankType = count;
+    blankType.type = "  ";
+    QTest::newRow("Gambas: a blank type") << "mnuStyleGambas" << blankType << "cboType"
+                                          << "  "
+                                          << "In the Gambas style a property needs a type.";
+    WindowInputs hyphenPrefix = count;
+    hyphenPrefix.prefix = "m-";
+    QTest::newRow("VBA: a hyphen in the prefix")
+        << "mnuStyleVba" << hyphenPrefix << "txtPrefix"
+        << "-"
+        << "In the VBA / VB6 style a prefix cannot hold \"-\": it is the start of the field's "
+           "name.";
+    WindowInputs digitPrefix = count;
+    digitPrefix.prefix = "1_";
+    QTest::newRow("Gambas: a digit first in the prefix")
+        << "mnuStyleGambas" << digitPrefix << "txtPrefix"
+        << "1_"
+        << "In the Gambas style a prefix cannot start with \"1\".";
     // What the language takes is created as ever.
     QTest::newRow("VBA: an underscore inside a word") << "mnuStyleVba" << underscoreInWord << ""
                                                       << ""
                                                       << "";
+    QTest::newRow("VBA: letters beyond ASCII") << "mnuStyleVba" << named("Ann\u00E9e\u540D") << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("VBA: a keyword inside a name") << "mnuStyleVba" << named("DimSize") << ""
+                                                  << ""
+                                                  << "";
+    WindowInputs gambasField = named("_Count");
+    gambasField.prefix = "$s";
+    QTest::newRow("Gambas: _ first, $ in the prefix") << "mnuStyleGambas" << gambasField << ""
+                                                      << ""
+                                                      << "";
+    WindowInputs anything = named("First Name");
+    anything.type = "";
+    anything.prefix = "m-";
+    QTest::newRow("Sub get/set: a name of two words, no type") << "mnuStyleSub" << anything << ""
+                                                               << ""
+                                                               << "";
     QTest::newRow("Sub get/set: a name starting with _") << "mnuStyleSub" << underscoreName << ""
                                                          << ""
                                                          << "";
@@ -266,9 +356,107 @@ void CommandsTest::createRefusesWhatTheStyleRefuses()
     QCOMPARE(inputsOf(*form), in);
     QWidget* focused = QApplication::focusWidget();
     QCOMPARE(focused ? focused->objectName() : QString(), box);
-    const auto* line = qobject_cast<QLineEdit*>(focused);
+    // The type box's text is its line edit's.
+    const auto* combo = qobject_cast<QComboBox*>(focused);
+    const auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focused);
     const auto* text = qobject_cast<QPlainTextEdit*>(focused);
     QCOMPARE(line ? line->selectedText() : text->textCursor().selectedText(), selected);
+}
+
+void CommandsTest::createRefusesANameOfTheList_data()
+{
+    QTest::addColumn<QString>("styleAction");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // none where the name is created
+
+    QTest::newRow("VBA: the same name") << "mnuStyleVba"
+                                        << "Count"
+                                        << "Count"
+                                        << "The list has a property named \"Count\" already: in "
+                                           "the VBA / VB6 style, names that differ only in case "
+                                           "are the same.";
+    QTest::newRow("VBA: in other case") << "mnuStyleVba"
+                                        << "Count"
+                                        << "cOUNT"
+                                        << "The list has a property named \"Count\" already: in "
+                                           "the VBA / VB6 style, names that differ only in case "
+                                           "are the same.";
+    QTest::newRow("VBA: a letter beyond ASCII in other case")
+        << "mnuStyleVba"
+        << "Ann\u00E9e"
+        << "ANN\u00C9E"
+        << "The list has a property named \"Ann\u00E9e\" already: in the VBA / VB6 style, names "
+           "that differ only in case are the same.";
+    QTest::newRow("Gambas: in other case") << "mnuStyleGambas"
+                                           << "count"
+                                           << "Count"
+                                           << "The list has a property named \"count\" already: "
+                                              "in the Gambas style, names that differ only in "
+                                              "case are the same.";
+    QTest::newRow("VBA: another name") << "mnuStyleVba"
+                                       << "Count"
+                                       << "Counts"
+                                       << "";
+    // The default style writes both, as it is given them.
+    QTest::newRow("Sub get/set: the same name") << "mnuStyleSub"
+                                                << "Count"
+                                                << "Count"
+                                                << "";
+}
+
+void CommandsTest::createRefusesANameOfTheList()
+{
+    QFETCH(QString, styleAction);
+    QFETCH(QString, listed);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    trigger(*form, qPrintable(styleAction));
+    WindowInputs in{listed, "Long", "", "", true, true, "m_", true};
+    create(*form, in);
+    QCOMPARE(rowNames(*form), QStringList{listed});
+    const QString pane = paneText(*form);
+
+    in.name = name;
+    create(*form, in);
+
+    if (message.isEmpty()) {
+        QCOMPARE(rowNames(*form), QStringList({listed, name}));
+        return;
+    }
+    QCOMPARE(takeErrors(), QStringList{"Propwright: " + message});
+    QCOMPARE(rowNames(*form), QStringList{listed});
+    QCOMPARE(paneText(*form), pane);
+    QCOMPARE(inputsOf(*form), in);
+    QCOMPARE(QApplication::focusWidget(), control(*form, "txtPropertyName"));
+    QCOMPARE(control<QLineEdit>(*form, "txtPropertyName")->selectedText(), name);
+}
+
+// A row that Edit took out is no longer in the list: Create puts it back under its own name, but
+// not under the name of a row still there.
+void CommandsTest::editedRowGoesBackUnderItsOwnName()
+{
+    trigger(*form, "mnuStyleVba");
+    create(*form, {"Count", "Long", "", "", true, true, "m_", true});
+    create(*form, {"Title", "String", "", "", true, true, "m_", true});
+
+    clickRow(*form, 1);
+    trigger(*form, "mnuEdit");
+    control<QLineEdit>(*form, "txtPropertyName")->setText("TITLE");
+    click(*form, "cmdCreate");
+    QCOMPARE(rowNames(*form), QStringList({"Count", "TITLE"}));
+
+    clickRow(*form, 1);
+    trigger(*form, "mnuEdit");
+    control<QLineEdit>(*form, "txtPropertyName")->setText("count");
+    click(*form, "cmdCreate");
+    QCOMPARE(takeErrors(), QStringList{"Propwright: The list has a property named \"Count\" "
+                                       "already: in the VBA / VB6 style, names that differ only "
+                                       "in case are the same."});
+    QCOMPARE(rowNames(*form), QStringList{"Count"});
+    // Undone, the Edit puts the row back as it was, whatever the inputs hold.
+    trigger(*form, "mnuUndo");
+    QCOMPARE(rowNames(*form), QStringList({"Count", "TITLE"}));
 }
 
 void CommandsTest::pastedLineBreaksInAOneLineBox_data()

@@ -3,6 +3,7 @@
 // generated code stays the same whatever the language.
 
 #include "tests/support/formtesting.h"
+#include "ui/mainwindow/closequestion.h"
 #include "ui/mainwindow/tform1.h"
 #include "ui/paste/pastereportdialog.h"
 #include "ui/services/aboutbox.h"
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -271,6 +274,30 @@ private slots:
                          header->sectionSize(column),
                      qPrintable(text));
         }
+    }
+
+    void closeQuestion_data() { window_data(); }
+
+    // The question that closing asks comes in the language, and each of its buttons has a
+    // mnemonic of its own, so that the keyboard answers it in every language.
+    void closeQuestion()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        Translations::install(QLocale(locale));
+        const ErrorBox::Question question = ::closeQuestion();
+        QCOMPARE(question.text.startsWith(QLatin1String("The list has changed")),
+                 language == QLatin1String("English"));
+        QCOMPARE(question.buttons.size(), 3);
+        QSet<QString> keys;
+        for (const QString& button : question.buttons) {
+            const QRegularExpressionMatch mark =
+                QRegularExpression(QStringLiteral("&([^&])")).match(button);
+            QVERIFY2(mark.hasMatch(), qPrintable(button));
+            QVERIFY2(button.count(QLatin1Char('&')) == 1, qPrintable(button));
+            keys.insert(mark.captured(1).toLower());
+        }
+        QVERIFY2(keys.size() == 3, qPrintable(question.buttons.join(QLatin1String(", "))));
     }
 };
 

@@ -22,9 +22,13 @@
 //   have exactly its length;
 // - its date literals hold no time (#12/31/1999 23:59:59# does not compile), and Currency's
 //   largest values come back wrong, so neither is used;
-// - it refuses Event declarations, gives every instance of a class one shared Private Type
-//   variable and ignores Attribute lines (VB_UserMemId makes no default member). The writer
-//   writes none of these, so a passing run says nothing about them.
+// - it refuses a class module that declares an Event (New fails with error 420, "Invalid object
+//   reference"), so a notifying setter's RaiseEvent cannot run there: vba_test.sh runs the
+//   classes without their Event and RaiseEvent lines, and vba_rules checks those lines in the
+//   text as written;
+// - it gives every instance of a class one shared Private Type variable and ignores Attribute
+//   lines (VB_UserMemId makes no default member). The writer writes neither, so a passing run
+//   says nothing about them.
 
 #include <algorithm>
 #include <cstddef>
@@ -194,6 +198,7 @@ struct Property
     std::vector<std::string> help;
     bool read, write, test;
     std::string prefix;
+    bool notify = false;
 };
 
 // Every shape once: each type with each default (and none), read, written or both or neither,
@@ -242,6 +247,7 @@ public:
             for (int n = pick(3); n > 0; --n)
                 p.help.push_back(one(helpLines));
             p.prefix = one(prefixes);
+            p.notify = pick(2) == 0;
         }
         return properties;
     }
@@ -293,8 +299,8 @@ void writeTable(std::ostream& out, const std::vector<Property>& properties)
         out << "  {\"name\": " << json(p.name) << ", \"type\": " << json(p.type->name)
             << ", \"default\": " << json(p.defaultValue ? p.defaultValue->text : std::string())
             << ", \"read\": " << json(p.read) << ", \"write\": " << json(p.write)
-            << ", \"test\": " << json(p.test) << ", \"prefix\": " << json(p.prefix)
-            << ", \"help\": [";
+            << ", \"test\": " << json(p.test) << ", \"notify\": " << json(p.notify)
+            << ", \"prefix\": " << json(p.prefix) << ", \"help\": [";
         for (std::size_t h = 0; h < p.help.size(); ++h)
             out << (h ? ", " : "") << json(p.help[h]);
         out << "]}" << (i + 1 < properties.size() ? "," : "") << '\n';

@@ -12,7 +12,10 @@
 // - an object is assigned with Set (New makes one), a value without it;
 // - no fixed-length String is a parameter or a result, and no Decimal is declared;
 // - a Variant's Let does not compare the value with <> or =, which gives Null when either side
-//   is Null (so Null is never written) and fails for an object.
+//   is Null (so Null is never written) and fails for an object;
+// - an Event is Public, stands with the declarations and takes no Optional or ParamArray
+//   parameter; a RaiseEvent names an Event of the module and gives it as many arguments as it
+//   has parameters.
 // Usage: vba_rules FILE...; each fault is printed as FILE:LINE: message. Status 1 when there is
 // a fault, 2 when a file cannot be read.
 
@@ -163,6 +166,13 @@ struct Procedure
     std::string resultType; // Get and Function
     int line = 0;
     std::vector<CodeLine> body;
+};
+
+struct Event
+{
+    std::string name;
+    std::size_t parameters = 0;
+    int line = 0;
 };
 
 class Checker
@@ -331,6 +341,8 @@ private:
         static const std::regex field(
             R"(^(?:withevents\s+)?([^\s(]+)\s*(\([^)]*\))?\s*(?:as\s+(?:new\s+)?(.+))?$)",
             std::regex::icase);
+        static const std::regex eventDeclaration(
+            R"(^(?:(public|private)\s+)?event\s+([^\s(]+)\s*(?:\((.*)\))?$)", std::regex::icase);
         static const std::regex moduleStatement(
             R"(^(?:option|attribute|implements|(?:(?:public|private)\s+)?(?:const|declare|event|enum|type)|end\s+(?:enum|type)|def\w+)\b.*$)",
             std::regex::icase);
@@ -399,6 +411,10 @@ private:
                 }
                 continue;
             }
+            if (std::regex_match(l.code, m, eventDeclaration)) {
+                declareEvent(l.number, m);
+                continue;
+            }
             if (std::regex_match(l.code, moduleStatement)) {
                 static const std::regex blockStart(
                     R"(^(?:(?:public|private)\s+)?(?:enum|type)\s.*$)", std::regex::icase);
@@ -409,6 +425,29 @@ private:
         }
         if (open)
             fault(open->line, open->kindName() + " `" + open->name + "` has no End");
+    }
+
+    void declareEvent(int line, const std::smatch& m)
+    {
+        const std::string name = m[2].str();
+        if (!m_procedures.empty())
+            fault(line, "the Event `" + name +
+                            "` after the first procedure (VBA: Only comments may appear after "
+                            "End Sub, End Function, or End Property)");
+        if (m[1].matched && lower(m[1].str()) == "private")
+            fault(line, "the Event `" + name + "` is Private: VBA declares Public Events only");
+        checkName(line, name, "the Event");
+        declareInModule(line, name, "the Event");
+        Event e{name, 0, line};
+        static const std::regex refused(R"(^(?:optional|paramarray)\b.*$)", std::regex::icase);
+        for (const std::string& piece : splitCommas(m[3].str())) {
+            if (std::regex_match(piece, refused))
+                fault(line, "the Event `" + name + "` takes `" + piece +
+                                "`: an Event's parameters are neither Optional nor ParamArray");
+            checkName(line, parameter(line, piece).name, "the parameter");
+            ++e.parameters;
+        }
+        m_events[lower(name)] = e;
     }
 
     Parameter parameter(int line, const std::string& text)
@@ -568,6 +607,26 @@ private:
             }
         }
 
+        static const std::regex raise(R"(^raiseevent\s+([^\s(]+)\s*(?:\((.*)\))?$)",
+                                      std::regex::icase);
+        for (const CodeLine& l : p.body) {
+            std::smatch m;
+            if (!std::regex_match(l.code, m, raise))
+                continue;
+            const auto e = m_events.find(lower(m[1].str()));
+            if (e == m_events.end()) {
+                fault(l.number, "`" + l.code + "` raises `" + m[1].str() +
+                                    "`, which no Event of the module declares");
+                continue;
+            }
+            const std::size_t given = splitCommas(m[2].str()).size();
+            if (given != e->second.parameters)
+                fault(l.number, "`" + l.code + "` gives " + std::to_string(given) +
+                                    " arguments to the Event `" + e->second.name + "` of line " +
+                                    std::to_string(e->second.line) + ", which takes " +
+                                    std::to_string(e->second.parameters));
+        }
+
         if (p.kind == "let" && !p.parameters.empty() && isVariant(p.parameters.back().type)) {
             const std::string name = p.parameters.back().name;
             const std::regex compares("^(?:else)?if\\b.*(?:(?:<>|=)\\s*\\b" + name + "\\b|\\b" +
@@ -587,6 +646,7 @@ private:
     std::vector<Procedure> m_procedures;
     std::map<std::string, int> m_moduleNames;
     std::map<std::string, std::string> m_fieldTypes;
+    std::map<std::string, Event> m_events;
 };
 
 } // namespace

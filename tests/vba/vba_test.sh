@@ -3,6 +3,7 @@
 # Basic: random property tables (vba_cases) written as class modules by propwright-gen
 # --style vba, with a check module each, in a Basic library of a throwaway LibreOffice profile;
 # one headless LibreOffice start runs them all and the checks write their results to a file.
+# LibreOffice has no Events of Basic classes: a notifying setter's event is checked by the rules.
 # Usage: vba_test.sh PROPWRIGHT_GEN VBA_CASES VBA_RULES SOFFICE
 # PROPWRIGHT_VBA_SEED deals the shapes into other tables, and PROPWRIGHT_VBA_ALL_SHAPES=1 adds
 # the shapes that the VBA writer is known to write wrongly.
@@ -23,7 +24,7 @@ work=$(mktemp -d)
 trap 'end_office; rm -rf "$work"' EXIT
 trap 'exit 143' TERM INT HUP
 
-mkdir -p "$work/tables" "$work/modules" "$work/classes"
+mkdir -p "$work/tables" "$work/modules" "$work/classes" "$work/run"
 results=$work/results.txt
 "$cases" "${shapes[@]}" "$work/tables" "$work/modules" "$results" "$seed"
 classes=$(find "$work/tables" -name '*.json' | wc -l)
@@ -39,8 +40,17 @@ for table in "$work/tables"/*.json; do
     fi
 done
 
+# LibreOffice Basic refuses a class module that declares an Event: the classes run there
+# without their Event and RaiseEvent lines, which vba_rules read above as written.
+raised=0
+for class in "$work/classes"/*.cls; do
+    raised=$((raised + $(grep -c '^ *RaiseEvent ' "$class" || true)))
+    sed -E '/^[[:space:]]*(Public[[:space:]]+)?Event[[:space:]]|^[[:space:]]*RaiseEvent[[:space:]]/d' \
+        "$class" >"$work/run/$(basename "$class")"
+done
+
 ran=0
-run_modules "$work/modules" "$work/classes" 120 || ran=$?
+run_modules "$work/modules" "$work/run" 120 || ran=$?
 
 failed=0
 if [ -f "$results" ]; then
@@ -78,4 +88,5 @@ if [ "$failed" -ne 0 ]; then
     done
     exit 1
 fi
-echo "$classes classes keep VBA's rules; $(grep -c '^ok: ' "$results") checks passed in LibreOffice Basic"
+echo "$classes classes keep VBA's rules, $raised RaiseEvent lines among them (checked by the rules only);" \
+    "$(grep -c '^ok: ' "$results") checks passed in LibreOffice Basic"

@@ -38,6 +38,11 @@ void PropertyListMenu::createRowCommands()
 {
     m_edit = m_menu->addAction(tr("Edit"));
     m_edit->setObjectName(QStringLiteral("mnuEdit"));
+    // Return, Enter and F2 edit the selected row, as a double-click on it does; the menu shows
+    // the first.
+    addListKey(m_edit, QKeySequence(Qt::Key_Return));
+    m_edit->setShortcuts(
+        {m_edit->shortcut(), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)});
     m_delete = m_menu->addAction(tr("Delete"));
     m_delete->setObjectName(QStringLiteral("mnuDelete"));
     addListKey(m_delete, QKeySequence(Qt::Key_Delete));

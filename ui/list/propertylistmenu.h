@@ -16,10 +16,10 @@ class PropertyListView;
 // and keeps each command enabled as the selection and the clipboard allow; the window connects
 // its handlers to the actions.
 //
-// The list's own keys (Delete, Alt+Up, Alt+Down, Ctrl+V, Ctrl+Shift+V) work while it has the
-// focus, and the text boxes keep theirs; Undo and Redo (Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z) work
-// wherever the focus is in the window, but in the text boxes and the code pane, which keep the
-// same keys for their own undo.
+// The list's own keys (Return, Enter and F2, Delete, Alt+Up, Alt+Down, Ctrl+V, Ctrl+Shift+V) work
+// while it has the focus, and the text boxes and the code pane keep theirs; Undo and Redo (Ctrl+Z,
+// Ctrl+Y and Ctrl+Shift+Z) work wherever the focus is in the window, but in the text boxes and the
+// code pane, which keep the same keys for their own undo.
 class PropertyListMenu : public QObject
 {
     Q_OBJECT

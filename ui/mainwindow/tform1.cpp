@@ -177,9 +177,19 @@ void TForm1::connectHandlers()
     connect(ui->lvProperties, &PropertyListView::rowDragged, this, [this](int from, int to) {
         ErrorBox::guard([&] { lvPropertiesRowDragged(from, to); });
     });
+    connect(ui->lvProperties, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) {
+                ErrorBox::guard([&] { lvPropertiesDblClick(index.row()); });
+            });
     connect(ui->lvProperties, &PropertyListView::dropped, this, [this](const QMimeData* data) {
         ErrorBox::guard([&] { lvPropertiesDragDrop(data); });
     });
+    // Whatever changes the records leaves their code to copy again before closing.
+    connect(m_listModel, &QAbstractItemModel::rowsInserted, this, &TForm1::listChanged);
+    connect(m_listModel, &QAbstractItemModel::rowsRemoved, this, &TForm1::listChanged);
+    connect(m_listModel, &QAbstractItemModel::rowsMoved, this, &TForm1::listChanged);
+    connect(m_listModel, &QAbstractItemModel::modelReset, this, &TForm1::listChanged);
+    connect(m_listModel, &QAbstractItemModel::dataChanged, this, &TForm1::listChanged);
 }
 
 void TForm1::FormCreate()

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+class QCloseEvent;
 class QMimeData;
 class QTimer;
 class QUndoStack;
@@ -75,6 +76,8 @@ public slots:
     void mnuMoveDownClick();
     void lvPropertiesDragDrop(const QMimeData* data);
     void lvPropertiesRowDragged(int from, int to);
+    // A double-click on a row edits it.
+    void lvPropertiesDblClick(int row);
     // About Propwright... in the window menu.
     void mnuAboutClick();
 
@@ -105,7 +108,7 @@ private:
     void setInputs(const WindowInputs& inputs);
     void moveRow(int from, int to, const QString& step);
     // Create's answer to inputs whose code the style's language would refuse.
-    void selectRefusedInput(const RefusedPart& refused);
+    void selectRefusedInput(const RefusedPart& refused, const TProperty& p);
 
     // The window's parts, made in this order by the constructor.
     void createClientArea();
@@ -124,6 +127,11 @@ private:
     int selectedRow() const;
 
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Whether the window may close; asks first when closing would lose code not copied.
+    void FormCloseQuery(bool& canClose);
+    // Any change to the list's records, done, undone or redone, leaves its code to copy again.
+    void listChanged();
 
     std::unique_ptr<Ui::TForm1> ui;
     QWidget* m_client = nullptr;
@@ -137,4 +145,6 @@ private:
     QUndoStack* m_steps = nullptr;
     QTimer* Timer1 = nullptr;
     WindowRoll* m_roll = nullptr;
+    // The list has changed since Copy last took the code.
+    bool m_changedSinceCopy = false;
 };

@@ -29,10 +29,12 @@ void TForm1::cmdCreateClick()
 
     // Code that the style's language would refuse is not made: the inputs stay as they are,
     // the box at fault gets the focus with the part to change selected.
+    // Nor a name that the list's code has already, as the language compares names.
     const CodeStyle& written = codeStyle(style());
-    if (const std::optional<RefusedPart> refused = refusedPart(written, p)) {
+    const std::span<const TProperty> list(Properties.begin(), Properties.end());
+    if (const std::optional<RefusedPart> refused = refusedPart(written, p, list)) {
         ErrorBox::warn(refusedInputText(written, *refused));
-        selectRefusedInput(*refused);
+        selectRefusedInput(*refused, p);
         return;
     }
 
@@ -40,16 +42,26 @@ void TForm1::cmdCreateClick()
     appendProperties(ListRecords::typed(std::move(p), typed.helpEndsWithBreak()), tr("Create"));
 }
 
-void TForm1::selectRefusedInput(const RefusedPart& refused)
+void TForm1::selectRefusedInput(const RefusedPart& refused, const TProperty& p)
 {
+    // The record's texts are the boxes' as UTF-8: the refused bytes, counted again in the box's
+    // own units.
+    const auto selectIn = [&](QLineEdit* box, const std::string& text) {
+        box->setFocus();
+        const qsizetype start = QString::fromUtf8(text.data(), qsizetype(refused.begin)).size();
+        const qsizetype length =
+            QString::fromUtf8(text.data() + refused.begin, qsizetype(refused.size)).size();
+        box->setSelection(int(start), int(length));
+    };
     switch (refused.part) {
     case RefusedPart::Part::Name:
-        ui->txtPropertyName->setFocus();
-        ui->txtPropertyName->selectAll();
+        selectIn(ui->txtPropertyName, p.Description);
+        return;
+    case RefusedPart::Part::Type:
+        selectIn(ui->cboType->lineEdit(), p.AType);
         return;
     case RefusedPart::Part::Prefix:
-        ui->txtPrefix->setFocus();
-        ui->txtPrefix->selectAll();
+        selectIn(ui->txtPrefix, p.APrefix);
         return;
     case RefusedPart::Part::HelpLine: {
         // The help box's lines are the record's: the one at fault is selected.
@@ -98,6 +110,14 @@ void TForm1::mnuEditClick()
     // it back. Undone, the inputs get back what they held.
     m_steps->push(new EditStep(stepTarget(), m_listMenu->edit()->text(), k, inputs(),
                                [this](const WindowInputs& values) { setInputs(values); }));
+}
+
+void TForm1::lvPropertiesDblClick(int row)
+{
+    // The double-click's first press has selected the row; one that a modifier left unselected
+    // is not edited.
+    if (row == selectedRow())
+        mnuEditClick();
 }
 
 WindowInputs TForm1::inputs() const
@@ -156,4 +176,5 @@ void TForm1::cmdCopyClick()
     const std::string_view lineBreak = codeStyle(style()).lineBreak;
     Clipboard::setText(
         boxText(ui->txtCode, QString::fromLatin1(lineBreak.data(), qsizetype(lineBreak.size()))));
+    m_changedSinceCopy = false;
 }

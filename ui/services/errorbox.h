@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -19,6 +20,19 @@ void warn(const QString& message);
 
 // The caption of every box: the program's name as the window shows it.
 QString caption();
+
+// A question in a box of the same caption with a question icon: its buttons in their order, each
+// text with its mnemonic, the one that Return presses and the one that Escape and the box's
+// close button press.
+struct Question
+{
+    QString text;
+    QStringList buttons;
+    int defaultButton = 0;
+    int escapeButton = 0;
+};
+// Asks the question modal to the active window and returns the index of the button pressed.
+int ask(const Question& question);
 
 // Runs a handler; an exception that leaves it is shown in the error box.
 template <typename Handler>
@@ -41,5 +55,8 @@ void setPresenterForTesting(Presenter presenter);
 // a command's own asks before it shows itself, so that tests see its plain text as they see the
 // error box's.
 bool presentedForTesting(const QString& message);
+// The button that the next question a test's presenter sees is answered with; without one, its
+// escape button, as if the test had pressed Escape.
+void setNextAnswerForTesting(int button);
 
 } // namespace ErrorBox
