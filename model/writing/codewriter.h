@@ -90,6 +90,17 @@ public:
         }
     }
 
+    // One property's announcing line with its help above it, where the style has them.
+    void propertyLine(const TProperty& p)
+    {
+        if (!p.ARead && !p.AWrite)
+            return;
+        help(p);
+        line(p.ARead ? (p.AWrite ? literals().property : literals().readProperty)
+                     : literals().writeProperty,
+             p.Description, literals().as, p.AType);
+    }
+
 private:
     void declaration(const TProperty& p)
     {
@@ -121,16 +132,6 @@ private:
         }
         line(literals().endInitializer);
         endLine();
-    }
-
-    void propertyLine(const TProperty& p)
-    {
-        if (!p.ARead && !p.AWrite)
-            return;
-        help(p);
-        line(p.ARead ? (p.AWrite ? literals().property : literals().readProperty)
-                     : literals().writeProperty,
-             p.Description, literals().as, p.AType);
     }
 
     // A property as one block, its getter and setter inside, and an empty line after it.
