@@ -178,10 +178,14 @@ const std::string bookClass = lf({
 
 // A VBA class saved in Windows-1252, its field named in German.
 const std::string windows1252Class = crlf({
-    "' Z\xE4hler f\xFCr Gr\xF6\xDF" "en",
-    "Public Gr\xF6\xDF" "e As Long ' in \x80",
+    "' Z\xE4hler f\xFCr Gr\xF6\xDF"
+    "en",
+    "Public Gr\xF6\xDF"
+    "e As Long ' in \x80",
     "Public Sub Mehr()",
-    "    Gr\xF6\xDF" "e = Gr\xF6\xDF" "e + 1",
+    "    Gr\xF6\xDF"
+    "e = Gr\xF6\xDF"
+    "e + 1",
     "End Sub",
 });
 
@@ -247,7 +251,6 @@ const std::string spriteClass = lf({
     "  Size += 1",
     "End",
 });
-
 
 struct WrittenCase
 {
@@ -382,7 +385,8 @@ const WrittenCase writtenCases[] = {
          "    mLast.Amount = Amount",
          "    m_Lines.Add Text",
          "    m_Total = m_Total + Amount",
-         "    If m_State = isDraft Then Debug.Print \"Customer: \" & m_Customer ' Customer, as given",
+         "    If m_State = isDraft Then Debug.Print \"Customer: \" & m_Customer ' Customer, as "
+         "given",
          "End Sub",
          "",
          "Public Function Describe(Optional ByVal Customer As String = \"\") As String",
@@ -456,7 +460,8 @@ const WrittenCase writtenCases[] = {
          "    mLast.Amount = Amount",
          "    Lines.Add Text",
          "    m_Total = m_Total + Amount",
-         "    If Me.State = isDraft Then Debug.Print \"Customer: \" & m_Customer ' Customer, as given",
+         "    If Me.State = isDraft Then Debug.Print \"Customer: \" & m_Customer ' Customer, as "
+         "given",
          "End Sub",
          "",
          "Public Function Describe(Optional ByVal Customer As String = \"\") As String",
@@ -554,7 +559,8 @@ const WrittenCase writtenCases[] = {
          "    mLast.Amount = Amount",
          "    this.Lines.Add Text",
          "    this.Total = this.Total + Amount",
-         "    If Me.State = isDraft Then Debug.Print \"Customer: \" & this.Customer ' Customer, as given",
+         "    If Me.State = isDraft Then Debug.Print \"Customer: \" & this.Customer ' Customer, as "
+         "given",
          "End Sub",
          "",
          "Public Function Describe(Optional ByVal Customer As String = \"\") As String",
@@ -611,7 +617,8 @@ const WrittenCase writtenCases[] = {
          "    mLast.Amount = Amount",
          "    Lines.Add Text",
          "    m_Total = m_Total + Amount",
-         "    If Me.State = isDraft Then Debug.Print \"Customer: \" & Customer ' Customer, as given",
+         "    If Me.State = isDraft Then Debug.Print \"Customer: \" & Customer ' Customer, as "
+         "given",
          "End Sub",
          "",
          "Public Function Describe(Optional ByVal Customer As String = \"\") As String",
@@ -693,26 +700,39 @@ const WrittenCase writtenCases[] = {
      CodeStyleId::Vba,
      {},
      crlf({
-         "' Z\xE4hler f\xFCr Gr\xF6\xDF" "en",
-         "Private m_Gr\xF6\xDF" "e As Long ' in \x80",
+         "' Z\xE4hler f\xFCr Gr\xF6\xDF"
+         "en",
+         "Private m_Gr\xF6\xDF"
+         "e As Long ' in \x80",
          "",
-         "' Z\xE4hler f\xFCr Gr\xF6\xDF" "en",
-         "Public Property Get Gr\xF6\xDF" "e() As Long",
-         "    Gr\xF6\xDF" "e = m_Gr\xF6\xDF" "e",
+         "' Z\xE4hler f\xFCr Gr\xF6\xDF"
+         "en",
+         "Public Property Get Gr\xF6\xDF"
+         "e() As Long",
+         "    Gr\xF6\xDF"
+         "e = m_Gr\xF6\xDF"
+         "e",
          "End Property",
          "",
-         "' Z\xE4hler f\xFCr Gr\xF6\xDF" "en",
-         "Public Property Let Gr\xF6\xDF" "e(ByVal value As Long)",
-         "    If m_Gr\xF6\xDF" "e <> value Then",
-         "        m_Gr\xF6\xDF" "e = value",
+         "' Z\xE4hler f\xFCr Gr\xF6\xDF"
+         "en",
+         "Public Property Let Gr\xF6\xDF"
+         "e(ByVal value As Long)",
+         "    If m_Gr\xF6\xDF"
+         "e <> value Then",
+         "        m_Gr\xF6\xDF"
+         "e = value",
          "    End If",
          "End Property",
          "",
          "Public Sub Mehr()",
-         "    m_Gr\xF6\xDF" "e = m_Gr\xF6\xDF" "e + 1",
+         "    m_Gr\xF6\xDF"
+         "e = m_Gr\xF6\xDF"
+         "e + 1",
          "End Sub",
      }),
-     {"Gr\xC3\xB6\xC3\x9F" "e"}},
+     {"Gr\xC3\xB6\xC3\x9F"
+      "e"}},
     // Gambas reaches a public field of its own by its bare name and as Me.Label: both become the
     // backing field, but for the parameter Label that hides it; the Static field stays.
     {"gambas_fields_by_name",
@@ -997,9 +1017,15 @@ const RefusalCase refusalCases[] = {
      {.wrapInType = true, .className = "Box"},
      {{0, "--wrap-in-type: this would have the name of the local variable this of Grow (line "
           "3)"}}},
-    {"wrapped_in_a_gambas_class", spriteClass, std::nullopt, {.wrapInType = true},
+    {"wrapped_in_a_gambas_class",
+     spriteClass,
+     std::nullopt,
+     {.wrapInType = true},
      {{0, "--wrap-in-type makes a VBA type: the class is read as Gambas"}}},
-    {"use_in_a_vba_class", invoiceClass, std::nullopt, {.useField = true},
+    {"use_in_a_vba_class",
+     invoiceClass,
+     std::nullopt,
+     {.useField = true},
      {{0, "--use writes a Gambas Property line: the class is read as VBA / VB6"}}},
     {"vbnet_class",
      crlf({"Public Class Box", "    Public Size As Integer", "End Class"}),

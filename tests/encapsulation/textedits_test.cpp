@@ -66,7 +66,7 @@ struct ClassTextCase
 {
     const char* name;
     std::string bytes;
-    std::string utf8; // what the module is read from
+    std::string utf8;            // what the module is read from
     std::vector<TextEdit> edits; // over utf8, sorted
     std::vector<TextEdit> ofBytes;
     bool convertible = true;
@@ -78,10 +78,14 @@ const ClassTextCase classTextCases[] = {
      "e",
      "Public Gr\xC3\xB6\xC3\x9F"
      "e",
-     {{{0, 6}, "Private"}, {{7, 13}, "m_Gr\xC3\xB6\xC3\x9F"
-                                     "e"}},
-     {{{0, 6}, "Private"}, {{7, 13}, "m_Gr\xC3\xB6\xC3\x9F"
-                                     "e"}}},
+     {{{0, 6}, "Private"},
+      {{7, 13},
+       "m_Gr\xC3\xB6\xC3\x9F"
+       "e"}},
+     {{{0, 6}, "Private"},
+      {{7, 13},
+       "m_Gr\xC3\xB6\xC3\x9F"
+       "e"}}},
     // Each byte beyond ASCII is two or three bytes of UTF-8: the spans move back by as many.
     {"windows_1252_spans_and_texts_in_its_bytes",
      "' \x80 Gr\xF6\xDF"
@@ -90,10 +94,14 @@ const ClassTextCase classTextCases[] = {
      "' \xE2\x82\xAC Gr\xC3\xB6\xC3\x9F"
      "e\r\nPublic Gr\xC3\xB6\xC3\x9F"
      "e",
-     {{{15, 21}, "Private"}, {{22, 29}, "m_Gr\xC3\xB6\xC3\x9F"
-                                       "e"}},
-     {{{11, 17}, "Private"}, {{18, 23}, "m_Gr\xF6\xDF"
-                                       "e"}}},
+     {{{15, 21}, "Private"},
+      {{22, 29},
+       "m_Gr\xC3\xB6\xC3\x9F"
+       "e"}},
+     {{{11, 17}, "Private"},
+      {{18, 23},
+       "m_Gr\xF6\xDF"
+       "e"}}},
     // The five bytes that the code page leaves undefined come back as they were.
     {"windows_1252_undefined_bytes_round_trip",
      "x\x81y",
