@@ -19,8 +19,8 @@ QByteArray refusalLines(const QString& inputName, const Encapsulation& result)
         lines += name + ':';
         if (r.line > 0)
             lines += QByteArray::number(r.line) + ':';
-        lines += ' ' +
-                 printable(QByteArrayView(r.message.data(), qsizetype(r.message.size()))) + '\n';
+        lines +=
+            ' ' + printable(QByteArrayView(r.message.data(), qsizetype(r.message.size()))) + '\n';
     }
     return lines;
 }
@@ -34,8 +34,8 @@ int runEncapsulate(const EncapsulateOptions& options, const QString& inputName,
     // A class read from a file is named by it, as the language's editor names its classes.
     if (request.className.empty() && file)
         request.className = QFileInfo(*file).completeBaseName().toStdString();
-    const Encapsulation result = encapsulate(std::string_view(bytes.constData(), bytes.size()),
-                                             options.style, request);
+    const Encapsulation result =
+        encapsulate(std::string_view(bytes.constData(), bytes.size()), options.style, request);
     if (!result.written()) {
         writeStandardError(refusalLines(inputName, result));
         return Failed;

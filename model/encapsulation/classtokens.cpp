@@ -8,9 +8,9 @@ namespace classtokens {
 
 std::size_t tokenAt(const Module& module, std::size_t byte)
 {
-    const auto found = std::lower_bound(
-        module.tokens.begin(), module.tokens.end(), byte,
-        [](const Token& t, std::size_t offset) { return t.begin < offset; });
+    const auto found =
+        std::lower_bound(module.tokens.begin(), module.tokens.end(), byte,
+                         [](const Token& t, std::size_t offset) { return t.begin < offset; });
     return static_cast<std::size_t>(found - module.tokens.begin());
 }
 

@@ -56,8 +56,8 @@ public:
             else if (s.isPublic)
                 forms[i] = Form::Private;
         }
-        const bool oneForm = std::all_of(forms.begin(), forms.end(),
-                                         [&](Form f) { return f == forms.front(); });
+        const bool oneForm =
+            std::all_of(forms.begin(), forms.end(), [&](Form f) { return f == forms.front(); });
         if (oneForm && forms.front() == Form::Removed) {
             // The declaration leaves whole, its comments with it into the type.
             m_edits.add({s.ownMember ? s.member->span : s.code, {}});
@@ -106,8 +106,7 @@ public:
             } else {
                 text += tail(*f.variable, true);
             }
-            if (whole && f.index + 1 == s.variables.size() &&
-                !s.member->trailingComment.empty())
+            if (whole && f.index + 1 == s.variables.size() && !s.member->trailingComment.empty())
                 text += m_text.substr(s.code.end, s.member->trailingComment.end - s.code.end);
             endLine();
         }
@@ -247,8 +246,8 @@ private:
     // is made elsewhere.
     std::string tail(const Variable& v, bool withoutNew) const
     {
-        const std::size_t newToken = withoutNew && v.isNew ? wordIn(m_module, v, "New")
-                                                           : m_module.tokens.size();
+        const std::size_t newToken =
+            withoutNew && v.isNew ? wordIn(m_module, v, "New") : m_module.tokens.size();
         if (newToken >= m_module.tokens.size())
             return std::string(m_text.substr(v.nameSpan.end, v.span.end - v.nameSpan.end));
         const std::size_t newAt = m_module.tokens[newToken].begin;

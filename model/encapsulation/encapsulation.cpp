@@ -50,9 +50,9 @@ std::string_view headerName(const Module& module)
 const Member* firstBroken(const Module& module)
 {
     for (const Member& m : module.members) {
-        const bool block = m.kind == MemberKind::Procedure || m.kind == MemberKind::UserType ||
-                           (m.kind == MemberKind::Enum &&
-                            module.style->grammar.enums == EnumForm::Block);
+        const bool block =
+            m.kind == MemberKind::Procedure || m.kind == MemberKind::UserType ||
+            (m.kind == MemberKind::Enum && module.style->grammar.enums == EnumForm::Block);
         if (m.kind == MemberKind::Unparsed || (block && m.end.empty()))
             return &m;
     }

@@ -6,6 +6,7 @@
 #include "model/reading/propertyreader.h"
 #include "model/reading/reportreasons.h"
 #include "model/styles/namerules.h"
+#include "model/text/codelines.h"
 #include "model/text/folding.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@ bool isTypeName(std::string_view type)
     return std::all_of(type.begin(), type.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-               (b >= '0' && b <= '9') || c == '_' || c == '.' || c == '[' || c == ']' ||
-               c == '*' || c == ' ';
+               (b >= '0' && b <= '9') || c == '_' || c == '.' || c == '[' || c == ']' || c == '*' ||
+               c == ' ';
     });
 }
 
@@ -127,8 +128,12 @@ private:
         const Member& m = *s.member;
         std::vector<std::string> help = helpLines(m.comments.of(m_module.text), m_style);
         if (help.empty() && !m.trailingComment.empty()) {
-            const std::string_view text =
-                trimmed(helpText(m.trailingComment.of(m_module.text), m_style));
+            // Its first line: a comment that the language continues holds the next one too.
+            std::string_view comment = m.trailingComment.of(m_module.text);
+            std::size_t end = 0;
+            while (end < comment.size() && lineBreakAt(comment.substr(end)) == 0)
+                ++end;
+            const std::string_view text = trimmed(helpText(comment.substr(0, end), m_style));
             if (!text.empty())
                 help.emplace_back(text);
         }
@@ -145,8 +150,7 @@ private:
         if (!m_style.hand.untypedListType.empty())
             return std::string(m_style.hand.untypedListType);
         const std::size_t typed = s.typedFrom[index];
-        return typed < s.variables.size() ? collapsedType(s.variables[typed]->type)
-                                          : std::string();
+        return typed < s.variables.size() ? collapsedType(s.variables[typed]->type) : std::string();
     }
 
     void take(const FieldStatement& s, std::size_t index)
@@ -228,8 +232,7 @@ private:
         case Rule::Character:
             return "its " + what + " may not hold \"" + text + "\" in the " + style + " style";
         case Rule::Keyword:
-            return "its " + what + " is the reserved word " + text + " of the " + style +
-                   " style";
+            return "its " + what + " is the reserved word " + text + " of the " + style + " style";
         case Rule::Continues:
             return "its comment ends in \"" + text +
                    "\", which as the property's help would go on over the next line of code";
@@ -257,10 +260,17 @@ private:
         if ((m_request.wrapInType || m_request.useField) && !alone(s))
             return "its declaration shares its line with another statement";
         // Gambas takes "Use $field = default", which the module parser does not read back yet.
-        if (m_request.useField && (v.isNew || !v.initializer.empty()))
+        if (m_request.useField && (v.isNew || !afterType(v).empty()))
             return "its default would follow Use, which the class's reading does not take yet: "
                    "encapsulate it without --use";
         return std::nullopt;
+    }
+
+    // What follows a name's type in its declaration: "= 5", or an "=" that nothing follows.
+    std::string_view afterType(const Variable& v) const
+    {
+        const std::size_t from = v.typeSpan.empty() ? v.nameSpan.end : v.typeSpan.end;
+        return trimmed(m_module.text.substr(from, v.span.end > from ? v.span.end - from : 0));
     }
 
     // Whether a statement has its lines to itself, its comment after it aside.
@@ -289,7 +299,8 @@ private:
         const auto found = m_types.find(f.type);
         if (found != m_types.end()) {
             const Member& m = *found->second;
-            const std::string type = m_names.describe({ClassNames::Kind::Member, &m, nullptr, m.name});
+            const std::string type =
+                m_names.describe({ClassNames::Kind::Member, &m, nullptr, m.name});
             if (m.kind == MemberKind::UserType)
                 return "its property would be of " + type +
                        ", which VBA takes in no public procedure of a class";

@@ -15,8 +15,8 @@ using classtokens::codeBefore;
 class Renamer
 {
 public:
-    Renamer(const Module& module, const std::vector<TakenField>& taken,
-            ClassEdits& edits, std::vector<EncapsulationRefusal>& refusals)
+    Renamer(const Module& module, const std::vector<TakenField>& taken, ClassEdits& edits,
+            std::vector<EncapsulationRefusal>& refusals)
         : m_module(module), m_edits(edits), m_refusals(refusals)
     {
         for (const TakenField& f : taken) {
@@ -94,8 +94,7 @@ private:
         } else if (hidden) {
             return;
         }
-        m_edits.add(
-            {{m_module.tokens[from].begin, m_module.tokens[token].end}, f.field()});
+        m_edits.add({{m_module.tokens[from].begin, m_module.tokens[token].end}, f.field()});
     }
 
     // A member outside the procedures names a renamed field where it is not a name that the
@@ -144,8 +143,8 @@ private:
 
 } // namespace
 
-void renameUses(const Module& module, const std::vector<TakenField>& taken,
-                ClassEdits& edits, std::vector<EncapsulationRefusal>& refusals)
+void renameUses(const Module& module, const std::vector<TakenField>& taken, ClassEdits& edits,
+                std::vector<EncapsulationRefusal>& refusals)
 {
     Renamer(module, taken, edits, refusals).run();
 }

@@ -105,8 +105,8 @@ void EncapsulateCliTest::invocation_data()
     QTest::newRow("standard input to standard output")
         << QStringList{"--encapsulate"} << Counter << CounterWritten << QByteArray() << 0;
     QTest::newRow("refused: nothing on standard output, each refusal at its place")
-        << QStringList{"--encapsulate", "--field", "Count", "--field", "Total", "--read-only",
-                       "Bump"}
+        << QStringList{"--encapsulate", "--field",     "Count", "--field",
+                       "Total",         "--read-only", "Bump"}
         << Counter << QByteArray()
         << QByteArray("<stdin>: field Total: the class has no field of that name\n"
                       "<stdin>: field Bump: the class has no field of that name, but has the Sub "
@@ -118,11 +118,11 @@ void EncapsulateCliTest::invocation_data()
         << QByteArray("<stdin>: field Co\\x1bunt: the class has no field of that name\n") << 2;
     QTest::newRow("--style names the class's language")
         << QStringList{"--encapsulate", "--style", "gambas", "--use"}
-        << QByteArray("Public Size As Integer\n") << QByteArray("Property Size As Integer Use $Size\n")
-        << QByteArray() << 0;
+        << QByteArray("Public Size As Integer\n")
+        << QByteArray("Property Size As Integer Use $Size\n") << QByteArray() << 0;
     QTest::newRow("--place end")
-        << QStringList{"--encapsulate", "--style", "gambas", "--place", "end", "--read-only",
-                       "$iSize"}
+        << QStringList{"--encapsulate", "--style",     "gambas", "--place",
+                       "end",           "--read-only", "$iSize"}
         << QByteArray("Private $iSize As Integer\n\nPublic Sub Grow()\n  Inc $iSize\nEnd\n")
         << QByteArray("Private $iSize As Integer\n\nPublic Sub Grow()\n  Inc $iSize\nEnd\n\n"
                       "Property Read Size As Integer\n\n"
@@ -130,7 +130,8 @@ void EncapsulateCliTest::invocation_data()
         << QByteArray() << 0;
     const auto usage = [](const char* name, QStringList arguments, const char* message) {
         QTest::newRow(name) << arguments << Counter << QByteArray()
-                            << QByteArray("propwright-gen: ") + message + '\n' << 2;
+                            << QByteArray("propwright-gen: ") + message + '\n'
+                            << 2;
     };
     usage("--field without --encapsulate", {"--field", "Count"},
           "--field encapsulates fields: it needs --encapsulate");
