@@ -1,6 +1,7 @@
 // propwright-gen: the window's code text from a JSON property table or from code text, and
 // the table back, for scripts and builds.
 
+#include "cli/encapsulation/encapsulatecommand.h"
 #include "cli/table/propertytable.h"
 #include "cli/terminal/printable.h"
 #include "cli/terminal/standardstreams.h"
@@ -56,6 +57,7 @@ struct Options
     bool allFields = false;           // --fields=all: a whole class's private fields too
     const CodeStyle* style = nullptr; // --style; without it, the default or the style read
     std::optional<QString> file;      // standard input without one, or for "-"
+    std::optional<EncapsulateOptions> encapsulate;
 };
 
 struct Input
@@ -136,7 +138,8 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Writes the property code of a JSON property table, or reads it back from code text.\n"
+        "Writes the property code of a JSON property table, or reads it back from code text;\n"
+        "with --encapsulate, makes a class's fields properties in place.\n"
         "The table is an array of objects with the keys name and type (required), default,\n"
         "read, write, help, prefix, test and notify."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -166,7 +169,39 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         QStringLiteral("With --from-code: makes a property with a getter and a setter of each "
                        "declared field; of a whole class only its public fields, of all with "
                        "--fields=all."));
-    parser.addOptions({fromCode, toJson, style, lf, strict, fields});
+    const QCommandLineOption encapsulate(
+        QStringLiteral("encapsulate"),
+        QStringLiteral("Reads a whole class module and writes it back with its fields made "
+                       "properties: every public field, or those that --field names."));
+    const QCommandLineOption field(
+        QStringLiteral("field"),
+        QStringLiteral("With --encapsulate: takes the field, public or private (given again for "
+                       "each field)."),
+        QStringLiteral("name"));
+    const QCommandLineOption readOnly(
+        QStringLiteral("read-only"),
+        QStringLiteral("With --encapsulate: takes the field with a getter alone."),
+        QStringLiteral("name"));
+    const QCommandLineOption place(
+        QStringLiteral("place"),
+        QStringLiteral("With --encapsulate: where the new properties stand: declarations (right "
+                       "after the class's declarations, the default) or end (at the class's "
+                       "end)."),
+        QStringLiteral("where"));
+    const QCommandLineOption inPlace(
+        QStringLiteral("in-place"),
+        QStringLiteral("With --encapsulate: rewrites the file itself, its old text kept in "
+                       "FILE~."));
+    const QCommandLineOption wrapInType(
+        QStringLiteral("wrap-in-type"),
+        QStringLiteral("With --encapsulate, VBA: holds the fields in one Private Type of the "
+                       "class, the properties over this.Name."));
+    const QCommandLineOption use(
+        QStringLiteral("use"),
+        QStringLiteral("With --encapsulate, Gambas: makes each field's declaration \"Property "
+                       "Name As Type Use $field\"."));
+    parser.addOptions({fromCode, toJson, style, lf, strict, fields, encapsulate, field, readOnly,
+                       place, inPlace, wrapInType, use});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("The input; standard input when - or none."),
                                  QStringLiteral("[file]"));
@@ -220,6 +255,51 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
                         .arg(parser.value(style), styleChoices(false)));
         return Failed;
     }
+    std::optional<EncapsulateOptions> encapsulating;
+    if (parser.isSet(encapsulate)) {
+        // The class is written back as it is read: neither a table nor another line break.
+        for (const QCommandLineOption* other : {&fromCode, &toJson, &lf, &strict, &fields}) {
+            if (parser.isSet(*other)) {
+                reportUsage(QStringLiteral("--%1 does not go with --encapsulate")
+                                .arg(other->names().constFirst()));
+                return Failed;
+            }
+        }
+        EncapsulateOptions e;
+        for (const QString& name : parser.values(field))
+            e.request.fields.push_back(name.toStdString());
+        for (const QString& name : parser.values(readOnly))
+            e.request.readOnly.push_back(name.toStdString());
+        if (parser.isSet(place)) {
+            const QString where = parser.value(place);
+            if (where == QLatin1StringView("end")) {
+                e.request.place = PropertyPlace::End;
+            } else if (where != QLatin1StringView("declarations")) {
+                reportUsage(QStringLiteral("unknown place \"%1\": expected declarations or end")
+                                .arg(where));
+                return Failed;
+            }
+        }
+        e.request.wrapInType = parser.isSet(wrapInType);
+        e.request.useField = parser.isSet(use);
+        e.inPlace = parser.isSet(inPlace);
+        if (e.inPlace && (files.isEmpty() || files.first() == QLatin1StringView("-"))) {
+            reportUsage(QStringLiteral("--in-place rewrites a file: it needs one"));
+            return Failed;
+        }
+        if (chosen)
+            e.style = chosen->id;
+        encapsulating = std::move(e);
+    } else {
+        for (const QCommandLineOption* option :
+             {&field, &readOnly, &place, &inPlace, &wrapInType, &use}) {
+            if (parser.isSet(*option)) {
+                reportUsage(QStringLiteral("--%1 encapsulates fields: it needs --encapsulate")
+                                .arg(option->names().constFirst()));
+                return Failed;
+            }
+        }
+    }
     return Options{parser.isSet(fromCode),
                    parser.isSet(toJson),
                    parser.isSet(lf),
@@ -227,7 +307,8 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
                    parser.isSet(fields),
                    allFields,
                    chosen,
-                   files.isEmpty() ? std::nullopt : std::optional(files.first())};
+                   files.isEmpty() ? std::nullopt : std::optional(files.first()),
+                   std::move(encapsulating)};
 }
 
 // The records of a code text, and its report as a compiler gives its messages: for each
@@ -316,6 +397,11 @@ int convert(const Options& options)
     const std::optional<Input> input = readInput(options.file);
     if (!input)
         return Failed;
+    if (options.encapsulate) {
+        const bool fromFile = options.file && *options.file != QLatin1StringView("-");
+        return runEncapsulate(*options.encapsulate, input->name, input->bytes,
+                              fromFile ? options.file : std::nullopt);
+    }
 
     std::vector<TProperty> properties;
     std::vector<std::string> valueTypes;

@@ -6,9 +6,9 @@
 //   declarations stand before the first of them;
 // - names are VBA names (a letter first, then letters, digits and _) and no reserved word; no
 //   name is declared twice in the module, no parameter twice or with its procedure's name;
-// - a value type (Boolean … String, String * n) has Property Let, an object type (any other)
-//   Property Set, and a Variant both; the Get and the Let or Set of a property agree on the
-//   type; a Variant that can hold an object is read with Set too;
+// - a value type (Boolean … String, String * n, an Enum or a Type of the module) has Property
+//   Let, an object type (any other) Property Set, and a Variant both; the Get and the Let or Set of
+//   a property agree on the type; a Variant that can hold an object is read with Set too;
 // - an object is assigned with Set (New makes one), a value without it;
 // - no fixed-length String is a parameter or a result, and no Decimal is declared;
 // - a Variant's Let does not compare the value with <> or =, which gives Null when either side
@@ -205,6 +205,15 @@ public:
 
 private:
     void fault(int line, const std::string& message) { m_faults.emplace_back(line, message); }
+
+    bool isValue(const std::string& type) const
+    {
+        return isValueType(type) || m_valueTypes.count(lower(type));
+    }
+    bool isObject(const std::string& type) const
+    {
+        return isObjectType(type) && !m_valueTypes.count(lower(type));
+    }
 
     // Splits the text at CR LF, takes the comments off and joins continued lines.
     std::vector<CodeLine> logicalLines(const std::string& text)
@@ -417,8 +426,11 @@ private:
             }
             if (std::regex_match(l.code, moduleStatement)) {
                 static const std::regex blockStart(
-                    R"(^(?:(?:public|private)\s+)?(?:enum|type)\s.*$)", std::regex::icase);
-                inBlock = std::regex_match(l.code, blockStart);
+                    R"(^(?:(?:public|private)\s+)?(?:enum|type)\s+(\S+).*$)", std::regex::icase);
+                inBlock = std::regex_match(l.code, m, blockStart);
+                // An Enum's or a Type's value is assigned without Set, as a number's is.
+                if (inBlock)
+                    m_valueTypes.insert(lower(m[1].str()));
                 continue;
             }
             fault(l.number, "`" + l.code + "` stands outside a procedure");
@@ -511,10 +523,10 @@ private:
                     continue;
                 }
                 const std::string& type = p.parameters.back().type;
-                if (p.kind == "let" && isObjectType(type))
+                if (p.kind == "let" && isObject(type))
                     fault(p.line, kind + " `" + p.name + "` takes an object (" + type +
                                       "): VBA writes an object through Property Set");
-                if (p.kind == "set" && isValueType(type))
+                if (p.kind == "set" && isValue(type))
                     fault(p.line, kind + " `" + p.name + "` takes a value (" + type +
                                       "): VBA writes a value through Property Let");
             }
@@ -584,14 +596,12 @@ private:
             const std::string source = trim(m[3].str());
             const auto targetType = types.find(lower(target));
             const auto sourceType = types.find(lower(source));
-            const bool objectSource =
-                std::regex_match(source, makesNew) ||
-                (sourceType != types.end() && isObjectType(sourceType->second));
-            const bool valueSource = sourceType != types.end() &&
-                                     !isObjectType(sourceType->second) &&
+            const bool objectSource = std::regex_match(source, makesNew) ||
+                                      (sourceType != types.end() && isObject(sourceType->second));
+            const bool valueSource = sourceType != types.end() && !isObject(sourceType->second) &&
                                      (!isVariant(sourceType->second) || lower(source) == received);
             if (withSet) {
-                if (targetType != types.end() && isValueType(targetType->second))
+                if (targetType != types.end() && isValue(targetType->second))
                     fault(l.number, "`" + l.code + "` sets `" + target + "`, a " +
                                         targetType->second + ": VBA assigns a value without Set");
                 else if (valueSource && p.kind == "let" && lower(source) == received)
@@ -601,7 +611,7 @@ private:
             } else {
                 if (objectSource)
                     fault(l.number, "`" + l.code + "` assigns an object without Set");
-                else if (targetType != types.end() && isObjectType(targetType->second))
+                else if (targetType != types.end() && isObject(targetType->second))
                     fault(l.number, "`" + l.code + "` assigns to `" + target + "`, a " +
                                         targetType->second + ", without Set");
             }
@@ -647,6 +657,7 @@ private:
     std::map<std::string, int> m_moduleNames;
     std::map<std::string, std::string> m_fieldTypes;
     std::map<std::string, Event> m_events;
+    std::set<std::string> m_valueTypes; // the module's Enums and Types, in small letters
 };
 
 } // namespace

@@ -18,7 +18,13 @@ fi
 mkdir -p "$work/modules" "$work/classes"
 results=$work/results.txt
 sed "s|RESULTS_FILE|$results|" "$here/Driver.bas" >"$work/modules/Driver.bas"
-cp "$here/Check.bas" "$work/modules/"
+# A class that holds its fields in one Private Type value shares it among its objects in
+# LibreOffice (Check.bas says why).
+own=True
+if grep -qi '^Private this As ' "$class"; then
+    own=False
+fi
+sed "s|EACH_OWN_VALUES|$own|" "$here/Check.bas" >"$work/modules/Check.bas"
 cp "$class" "$work/classes/Account.cls"
 run_modules "$work/modules" "$work/classes" 120 || exit 1
 if [ ! -f "$results" ] || grep -q '^failed: ' "$results" || [ "$(tail -n 1 "$results")" != end ]; then

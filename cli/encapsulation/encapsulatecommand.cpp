@@ -1,0 +1,59 @@
+#include "cli/encapsulation/encapsulatecommand.h"
+
+#include "cli/encapsulation/inplacefile.h"
+#include "cli/terminal/printable.h"
+#include "cli/terminal/standardstreams.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int Failed = 2;
+
+QByteArray refusalLines(const QString& inputName, const Encapsulation& result)
+{
+    const QByteArray name = inputName.toUtf8();
+    QByteArray lines;
+    for (const EncapsulationRefusal& r : result.refusals) {
+        lines += name + ':';
+        if (r.line > 0)
+            lines += QByteArray::number(r.line) + ':';
+        lines +=
+            ' ' + printable(QByteArrayView(r.message.data(), qsizetype(r.message.size()))) + '\n';
+    }
+    return lines;
+}
+
+} // namespace
+
+int runEncapsulate(const EncapsulateOptions& options, const QString& inputName,
+                   const QByteArray& bytes, const std::optional<QString>& file)
+{
+    EncapsulationRequest request = options.request;
+    // A class read from a file is named by it, as the language's editor names its classes.
+    if (request.className.empty() && file)
+        request.className = QFileInfo(*file).completeBaseName().toStdString();
+    const Encapsulation result =
+        encapsulate(std::string_view(bytes.constData(), bytes.size()), options.style, request);
+    if (!result.written()) {
+        writeStandardError(refusalLines(inputName, result));
+        return Failed;
+    }
+    const QByteArray text = QByteArray::fromStdString(result.text);
+    QString error;
+    if (options.inPlace) {
+        if (rewriteInPlace(*file, bytes, text, error))
+            return 0;
+        writeStandardError((QCoreApplication::applicationName() +
+                            QStringLiteral(": cannot rewrite the file: ") + error + '\n')
+                               .toUtf8());
+        return Failed;
+    }
+    if (writeStandardOutput(text, error))
+        return 0;
+    writeStandardError((QCoreApplication::applicationName() +
+                        QStringLiteral(": cannot write the output: ") + error + '\n')
+                           .toUtf8());
+    return Failed;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/reading/module.h"
+
+#include <cstddef>
+#include <string_view>
+
+// Finding one's way in a module's tokens by place: each lookup halves the tokens, so that any
+// number of them stays within the text's size times its logarithm.
+namespace classtokens {
+
+// The first token that starts at or after the byte.
+std::size_t tokenAt(const Module& module, std::size_t byte);
+
+// The line of the byte, from 1.
+std::size_t lineAt(const Module& module, std::size_t byte);
+
+// The code token before the token in its statement, or tokens.size() when there is none.
+std::size_t codeBefore(const Module& module, std::size_t token);
+
+// The code token after the token in its statement, or tokens.size() when there is none.
+std::size_t codeAfter(const Module& module, std::size_t token);
+
+// The spaces and tabs between the start of the byte's line and the byte, or empty when other
+// text stands there.
+std::string_view indentationAt(const Module& module, std::size_t byte);
+
+// The class's own line break: its first one of CR LF, LF or CR, else the style's.
+std::string_view lineBreakOf(const Module& module);
+
+// Whether a Word token is the word, in any case.
+bool isWord(const Module& module, std::size_t token, std::string_view word);
+
+} // namespace classtokens

@@ -1,0 +1,245 @@
+#include "model/encapsulation/encapsulation.h"
+
+#include "model/editing/classtext.h"
+#include "model/encapsulation/classedits.h"
+#include "model/encapsulation/classnames.h"
+#include "model/encapsulation/classshape.h"
+#include "model/encapsulation/classtokens.h"
+#include "model/encapsulation/declarationedits.h"
+#include "model/encapsulation/fieldstatements.h"
+#include "model/encapsulation/propertycode.h"
+#include "model/encapsulation/takenfields.h"
+#include "model/encapsulation/userenames.h"
+#include "model/reading/moduletext.h"
+#include "model/reading/propertyreader.h"
+#include "model/text/folding.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The name that an exported VBA class's header gives it: Attribute VB_Name = "Account".
+std::string_view headerName(const Module& module)
+{
+    for (const Member& m : module.members) {
+        if (m.kind != MemberKind::Header)
+            continue;
+        for (std::size_t i = m.firstToken; i < m.endToken; ++i) {
+            if (!classtokens::isWord(module, i, "Attribute"))
+                continue;
+            const std::size_t name = classtokens::codeAfter(module, i);
+            if (!classtokens::isWord(module, name, "VB_Name"))
+                continue;
+            const std::size_t equals = classtokens::codeAfter(module, name);
+            const std::size_t value = classtokens::codeAfter(module, equals);
+            if (value < module.tokens.size() && module.tokens[value].kind == TokenKind::String &&
+                !module.tokens[value].unterminated) {
+                const std::string_view text = module.tokens[value].text(module.text);
+                if (text.size() > 2)
+                    return text.substr(1, text.size() - 2);
+            }
+        }
+    }
+    return {};
+}
+
+// The first member that the module does not read whole: a statement that does not parse, or a
+// block without its end, which takes in what follows it up to a statement that ends it. Null
+// when the module reads whole.
+const Member* firstBroken(const Module& module)
+{
+    for (const Member& m : module.members) {
+        const bool block =
+            m.kind == MemberKind::Procedure || m.kind == MemberKind::UserType ||
+            (m.kind == MemberKind::Enum && module.style->grammar.enums == EnumForm::Block);
+        if (m.kind == MemberKind::Unparsed || (block && m.end.empty()))
+            return &m;
+    }
+    return nullptr;
+}
+
+class Encapsulator
+{
+public:
+    Encapsulator(std::string_view bytes, const CodeStyle& style,
+                 const EncapsulationRequest& request)
+        : m_source(bytes), m_style(style), m_request(request),
+          m_module(parseModule(m_source.utf8(), style))
+    {
+        m_out.style = style.id;
+    }
+
+    Encapsulation run()
+    {
+        if (!requestFits())
+            return finish();
+        const std::vector<FieldStatement> statements = fieldStatements(m_module);
+        const ClassNames names(m_module);
+        FieldChoice choice = chooseFields(m_module, statements, names, m_request);
+        m_refusals = std::move(choice.refusals);
+        m_taken = std::move(choice.taken);
+        const std::string typeName = wrappingTypeName(names);
+        // The fields that were not refused go on, so that every refusal is found at once.
+        const std::string_view lineBreak = classtokens::lineBreakOf(m_module);
+        const ModuleReading reading = readProperties(m_module);
+        renameUses(m_module, m_taken, m_edits, m_refusals);
+        declarationEdits(m_module, m_taken, m_request, typeName, lineBreak, m_edits);
+        propertyEdits(m_module, m_taken, m_request, reading.valueTypes, lineBreak, m_edits,
+                      m_refusals);
+        if (!m_refusals.empty())
+            return finish();
+        write();
+        return finish();
+    }
+
+private:
+    // The options that the class's language has.
+    bool requestFits()
+    {
+        const std::string name(m_style.name);
+        if (m_style.grammar.procedures.empty()) {
+            m_refusals.push_back(
+                {0, "the class is read as " + name +
+                        ", whose classes the module parser does not read yet: nothing can be "
+                        "encapsulated in it"});
+            return false;
+        }
+        if (m_request.wrapInType && m_style.id != CodeStyleId::Vba)
+            m_refusals.push_back(
+                {0, "--wrap-in-type makes a VBA type: the class is read as " + name});
+        if (m_request.useField && !m_style.grammar.propertyLines)
+            m_refusals.push_back(
+                {0, "--use writes a Gambas Property line: the class is read as " + name});
+        if (m_request.wrapInType && m_request.useField)
+            m_refusals.push_back({0, "--wrap-in-type and --use exclude each other"});
+        return m_refusals.empty();
+    }
+
+    // "T" and the class's name, which no member or local may have, nor "this".
+    std::string wrappingTypeName(const ClassNames& names)
+    {
+        if (!m_request.wrapInType)
+            return {};
+        std::string className(headerName(m_module));
+        if (className.empty())
+            className = m_request.className;
+        if (className.empty()) {
+            m_refusals.push_back({0, "--wrap-in-type names its type after the class, which has "
+                                     "no Attribute VB_Name line and was not read from a file"});
+            return {};
+        }
+        if (!isOneWord(className)) {
+            m_refusals.push_back({0, "--wrap-in-type names its type after the class, whose name " +
+                                         className + " is not one word"});
+            return {};
+        }
+        std::string typeName = std::string(wrapping::TypePrefix) + className;
+        for (const std::string_view name : {std::string_view(typeName), wrapping::Holder}) {
+            const ClassNames::Holder* h = names.member(name);
+            if (!h)
+                h = names.localOrParameter(name);
+            if (h)
+                m_refusals.push_back({0, "--wrap-in-type: " + std::string(name) +
+                                             " would have the name of " + names.describe(*h)});
+        }
+        return typeName;
+    }
+
+    void write()
+    {
+        const std::string_view utf8 = m_source.utf8();
+        // The shape that the class written must have: its own, the fields renamed, and the
+        // members of the code put in.
+        ClassShape expected(m_module);
+        for (const TakenField& f : m_taken) {
+            expected.removeField(f.variable->name);
+            if (m_request.useField)
+                expected.add("property", f.property);
+            else if (!m_request.wrapInType)
+                expected.addField(f.field());
+        }
+        for (const std::size_t i : m_edits.wholeMembers)
+            expected.add(parseModule(m_edits.edits[i].text, m_style));
+
+        std::vector<TextEdit>& edits = m_edits.edits;
+        sortEdits(edits);
+        if (!editsFit(edits, utf8.size())) {
+            failCheck("its edits overlap");
+            return;
+        }
+        const std::string written = applyEdits(utf8, edits);
+        const Module again = parseModule(written, m_style);
+        const std::string difference = ClassShape(again).differenceFrom(expected);
+        if (!difference.empty()) {
+            failCheck(difference);
+            return;
+        }
+        std::optional<std::vector<TextEdit>> ofBytes = m_source.editsOfBytes(edits);
+        if (!ofBytes) {
+            m_refusals.push_back({0, "the class written would hold a character that "
+                                     "Windows-1252, the class's code page, has not"});
+            return;
+        }
+        m_out.text = applyEdits(m_source.bytes(), *ofBytes);
+        m_out.edits = std::move(*ofBytes);
+        for (const TakenField& f : m_taken)
+            m_out.properties.push_back(f.property);
+    }
+
+    // A class that reads whole must read whole again with its new properties: otherwise the
+    // encapsulation is at fault. A class that does not may read otherwise once changed.
+    void failCheck(const std::string& why)
+    {
+        if (const Member* broken = firstBroken(m_module)) {
+            const std::string what = broken->kind == MemberKind::Unparsed
+                                         ? "does not parse (" + std::string(broken->reason) + ")"
+                                         : "starts a block without its end";
+            m_refusals.push_back({broken->line, "this line " + what +
+                                                    ", and the class written would read "
+                                                    "otherwise around it (" +
+                                                    why + ")"});
+            return;
+        }
+        m_out.failedCheck = true;
+        m_refusals.push_back({0, "the class written would not parse again as the class with its "
+                                 "new properties (" +
+                                     why + "): this is a fault of the encapsulation"});
+    }
+
+    Encapsulation finish()
+    {
+        if (!m_refusals.empty()) {
+            m_out.text.clear();
+            m_out.edits.clear();
+            m_out.properties.clear();
+        }
+        std::stable_sort(m_refusals.begin(), m_refusals.end(),
+                         [](const EncapsulationRefusal& a, const EncapsulationRefusal& b) {
+                             return a.line < b.line;
+                         });
+        m_out.refusals = std::move(m_refusals);
+        return std::move(m_out);
+    }
+
+    ClassText m_source;
+    const CodeStyle& m_style;
+    const EncapsulationRequest& m_request;
+    Module m_module;
+    std::vector<TakenField> m_taken;
+    ClassEdits m_edits;
+    std::vector<EncapsulationRefusal> m_refusals;
+    Encapsulation m_out;
+};
+
+} // namespace
+
+Encapsulation encapsulate(std::string_view bytes, std::optional<CodeStyleId> style,
+                          const EncapsulationRequest& request)
+{
+    if (!style) {
+        const ClassText source(bytes);
+        style = chooseModule(source.utf8(), defaultCodeStyle().id).module.style->id;
+    }
+    return Encapsulator(bytes, codeStyle(*style), request).run();
+}

@@ -1,0 +1,230 @@
+#include "model/encapsulation/propertycode.h"
+
+#include "model/encapsulation/classtokens.h"
+#include "model/encapsulation/declarationedits.h"
+#include "model/encapsulation/fieldstatements.h"
+#include "model/reading/propertyreader.h"
+#include "model/records/startinginputs.h"
+#include "model/text/folding.h"
+#include "model/writing/codewriter.h"
+
+namespace {
+
+// The writer's lines, each ended with the class's line break.
+struct TextSink
+{
+    std::string& text;
+    std::string_view lineBreak;
+
+    void put(std::string_view part) { text += part; }
+    void endLine() { text += lineBreak; }
+};
+
+TProperty recordOf(const TakenField& f)
+{
+    TProperty p;
+    p.Description = f.property;
+    p.APrefix = f.prefix;
+    p.AType = f.type;
+    p.Help = f.help;
+    p.ARead = true;
+    p.AWrite = !f.readOnly;
+    p.ATest = startingInputs().ATest;
+    return p;
+}
+
+bool isIfDirective(const Module& module, const Member& m)
+{
+    std::string_view word = m.code.of(module.text);
+    while (!word.empty() && (word.front() == '#' || word.front() == ' ' || word.front() == '\t'))
+        word.remove_prefix(1);
+    return folding::startsFolded(word, "If") &&
+           (word.size() == 2 || word[2] == ' ' || word[2] == '\t');
+}
+
+// Whether the line before the byte, which starts a line, holds nothing but spaces.
+bool emptyLineBefore(const Module& module, std::size_t byte)
+{
+    std::size_t t = classtokens::tokenAt(module, byte);
+    if (t == 0)
+        return true;
+    --t; // the line break that ends the line before
+    if (t > 0 && module.tokens[t - 1].kind == TokenKind::Space)
+        --t;
+    return t == 0 || module.tokens[t - 1].kind == TokenKind::LineBreak;
+}
+
+bool endsLine(const Module& module, std::size_t byte)
+{
+    const std::size_t t = classtokens::tokenAt(module, byte);
+    return t == 0 || module.tokens[t - 1].kind == TokenKind::LineBreak;
+}
+
+class PropertyCode
+{
+public:
+    PropertyCode(const Module& module, const std::vector<TakenField>& taken,
+                 const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
+                 std::string_view lineBreak, ClassEdits& edits,
+                 std::vector<EncapsulationRefusal>& refusals)
+        : m_module(module), m_style(*module.style), m_taken(taken), m_request(request),
+          m_valueTypes(valueTypes), m_lineBreak(lineBreak), m_edits(edits), m_refusals(refusals)
+    {
+    }
+
+    void run()
+    {
+        if (m_taken.empty())
+            return;
+        std::string block = newObjects();
+        if (!m_request.useField)
+            properties(block);
+        if (block.empty())
+            return;
+        place(std::move(block));
+    }
+
+private:
+    // "Set field = New T" for each field that "As New" made: into Class_Initialize, or a new
+    // one at the block's start.
+    std::string newObjects()
+    {
+        std::string lines;
+        const Member* initializer = initializerOf(m_module);
+        const std::string_view indent = initializer ? bodyIndent(*initializer) : m_style.indent;
+        for (const TakenField& f : m_taken) {
+            if (!f.movesNew)
+                continue;
+            if (initializer && initializer->inConditional) {
+                m_refusals.push_back(
+                    {f.line, "field " + std::string(f.variable->name) +
+                                 ": its object would be made in Class_Initialize, which stands "
+                                 "inside #If"});
+                continue;
+            }
+            lines += indent;
+            lines += m_style.literals.objectSet;
+            lines += f.field();
+            lines += m_style.literals.defaultMark;
+            lines += newObjectOf(m_module, *f.variable);
+            lines += m_lineBreak;
+        }
+        if (lines.empty())
+            return {};
+        if (initializer) {
+            extend(*initializer, std::move(lines));
+            return {};
+        }
+        std::string block(m_style.literals.initializer);
+        block += m_lineBreak;
+        block += lines;
+        block += m_style.literals.endInitializer;
+        block += m_lineBreak;
+        block += m_lineBreak;
+        return block;
+    }
+
+    std::string_view bodyIndent(const Member& initializer) const
+    {
+        if (!initializer.body.empty()) {
+            const std::string_view indent =
+                classtokens::indentationAt(m_module, initializer.body.front().span.begin);
+            if (!indent.empty())
+                return indent;
+        }
+        return m_style.indent;
+    }
+
+    // The lines at the start of Class_Initialize's body, so that its own code finds the objects
+    // made, as "As New" made them before any use.
+    void extend(const Member& initializer, std::string lines)
+    {
+        std::size_t t = classtokens::tokenAt(m_module, initializer.head.end);
+        while (t < m_module.tokens.size() && m_module.tokens[t].kind != TokenKind::LineBreak)
+            ++t;
+        std::size_t at = m_module.text.size();
+        if (t < m_module.tokens.size())
+            at = m_module.tokens[t].end;
+        else
+            lines.insert(0, m_lineBreak);
+        if (!initializer.end.empty() && initializer.end.begin < at) {
+            m_refusals.push_back({initializer.line, "Class_Initialize stands on one line, where "
+                                                    "no line can be put at its start"});
+            return;
+        }
+        m_edits.add({{at, at}, std::move(lines)});
+    }
+
+    void properties(std::string& block)
+    {
+        std::vector<TProperty> records;
+        records.reserve(m_taken.size());
+        for (const TakenField& f : m_taken)
+            records.push_back(recordOf(f));
+        TextSink sink{block, m_lineBreak};
+        CodeWriter<TextSink> writer(sink, m_style, m_valueTypes);
+        if (m_style.hasPropertyLines()) {
+            for (const TProperty& p : records)
+                writer.propertyLine(p);
+            sink.endLine();
+        }
+        for (const TProperty& p : records)
+            writer.subs(p);
+    }
+
+    // The block at its place, an empty line between it and the class's code on either side.
+    void place(std::string block)
+    {
+        const std::size_t at = propertiesPlace(m_module, m_request.place);
+        std::string text;
+        if (!endsLine(m_module, at)) {
+            text += m_lineBreak;
+            text += m_lineBreak;
+        } else if (!emptyLineBefore(m_module, at)) {
+            text += m_lineBreak;
+        }
+        text += block;
+        const std::string emptyLine = std::string(m_lineBreak) + std::string(m_lineBreak);
+        const bool endsEmpty = text.ends_with(emptyLine);
+        if (at == m_module.text.size()) {
+            if (endsEmpty)
+                text.resize(text.size() - m_lineBreak.size());
+        } else if (!endsEmpty) {
+            text += m_lineBreak;
+        }
+        m_edits.addMembers({{at, at}, std::move(text)});
+    }
+
+    const Module& m_module;
+    const CodeStyle& m_style;
+    const std::vector<TakenField>& m_taken;
+    const EncapsulationRequest& m_request;
+    const std::vector<std::string>& m_valueTypes;
+    std::string_view m_lineBreak;
+    ClassEdits& m_edits;
+    std::vector<EncapsulationRefusal>& m_refusals;
+};
+
+} // namespace
+
+std::size_t propertiesPlace(const Module& module, PropertyPlace place)
+{
+    if (place == PropertyPlace::End)
+        return module.text.size();
+    std::size_t lastIf = module.text.size(); // the outermost "#If" last begun
+    for (const Member& m : module.members) {
+        if (m.kind == MemberKind::Directive && !m.inConditional && isIfDirective(module, m))
+            lastIf = m.span.begin;
+        if (m.kind == MemberKind::Procedure && !isFieldsProcedure(module, m))
+            return m.inConditional ? lastIf : m.span.begin;
+    }
+    return module.text.size();
+}
+
+void propertyEdits(const Module& module, const std::vector<TakenField>& taken,
+                   const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
+                   std::string_view lineBreak, ClassEdits& edits,
+                   std::vector<EncapsulationRefusal>& refusals)
+{
+    PropertyCode(module, taken, request, valueTypes, lineBreak, edits, refusals).run();
+}

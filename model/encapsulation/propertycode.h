@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/encapsulation/classedits.h"
+#include "model/encapsulation/encapsulation.h"
+#include "model/encapsulation/takenfields.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The new properties' code, as the writer writes it in the class's style (with its Property
+// lines where the style has them, each property's comment as its help) and with the class's own
+// line break, put in one place: right after the class's declarations (before the first
+// procedure, or the "#If" that holds it, with the comments above it) or at the class's end, an
+// empty line between it and the class's code. VBA's objects that "As New" made are made in
+// Class_Initialize instead, which is extended, or made among the new properties where the class
+// has none. A Gambas class whose fields became Property lines with "Use" needs no more code.
+void propertyEdits(const Module& module, const std::vector<TakenField>& taken,
+                   const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
+                   std::string_view lineBreak, ClassEdits& edits,
+                   std::vector<EncapsulationRefusal>& refusals);
+
+// Where the new properties stand.
+std::size_t propertiesPlace(const Module& module, PropertyPlace place);

@@ -1,0 +1,150 @@
+#include "model/encapsulation/userenames.h"
+
+#include "model/encapsulation/classtokens.h"
+#include "model/encapsulation/fieldstatements.h"
+#include "model/text/folding.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+using classtokens::codeAfter;
+using classtokens::codeBefore;
+
+class Renamer
+{
+public:
+    Renamer(const Module& module, const std::vector<TakenField>& taken, ClassEdits& edits,
+            std::vector<EncapsulationRefusal>& refusals)
+        : m_module(module), m_edits(edits), m_refusals(refusals)
+    {
+        for (const TakenField& f : taken) {
+            if (f.renamed)
+                m_renamed.emplace(f.variable->name, &f);
+        }
+    }
+
+    void run()
+    {
+        if (m_renamed.empty())
+            return;
+        for (const Member& m : m_module.members) {
+            if (m.kind == MemberKind::Procedure)
+                procedure(m);
+            else if (m.kind != MemberKind::Blank)
+                outside(m);
+        }
+    }
+
+private:
+    const TakenField* renamedAt(std::size_t token) const
+    {
+        const Token& t = m_module.tokens[token];
+        if (t.kind != TokenKind::Word)
+            return nullptr;
+        const auto found = m_renamed.find(wordName(t.text(m_module.text)));
+        return found == m_renamed.end() ? nullptr : found->second;
+    }
+
+    void procedure(const Member& m)
+    {
+        // The names that the procedure's own locals and parameters hide; the locals of the
+        // procedure that declares the fields are the fields.
+        folding::Map<bool> hidden;
+        for (const Variable& v : m.parameters) {
+            if (m_renamed.contains(v.name))
+                hidden.emplace(v.name, true);
+        }
+        // Where the fields' declarations name them, which their own edits rename.
+        std::unordered_map<std::size_t, bool> declared;
+        const bool fields = isFieldsProcedure(m_module, m);
+        for (const Variable& v : m.locals) {
+            if (fields)
+                declared.emplace(v.nameSpan.begin, true);
+            else if (m_renamed.contains(v.name))
+                hidden.emplace(v.name, true);
+        }
+        for (const Statement& s : m.body) {
+            for (std::size_t i = s.firstToken; i < s.endToken; ++i) {
+                const TakenField* f = renamedAt(i);
+                if (f && !declared.contains(m_module.tokens[i].begin))
+                    use(i, *f, hidden.contains(f->variable->name));
+            }
+        }
+    }
+
+    // "Me.Name" is the field wherever it stands; "Name" only where no local or parameter hides
+    // it.
+    void use(std::size_t token, const TakenField& f, bool hidden)
+    {
+        const std::size_t n = m_module.tokens.size();
+        const std::size_t after = codeAfter(m_module, token);
+        if (after < n && m_module.tokens[after].kind == TokenKind::Punctuation &&
+            m_module.tokens[after].text(m_module.text) == ":=")
+            return;
+        std::size_t from = token;
+        const std::size_t before = codeBefore(m_module, token);
+        if (before < n && m_module.tokens[before].kind == TokenKind::Punctuation &&
+            m_module.tokens[before].text(m_module.text) == ".") {
+            const std::size_t object = codeBefore(m_module, before);
+            if (!classtokens::isWord(m_module, object, "Me"))
+                return;
+            from = object;
+        } else if (hidden) {
+            return;
+        }
+        m_edits.add({{m_module.tokens[from].begin, m_module.tokens[token].end}, f.field()});
+    }
+
+    // A member outside the procedures names a renamed field where it is not a name that the
+    // member gives (its own, its variables', its parameters').
+    void outside(const Member& m)
+    {
+        std::unordered_map<std::size_t, std::size_t> given; // each name's span, by its start
+        bool listed = false;
+        const auto isGiven = [&](const Token& t) {
+            if (!listed) {
+                listed = true;
+                given.emplace(m.nameSpan.begin, m.nameSpan.end);
+                for (const std::vector<Variable>* list : {&m.variables, &m.parameters}) {
+                    for (const Variable& v : *list)
+                        given.emplace(v.nameSpan.begin, v.nameSpan.end);
+                }
+            }
+            const auto found = given.find(t.begin);
+            return found != given.end() && found->second == t.end;
+        };
+        const std::size_t first = classtokens::tokenAt(m_module, m.code.begin);
+        for (std::size_t i = first; i < m_module.tokens.size(); ++i) {
+            const Token& t = m_module.tokens[i];
+            if (t.begin >= m.code.end)
+                break;
+            const TakenField* f = renamedAt(i);
+            if (!f || m_refused.contains(f->variable->name) || isGiven(t))
+                continue;
+            m_refused.emplace(f->variable->name, true);
+            const std::string where = "line " + std::to_string(t.line);
+            m_refusals.push_back(
+                {f->line, "field " + std::string(f->variable->name) + ": " + where +
+                              (m.kind == MemberKind::Unparsed
+                                   ? ", which does not parse, uses it"
+                                   : " uses it outside the class's procedures, where it would "
+                                     "keep its name")});
+        }
+    }
+
+    const Module& m_module;
+    ClassEdits& m_edits;
+    std::vector<EncapsulationRefusal>& m_refusals;
+    folding::Map<const TakenField*> m_renamed;
+    folding::Map<bool> m_refused;
+};
+
+} // namespace
+
+void renameUses(const Module& module, const std::vector<TakenField>& taken, ClassEdits& edits,
+                std::vector<EncapsulationRefusal>& refusals)
+{
+    Renamer(module, taken, edits, refusals).run();
+}
