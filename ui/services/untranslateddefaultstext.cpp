@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // The names a message lists before it stops; a list as long as the window's is no message.
@@ -13,9 +15,9 @@ QString untranslatedDefaultsText(const CodeStyle& style, const QStringList& name
 {
     QStringList listed;
     for (const QString& name : names.first(std::min(names.size(), ListedNames))) {
-        listed << (name.isEmpty() ? QCoreApplication::translate("UntranslatedDefaults",
-                                                                "the Default box")
-                                  : name);
+        listed << (name.isEmpty()
+                       ? QCoreApplication::translate("UntranslatedDefaults", "the Default box")
+                       : name);
     }
     if (names.size() > ListedNames)
         listed << QStringLiteral("…");
