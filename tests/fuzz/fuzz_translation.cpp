@@ -14,8 +14,7 @@
 
 namespace {
 
-void check(std::string_view text, std::string_view type, const CodeStyle& from,
-           const CodeStyle& to)
+void check(std::string_view text, std::string_view type, const CodeStyle& from, const CodeStyle& to)
 {
     const TranslatedDefault there = translateDefault(text, type, from, to);
     if (!there.exact) {
