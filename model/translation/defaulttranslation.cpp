@@ -9,6 +9,7 @@
 #include "model/translation/untranslatable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace {
