@@ -2,6 +2,7 @@
 
 #include "model/text/folding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -216,8 +217,10 @@ std::string hashText(const DateValue& date)
 {
     std::string text = "#";
     if (date.hasDate) {
-        text += std::to_string(date.month) + '/' + std::to_string(date.day) + '/' +
-                std::to_string(date.year);
+        // The year in four digits, as both languages read it.
+        std::string year = std::to_string(date.year);
+        year.insert(0, 4 - std::min<std::size_t>(year.size(), 4), '0');
+        text += std::to_string(date.month) + '/' + std::to_string(date.day) + '/' + year;
     }
     const bool midnight = date.hour == 0 && date.minute == 0 && date.second == 0;
     if (date.hasTime && !(date.hasDate && midnight)) {

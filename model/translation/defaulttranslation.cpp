@@ -9,6 +9,7 @@
 #include "model/translation/untranslatable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -53,6 +54,17 @@ TypeKind typeKind(const CodeStyle& style, std::string_view type)
     return TypeKind::Object;
 }
 
+// A name that every style reads as one: letters, digits, "_" and characters beyond ASCII, no
+// type mark and no escaping brackets. A type is written as it stands, so its names must be such.
+bool isPlainName(std::string_view word)
+{
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
+               (b >= 'A' && b <= 'Z');
+    });
+}
+
 std::string named(const CodeStyle& style)
 {
     return std::string(style.name);
@@ -87,6 +99,11 @@ public:
 
     std::string run()
     {
+        // A default stands on one line of code.
+        for (const Token& t : m_tokens) {
+            if (t.kind == TokenKind::LineBreak || t.kind == TokenKind::Continuation)
+                throw Untranslatable("a default of more than one line");
+        }
         Expression whole = expression();
         if (!atEnd())
             throw Untranslatable(unknown(current()));
@@ -107,10 +124,10 @@ private:
         return i < m_tokens.size() && m_tokens[i].kind == TokenKind::Word &&
                folding::sameFolded(textOf(m_tokens[i]), word);
     }
-    // Whether the token at i follows the one before it with nothing between.
+    // Whether the token at i follows the one before it without a space between.
     bool touches(std::size_t i) const
     {
-        return i > 0 && i < m_tokens.size() && m_tokens[i].begin == m_tokens[i - 1].end;
+        return i > 0 && i < m_tokens.size() && m_tokens[i - 1].kind != TokenKind::Space;
     }
     std::size_t pastSpaces(std::size_t i) const
     {
@@ -138,6 +155,28 @@ private:
         if (t.kind == TokenKind::Punctuation)
             return std::find(std::begin(marks), std::end(marks), textOf(t)) != std::end(marks);
         return t.kind == TokenKind::Word && t.keyword && isNamed(words, textOf(t));
+    }
+
+    // Whether the target would take an operator's first character, right after the value, for
+    // the value's type mark: "Null&" is a name in VBA, "5&" a Long, "&HFF&" unsigned in Gambas.
+    bool gluesToValue(std::string_view value, std::string_view op) const
+    {
+        const std::string text = std::string(value) + op.front();
+        const std::vector<Token> tokens = lex(text, m_to.lexicon);
+        const Token& last = tokens.back();
+        if (last.begin != value.size())
+            return true;
+        return tokens.size() > 1 && tokens[tokens.size() - 2].kind == TokenKind::Number &&
+               isSuffixAfter(textOf(tokens[tokens.size() - 2], text), op.substr(0, 1), m_to);
+    }
+    static std::string_view textOf(const Token& t, std::string_view text) { return t.text(text); }
+
+    // Whether the target would read a value written right after "&" as a number of its own:
+    // "&FA" of "&FALSE" in Gambas, where "&" and hexadecimal digits are one.
+    bool joinTakes(std::string_view value) const
+    {
+        const std::vector<Token> tokens = lex("&" + std::string(value.substr(0, 4)), m_to.lexicon);
+        return tokens.front().kind != TokenKind::Punctuation || tokens.front().end != 1;
     }
 
     // Values and operators up to a "," or ")" of the expression around, or the end.
@@ -170,6 +209,9 @@ private:
             if (!expectOperand) {
                 if (!isBinaryOperator(t))
                     throw Untranslatable(unknown(t));
+                // Right after a value, the target would take "&" for its type mark.
+                if (touches(m_at) && gluesToValue(operands.back().text, text))
+                    pieces.push_back({" "});
                 operators.push_back(text);
                 pieces.push_back({text});
                 ++m_at;
@@ -224,13 +266,19 @@ private:
         }
         // A string written as parts joined keeps its place among other operators.
         const bool others = unary || !(onlyJoins || operators.empty());
+        std::string_view before;
         for (const Piece& piece : pieces) {
             if (piece.operand == SIZE_MAX) {
                 result.text += piece.text;
+                before = piece.text;
                 continue;
             }
             const Operand& o = operands[piece.operand];
-            result.text += o.joined && others ? '(' + o.text + ')' : o.text;
+            const std::string text = o.joined && others ? '(' + o.text + ')' : o.text;
+            if (before == "&" && joinTakes(text))
+                result.text += ' ';
+            result.text += text;
+            before = {};
         }
         return result;
     }
@@ -542,10 +590,23 @@ private:
             throw Untranslatable("New without a type after it");
         std::string text = "New" + std::string(between(m_at, type));
         m_at = type;
-        text += dottedName();
+        const std::string typeName = dottedName();
+        for (std::size_t i = type; i < m_at; ++i) {
+            if (m_tokens[i].kind == TokenKind::Word && !isPlainName(textOf(m_tokens[i])))
+                throw Untranslatable(unknown(m_tokens[i]));
+        }
+        text += typeName;
         std::size_t open = pastSpaces(m_at);
         if (isMark(open, "(") && isWord(pastSpaces(open + 1), "Of")) {
             const std::size_t close = closing(open);
+            // The type's arguments are types: names, dots, commas and parentheses.
+            for (std::size_t i = open; i < close; ++i) {
+                const Token& t = m_tokens[i];
+                if ((t.kind == TokenKind::Word && !isPlainName(textOf(t))) ||
+                    (t.kind != TokenKind::Word && t.kind != TokenKind::Space && !isMark(i, ".") &&
+                     !isMark(i, ",") && !isMark(i, "(") && !isMark(i, ")")))
+                    throw Untranslatable(unknown(t));
+            }
             text += between(m_at, close + 1);
             m_at = close + 1;
             open = pastSpaces(m_at);
@@ -571,6 +632,9 @@ private:
             }
         }
         const bool given = !trimmed(arguments).empty();
+        // What the language read refuses is no value of it.
+        if (given && m_from.values.newArguments == NewArguments::None)
+            throw Untranslatable(named(m_from) + " makes an object with New without arguments");
         switch (m_to.values.newArguments) {
         case NewArguments::Always:
             return {.text = text + (parentheses ? gap + '(' + arguments + ')' : "()")};

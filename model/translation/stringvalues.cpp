@@ -215,6 +215,15 @@ std::string stringValue(std::string_view literal, const CodeStyle& style)
             at = readEscape(content, at, style, value);
         } else if (!lookalikeAt(content, at, style.values).empty()) {
             throw Untranslatable("a typographic quote in a string ends it in " + styleName(style));
+        } else if (static_cast<unsigned char>(c) >= 0x80 && !style.lexicon.backslashEscapes) {
+            // Strings of characters, not of bytes.
+            const std::size_t length =
+                utf8::characterAt(content, at).value_or(utf8::Character{}).bytes;
+            if (length == 0)
+                throw Untranslatable("it holds bytes that are not UTF-8, which " +
+                                     styleName(style) + " strings cannot hold");
+            value += content.substr(at, length);
+            at += length;
         } else {
             value += c;
             ++at;
