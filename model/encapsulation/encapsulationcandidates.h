@@ -18,8 +18,7 @@ struct EncapsulationCandidate
     // prefix.
     std::string property;
 
-    friend bool operator==(const EncapsulationCandidate&,
-                           const EncapsulationCandidate&) = default;
+    friend bool operator==(const EncapsulationCandidate&, const EncapsulationCandidate&) = default;
 };
 
 // The class's fields in text order, read from the bytes and in the style as encapsulate() reads

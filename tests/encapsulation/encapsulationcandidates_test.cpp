@@ -8,8 +8,7 @@
 
 void PrintTo(const EncapsulationCandidate& c, std::ostream* os)
 {
-    *os << c.line << ": " << c.name << (c.isPublic ? " public -> " : " private -> ")
-        << c.property;
+    *os << c.line << ": " << c.name << (c.isPublic ? " public -> " : " private -> ") << c.property;
 }
 
 namespace {
@@ -50,8 +49,8 @@ TEST(EncapsulationCandidates, TakesTheGambasSigilOffAPrivateFieldAndChoosesTheSt
 
 TEST(EncapsulationCandidates, AClassWithoutFieldsListsNone)
 {
-    EXPECT_TRUE(encapsulationCandidates("Public Sub Run()\r\nEnd Sub\r\n", CodeStyleId::Vba)
-                    .empty());
+    EXPECT_TRUE(
+        encapsulationCandidates("Public Sub Run()\r\nEnd Sub\r\n", CodeStyleId::Vba).empty());
     EXPECT_TRUE(encapsulationCandidates("", std::nullopt).empty());
 }
 
