@@ -138,7 +138,8 @@ void EncapsulateDialogTest::opensOverTheClipboardsClassWithItsPublicFieldsTaken(
         QVERIFY(preview->isVisible());
         QVERIFY(preview->isReadOnly());
         QCOMPARE(preview->toPlainText(), shown(want.text));
-        QCOMPARE(preview->font(), dialog.parentWidget()->findChild<QPlainTextEdit*>("txtCode")->font());
+        QCOMPARE(preview->font(),
+                 dialog.parentWidget()->findChild<QPlainTextEdit*>("txtCode")->font());
         // The declaration rewritten and the property's procedures added are marked, the
         // untouched lines are not.
         const std::vector<int>& changed = dialog.changedLines();
@@ -191,8 +192,7 @@ void EncapsulateDialogTest::tickingFieldsByKeyboardWritesThePreviewAgain()
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(fields, Qt::Key_Left);
         QTest::keyClick(fields, Qt::Key_Space);
-        QCOMPARE(fields->item(0, EncapsulateDialog::ReadOnlyColumn)->checkState(),
-                 Qt::Unchecked);
+        QCOMPARE(fields->item(0, EncapsulateDialog::ReadOnlyColumn)->checkState(), Qt::Unchecked);
         QCOMPARE(preview->toPlainText(), shown(expected({}, {"mBalance"}).text));
     });
     QVERIFY(opened);

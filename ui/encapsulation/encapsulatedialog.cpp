@@ -123,7 +123,8 @@ EncapsulateDialog::EncapsulateDialog(std::string bytes, const QFont& codeFont, Q
     for (QAbstractButton* button : buttons->buttons())
         giveCaptionRoom(button);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_copy, &QPushButton::clicked, this, [this] { ErrorBox::guard([this] { copyClass(); }); });
+    connect(m_copy, &QPushButton::clicked, this,
+            [this] { ErrorBox::guard([this] { copyClass(); }); });
     connect(m_fields, &QTableWidget::itemChanged, this, &EncapsulateDialog::itemChanged);
 
     auto* layout = new QVBoxLayout(this);
