@@ -147,6 +147,87 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
 </context>
 <context>
+    <name>EncapsulateDialog</name>
+    <message>
+        <source>Encapsulate Fields</source>
+        <translation>Felder kapseln</translation>
+    </message>
+    <message>
+        <source>&amp;Fields:</source>
+        <translation>&amp;Felder:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Vorschau:</translation>
+    </message>
+    <message>
+        <source>Why the fields cannot be encapsulated</source>
+        <translation>Warum die Felder nicht gekapselt werden können</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Read-only %1</source>
+        <translation>%1 schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No field chosen: the class is unchanged.</source>
+        <translation>Kein Feld gewählt: Die Klasse bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 Zeile geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n Zeile geändert</numerusform>
+            <numerusform>%n Zeilen geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class: %1</source>
+        <translation>Die Klasse: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>1 reason the class cannot be written</source>
+        <translation>1 Grund, warum die Klasse nicht geschrieben werden kann</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reasons the class cannot be written</source>
+        <translation>
+            <numerusform>%n Grund, warum die Klasse nicht geschrieben werden kann</numerusform>
+            <numerusform>%n Gründe, warum die Klasse nicht geschrieben werden kann</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -338,6 +419,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     <message>
         <source>Paste All Fields as Properties</source>
         <translation>Alle Felder als Properties einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Encapsulate Fields…</source>
+        <translation>Felder &amp;kapseln…</translation>
     </message>
 </context>
 <context>

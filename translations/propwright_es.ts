@@ -147,6 +147,87 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
 </context>
 <context>
+    <name>EncapsulateDialog</name>
+    <message>
+        <source>Encapsulate Fields</source>
+        <translation>Encapsular campos</translation>
+    </message>
+    <message>
+        <source>&amp;Fields:</source>
+        <translation>&amp;Campos:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Vista previa:</translation>
+    </message>
+    <message>
+        <source>Why the fields cannot be encapsulated</source>
+        <translation>Por qué no se pueden encapsular los campos</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Read-only %1</source>
+        <translation>%1 de solo lectura</translation>
+    </message>
+    <message>
+        <source>No field chosen: the class is unchanged.</source>
+        <translation>Ningún campo elegido: la clase queda sin cambios.</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 línea cambiada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n línea cambiada</numerusform>
+            <numerusform>%n líneas cambiadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class: %1</source>
+        <translation>La clase: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>1 reason the class cannot be written</source>
+        <translation>1 motivo por el que no se puede escribir la clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reasons the class cannot be written</source>
+        <translation>
+            <numerusform>%n motivo por el que no se puede escribir la clase</numerusform>
+            <numerusform>%n motivos por los que no se puede escribir la clase</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -338,6 +419,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>Paste All Fields as Properties</source>
         <translation>Pegar todos los campos como propiedades</translation>
+    </message>
+    <message>
+        <source>&amp;Encapsulate Fields…</source>
+        <translation>&amp;Encapsular campos…</translation>
     </message>
 </context>
 <context>

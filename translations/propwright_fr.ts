@@ -147,6 +147,87 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
 </context>
 <context>
+    <name>EncapsulateDialog</name>
+    <message>
+        <source>Encapsulate Fields</source>
+        <translation>Encapsuler les champs</translation>
+    </message>
+    <message>
+        <source>&amp;Fields:</source>
+        <translation>&amp;Champs :</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Aperçu :</translation>
+    </message>
+    <message>
+        <source>Why the fields cannot be encapsulated</source>
+        <translation>Pourquoi les champs ne peuvent pas être encapsulés</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Read-only %1</source>
+        <translation>%1 en lecture seule</translation>
+    </message>
+    <message>
+        <source>No field chosen: the class is unchanged.</source>
+        <translation>Aucun champ choisi : la classe reste inchangée.</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 ligne modifiée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n ligne modifiée</numerusform>
+            <numerusform>%n lignes modifiées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class: %1</source>
+        <translation>La classe : %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>1 reason the class cannot be written</source>
+        <translation>1 raison pour laquelle la classe ne peut pas être écrite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reasons the class cannot be written</source>
+        <translation>
+            <numerusform>%n raison pour laquelle la classe ne peut pas être écrite</numerusform>
+            <numerusform>%n raisons pour lesquelles la classe ne peut pas être écrite</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -338,6 +419,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>Paste All Fields as Properties</source>
         <translation>Coller tous les champs comme propriétés</translation>
+    </message>
+    <message>
+        <source>&amp;Encapsulate Fields…</source>
+        <translation>&amp;Encapsuler les champs…</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,87 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
 </context>
 <context>
+    <name>EncapsulateDialog</name>
+    <message>
+        <source>Encapsulate Fields</source>
+        <translation>Incapsula campi</translation>
+    </message>
+    <message>
+        <source>&amp;Fields:</source>
+        <translation>&amp;Campi:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Sola lettura</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Anteprima:</translation>
+    </message>
+    <message>
+        <source>Why the fields cannot be encapsulated</source>
+        <translation>Perché i campi non possono essere incapsulati</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Read-only %1</source>
+        <translation>%1 in sola lettura</translation>
+    </message>
+    <message>
+        <source>No field chosen: the class is unchanged.</source>
+        <translation>Nessun campo scelto: la classe resta invariata.</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 riga modificata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n riga modificata</numerusform>
+            <numerusform>%n righe modificate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class: %1</source>
+        <translation>La classe: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>1 reason the class cannot be written</source>
+        <translation>1 motivo per cui la classe non può essere scritta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reasons the class cannot be written</source>
+        <translation>
+            <numerusform>%n motivo per cui la classe non può essere scritta</numerusform>
+            <numerusform>%n motivi per cui la classe non può essere scritta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -338,6 +419,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>Paste All Fields as Properties</source>
         <translation>Incolla tutti i campi come proprietà</translation>
+    </message>
+    <message>
+        <source>&amp;Encapsulate Fields…</source>
+        <translation>&amp;Incapsula campi…</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,89 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
 </context>
 <context>
+    <name>EncapsulateDialog</name>
+    <message>
+        <source>Encapsulate Fields</source>
+        <translation>Инкапсуляция полей</translation>
+    </message>
+    <message>
+        <source>&amp;Fields:</source>
+        <translation>&amp;Поля:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Только чтение</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>П&amp;редпросмотр:</translation>
+    </message>
+    <message>
+        <source>Why the fields cannot be encapsulated</source>
+        <translation>Почему поля нельзя инкапсулировать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Read-only %1</source>
+        <translation>%1 только для чтения</translation>
+    </message>
+    <message>
+        <source>No field chosen: the class is unchanged.</source>
+        <translation>Поля не выбраны: класс не изменится.</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>Изменена 1 строка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>Изменена %n строка</numerusform>
+            <numerusform>Изменены %n строки</numerusform>
+            <numerusform>Изменено %n строк</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class: %1</source>
+        <translation>Класс: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>1 reason the class cannot be written</source>
+        <translation>1 причина, по которой класс нельзя записать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reasons the class cannot be written</source>
+        <translation>
+            <numerusform>%n причина, по которой класс нельзя записать</numerusform>
+            <numerusform>%n причины, по которым класс нельзя записать</numerusform>
+            <numerusform>%n причин, по которым класс нельзя записать</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -338,6 +421,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>Paste All Fields as Properties</source>
         <translation>Вставить все поля как свойства</translation>
+    </message>
+    <message>
+        <source>&amp;Encapsulate Fields…</source>
+        <translation>&amp;Инкапсулировать поля…</translation>
     </message>
 </context>
 <context>

@@ -29,3 +29,22 @@ public:
 private:
     std::unique_ptr<QMimeData> m_data;
 };
+
+// A clipboard that holds text as the system's does: what a test puts on it and what Copy puts
+// there after.
+class TextClipboard : public SystemClipboard
+{
+public:
+    explicit TextClipboard(const QString& text) { putText(text); }
+    bool putText(const QString& text) override
+    {
+        m_data = std::make_unique<QMimeData>();
+        m_data->setText(text);
+        return true;
+    }
+    const QMimeData* mimeData() const override { return m_data.get(); }
+    QString text() const { return m_data->text(); }
+
+private:
+    std::unique_ptr<QMimeData> m_data;
+};

@@ -945,14 +945,16 @@ void CommandsTest::popupMenu()
     if (QTest::currentTestFailed())
         return;
     QMenu* menu = listMenu(*form);
-    // Edit and Delete first; then the moves, the pastes (tests/ui/paste_test.cpp) and undo
-    // and redo (tests/ui/liststeps_test.cpp), each group behind a separator.
+    // Edit and Delete first; then the moves, the pastes (tests/ui/paste_test.cpp), Encapsulate
+    // Fields… (tests/ui/encapsulatedialog_test.cpp) and undo and redo
+    // (tests/ui/liststeps_test.cpp), each group behind a separator.
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts << (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(texts, (QStringList{"Edit", "Delete", "-", "Move Up", "Move Down", "-",
-                                 "Paste Properties", "Paste Fields as Properties",
-                                 "Paste All Fields as Properties", "-", "Undo Create", "Redo"}));
+    QCOMPARE(texts,
+             (QStringList{"Edit", "Delete", "-", "Move Up", "Move Down", "-", "Paste Properties",
+                          "Paste Fields as Properties", "Paste All Fields as Properties", "-",
+                          "&Encapsulate Fields…", "-", "Undo Create", "Redo"}));
     QCOMPARE(selectedRow(*form), rowSelected ? 0 : -1);
     QCOMPARE(menu->actions()[0]->isEnabled(), rowSelected);
     QCOMPARE(menu->actions()[1]->isEnabled(), rowSelected);

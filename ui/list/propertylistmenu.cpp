@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QMimeData>
 #include <QUndoStack>
 
 PropertyListMenu::PropertyListMenu(QWidget* window, PropertyListView* list, QUndoStack* steps)
@@ -18,6 +19,9 @@ PropertyListMenu::PropertyListMenu(QWidget* window, PropertyListView* list, QUnd
     createRowCommands();
     m_menu->addSeparator();
     createPasteCommands();
+    m_menu->addSeparator();
+    m_encapsulateFields = m_menu->addAction(tr("&Encapsulate Fields…"));
+    m_encapsulateFields->setObjectName(QStringLiteral("mnuEncapsulateFields"));
     m_menu->addSeparator();
     createUndoCommands(window, steps);
 
@@ -135,6 +139,8 @@ void PropertyListMenu::updatePasteItems()
     m_pasteProperties->setEnabled(offered);
     m_pasteFields->setEnabled(offered);
     m_pasteAllFields->setEnabled(offered);
+    const QMimeData* data = Clipboard::mimeData();
+    m_encapsulateFields->setEnabled(data && data->hasText());
 }
 
 void PropertyListMenu::popup(QWidget* source, const QPoint& pos)

@@ -11,7 +11,7 @@ class PropertyListView;
 
 // The list's menu (PopupMenu1) and its commands, in groups behind separators: Edit and Delete,
 // Move Up and Move Down, Paste Properties, Paste Fields as Properties and Paste All Fields as
-// Properties, Undo and Redo. It
+// Properties, Encapsulate Fields…, Undo and Redo. It
 // owns their actions, opens over the list, its header and by the keys the list asks it with,
 // and keeps each command enabled as the selection and the clipboard allow; the window connects
 // its handlers to the actions.
@@ -43,6 +43,8 @@ public:
     // The list's keys for the two pastes, apart from the menu's items: the items are offered by
     // what the clipboard holds when the menu opens, while the keys always work (with nothing to
     // paste they beep).
+    // Encapsulate Fields…: the class on the clipboard, its fields made properties in place.
+    QAction* encapsulateFields() const { return m_encapsulateFields; }
     QAction* pastePropertiesKey() const { return m_pastePropertiesKey; }
     QAction* pasteFieldsKey() const { return m_pasteFieldsKey; }
 
@@ -56,7 +58,8 @@ private:
     // with the selection and the rows, not only when the menu opens: the Delete key and the
     // moves' keys are the same actions as the menu's items.
     void updateRowCommands();
-    // The pastes' items are offered while the clipboard holds text or names files.
+    // The pastes' items are offered while the clipboard holds text or names files, Encapsulate
+    // Fields… while it holds text.
     void updatePasteItems();
     void popup(QWidget* source, const QPoint& pos);
 
@@ -69,6 +72,7 @@ private:
     QAction* m_pasteProperties = nullptr;
     QAction* m_pasteFields = nullptr;
     QAction* m_pasteAllFields = nullptr;
+    QAction* m_encapsulateFields = nullptr;
     QAction* m_pastePropertiesKey = nullptr;
     QAction* m_pasteFieldsKey = nullptr;
 };

@@ -170,6 +170,7 @@ void TForm1::connectHandlers()
     on(m_listMenu->pasteProperties(), &QAction::triggered, &TForm1::mnuPastePropertiesClick);
     on(m_listMenu->pasteFields(), &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(m_listMenu->pasteAllFields(), &QAction::triggered, &TForm1::mnuPasteAllFieldsClick);
+    on(m_listMenu->encapsulateFields(), &QAction::triggered, &TForm1::mnuEncapsulateFieldsClick);
     on(m_listMenu->pastePropertiesKey(), &QAction::triggered, &TForm1::mnuPastePropertiesClick);
     on(m_listMenu->pasteFieldsKey(), &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(m_listMenu->moveUp(), &QAction::triggered, &TForm1::mnuMoveUpClick);

@@ -73,6 +73,8 @@ public slots:
     void mnuPastePropertiesClick();
     void mnuPasteFieldsClick();
     void mnuPasteAllFieldsClick();
+    // Encapsulate Fields… in the list's menu: the dialog over the clipboard's class.
+    void mnuEncapsulateFieldsClick();
     void mnuMoveUpClick();
     void mnuMoveDownClick();
     void lvPropertiesDragDrop(const QMimeData* data);
