@@ -234,12 +234,16 @@ private:
 
 } // namespace
 
+CodeStyleId encapsulationStyle(std::string_view bytes, CodeStyleId inUse)
+{
+    const ClassText source(bytes);
+    return chooseModule(source.utf8(), inUse).module.style->id;
+}
+
 Encapsulation encapsulate(std::string_view bytes, std::optional<CodeStyleId> style,
                           const EncapsulationRequest& request)
 {
-    if (!style) {
-        const ClassText source(bytes);
-        style = chooseModule(source.utf8(), defaultCodeStyle().id).module.style->id;
-    }
+    if (!style)
+        style = encapsulationStyle(bytes, defaultCodeStyle().id);
     return Encapsulator(bytes, codeStyle(*style), request).run();
 }

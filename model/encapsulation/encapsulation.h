@@ -65,6 +65,10 @@ struct Encapsulation
     bool written() const { return refusals.empty(); }
 };
 
+// The style a class is read in, as readCodeText chooses it: the style in use where the class
+// reads as well in another.
+CodeStyleId encapsulationStyle(std::string_view bytes, CodeStyleId inUse);
+
 // The class's bytes (UTF-8, or Windows-1252 when they are not UTF-8) encapsulated as asked. The
 // style is given, or else chosen as readCodeText chooses it (codereader.h). Refused, with every
 // reason at its place: a field that is not there, or stands inside "#If", is an array, a

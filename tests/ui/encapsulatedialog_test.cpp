@@ -62,6 +62,7 @@ private slots:
     void returnCopiesTheClassAndCloses();
     void escapeClosesAndCopiesNothing();
     void tabGoesFromTheFieldsToThePreviewAndTheButtons();
+    void theWindowsStyleReadsAClassThatReadsAsWellInAnother();
 
 private:
     void afterWindow() override { Clipboard::setSystemForTesting(nullptr); }
@@ -272,4 +273,18 @@ void EncapsulateDialogTest::tabGoesFromTheFieldsToThePreviewAndTheButtons()
 }
 
 QTEST_MAIN(EncapsulateDialogTest)
+// A class without property code reads alike in every style: the window's style writes its
+// properties, as a paste prefers it.
+void EncapsulateDialogTest::theWindowsStyleReadsAClassThatReadsAsWellInAnother()
+{
+    form->findChild<QAction*>("mnuStyleVba")->trigger();
+    hold(Account);
+    const bool opened = withDialog([](EncapsulateDialog& dialog) {
+        auto* preview = dialog.findChild<QPlainTextEdit*>("txtPreview");
+        QVERIFY(preview->toPlainText().contains("Public Property Get Title() As String"));
+        QVERIFY(!preview->toPlainText().contains("getTitle"));
+    });
+    QVERIFY(opened);
+}
+
 #include "encapsulatedialog_test.moc"

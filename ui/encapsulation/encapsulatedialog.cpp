@@ -72,12 +72,12 @@ QString shownText(const std::string& text)
 
 } // namespace
 
-EncapsulateDialog::EncapsulateDialog(std::string bytes, const QFont& codeFont, QWidget* parent)
-    : QDialog(parent), m_bytes(std::move(bytes)),
-      m_candidates(encapsulationCandidates(m_bytes, std::nullopt)),
-      m_fields(new QTableWidget(this)), m_pages(new QStackedWidget(this)),
-      m_preview(new QPlainTextEdit(this)), m_refusals(new QListWidget(this)),
-      m_status(new QLabel(this))
+EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const QFont& codeFont,
+                                     QWidget* parent)
+    : QDialog(parent), m_bytes(std::move(bytes)), m_style(encapsulationStyle(m_bytes, inUse)),
+      m_candidates(encapsulationCandidates(m_bytes, m_style)), m_fields(new QTableWidget(this)),
+      m_pages(new QStackedWidget(this)), m_preview(new QPlainTextEdit(this)),
+      m_refusals(new QListWidget(this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("EncapsulateDialog"));
     setWindowTitle(tr("Encapsulate Fields"));
@@ -200,7 +200,7 @@ void EncapsulateDialog::update()
         m_result = Encapsulation{};
         m_result.text = m_bytes;
     } else {
-        m_result = encapsulate(m_bytes, std::nullopt, m_request);
+        m_result = encapsulate(m_bytes, m_style, m_request);
     }
     if (m_result.written())
         showPreview();

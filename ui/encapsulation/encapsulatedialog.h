@@ -28,8 +28,10 @@ public:
     // The list's columns.
     enum Column { FieldColumn, PropertyColumn, LineColumn, ReadOnlyColumn, ColumnCount };
 
-    // bytes is the class as encapsulate() takes it (UTF-8); its public fields start taken.
-    EncapsulateDialog(std::string bytes, const QFont& codeFont, QWidget* parent = nullptr);
+    // bytes is the class as encapsulate() takes it (UTF-8); its public fields start taken. The
+    // class is read in the style in use where it reads as well in another, as a paste is.
+    EncapsulateDialog(std::string bytes, CodeStyleId inUse, const QFont& codeFont,
+                      QWidget* parent = nullptr);
 
     // What the boxes ask of encapsulate(), and its answer, as the preview shows it.
     const EncapsulationRequest& request() const { return m_request; }
@@ -48,6 +50,7 @@ private:
     void itemChanged(QTableWidgetItem* item);
 
     std::string m_bytes;
+    CodeStyleId m_style;
     std::vector<EncapsulationCandidate> m_candidates;
     EncapsulationRequest m_request;
     Encapsulation m_result;

@@ -19,6 +19,6 @@ void TForm1::mnuEncapsulateFieldsClick()
     }
     // The engine takes the class's bytes: the clipboard's text as UTF-8.
     const QByteArray bytes = data->text().toUtf8();
-    EncapsulateDialog dialog(bytes.toStdString(), ui->txtCode->font(), this);
+    EncapsulateDialog dialog(bytes.toStdString(), style(), ui->txtCode->font(), this);
     dialog.exec();
 }
