@@ -461,18 +461,18 @@ void readText(benchmark::State& state, Case* c)
     const std::string& text = *c->text;
     const FieldInputs inputs{"m_", {}, true};
     std::size_t properties = 0;
-    std::size_t skipped = 0;
+    std::size_t reported = 0;
     for (auto _ : state) {
         const CodeReading reading = c->reader == Reader::Code ? readCodeText(text, c->style->id)
                                                               : readFieldDeclarations(text, inputs);
         benchmark::DoNotOptimize(reading.properties.data());
         properties = reading.properties.size();
-        skipped = reading.skipped.size();
+        reported = reading.report.size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     // What the reader made of the text, to see that each shape is read as it is meant to be.
     state.counters["properties"] = static_cast<double>(properties);
-    state.counters["skipped"] = static_cast<double>(skipped);
+    state.counters["reported"] = static_cast<double>(reported);
 }
 
 // The console's report, and the least time of every benchmark for the closing table. The table

@@ -4,8 +4,6 @@
 #include "cli/table/propertytable.h"
 #include "cli/terminal/printable.h"
 #include "cli/terminal/standardstreams.h"
-#include "cli/terminal/textposition.h"
-#include "cli/terminal/utf8.h"
 #include "model/reading/codereader.h"
 #include "model/reading/fieldreader.h"
 #include "model/records/propertylist.h"
@@ -24,8 +22,9 @@
 
 namespace {
 
-// Exit statuses besides 0: lines of a code text skipped under --strict, and every error.
-constexpr int SkippedUnderStrict = 1;
+// Exit statuses besides 0: a property or field of a code text not taken under --strict, and
+// every error.
+constexpr int NotTakenUnderStrict = 1;
 constexpr int Failed = 2;
 
 const QString StandardInputName = QStringLiteral("<stdin>");
@@ -53,6 +52,7 @@ struct Options
     bool lf = false;
     bool strict = false;
     bool fields = false;
+    bool allFields = false;           // --fields=all: a whole class's private fields too
     const CodeStyle* style = nullptr; // --style; without it, the default or the style read
     std::optional<QString> file;      // standard input without one, or for "-"
 };
@@ -157,18 +157,33 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
                                 QStringLiteral("Ends code lines with LF instead of CR LF."));
     const QCommandLineOption strict(
         QStringLiteral("strict"),
-        QStringLiteral("With --from-code: fails when a line cannot be read, or "
-                       "is read with something left out."));
+        QStringLiteral("With --from-code: fails when a property or a field of the text is not "
+                       "taken."));
     const QCommandLineOption fields(
         QStringLiteral("fields"),
         QStringLiteral("With --from-code: makes a property with a getter and a setter of each "
-                       "declared field."));
+                       "declared field; of a whole class only its public fields, of all with "
+                       "--fields=all."));
     parser.addOptions({fromCode, toJson, style, lf, strict, fields});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("The input; standard input when - or none."),
                                  QStringLiteral("[file]"));
 
-    if (!parser.parse(arguments)) {
+    // "--fields=all" is --fields with a value that plain --fields goes without, which the
+    // parser does not take: it is told apart before.
+    QStringList given = arguments;
+    bool allFields = false;
+    for (QString& argument : given) {
+        if (argument == QLatin1StringView("--fields=all")) {
+            argument = QStringLiteral("--fields");
+            allFields = true;
+        } else if (argument.startsWith(QLatin1StringView("--fields="))) {
+            reportUsage(QStringLiteral("unknown value of --fields \"%1\": expected all")
+                            .arg(argument.mid(9)));
+            return Failed;
+        }
+    }
+    if (!parser.parse(given)) {
         reportUsage(parser.errorText());
         return Failed;
     }
@@ -208,52 +223,40 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
                    parser.isSet(lf),
                    parser.isSet(strict),
                    parser.isSet(fields),
+                   allFields,
                    chosen,
                    files.isEmpty() ? std::nullopt : std::optional(files.first())};
 }
 
-// The records of a code text; each line it could not place reported, as a compiler shows a
-// line: its place and why, then the line itself, with what could garble a terminal escaped.
-CodeReading readCode(const Input& input, bool fields, CodeStyleId preferred)
+// The records of a code text, and its report as a compiler gives its messages: for each
+// property or field left out, "file:line: property Name left out: why", and the rest of the class
+// in one line of counts, with what could garble a terminal escaped.
+CodeReading readCode(const Input& input, const Options& options, CodeStyleId preferred)
 {
     // Fields take the help, prefix and change test that the window starts with.
     const std::string_view text(input.bytes.constData(), input.bytes.size());
     const TProperty start = startingInputs();
     CodeReading reading =
-        fields ? readFieldDeclarations(text, {start.APrefix, start.Help, start.ATest}, preferred)
-               : readCodeText(text, preferred);
-    // One write for the whole report: a text can have a skipped line for each of its lines.
-    // The lines read with something left out come first, as they are not lost.
+        options.fields
+            ? readFieldDeclarations(
+                  text, {start.APrefix, start.Help, start.ATest, options.allFields}, preferred)
+            : readCodeText(text, preferred);
+    // One write for the whole report.
     const QByteArray name = input.name.toUtf8();
     QByteArray lines;
-    for (const auto& [what, list] :
-         {std::pair{"noted", &reading.noted}, std::pair{"skipped", &reading.skipped}}) {
-        for (const SkippedLine& line : *list) {
-            lines += name + ':' + QByteArray::number(line.number) + ": " + what + ": ";
-            lines += QByteArrayView(line.reason.data(), qsizetype(line.reason.size()));
-            lines += "\n    " +
-                     printable(QByteArrayView(line.text.data(), qsizetype(line.text.size()))) +
-                     '\n';
-        }
-    }
+    const auto add = [&](std::size_t line, const std::string& message) {
+        lines += name + ':';
+        if (line > 0)
+            lines += QByteArray::number(line) + ':';
+        lines += ' ' + printable(QByteArrayView(message.data(), qsizetype(message.size()))) + '\n';
+    };
+    for (const ReportEntry& entry : reading.report)
+        add(entry.line, describe(entry));
+    if (!reading.rest.empty() && !reading.properties.empty())
+        add(0, describe(reading.rest));
     if (!lines.isEmpty())
         writeStandardError(lines);
     return reading;
-}
-
-// The texts of a table are UTF-8: code text that a table could not hold is refused rather
-// than changed.
-bool fitsTable(const Input& input)
-{
-    const qsizetype at = untabularAt(input.bytes);
-    if (at < 0)
-        return true;
-    const TextPosition position = textPosition(input.bytes, at);
-    report(QStringLiteral("%1:%2:%3: expected UTF-8 text: a JSON table holds no other")
-               .arg(input.name)
-               .arg(position.line)
-               .arg(position.column));
-    return false;
 }
 
 std::optional<std::vector<TProperty>> readTable(const Input& input, const CodeStyle& style)
@@ -270,9 +273,11 @@ std::optional<std::vector<TProperty>> readTable(const Input& input, const CodeSt
     }
 }
 
-QByteArray codeText(std::vector<TProperty> properties, const CodeStyle& style, bool lf)
+QByteArray codeText(std::vector<TProperty> properties, const std::vector<std::string>& valueTypes,
+                    const CodeStyle& style, bool lf)
 {
     TPropertyList list;
+    list.addValueTypes(valueTypes);
     for (TProperty& p : properties)
         list.append() = std::move(p);
     return QByteArray::fromStdString(
@@ -286,15 +291,15 @@ int convert(const Options& options)
         return Failed;
 
     std::vector<TProperty> properties;
+    std::vector<std::string> valueTypes;
     // Code read back is written again in the style it was read in, unless one is given.
     const CodeStyle* written = options.style ? options.style : &defaultCodeStyle();
     if (options.fromCode) {
-        if (options.toJson && !fitsTable(*input))
-            return Failed;
-        CodeReading reading = readCode(*input, options.fields, written->id);
-        if (options.strict && !(reading.skipped.empty() && reading.noted.empty()))
-            return SkippedUnderStrict;
+        CodeReading reading = readCode(*input, options, written->id);
+        if (options.strict && !takesEverything(reading))
+            return NotTakenUnderStrict;
         properties = std::move(reading.properties);
+        valueTypes = std::move(reading.valueTypes);
         if (!options.style)
             written = &codeStyle(reading.style);
     } else if (std::optional<std::vector<TProperty>> table = readTable(*input, *written)) {
@@ -302,8 +307,9 @@ int convert(const Options& options)
     } else {
         return Failed;
     }
-    return writeOutput(options.toJson ? writePropertyTable(properties)
-                                      : codeText(std::move(properties), *written, options.lf));
+    return writeOutput(options.toJson
+                           ? writePropertyTable(properties)
+                           : codeText(std::move(properties), valueTypes, *written, options.lf));
 }
 
 } // namespace

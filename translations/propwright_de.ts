@@ -150,6 +150,117 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Ganzer Text</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Property %1</source>
+        <translation>Property %1</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Anweisung</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>not read: %1</source>
+        <translation>nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>not made a property: %1</source>
+        <translation>keine Property daraus gemacht: %1</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>gelesen: %1</translation>
+    </message>
+    <message>
+        <source>No property code in this line.</source>
+        <translation>Kein Property-Code in dieser Zeile.</translation>
+    </message>
+    <message>
+        <source>No property code in these %1 lines.</source>
+        <translation>Kein Property-Code in diesen %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>Read as Windows-1252: the text is not UTF-8.</source>
+        <translation>Als Windows-1252 gelesen: Der Text ist kein UTF-8.</translation>
+    </message>
+    <message>
+        <source>properties %1</source>
+        <translation>Properties %1</translation>
+    </message>
+    <message>
+        <source>procedures %1</source>
+        <translation>Prozeduren %1</translation>
+    </message>
+    <message>
+        <source>fields %1</source>
+        <translation>Felder %1</translation>
+    </message>
+    <message>
+        <source>constants %1</source>
+        <translation>Konstanten %1</translation>
+    </message>
+    <message>
+        <source>enums %1</source>
+        <translation>Enums %1</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <translation>Typen %1</translation>
+    </message>
+    <message>
+        <source>events %1</source>
+        <translation>Ereignisse %1</translation>
+    </message>
+    <message>
+        <source>external procedures %1</source>
+        <translation>externe Prozeduren %1</translation>
+    </message>
+    <message>
+        <source>other statements %1</source>
+        <translation>andere Anweisungen %1</translation>
+    </message>
+    <message>
+        <source>statements not read %1</source>
+        <translation>nicht gelesene Anweisungen %1</translation>
+    </message>
+    <message>
+        <source>comment lines %1</source>
+        <translation>Kommentarzeilen %1</translation>
+    </message>
+    <message>
+        <source>Also in the class: %1.</source>
+        <translation>Außerdem in der Klasse: %1.</translation>
+    </message>
+    <message>
+        <source>Properties added: %1.</source>
+        <translation>Properties hinzugefügt: %1.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1.</source>
+        <translation>Nicht übernommen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PasteReportDialog</name>
     <message>
         <source>&amp;Copy</source>
@@ -163,12 +274,12 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <translation>Stelle</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Zeile</translation>
-    </message>
-    <message>
         <source>Reason</source>
         <translation>Grund</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
     </message>
 </context>
 <context>
@@ -186,12 +297,12 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <translation>„%1“ lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
-        <translation>„%1“ ist keine UTF-8-Textdatei.</translation>
-    </message>
-    <message>
         <source>The text is too large to paste (more than 16 MB).</source>
         <translation>Der Text ist zu groß zum Einfügen (mehr als 16 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text file.</source>
+        <translation>„%1“ ist keine Textdatei.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +338,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     <message>
         <source>Redo</source>
         <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Alle Felder als Properties einfügen</translation>
     </message>
 </context>
 <context>
@@ -310,100 +425,216 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
 <context>
     <name>SkipReason</name>
     <message>
-        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
-        <translation>erwartet waren die Subs einer Property: Hilfezeilen, &quot;Sub get&quot; oder eine leere Zeile</translation>
-    </message>
-    <message>
-        <source>not a property&apos;s declaration, Sub or help line</source>
-        <translation>weder Deklaration noch Sub noch Hilfezeile einer Property</translation>
-    </message>
-    <message>
-        <source>a Sub that is not a property&apos;s getter or setter</source>
-        <translation>ein Sub, das weder Getter noch Setter einer Property ist</translation>
-    </message>
-    <message>
-        <source>a comment with no property&apos;s Sub below it</source>
-        <translation>ein Kommentar ohne Sub einer Property darunter</translation>
-    </message>
-    <message>
-        <source>help lines of a setter that differ from its getter&apos;s</source>
-        <translation>Hilfezeilen eines Setters, die von denen seines Getters abweichen</translation>
-    </message>
-    <message>
-        <source>a second getter or setter for the same property</source>
-        <translation>ein zweiter Getter oder Setter derselben Property</translation>
-    </message>
-    <message>
-        <source>a second declaration of the same field</source>
-        <translation>eine zweite Deklaration desselben Felds</translation>
-    </message>
-    <message>
-        <source>a declaration with no Subs below for its property</source>
-        <translation>eine Deklaration ohne Subs ihrer Property darunter</translation>
-    </message>
-    <message>
-        <source>a property&apos;s Subs with no declaration above</source>
-        <translation>die Subs einer Property ohne Deklaration darüber</translation>
-    </message>
-    <message>
-        <source>a declaration that no getter or setter uses</source>
-        <translation>eine Deklaration, die kein Getter oder Setter verwendet</translation>
-    </message>
-    <message>
-        <source>a getter or setter whose field has no declaration</source>
-        <translation>ein Getter oder Setter, dessen Feld nicht deklariert ist</translation>
-    </message>
-    <message>
-        <source>the declaration does not agree with its property&apos;s Subs</source>
-        <translation>die Deklaration passt nicht zu den Subs ihrer Property</translation>
-    </message>
-    <message>
-        <source>a setter that does not agree with its property&apos;s getter</source>
-        <translation>ein Setter, der nicht zum Getter seiner Property passt</translation>
-    </message>
-    <message>
-        <source>a Property line without the functions it names</source>
-        <translation>eine Property-Zeile ohne die Funktionen, die sie nennt</translation>
-    </message>
-    <message>
-        <source>a property&apos;s function that no Property line names</source>
-        <translation>eine Funktion einer Property, die keine Property-Zeile nennt</translation>
-    </message>
-    <message>
-        <source>a default for a field that is not declared</source>
-        <translation>ein Standardwert für ein nicht deklariertes Feld</translation>
-    </message>
-    <message>
-        <source>a second default for the same field</source>
-        <translation>ein zweiter Standardwert für dasselbe Feld</translation>
-    </message>
-    <message>
-        <source>an array, which a property does not hold</source>
-        <translation>ein Array, das eine Property nicht aufnimmt</translation>
-    </message>
-    <message>
-        <source>a constant, which has no setter</source>
-        <translation>eine Konstante, die keinen Setter hat</translation>
-    </message>
-    <message>
-        <source>a declaration without &quot;As&quot; and a type</source>
-        <translation>eine Deklaration ohne &quot;As&quot; und Typ</translation>
-    </message>
-    <message>
-        <source>a field&apos;s name that is not one word</source>
-        <translation>ein Feldname, der nicht ein Wort ist</translation>
-    </message>
-    <message>
-        <source>read, but written back as Public</source>
-        <translation>gelesen, aber als Public zurückgeschrieben</translation>
-    </message>
-    <message>
-        <source>read, but written back as Private</source>
-        <translation>gelesen, aber als Private zurückgeschrieben</translation>
-    </message>
-    <message>
         <source>an attribute that the code written back leaves out</source>
         <translation>ein Attribut, das der zurückgeschriebene Code weglässt</translation>
+    </message>
+    <message>
+        <source>its Get computes its value</source>
+        <translation>ihr Get berechnet ihren Wert</translation>
+    </message>
+    <message>
+        <source>its getter computes its value</source>
+        <translation>ihr Getter berechnet ihren Wert</translation>
+    </message>
+    <message>
+        <source>its setter does more than store the value</source>
+        <translation>ihr Setter tut mehr, als den Wert zu speichern</translation>
+    </message>
+    <message>
+        <source>its Let does more than store the value</source>
+        <translation>ihr Let tut mehr, als den Wert zu speichern</translation>
+    </message>
+    <message>
+        <source>its Set does more than store the value</source>
+        <translation>ihr Set tut mehr, als den Wert zu speichern</translation>
+    </message>
+    <message>
+        <source>its Get takes parameters</source>
+        <translation>ihr Get nimmt Parameter</translation>
+    </message>
+    <message>
+        <source>its setter takes more than the value</source>
+        <translation>ihr Setter nimmt mehr als den Wert</translation>
+    </message>
+    <message>
+        <source>its field is not declared in the class</source>
+        <translation>ihr Feld ist in der Klasse nicht deklariert</translation>
+    </message>
+    <message>
+        <source>its field&apos;s name is not a prefix and its name</source>
+        <translation>der Name ihres Felds ist nicht ein Präfix und ihr Name</translation>
+    </message>
+    <message>
+        <source>its getter and setter use different fields</source>
+        <translation>ihr Getter und ihr Setter nutzen verschiedene Felder</translation>
+    </message>
+    <message>
+        <source>its getter and setter have different types</source>
+        <translation>ihr Getter und ihr Setter haben verschiedene Typen</translation>
+    </message>
+    <message>
+        <source>its field&apos;s type is not its type</source>
+        <translation>der Typ ihres Felds ist nicht ihr Typ</translation>
+    </message>
+    <message>
+        <source>its field is an array</source>
+        <translation>ihr Feld ist ein Array</translation>
+    </message>
+    <message>
+        <source>its field is another property&apos;s too</source>
+        <translation>ihr Feld gehört auch einer anderen Property</translation>
+    </message>
+    <message>
+        <source>it has both a Let and a Set, as only a Variant has</source>
+        <translation>sie hat ein Let und ein Set, wie nur ein Variant</translation>
+    </message>
+    <message>
+        <source>it has a second getter or setter</source>
+        <translation>sie hat einen zweiten Getter oder Setter</translation>
+    </message>
+    <message>
+        <source>its name is not one word</source>
+        <translation>ihr Name ist nicht ein Wort</translation>
+    </message>
+    <message>
+        <source>its type is not one word</source>
+        <translation>ihr Typ ist nicht ein Wort</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Read function that the class does not have</source>
+        <translation>ihre Property-Zeile nennt eine _Read-Funktion, die die Klasse nicht hat</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Write procedure that the class does not have</source>
+        <translation>ihre Property-Zeile nennt eine _Write-Prozedur, die die Klasse nicht hat</translation>
+    </message>
+    <message>
+        <source>its _Read or _Write procedure has no Property line</source>
+        <translation>ihre _Read- oder _Write-Prozedur hat keine Property-Zeile</translation>
+    </message>
+    <message>
+        <source>it stands inside #If</source>
+        <translation>sie steht innerhalb von #If</translation>
+    </message>
+    <message>
+        <source>a property does not hold an array</source>
+        <translation>eine Property nimmt kein Array auf</translation>
+    </message>
+    <message>
+        <source>a constant has no setter</source>
+        <translation>eine Konstante hat keinen Setter</translation>
+    </message>
+    <message>
+        <source>it has no type</source>
+        <translation>es hat keinen Typ</translation>
+    </message>
+    <message>
+        <source>a WithEvents field: the property&apos;s field would not raise its events</source>
+        <translation>ein WithEvents-Feld: Das Feld der Property würde seine Ereignisse nicht auslösen</translation>
+    </message>
+    <message>
+        <source>a Static field: the property&apos;s field would not be shared</source>
+        <translation>ein Static-Feld: Das Feld der Property wäre nicht gemeinsam</translation>
+    </message>
+    <message>
+        <source>a property of the class already uses it</source>
+        <translation>eine Property der Klasse nutzt es schon</translation>
+    </message>
+    <message>
+        <source>the class already has a member of that name</source>
+        <translation>die Klasse hat schon ein Mitglied dieses Namens</translation>
+    </message>
+    <message>
+        <source>written back as Public</source>
+        <translation>als Public zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>a statement outside any procedure</source>
+        <translation>eine Anweisung außerhalb jeder Prozedur</translation>
+    </message>
+    <message>
+        <source>a declaration without a name</source>
+        <translation>eine Deklaration ohne Namen</translation>
+    </message>
+    <message>
+        <source>a declaration that does not read as names with their types</source>
+        <translation>eine Deklaration, die sich nicht als Namen mit ihren Typen lesen lässt</translation>
+    </message>
+    <message>
+        <source>an access word or modifier before a statement that takes none</source>
+        <translation>ein Zugriffswort oder Modifizierer vor einer Anweisung, die keinen nimmt</translation>
+    </message>
+    <message>
+        <source>a procedure&apos;s head without a name</source>
+        <translation>ein Prozedurkopf ohne Namen</translation>
+    </message>
+    <message>
+        <source>a Property without Get, Let or Set</source>
+        <translation>ein Property ohne Get, Let oder Set</translation>
+    </message>
+    <message>
+        <source>a Property line without a name</source>
+        <translation>eine Property-Zeile ohne Namen</translation>
+    </message>
+    <message>
+        <source>an Enum without a name</source>
+        <translation>ein Enum ohne Namen</translation>
+    </message>
+    <message>
+        <source>a user type without a name</source>
+        <translation>ein benutzerdefinierter Typ ohne Namen</translation>
+    </message>
+    <message>
+        <source>an Event without a name</source>
+        <translation>ein Event ohne Namen</translation>
+    </message>
+    <message>
+        <source>an external procedure without a name</source>
+        <translation>eine externe Prozedur ohne Namen</translation>
+    </message>
+    <message>
+        <source>an Implements or Inherits without a class</source>
+        <translation>ein Implements oder Inherits ohne Klasse</translation>
+    </message>
+    <message>
+        <source>an Option without its word</source>
+        <translation>ein Option ohne sein Wort</translation>
+    </message>
+    <message>
+        <source>an Attribute without a name</source>
+        <translation>ein Attribute ohne Namen</translation>
+    </message>
+    <message>
+        <source>a directive that is not #If, #ElseIf, #Else, #End If or #Const</source>
+        <translation>eine Direktive, die nicht #If, #ElseIf, #Else, #End If oder #Const ist</translation>
+    </message>
+    <message>
+        <source>an End Sub without its Sub</source>
+        <translation>ein End Sub ohne sein Sub</translation>
+    </message>
+    <message>
+        <source>an End Function without its Function</source>
+        <translation>ein End Function ohne seine Function</translation>
+    </message>
+    <message>
+        <source>an End Property without its Property</source>
+        <translation>ein End Property ohne sein Property</translation>
+    </message>
+    <message>
+        <source>an End Procedure without its Procedure</source>
+        <translation>ein End Procedure ohne seine Procedure</translation>
+    </message>
+    <message>
+        <source>an End without its procedure</source>
+        <translation>ein End ohne seine Prozedur</translation>
+    </message>
+    <message>
+        <source>an End Enum without its Enum</source>
+        <translation>ein End Enum ohne sein Enum</translation>
+    </message>
+    <message>
+        <source>an End of a user type without its head</source>
+        <translation>ein Ende eines benutzerdefinierten Typs ohne seinen Kopf</translation>
     </message>
 </context>
 <context>
@@ -487,22 +718,6 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
     <message>
         <source>Move</source>
         <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Properties added: %1. Lines skipped: %2.</source>
-        <translation>Properties hinzugefügt: %1. Zeilen übersprungen: %2.</translation>
-    </message>
-    <message>
-        <source>Line %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>%1, line %2</source>
-        <translation>%1, Zeile %2</translation>
-    </message>
-    <message>
-        <source>Lines read with something left out: %1.</source>
-        <translation>Gelesene Zeilen, bei denen etwas wegfällt: %1.</translation>
     </message>
 </context>
 <context>

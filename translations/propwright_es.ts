@@ -150,6 +150,117 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Texto completo</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>Property %1</source>
+        <translation>Propiedad %1</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>omitida: %1</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Campo %1</translation>
+    </message>
+    <message>
+        <source>not read: %1</source>
+        <translation>no leído: %1</translation>
+    </message>
+    <message>
+        <source>not made a property: %1</source>
+        <translation>no convertido en propiedad: %1</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>leída: %1</translation>
+    </message>
+    <message>
+        <source>No property code in this line.</source>
+        <translation>No hay código de propiedades en esta línea.</translation>
+    </message>
+    <message>
+        <source>No property code in these %1 lines.</source>
+        <translation>No hay código de propiedades en estas %1 líneas.</translation>
+    </message>
+    <message>
+        <source>Read as Windows-1252: the text is not UTF-8.</source>
+        <translation>Leído como Windows-1252: el texto no es UTF-8.</translation>
+    </message>
+    <message>
+        <source>properties %1</source>
+        <translation>propiedades %1</translation>
+    </message>
+    <message>
+        <source>procedures %1</source>
+        <translation>procedimientos %1</translation>
+    </message>
+    <message>
+        <source>fields %1</source>
+        <translation>campos %1</translation>
+    </message>
+    <message>
+        <source>constants %1</source>
+        <translation>constantes %1</translation>
+    </message>
+    <message>
+        <source>enums %1</source>
+        <translation>enumeraciones %1</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <translation>tipos %1</translation>
+    </message>
+    <message>
+        <source>events %1</source>
+        <translation>eventos %1</translation>
+    </message>
+    <message>
+        <source>external procedures %1</source>
+        <translation>procedimientos externos %1</translation>
+    </message>
+    <message>
+        <source>other statements %1</source>
+        <translation>otras instrucciones %1</translation>
+    </message>
+    <message>
+        <source>statements not read %1</source>
+        <translation>instrucciones no leídas %1</translation>
+    </message>
+    <message>
+        <source>comment lines %1</source>
+        <translation>líneas de comentario %1</translation>
+    </message>
+    <message>
+        <source>Also in the class: %1.</source>
+        <translation>También en la clase: %1.</translation>
+    </message>
+    <message>
+        <source>Properties added: %1.</source>
+        <translation>Propiedades añadidas: %1.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1.</source>
+        <translation>No tomadas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PasteReportDialog</name>
     <message>
         <source>&amp;Copy</source>
@@ -163,12 +274,12 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <translation>Ubicación</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
         <source>Reason</source>
         <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
     </message>
 </context>
 <context>
@@ -186,12 +297,12 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <translation>No se puede leer &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
-        <translation>&quot;%1&quot; no es un archivo de texto UTF-8.</translation>
-    </message>
-    <message>
         <source>The text is too large to paste (more than 16 MB).</source>
         <translation>El texto es demasiado grande para pegar (más de 16 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text file.</source>
+        <translation>«%1» no es un archivo de texto.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +338,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>Redo</source>
         <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Pegar todos los campos como propiedades</translation>
     </message>
 </context>
 <context>
@@ -310,100 +425,216 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
 <context>
     <name>SkipReason</name>
     <message>
-        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
-        <translation>se esperaban los Subs de una propiedad: líneas de ayuda, &quot;Sub get&quot; o una línea vacía</translation>
-    </message>
-    <message>
-        <source>not a property&apos;s declaration, Sub or help line</source>
-        <translation>no es declaración, Sub ni línea de ayuda de una propiedad</translation>
-    </message>
-    <message>
-        <source>a Sub that is not a property&apos;s getter or setter</source>
-        <translation>un Sub que no es getter ni setter de una propiedad</translation>
-    </message>
-    <message>
-        <source>a comment with no property&apos;s Sub below it</source>
-        <translation>un comentario sin un Sub de propiedad debajo</translation>
-    </message>
-    <message>
-        <source>help lines of a setter that differ from its getter&apos;s</source>
-        <translation>líneas de ayuda de un setter distintas de las de su getter</translation>
-    </message>
-    <message>
-        <source>a second getter or setter for the same property</source>
-        <translation>un segundo getter o setter para la misma propiedad</translation>
-    </message>
-    <message>
-        <source>a second declaration of the same field</source>
-        <translation>una segunda declaración del mismo campo</translation>
-    </message>
-    <message>
-        <source>a declaration with no Subs below for its property</source>
-        <translation>una declaración sin los Subs de su propiedad debajo</translation>
-    </message>
-    <message>
-        <source>a property&apos;s Subs with no declaration above</source>
-        <translation>los Subs de una propiedad sin declaración encima</translation>
-    </message>
-    <message>
-        <source>a declaration that no getter or setter uses</source>
-        <translation>una declaración que ningún getter ni setter usa</translation>
-    </message>
-    <message>
-        <source>a getter or setter whose field has no declaration</source>
-        <translation>un getter o setter cuyo campo no está declarado</translation>
-    </message>
-    <message>
-        <source>the declaration does not agree with its property&apos;s Subs</source>
-        <translation>la declaración no concuerda con los Subs de su propiedad</translation>
-    </message>
-    <message>
-        <source>a setter that does not agree with its property&apos;s getter</source>
-        <translation>un setter que no concuerda con el getter de su propiedad</translation>
-    </message>
-    <message>
-        <source>a Property line without the functions it names</source>
-        <translation>una línea Property sin las funciones que nombra</translation>
-    </message>
-    <message>
-        <source>a property&apos;s function that no Property line names</source>
-        <translation>una función de propiedad que ninguna línea Property nombra</translation>
-    </message>
-    <message>
-        <source>a default for a field that is not declared</source>
-        <translation>un valor por defecto para un campo no declarado</translation>
-    </message>
-    <message>
-        <source>a second default for the same field</source>
-        <translation>un segundo valor por defecto para el mismo campo</translation>
-    </message>
-    <message>
-        <source>an array, which a property does not hold</source>
-        <translation>un array, que una propiedad no contiene</translation>
-    </message>
-    <message>
-        <source>a constant, which has no setter</source>
-        <translation>una constante, que no tiene setter</translation>
-    </message>
-    <message>
-        <source>a declaration without &quot;As&quot; and a type</source>
-        <translation>una declaración sin &quot;As&quot; y un tipo</translation>
-    </message>
-    <message>
-        <source>a field&apos;s name that is not one word</source>
-        <translation>un nombre de campo que no es una sola palabra</translation>
-    </message>
-    <message>
-        <source>read, but written back as Public</source>
-        <translation>leída, pero reescrita como Public</translation>
-    </message>
-    <message>
-        <source>read, but written back as Private</source>
-        <translation>leída, pero reescrita como Private</translation>
-    </message>
-    <message>
         <source>an attribute that the code written back leaves out</source>
         <translation>un atributo que el código reescrito omite</translation>
+    </message>
+    <message>
+        <source>its Get computes its value</source>
+        <translation>su Get calcula su valor</translation>
+    </message>
+    <message>
+        <source>its getter computes its value</source>
+        <translation>su getter calcula su valor</translation>
+    </message>
+    <message>
+        <source>its setter does more than store the value</source>
+        <translation>su setter hace más que guardar el valor</translation>
+    </message>
+    <message>
+        <source>its Let does more than store the value</source>
+        <translation>su Let hace más que guardar el valor</translation>
+    </message>
+    <message>
+        <source>its Set does more than store the value</source>
+        <translation>su Set hace más que guardar el valor</translation>
+    </message>
+    <message>
+        <source>its Get takes parameters</source>
+        <translation>su Get recibe parámetros</translation>
+    </message>
+    <message>
+        <source>its setter takes more than the value</source>
+        <translation>su setter recibe más que el valor</translation>
+    </message>
+    <message>
+        <source>its field is not declared in the class</source>
+        <translation>su campo no está declarado en la clase</translation>
+    </message>
+    <message>
+        <source>its field&apos;s name is not a prefix and its name</source>
+        <translation>el nombre de su campo no es un prefijo y su nombre</translation>
+    </message>
+    <message>
+        <source>its getter and setter use different fields</source>
+        <translation>su getter y su setter usan campos distintos</translation>
+    </message>
+    <message>
+        <source>its getter and setter have different types</source>
+        <translation>su getter y su setter tienen tipos distintos</translation>
+    </message>
+    <message>
+        <source>its field&apos;s type is not its type</source>
+        <translation>el tipo de su campo no es su tipo</translation>
+    </message>
+    <message>
+        <source>its field is an array</source>
+        <translation>su campo es un array</translation>
+    </message>
+    <message>
+        <source>its field is another property&apos;s too</source>
+        <translation>su campo es también de otra propiedad</translation>
+    </message>
+    <message>
+        <source>it has both a Let and a Set, as only a Variant has</source>
+        <translation>tiene un Let y un Set, como solo un Variant</translation>
+    </message>
+    <message>
+        <source>it has a second getter or setter</source>
+        <translation>tiene un segundo getter o setter</translation>
+    </message>
+    <message>
+        <source>its name is not one word</source>
+        <translation>su nombre no es una sola palabra</translation>
+    </message>
+    <message>
+        <source>its type is not one word</source>
+        <translation>su tipo no es una sola palabra</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Read function that the class does not have</source>
+        <translation>su línea Property nombra una función _Read que la clase no tiene</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Write procedure that the class does not have</source>
+        <translation>su línea Property nombra un procedimiento _Write que la clase no tiene</translation>
+    </message>
+    <message>
+        <source>its _Read or _Write procedure has no Property line</source>
+        <translation>su procedimiento _Read o _Write no tiene línea Property</translation>
+    </message>
+    <message>
+        <source>it stands inside #If</source>
+        <translation>está dentro de un #If</translation>
+    </message>
+    <message>
+        <source>a property does not hold an array</source>
+        <translation>una propiedad no contiene un array</translation>
+    </message>
+    <message>
+        <source>a constant has no setter</source>
+        <translation>una constante no tiene setter</translation>
+    </message>
+    <message>
+        <source>it has no type</source>
+        <translation>no tiene tipo</translation>
+    </message>
+    <message>
+        <source>a WithEvents field: the property&apos;s field would not raise its events</source>
+        <translation>un campo WithEvents: el campo de la propiedad no lanzaría sus eventos</translation>
+    </message>
+    <message>
+        <source>a Static field: the property&apos;s field would not be shared</source>
+        <translation>un campo Static: el campo de la propiedad no sería compartido</translation>
+    </message>
+    <message>
+        <source>a property of the class already uses it</source>
+        <translation>una propiedad de la clase ya lo usa</translation>
+    </message>
+    <message>
+        <source>the class already has a member of that name</source>
+        <translation>la clase ya tiene un miembro con ese nombre</translation>
+    </message>
+    <message>
+        <source>written back as Public</source>
+        <translation>reescrita como Public</translation>
+    </message>
+    <message>
+        <source>a statement outside any procedure</source>
+        <translation>una instrucción fuera de todo procedimiento</translation>
+    </message>
+    <message>
+        <source>a declaration without a name</source>
+        <translation>una declaración sin nombre</translation>
+    </message>
+    <message>
+        <source>a declaration that does not read as names with their types</source>
+        <translation>una declaración que no se lee como nombres con sus tipos</translation>
+    </message>
+    <message>
+        <source>an access word or modifier before a statement that takes none</source>
+        <translation>una palabra de acceso o un modificador ante una instrucción que no lo admite</translation>
+    </message>
+    <message>
+        <source>a procedure&apos;s head without a name</source>
+        <translation>una cabecera de procedimiento sin nombre</translation>
+    </message>
+    <message>
+        <source>a Property without Get, Let or Set</source>
+        <translation>un Property sin Get, Let ni Set</translation>
+    </message>
+    <message>
+        <source>a Property line without a name</source>
+        <translation>una línea Property sin nombre</translation>
+    </message>
+    <message>
+        <source>an Enum without a name</source>
+        <translation>un Enum sin nombre</translation>
+    </message>
+    <message>
+        <source>a user type without a name</source>
+        <translation>un tipo de usuario sin nombre</translation>
+    </message>
+    <message>
+        <source>an Event without a name</source>
+        <translation>un Event sin nombre</translation>
+    </message>
+    <message>
+        <source>an external procedure without a name</source>
+        <translation>un procedimiento externo sin nombre</translation>
+    </message>
+    <message>
+        <source>an Implements or Inherits without a class</source>
+        <translation>un Implements o Inherits sin clase</translation>
+    </message>
+    <message>
+        <source>an Option without its word</source>
+        <translation>un Option sin su palabra</translation>
+    </message>
+    <message>
+        <source>an Attribute without a name</source>
+        <translation>un Attribute sin nombre</translation>
+    </message>
+    <message>
+        <source>a directive that is not #If, #ElseIf, #Else, #End If or #Const</source>
+        <translation>una directiva que no es #If, #ElseIf, #Else, #End If ni #Const</translation>
+    </message>
+    <message>
+        <source>an End Sub without its Sub</source>
+        <translation>un End Sub sin su Sub</translation>
+    </message>
+    <message>
+        <source>an End Function without its Function</source>
+        <translation>un End Function sin su Function</translation>
+    </message>
+    <message>
+        <source>an End Property without its Property</source>
+        <translation>un End Property sin su Property</translation>
+    </message>
+    <message>
+        <source>an End Procedure without its Procedure</source>
+        <translation>un End Procedure sin su Procedure</translation>
+    </message>
+    <message>
+        <source>an End without its procedure</source>
+        <translation>un End sin su procedimiento</translation>
+    </message>
+    <message>
+        <source>an End Enum without its Enum</source>
+        <translation>un End Enum sin su Enum</translation>
+    </message>
+    <message>
+        <source>an End of a user type without its head</source>
+        <translation>un fin de tipo de usuario sin su cabecera</translation>
     </message>
 </context>
 <context>
@@ -487,22 +718,6 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
     <message>
         <source>Move</source>
         <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Properties added: %1. Lines skipped: %2.</source>
-        <translation>Propiedades añadidas: %1. Líneas omitidas: %2.</translation>
-    </message>
-    <message>
-        <source>Line %1</source>
-        <translation>Línea %1</translation>
-    </message>
-    <message>
-        <source>%1, line %2</source>
-        <translation>%1, línea %2</translation>
-    </message>
-    <message>
-        <source>Lines read with something left out: %1.</source>
-        <translation>Líneas leídas con algo omitido: %1.</translation>
     </message>
 </context>
 <context>

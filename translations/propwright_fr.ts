@@ -150,6 +150,117 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Texte entier</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Property %1</source>
+        <translation>Propriété %1</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>laissée de côté : %1</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Champ %1</translation>
+    </message>
+    <message>
+        <source>not read: %1</source>
+        <translation>non lu : %1</translation>
+    </message>
+    <message>
+        <source>not made a property: %1</source>
+        <translation>pas changé en propriété : %1</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>lue : %1</translation>
+    </message>
+    <message>
+        <source>No property code in this line.</source>
+        <translation>Aucun code de propriété dans cette ligne.</translation>
+    </message>
+    <message>
+        <source>No property code in these %1 lines.</source>
+        <translation>Aucun code de propriété dans ces %1 lignes.</translation>
+    </message>
+    <message>
+        <source>Read as Windows-1252: the text is not UTF-8.</source>
+        <translation>Lu en Windows-1252 : le texte n&apos;est pas en UTF-8.</translation>
+    </message>
+    <message>
+        <source>properties %1</source>
+        <translation>propriétés %1</translation>
+    </message>
+    <message>
+        <source>procedures %1</source>
+        <translation>procédures %1</translation>
+    </message>
+    <message>
+        <source>fields %1</source>
+        <translation>champs %1</translation>
+    </message>
+    <message>
+        <source>constants %1</source>
+        <translation>constantes %1</translation>
+    </message>
+    <message>
+        <source>enums %1</source>
+        <translation>énumérations %1</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <translation>types %1</translation>
+    </message>
+    <message>
+        <source>events %1</source>
+        <translation>événements %1</translation>
+    </message>
+    <message>
+        <source>external procedures %1</source>
+        <translation>procédures externes %1</translation>
+    </message>
+    <message>
+        <source>other statements %1</source>
+        <translation>autres instructions %1</translation>
+    </message>
+    <message>
+        <source>statements not read %1</source>
+        <translation>instructions non lues %1</translation>
+    </message>
+    <message>
+        <source>comment lines %1</source>
+        <translation>lignes de commentaire %1</translation>
+    </message>
+    <message>
+        <source>Also in the class: %1.</source>
+        <translation>Aussi dans la classe : %1.</translation>
+    </message>
+    <message>
+        <source>Properties added: %1.</source>
+        <translation>Propriétés ajoutées : %1.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1.</source>
+        <translation>Non reprises : %1.</translation>
+    </message>
+</context>
+<context>
     <name>PasteReportDialog</name>
     <message>
         <source>&amp;Copy</source>
@@ -163,12 +274,12 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <translation>Emplacement</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
         <source>Reason</source>
         <translation>Motif</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
     </message>
 </context>
 <context>
@@ -186,12 +297,12 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <translation>Impossible de lire « %1 » : %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
-        <translation>« %1 » n&apos;est pas un fichier texte UTF-8.</translation>
-    </message>
-    <message>
         <source>The text is too large to paste (more than 16 MB).</source>
         <translation>Le texte est trop volumineux pour être collé (plus de 16 Mo).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text file.</source>
+        <translation>« %1 » n&apos;est pas un fichier texte.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +338,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>Redo</source>
         <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Coller tous les champs comme propriétés</translation>
     </message>
 </context>
 <context>
@@ -310,100 +425,216 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
 <context>
     <name>SkipReason</name>
     <message>
-        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
-        <translation>attendu : les Subs d&apos;une propriété, des lignes d&apos;aide, &quot;Sub get&quot; ou une ligne vide</translation>
-    </message>
-    <message>
-        <source>not a property&apos;s declaration, Sub or help line</source>
-        <translation>ni déclaration, ni Sub, ni ligne d&apos;aide d&apos;une propriété</translation>
-    </message>
-    <message>
-        <source>a Sub that is not a property&apos;s getter or setter</source>
-        <translation>un Sub qui n&apos;est ni getter ni setter d&apos;une propriété</translation>
-    </message>
-    <message>
-        <source>a comment with no property&apos;s Sub below it</source>
-        <translation>un commentaire sans Sub de propriété en dessous</translation>
-    </message>
-    <message>
-        <source>help lines of a setter that differ from its getter&apos;s</source>
-        <translation>lignes d&apos;aide d&apos;un setter différentes de celles de son getter</translation>
-    </message>
-    <message>
-        <source>a second getter or setter for the same property</source>
-        <translation>un second getter ou setter pour la même propriété</translation>
-    </message>
-    <message>
-        <source>a second declaration of the same field</source>
-        <translation>une seconde déclaration du même champ</translation>
-    </message>
-    <message>
-        <source>a declaration with no Subs below for its property</source>
-        <translation>une déclaration sans les Subs de sa propriété en dessous</translation>
-    </message>
-    <message>
-        <source>a property&apos;s Subs with no declaration above</source>
-        <translation>les Subs d&apos;une propriété sans déclaration au-dessus</translation>
-    </message>
-    <message>
-        <source>a declaration that no getter or setter uses</source>
-        <translation>une déclaration qu&apos;aucun getter ni setter n&apos;utilise</translation>
-    </message>
-    <message>
-        <source>a getter or setter whose field has no declaration</source>
-        <translation>un getter ou setter dont le champ n&apos;est pas déclaré</translation>
-    </message>
-    <message>
-        <source>the declaration does not agree with its property&apos;s Subs</source>
-        <translation>la déclaration ne correspond pas aux Subs de sa propriété</translation>
-    </message>
-    <message>
-        <source>a setter that does not agree with its property&apos;s getter</source>
-        <translation>un setter qui ne correspond pas au getter de sa propriété</translation>
-    </message>
-    <message>
-        <source>a Property line without the functions it names</source>
-        <translation>une ligne Property sans les fonctions qu&apos;elle nomme</translation>
-    </message>
-    <message>
-        <source>a property&apos;s function that no Property line names</source>
-        <translation>une fonction de propriété qu&apos;aucune ligne Property ne nomme</translation>
-    </message>
-    <message>
-        <source>a default for a field that is not declared</source>
-        <translation>une valeur par défaut pour un champ non déclaré</translation>
-    </message>
-    <message>
-        <source>a second default for the same field</source>
-        <translation>une seconde valeur par défaut pour le même champ</translation>
-    </message>
-    <message>
-        <source>an array, which a property does not hold</source>
-        <translation>un tableau, qu&apos;une propriété ne contient pas</translation>
-    </message>
-    <message>
-        <source>a constant, which has no setter</source>
-        <translation>une constante, qui n&apos;a pas de setter</translation>
-    </message>
-    <message>
-        <source>a declaration without &quot;As&quot; and a type</source>
-        <translation>une déclaration sans &quot;As&quot; ni type</translation>
-    </message>
-    <message>
-        <source>a field&apos;s name that is not one word</source>
-        <translation>un nom de champ qui n&apos;est pas un seul mot</translation>
-    </message>
-    <message>
-        <source>read, but written back as Public</source>
-        <translation>lu, mais réécrit en Public</translation>
-    </message>
-    <message>
-        <source>read, but written back as Private</source>
-        <translation>lu, mais réécrit en Private</translation>
-    </message>
-    <message>
         <source>an attribute that the code written back leaves out</source>
         <translation>un attribut que le code réécrit omet</translation>
+    </message>
+    <message>
+        <source>its Get computes its value</source>
+        <translation>son Get calcule sa valeur</translation>
+    </message>
+    <message>
+        <source>its getter computes its value</source>
+        <translation>son getter calcule sa valeur</translation>
+    </message>
+    <message>
+        <source>its setter does more than store the value</source>
+        <translation>son setter fait plus que stocker la valeur</translation>
+    </message>
+    <message>
+        <source>its Let does more than store the value</source>
+        <translation>son Let fait plus que stocker la valeur</translation>
+    </message>
+    <message>
+        <source>its Set does more than store the value</source>
+        <translation>son Set fait plus que stocker la valeur</translation>
+    </message>
+    <message>
+        <source>its Get takes parameters</source>
+        <translation>son Get prend des paramètres</translation>
+    </message>
+    <message>
+        <source>its setter takes more than the value</source>
+        <translation>son setter prend plus que la valeur</translation>
+    </message>
+    <message>
+        <source>its field is not declared in the class</source>
+        <translation>son champ n&apos;est pas déclaré dans la classe</translation>
+    </message>
+    <message>
+        <source>its field&apos;s name is not a prefix and its name</source>
+        <translation>le nom de son champ n&apos;est pas un préfixe suivi de son nom</translation>
+    </message>
+    <message>
+        <source>its getter and setter use different fields</source>
+        <translation>son getter et son setter utilisent des champs différents</translation>
+    </message>
+    <message>
+        <source>its getter and setter have different types</source>
+        <translation>son getter et son setter ont des types différents</translation>
+    </message>
+    <message>
+        <source>its field&apos;s type is not its type</source>
+        <translation>le type de son champ n&apos;est pas son type</translation>
+    </message>
+    <message>
+        <source>its field is an array</source>
+        <translation>son champ est un tableau</translation>
+    </message>
+    <message>
+        <source>its field is another property&apos;s too</source>
+        <translation>son champ est aussi celui d&apos;une autre propriété</translation>
+    </message>
+    <message>
+        <source>it has both a Let and a Set, as only a Variant has</source>
+        <translation>elle a un Let et un Set, ce que seul un Variant a</translation>
+    </message>
+    <message>
+        <source>it has a second getter or setter</source>
+        <translation>elle a un deuxième getter ou setter</translation>
+    </message>
+    <message>
+        <source>its name is not one word</source>
+        <translation>son nom n&apos;est pas un seul mot</translation>
+    </message>
+    <message>
+        <source>its type is not one word</source>
+        <translation>son type n&apos;est pas un seul mot</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Read function that the class does not have</source>
+        <translation>sa ligne Property nomme une fonction _Read que la classe n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Write procedure that the class does not have</source>
+        <translation>sa ligne Property nomme une procédure _Write que la classe n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>its _Read or _Write procedure has no Property line</source>
+        <translation>sa procédure _Read ou _Write n&apos;a pas de ligne Property</translation>
+    </message>
+    <message>
+        <source>it stands inside #If</source>
+        <translation>elle se trouve dans un #If</translation>
+    </message>
+    <message>
+        <source>a property does not hold an array</source>
+        <translation>une propriété ne contient pas de tableau</translation>
+    </message>
+    <message>
+        <source>a constant has no setter</source>
+        <translation>une constante n&apos;a pas de setter</translation>
+    </message>
+    <message>
+        <source>it has no type</source>
+        <translation>il n&apos;a pas de type</translation>
+    </message>
+    <message>
+        <source>a WithEvents field: the property&apos;s field would not raise its events</source>
+        <translation>un champ WithEvents : le champ de la propriété ne déclencherait pas ses événements</translation>
+    </message>
+    <message>
+        <source>a Static field: the property&apos;s field would not be shared</source>
+        <translation>un champ Static : le champ de la propriété ne serait pas partagé</translation>
+    </message>
+    <message>
+        <source>a property of the class already uses it</source>
+        <translation>une propriété de la classe l&apos;utilise déjà</translation>
+    </message>
+    <message>
+        <source>the class already has a member of that name</source>
+        <translation>la classe a déjà un membre de ce nom</translation>
+    </message>
+    <message>
+        <source>written back as Public</source>
+        <translation>réécrite en Public</translation>
+    </message>
+    <message>
+        <source>a statement outside any procedure</source>
+        <translation>une instruction hors de toute procédure</translation>
+    </message>
+    <message>
+        <source>a declaration without a name</source>
+        <translation>une déclaration sans nom</translation>
+    </message>
+    <message>
+        <source>a declaration that does not read as names with their types</source>
+        <translation>une déclaration qui ne se lit pas comme des noms avec leurs types</translation>
+    </message>
+    <message>
+        <source>an access word or modifier before a statement that takes none</source>
+        <translation>un mot d&apos;accès ou un modificateur devant une instruction qui n&apos;en prend pas</translation>
+    </message>
+    <message>
+        <source>a procedure&apos;s head without a name</source>
+        <translation>un en-tête de procédure sans nom</translation>
+    </message>
+    <message>
+        <source>a Property without Get, Let or Set</source>
+        <translation>un Property sans Get, Let ou Set</translation>
+    </message>
+    <message>
+        <source>a Property line without a name</source>
+        <translation>une ligne Property sans nom</translation>
+    </message>
+    <message>
+        <source>an Enum without a name</source>
+        <translation>un Enum sans nom</translation>
+    </message>
+    <message>
+        <source>a user type without a name</source>
+        <translation>un type utilisateur sans nom</translation>
+    </message>
+    <message>
+        <source>an Event without a name</source>
+        <translation>un Event sans nom</translation>
+    </message>
+    <message>
+        <source>an external procedure without a name</source>
+        <translation>une procédure externe sans nom</translation>
+    </message>
+    <message>
+        <source>an Implements or Inherits without a class</source>
+        <translation>un Implements ou Inherits sans classe</translation>
+    </message>
+    <message>
+        <source>an Option without its word</source>
+        <translation>un Option sans son mot</translation>
+    </message>
+    <message>
+        <source>an Attribute without a name</source>
+        <translation>un Attribute sans nom</translation>
+    </message>
+    <message>
+        <source>a directive that is not #If, #ElseIf, #Else, #End If or #Const</source>
+        <translation>une directive qui n&apos;est ni #If, ni #ElseIf, ni #Else, ni #End If, ni #Const</translation>
+    </message>
+    <message>
+        <source>an End Sub without its Sub</source>
+        <translation>un End Sub sans son Sub</translation>
+    </message>
+    <message>
+        <source>an End Function without its Function</source>
+        <translation>un End Function sans sa Function</translation>
+    </message>
+    <message>
+        <source>an End Property without its Property</source>
+        <translation>un End Property sans son Property</translation>
+    </message>
+    <message>
+        <source>an End Procedure without its Procedure</source>
+        <translation>un End Procedure sans sa Procedure</translation>
+    </message>
+    <message>
+        <source>an End without its procedure</source>
+        <translation>un End sans sa procédure</translation>
+    </message>
+    <message>
+        <source>an End Enum without its Enum</source>
+        <translation>un End Enum sans son Enum</translation>
+    </message>
+    <message>
+        <source>an End of a user type without its head</source>
+        <translation>une fin de type utilisateur sans son en-tête</translation>
     </message>
 </context>
 <context>
@@ -487,22 +718,6 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
     <message>
         <source>Move</source>
         <translation>Déplacer</translation>
-    </message>
-    <message>
-        <source>Properties added: %1. Lines skipped: %2.</source>
-        <translation>Propriétés ajoutées : %1. Lignes ignorées : %2.</translation>
-    </message>
-    <message>
-        <source>Line %1</source>
-        <translation>Ligne %1</translation>
-    </message>
-    <message>
-        <source>%1, line %2</source>
-        <translation>%1, ligne %2</translation>
-    </message>
-    <message>
-        <source>Lines read with something left out: %1.</source>
-        <translation>Lignes lues dont une partie est omise : %1.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,117 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Testo intero</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, riga %2</translation>
+    </message>
+    <message>
+        <source>Property %1</source>
+        <translation>Proprietà %1</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>tralasciata: %1</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Istruzione</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Campo %1</translation>
+    </message>
+    <message>
+        <source>not read: %1</source>
+        <translation>non letto: %1</translation>
+    </message>
+    <message>
+        <source>not made a property: %1</source>
+        <translation>non trasformato in proprietà: %1</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>letta: %1</translation>
+    </message>
+    <message>
+        <source>No property code in this line.</source>
+        <translation>Nessun codice di proprietà in questa riga.</translation>
+    </message>
+    <message>
+        <source>No property code in these %1 lines.</source>
+        <translation>Nessun codice di proprietà in queste %1 righe.</translation>
+    </message>
+    <message>
+        <source>Read as Windows-1252: the text is not UTF-8.</source>
+        <translation>Letto come Windows-1252: il testo non è UTF-8.</translation>
+    </message>
+    <message>
+        <source>properties %1</source>
+        <translation>proprietà %1</translation>
+    </message>
+    <message>
+        <source>procedures %1</source>
+        <translation>procedure %1</translation>
+    </message>
+    <message>
+        <source>fields %1</source>
+        <translation>campi %1</translation>
+    </message>
+    <message>
+        <source>constants %1</source>
+        <translation>costanti %1</translation>
+    </message>
+    <message>
+        <source>enums %1</source>
+        <translation>enumerazioni %1</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <translation>tipi %1</translation>
+    </message>
+    <message>
+        <source>events %1</source>
+        <translation>eventi %1</translation>
+    </message>
+    <message>
+        <source>external procedures %1</source>
+        <translation>procedure esterne %1</translation>
+    </message>
+    <message>
+        <source>other statements %1</source>
+        <translation>altre istruzioni %1</translation>
+    </message>
+    <message>
+        <source>statements not read %1</source>
+        <translation>istruzioni non lette %1</translation>
+    </message>
+    <message>
+        <source>comment lines %1</source>
+        <translation>righe di commento %1</translation>
+    </message>
+    <message>
+        <source>Also in the class: %1.</source>
+        <translation>Anche nella classe: %1.</translation>
+    </message>
+    <message>
+        <source>Properties added: %1.</source>
+        <translation>Proprietà aggiunte: %1.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1.</source>
+        <translation>Non riprese: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PasteReportDialog</name>
     <message>
         <source>&amp;Copy</source>
@@ -163,12 +274,12 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <translation>Posizione</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Riga</translation>
-    </message>
-    <message>
         <source>Reason</source>
         <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Cosa</translation>
     </message>
 </context>
 <context>
@@ -186,12 +297,12 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
-        <translation>&quot;%1&quot; non è un file di testo UTF-8.</translation>
-    </message>
-    <message>
         <source>The text is too large to paste (more than 16 MB).</source>
         <translation>Il testo è troppo grande da incollare (più di 16 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text file.</source>
+        <translation>&quot;%1&quot; non è un file di testo.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +338,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>Redo</source>
         <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Incolla tutti i campi come proprietà</translation>
     </message>
 </context>
 <context>
@@ -310,100 +425,216 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
 <context>
     <name>SkipReason</name>
     <message>
-        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
-        <translation>attesi i Sub di una proprietà: righe di aiuto, &quot;Sub get&quot; o una riga vuota</translation>
-    </message>
-    <message>
-        <source>not a property&apos;s declaration, Sub or help line</source>
-        <translation>non è dichiarazione, Sub né riga di aiuto di una proprietà</translation>
-    </message>
-    <message>
-        <source>a Sub that is not a property&apos;s getter or setter</source>
-        <translation>un Sub che non è getter né setter di una proprietà</translation>
-    </message>
-    <message>
-        <source>a comment with no property&apos;s Sub below it</source>
-        <translation>un commento senza Sub di proprietà sotto</translation>
-    </message>
-    <message>
-        <source>help lines of a setter that differ from its getter&apos;s</source>
-        <translation>righe di aiuto di un setter diverse da quelle del suo getter</translation>
-    </message>
-    <message>
-        <source>a second getter or setter for the same property</source>
-        <translation>un secondo getter o setter per la stessa proprietà</translation>
-    </message>
-    <message>
-        <source>a second declaration of the same field</source>
-        <translation>una seconda dichiarazione dello stesso campo</translation>
-    </message>
-    <message>
-        <source>a declaration with no Subs below for its property</source>
-        <translation>una dichiarazione senza i Sub della sua proprietà sotto</translation>
-    </message>
-    <message>
-        <source>a property&apos;s Subs with no declaration above</source>
-        <translation>i Sub di una proprietà senza dichiarazione sopra</translation>
-    </message>
-    <message>
-        <source>a declaration that no getter or setter uses</source>
-        <translation>una dichiarazione che nessun getter o setter usa</translation>
-    </message>
-    <message>
-        <source>a getter or setter whose field has no declaration</source>
-        <translation>un getter o setter il cui campo non è dichiarato</translation>
-    </message>
-    <message>
-        <source>the declaration does not agree with its property&apos;s Subs</source>
-        <translation>la dichiarazione non corrisponde ai Sub della sua proprietà</translation>
-    </message>
-    <message>
-        <source>a setter that does not agree with its property&apos;s getter</source>
-        <translation>un setter che non corrisponde al getter della sua proprietà</translation>
-    </message>
-    <message>
-        <source>a Property line without the functions it names</source>
-        <translation>una riga Property senza le funzioni che nomina</translation>
-    </message>
-    <message>
-        <source>a property&apos;s function that no Property line names</source>
-        <translation>una funzione di proprietà che nessuna riga Property nomina</translation>
-    </message>
-    <message>
-        <source>a default for a field that is not declared</source>
-        <translation>un valore predefinito per un campo non dichiarato</translation>
-    </message>
-    <message>
-        <source>a second default for the same field</source>
-        <translation>un secondo valore predefinito per lo stesso campo</translation>
-    </message>
-    <message>
-        <source>an array, which a property does not hold</source>
-        <translation>un array, che una proprietà non contiene</translation>
-    </message>
-    <message>
-        <source>a constant, which has no setter</source>
-        <translation>una costante, che non ha setter</translation>
-    </message>
-    <message>
-        <source>a declaration without &quot;As&quot; and a type</source>
-        <translation>una dichiarazione senza &quot;As&quot; e un tipo</translation>
-    </message>
-    <message>
-        <source>a field&apos;s name that is not one word</source>
-        <translation>un nome di campo che non è una sola parola</translation>
-    </message>
-    <message>
-        <source>read, but written back as Public</source>
-        <translation>letta, ma riscritta come Public</translation>
-    </message>
-    <message>
-        <source>read, but written back as Private</source>
-        <translation>letta, ma riscritta come Private</translation>
-    </message>
-    <message>
         <source>an attribute that the code written back leaves out</source>
         <translation>un attributo che il codice riscritto tralascia</translation>
+    </message>
+    <message>
+        <source>its Get computes its value</source>
+        <translation>il suo Get calcola il valore</translation>
+    </message>
+    <message>
+        <source>its getter computes its value</source>
+        <translation>il suo getter calcola il valore</translation>
+    </message>
+    <message>
+        <source>its setter does more than store the value</source>
+        <translation>il suo setter fa più che salvare il valore</translation>
+    </message>
+    <message>
+        <source>its Let does more than store the value</source>
+        <translation>il suo Let fa più che salvare il valore</translation>
+    </message>
+    <message>
+        <source>its Set does more than store the value</source>
+        <translation>il suo Set fa più che salvare il valore</translation>
+    </message>
+    <message>
+        <source>its Get takes parameters</source>
+        <translation>il suo Get riceve parametri</translation>
+    </message>
+    <message>
+        <source>its setter takes more than the value</source>
+        <translation>il suo setter riceve più del valore</translation>
+    </message>
+    <message>
+        <source>its field is not declared in the class</source>
+        <translation>il suo campo non è dichiarato nella classe</translation>
+    </message>
+    <message>
+        <source>its field&apos;s name is not a prefix and its name</source>
+        <translation>il nome del suo campo non è un prefisso e il suo nome</translation>
+    </message>
+    <message>
+        <source>its getter and setter use different fields</source>
+        <translation>il suo getter e il suo setter usano campi diversi</translation>
+    </message>
+    <message>
+        <source>its getter and setter have different types</source>
+        <translation>il suo getter e il suo setter hanno tipi diversi</translation>
+    </message>
+    <message>
+        <source>its field&apos;s type is not its type</source>
+        <translation>il tipo del suo campo non è il suo tipo</translation>
+    </message>
+    <message>
+        <source>its field is an array</source>
+        <translation>il suo campo è un array</translation>
+    </message>
+    <message>
+        <source>its field is another property&apos;s too</source>
+        <translation>il suo campo è anche di un&apos;altra proprietà</translation>
+    </message>
+    <message>
+        <source>it has both a Let and a Set, as only a Variant has</source>
+        <translation>ha sia un Let sia un Set, come solo un Variant</translation>
+    </message>
+    <message>
+        <source>it has a second getter or setter</source>
+        <translation>ha un secondo getter o setter</translation>
+    </message>
+    <message>
+        <source>its name is not one word</source>
+        <translation>il suo nome non è una sola parola</translation>
+    </message>
+    <message>
+        <source>its type is not one word</source>
+        <translation>il suo tipo non è una sola parola</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Read function that the class does not have</source>
+        <translation>la sua riga Property nomina una funzione _Read che la classe non ha</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Write procedure that the class does not have</source>
+        <translation>la sua riga Property nomina una procedura _Write che la classe non ha</translation>
+    </message>
+    <message>
+        <source>its _Read or _Write procedure has no Property line</source>
+        <translation>la sua procedura _Read o _Write non ha una riga Property</translation>
+    </message>
+    <message>
+        <source>it stands inside #If</source>
+        <translation>si trova dentro un #If</translation>
+    </message>
+    <message>
+        <source>a property does not hold an array</source>
+        <translation>una proprietà non contiene un array</translation>
+    </message>
+    <message>
+        <source>a constant has no setter</source>
+        <translation>una costante non ha setter</translation>
+    </message>
+    <message>
+        <source>it has no type</source>
+        <translation>non ha un tipo</translation>
+    </message>
+    <message>
+        <source>a WithEvents field: the property&apos;s field would not raise its events</source>
+        <translation>un campo WithEvents: il campo della proprietà non solleverebbe i suoi eventi</translation>
+    </message>
+    <message>
+        <source>a Static field: the property&apos;s field would not be shared</source>
+        <translation>un campo Static: il campo della proprietà non sarebbe condiviso</translation>
+    </message>
+    <message>
+        <source>a property of the class already uses it</source>
+        <translation>una proprietà della classe lo usa già</translation>
+    </message>
+    <message>
+        <source>the class already has a member of that name</source>
+        <translation>la classe ha già un membro con quel nome</translation>
+    </message>
+    <message>
+        <source>written back as Public</source>
+        <translation>riscritta come Public</translation>
+    </message>
+    <message>
+        <source>a statement outside any procedure</source>
+        <translation>un&apos;istruzione fuori da ogni procedura</translation>
+    </message>
+    <message>
+        <source>a declaration without a name</source>
+        <translation>una dichiarazione senza nome</translation>
+    </message>
+    <message>
+        <source>a declaration that does not read as names with their types</source>
+        <translation>una dichiarazione che non si legge come nomi con i loro tipi</translation>
+    </message>
+    <message>
+        <source>an access word or modifier before a statement that takes none</source>
+        <translation>una parola di accesso o un modificatore prima di un&apos;istruzione che non ne prende</translation>
+    </message>
+    <message>
+        <source>a procedure&apos;s head without a name</source>
+        <translation>un&apos;intestazione di procedura senza nome</translation>
+    </message>
+    <message>
+        <source>a Property without Get, Let or Set</source>
+        <translation>un Property senza Get, Let o Set</translation>
+    </message>
+    <message>
+        <source>a Property line without a name</source>
+        <translation>una riga Property senza nome</translation>
+    </message>
+    <message>
+        <source>an Enum without a name</source>
+        <translation>un Enum senza nome</translation>
+    </message>
+    <message>
+        <source>a user type without a name</source>
+        <translation>un tipo utente senza nome</translation>
+    </message>
+    <message>
+        <source>an Event without a name</source>
+        <translation>un Event senza nome</translation>
+    </message>
+    <message>
+        <source>an external procedure without a name</source>
+        <translation>una procedura esterna senza nome</translation>
+    </message>
+    <message>
+        <source>an Implements or Inherits without a class</source>
+        <translation>un Implements o Inherits senza classe</translation>
+    </message>
+    <message>
+        <source>an Option without its word</source>
+        <translation>un Option senza la sua parola</translation>
+    </message>
+    <message>
+        <source>an Attribute without a name</source>
+        <translation>un Attribute senza nome</translation>
+    </message>
+    <message>
+        <source>a directive that is not #If, #ElseIf, #Else, #End If or #Const</source>
+        <translation>una direttiva che non è #If, #ElseIf, #Else, #End If o #Const</translation>
+    </message>
+    <message>
+        <source>an End Sub without its Sub</source>
+        <translation>un End Sub senza il suo Sub</translation>
+    </message>
+    <message>
+        <source>an End Function without its Function</source>
+        <translation>un End Function senza la sua Function</translation>
+    </message>
+    <message>
+        <source>an End Property without its Property</source>
+        <translation>un End Property senza il suo Property</translation>
+    </message>
+    <message>
+        <source>an End Procedure without its Procedure</source>
+        <translation>un End Procedure senza la sua Procedure</translation>
+    </message>
+    <message>
+        <source>an End without its procedure</source>
+        <translation>un End senza la sua procedura</translation>
+    </message>
+    <message>
+        <source>an End Enum without its Enum</source>
+        <translation>un End Enum senza il suo Enum</translation>
+    </message>
+    <message>
+        <source>an End of a user type without its head</source>
+        <translation>una fine di tipo utente senza la sua intestazione</translation>
     </message>
 </context>
 <context>
@@ -487,22 +718,6 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
     <message>
         <source>Move</source>
         <translation>Sposta</translation>
-    </message>
-    <message>
-        <source>Properties added: %1. Lines skipped: %2.</source>
-        <translation>Proprietà aggiunte: %1. Righe saltate: %2.</translation>
-    </message>
-    <message>
-        <source>Line %1</source>
-        <translation>Riga %1</translation>
-    </message>
-    <message>
-        <source>%1, line %2</source>
-        <translation>%1, riga %2</translation>
-    </message>
-    <message>
-        <source>Lines read with something left out: %1.</source>
-        <translation>Righe lette con qualcosa tralasciato: %1.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,117 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Texto inteiro</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, linha %2</translation>
+    </message>
+    <message>
+        <source>Property %1</source>
+        <translation>Propriedade %1</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>deixada de fora: %1</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Instrução</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Campo %1</translation>
+    </message>
+    <message>
+        <source>not read: %1</source>
+        <translation>não lido: %1</translation>
+    </message>
+    <message>
+        <source>not made a property: %1</source>
+        <translation>não transformado em propriedade: %1</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>lida: %1</translation>
+    </message>
+    <message>
+        <source>No property code in this line.</source>
+        <translation>Nenhum código de propriedade nesta linha.</translation>
+    </message>
+    <message>
+        <source>No property code in these %1 lines.</source>
+        <translation>Nenhum código de propriedade nestas %1 linhas.</translation>
+    </message>
+    <message>
+        <source>Read as Windows-1252: the text is not UTF-8.</source>
+        <translation>Lido como Windows-1252: o texto não é UTF-8.</translation>
+    </message>
+    <message>
+        <source>properties %1</source>
+        <translation>propriedades %1</translation>
+    </message>
+    <message>
+        <source>procedures %1</source>
+        <translation>procedimentos %1</translation>
+    </message>
+    <message>
+        <source>fields %1</source>
+        <translation>campos %1</translation>
+    </message>
+    <message>
+        <source>constants %1</source>
+        <translation>constantes %1</translation>
+    </message>
+    <message>
+        <source>enums %1</source>
+        <translation>enumerações %1</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <translation>tipos %1</translation>
+    </message>
+    <message>
+        <source>events %1</source>
+        <translation>eventos %1</translation>
+    </message>
+    <message>
+        <source>external procedures %1</source>
+        <translation>procedimentos externos %1</translation>
+    </message>
+    <message>
+        <source>other statements %1</source>
+        <translation>outras instruções %1</translation>
+    </message>
+    <message>
+        <source>statements not read %1</source>
+        <translation>instruções não lidas %1</translation>
+    </message>
+    <message>
+        <source>comment lines %1</source>
+        <translation>linhas de comentário %1</translation>
+    </message>
+    <message>
+        <source>Also in the class: %1.</source>
+        <translation>Também na classe: %1.</translation>
+    </message>
+    <message>
+        <source>Properties added: %1.</source>
+        <translation>Propriedades adicionadas: %1.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1.</source>
+        <translation>Não aproveitadas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PasteReportDialog</name>
     <message>
         <source>&amp;Copy</source>
@@ -163,12 +274,12 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <translation>Local</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Linha</translation>
-    </message>
-    <message>
         <source>Reason</source>
         <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>O quê</translation>
     </message>
 </context>
 <context>
@@ -186,12 +297,12 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <translation>Não é possível ler &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
-        <translation>&quot;%1&quot; não é um arquivo de texto UTF-8.</translation>
-    </message>
-    <message>
         <source>The text is too large to paste (more than 16 MB).</source>
         <translation>O texto é grande demais para colar (mais de 16 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text file.</source>
+        <translation>&quot;%1&quot; não é um arquivo de texto.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +338,10 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     <message>
         <source>Redo</source>
         <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Colar todos os campos como propriedades</translation>
     </message>
 </context>
 <context>
@@ -310,100 +425,216 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
 <context>
     <name>SkipReason</name>
     <message>
-        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
-        <translation>esperavam-se os Subs de uma propriedade: linhas de ajuda, &quot;Sub get&quot; ou uma linha vazia</translation>
-    </message>
-    <message>
-        <source>not a property&apos;s declaration, Sub or help line</source>
-        <translation>não é declaração, Sub nem linha de ajuda de uma propriedade</translation>
-    </message>
-    <message>
-        <source>a Sub that is not a property&apos;s getter or setter</source>
-        <translation>um Sub que não é getter nem setter de uma propriedade</translation>
-    </message>
-    <message>
-        <source>a comment with no property&apos;s Sub below it</source>
-        <translation>um comentário sem Sub de propriedade abaixo</translation>
-    </message>
-    <message>
-        <source>help lines of a setter that differ from its getter&apos;s</source>
-        <translation>linhas de ajuda de um setter diferentes das do seu getter</translation>
-    </message>
-    <message>
-        <source>a second getter or setter for the same property</source>
-        <translation>um segundo getter ou setter para a mesma propriedade</translation>
-    </message>
-    <message>
-        <source>a second declaration of the same field</source>
-        <translation>uma segunda declaração do mesmo campo</translation>
-    </message>
-    <message>
-        <source>a declaration with no Subs below for its property</source>
-        <translation>uma declaração sem os Subs da sua propriedade abaixo</translation>
-    </message>
-    <message>
-        <source>a property&apos;s Subs with no declaration above</source>
-        <translation>os Subs de uma propriedade sem declaração acima</translation>
-    </message>
-    <message>
-        <source>a declaration that no getter or setter uses</source>
-        <translation>uma declaração que nenhum getter ou setter usa</translation>
-    </message>
-    <message>
-        <source>a getter or setter whose field has no declaration</source>
-        <translation>um getter ou setter cujo campo não está declarado</translation>
-    </message>
-    <message>
-        <source>the declaration does not agree with its property&apos;s Subs</source>
-        <translation>a declaração não corresponde aos Subs da sua propriedade</translation>
-    </message>
-    <message>
-        <source>a setter that does not agree with its property&apos;s getter</source>
-        <translation>um setter que não corresponde ao getter da sua propriedade</translation>
-    </message>
-    <message>
-        <source>a Property line without the functions it names</source>
-        <translation>uma linha Property sem as funções que ela nomeia</translation>
-    </message>
-    <message>
-        <source>a property&apos;s function that no Property line names</source>
-        <translation>uma função de propriedade que nenhuma linha Property nomeia</translation>
-    </message>
-    <message>
-        <source>a default for a field that is not declared</source>
-        <translation>um valor padrão para um campo não declarado</translation>
-    </message>
-    <message>
-        <source>a second default for the same field</source>
-        <translation>um segundo valor padrão para o mesmo campo</translation>
-    </message>
-    <message>
-        <source>an array, which a property does not hold</source>
-        <translation>um array, que uma propriedade não comporta</translation>
-    </message>
-    <message>
-        <source>a constant, which has no setter</source>
-        <translation>uma constante, que não tem setter</translation>
-    </message>
-    <message>
-        <source>a declaration without &quot;As&quot; and a type</source>
-        <translation>uma declaração sem &quot;As&quot; e um tipo</translation>
-    </message>
-    <message>
-        <source>a field&apos;s name that is not one word</source>
-        <translation>um nome de campo que não é uma só palavra</translation>
-    </message>
-    <message>
-        <source>read, but written back as Public</source>
-        <translation>lida, mas reescrita como Public</translation>
-    </message>
-    <message>
-        <source>read, but written back as Private</source>
-        <translation>lida, mas reescrita como Private</translation>
-    </message>
-    <message>
         <source>an attribute that the code written back leaves out</source>
         <translation>um atributo que o código reescrito omite</translation>
+    </message>
+    <message>
+        <source>its Get computes its value</source>
+        <translation>seu Get calcula seu valor</translation>
+    </message>
+    <message>
+        <source>its getter computes its value</source>
+        <translation>seu getter calcula seu valor</translation>
+    </message>
+    <message>
+        <source>its setter does more than store the value</source>
+        <translation>seu setter faz mais do que guardar o valor</translation>
+    </message>
+    <message>
+        <source>its Let does more than store the value</source>
+        <translation>seu Let faz mais do que guardar o valor</translation>
+    </message>
+    <message>
+        <source>its Set does more than store the value</source>
+        <translation>seu Set faz mais do que guardar o valor</translation>
+    </message>
+    <message>
+        <source>its Get takes parameters</source>
+        <translation>seu Get recebe parâmetros</translation>
+    </message>
+    <message>
+        <source>its setter takes more than the value</source>
+        <translation>seu setter recebe mais do que o valor</translation>
+    </message>
+    <message>
+        <source>its field is not declared in the class</source>
+        <translation>seu campo não está declarado na classe</translation>
+    </message>
+    <message>
+        <source>its field&apos;s name is not a prefix and its name</source>
+        <translation>o nome de seu campo não é um prefixo e seu nome</translation>
+    </message>
+    <message>
+        <source>its getter and setter use different fields</source>
+        <translation>seu getter e seu setter usam campos diferentes</translation>
+    </message>
+    <message>
+        <source>its getter and setter have different types</source>
+        <translation>seu getter e seu setter têm tipos diferentes</translation>
+    </message>
+    <message>
+        <source>its field&apos;s type is not its type</source>
+        <translation>o tipo de seu campo não é o seu tipo</translation>
+    </message>
+    <message>
+        <source>its field is an array</source>
+        <translation>seu campo é um array</translation>
+    </message>
+    <message>
+        <source>its field is another property&apos;s too</source>
+        <translation>seu campo é também de outra propriedade</translation>
+    </message>
+    <message>
+        <source>it has both a Let and a Set, as only a Variant has</source>
+        <translation>tem um Let e um Set, como só um Variant tem</translation>
+    </message>
+    <message>
+        <source>it has a second getter or setter</source>
+        <translation>tem um segundo getter ou setter</translation>
+    </message>
+    <message>
+        <source>its name is not one word</source>
+        <translation>seu nome não é uma só palavra</translation>
+    </message>
+    <message>
+        <source>its type is not one word</source>
+        <translation>seu tipo não é uma só palavra</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Read function that the class does not have</source>
+        <translation>sua linha Property cita uma função _Read que a classe não tem</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Write procedure that the class does not have</source>
+        <translation>sua linha Property cita um procedimento _Write que a classe não tem</translation>
+    </message>
+    <message>
+        <source>its _Read or _Write procedure has no Property line</source>
+        <translation>seu procedimento _Read ou _Write não tem linha Property</translation>
+    </message>
+    <message>
+        <source>it stands inside #If</source>
+        <translation>está dentro de um #If</translation>
+    </message>
+    <message>
+        <source>a property does not hold an array</source>
+        <translation>uma propriedade não comporta um array</translation>
+    </message>
+    <message>
+        <source>a constant has no setter</source>
+        <translation>uma constante não tem setter</translation>
+    </message>
+    <message>
+        <source>it has no type</source>
+        <translation>não tem tipo</translation>
+    </message>
+    <message>
+        <source>a WithEvents field: the property&apos;s field would not raise its events</source>
+        <translation>um campo WithEvents: o campo da propriedade não dispararia seus eventos</translation>
+    </message>
+    <message>
+        <source>a Static field: the property&apos;s field would not be shared</source>
+        <translation>um campo Static: o campo da propriedade não seria compartilhado</translation>
+    </message>
+    <message>
+        <source>a property of the class already uses it</source>
+        <translation>uma propriedade da classe já o usa</translation>
+    </message>
+    <message>
+        <source>the class already has a member of that name</source>
+        <translation>a classe já tem um membro com esse nome</translation>
+    </message>
+    <message>
+        <source>written back as Public</source>
+        <translation>reescrita como Public</translation>
+    </message>
+    <message>
+        <source>a statement outside any procedure</source>
+        <translation>uma instrução fora de qualquer procedimento</translation>
+    </message>
+    <message>
+        <source>a declaration without a name</source>
+        <translation>uma declaração sem nome</translation>
+    </message>
+    <message>
+        <source>a declaration that does not read as names with their types</source>
+        <translation>uma declaração que não se lê como nomes com seus tipos</translation>
+    </message>
+    <message>
+        <source>an access word or modifier before a statement that takes none</source>
+        <translation>uma palavra de acesso ou modificador antes de uma instrução que não o aceita</translation>
+    </message>
+    <message>
+        <source>a procedure&apos;s head without a name</source>
+        <translation>um cabeçalho de procedimento sem nome</translation>
+    </message>
+    <message>
+        <source>a Property without Get, Let or Set</source>
+        <translation>um Property sem Get, Let ou Set</translation>
+    </message>
+    <message>
+        <source>a Property line without a name</source>
+        <translation>uma linha Property sem nome</translation>
+    </message>
+    <message>
+        <source>an Enum without a name</source>
+        <translation>um Enum sem nome</translation>
+    </message>
+    <message>
+        <source>a user type without a name</source>
+        <translation>um tipo de usuário sem nome</translation>
+    </message>
+    <message>
+        <source>an Event without a name</source>
+        <translation>um Event sem nome</translation>
+    </message>
+    <message>
+        <source>an external procedure without a name</source>
+        <translation>um procedimento externo sem nome</translation>
+    </message>
+    <message>
+        <source>an Implements or Inherits without a class</source>
+        <translation>um Implements ou Inherits sem classe</translation>
+    </message>
+    <message>
+        <source>an Option without its word</source>
+        <translation>um Option sem sua palavra</translation>
+    </message>
+    <message>
+        <source>an Attribute without a name</source>
+        <translation>um Attribute sem nome</translation>
+    </message>
+    <message>
+        <source>a directive that is not #If, #ElseIf, #Else, #End If or #Const</source>
+        <translation>uma diretiva que não é #If, #ElseIf, #Else, #End If nem #Const</translation>
+    </message>
+    <message>
+        <source>an End Sub without its Sub</source>
+        <translation>um End Sub sem seu Sub</translation>
+    </message>
+    <message>
+        <source>an End Function without its Function</source>
+        <translation>um End Function sem sua Function</translation>
+    </message>
+    <message>
+        <source>an End Property without its Property</source>
+        <translation>um End Property sem seu Property</translation>
+    </message>
+    <message>
+        <source>an End Procedure without its Procedure</source>
+        <translation>um End Procedure sem sua Procedure</translation>
+    </message>
+    <message>
+        <source>an End without its procedure</source>
+        <translation>um End sem seu procedimento</translation>
+    </message>
+    <message>
+        <source>an End Enum without its Enum</source>
+        <translation>um End Enum sem seu Enum</translation>
+    </message>
+    <message>
+        <source>an End of a user type without its head</source>
+        <translation>um fim de tipo de usuário sem seu cabeçalho</translation>
     </message>
 </context>
 <context>
@@ -487,22 +718,6 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
     <message>
         <source>Move</source>
         <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Properties added: %1. Lines skipped: %2.</source>
-        <translation>Propriedades adicionadas: %1. Linhas ignoradas: %2.</translation>
-    </message>
-    <message>
-        <source>Line %1</source>
-        <translation>Linha %1</translation>
-    </message>
-    <message>
-        <source>%1, line %2</source>
-        <translation>%1, linha %2</translation>
-    </message>
-    <message>
-        <source>Lines read with something left out: %1.</source>
-        <translation>Linhas lidas com algo omitido: %1.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,117 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Весь текст</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>Property %1</source>
+        <translation>Свойство %1</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>пропущено: %1</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Инструкция</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Поле %1</translation>
+    </message>
+    <message>
+        <source>not read: %1</source>
+        <translation>не прочитано: %1</translation>
+    </message>
+    <message>
+        <source>not made a property: %1</source>
+        <translation>не превращено в свойство: %1</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>прочитано: %1</translation>
+    </message>
+    <message>
+        <source>No property code in this line.</source>
+        <translation>В этой строке нет кода свойств.</translation>
+    </message>
+    <message>
+        <source>No property code in these %1 lines.</source>
+        <translation>В этих строках (%1) нет кода свойств.</translation>
+    </message>
+    <message>
+        <source>Read as Windows-1252: the text is not UTF-8.</source>
+        <translation>Прочитано как Windows-1252: текст не в UTF-8.</translation>
+    </message>
+    <message>
+        <source>properties %1</source>
+        <translation>свойства: %1</translation>
+    </message>
+    <message>
+        <source>procedures %1</source>
+        <translation>процедуры: %1</translation>
+    </message>
+    <message>
+        <source>fields %1</source>
+        <translation>поля: %1</translation>
+    </message>
+    <message>
+        <source>constants %1</source>
+        <translation>константы: %1</translation>
+    </message>
+    <message>
+        <source>enums %1</source>
+        <translation>перечисления: %1</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <translation>типы: %1</translation>
+    </message>
+    <message>
+        <source>events %1</source>
+        <translation>события: %1</translation>
+    </message>
+    <message>
+        <source>external procedures %1</source>
+        <translation>внешние процедуры: %1</translation>
+    </message>
+    <message>
+        <source>other statements %1</source>
+        <translation>другие инструкции: %1</translation>
+    </message>
+    <message>
+        <source>statements not read %1</source>
+        <translation>непрочитанные инструкции: %1</translation>
+    </message>
+    <message>
+        <source>comment lines %1</source>
+        <translation>строки комментариев: %1</translation>
+    </message>
+    <message>
+        <source>Also in the class: %1.</source>
+        <translation>Также в классе: %1.</translation>
+    </message>
+    <message>
+        <source>Properties added: %1.</source>
+        <translation>Добавлено свойств: %1.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1.</source>
+        <translation>Не взято: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PasteReportDialog</name>
     <message>
         <source>&amp;Copy</source>
@@ -163,12 +274,12 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <translation>Место</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Строка</translation>
-    </message>
-    <message>
         <source>Reason</source>
         <translation>Причина</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Что</translation>
     </message>
 </context>
 <context>
@@ -186,12 +297,12 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <translation>Не удаётся прочитать «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a UTF-8 text file.</source>
-        <translation>«%1» не является текстовым файлом UTF-8.</translation>
-    </message>
-    <message>
         <source>The text is too large to paste (more than 16 MB).</source>
         <translation>Текст слишком велик для вставки (более 16 МБ).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text file.</source>
+        <translation>«%1» — не текстовый файл.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +338,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>Redo</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Paste All Fields as Properties</source>
+        <translation>Вставить все поля как свойства</translation>
     </message>
 </context>
 <context>
@@ -310,100 +425,216 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
 <context>
     <name>SkipReason</name>
     <message>
-        <source>expected a property&apos;s Subs: help lines, &quot;Sub get&quot; or an empty line</source>
-        <translation>ожидались Sub свойства: строки справки, &quot;Sub get&quot; или пустая строка</translation>
-    </message>
-    <message>
-        <source>not a property&apos;s declaration, Sub or help line</source>
-        <translation>не объявление, не Sub и не строка справки свойства</translation>
-    </message>
-    <message>
-        <source>a Sub that is not a property&apos;s getter or setter</source>
-        <translation>Sub, не являющийся геттером или сеттером свойства</translation>
-    </message>
-    <message>
-        <source>a comment with no property&apos;s Sub below it</source>
-        <translation>комментарий без Sub свойства под ним</translation>
-    </message>
-    <message>
-        <source>help lines of a setter that differ from its getter&apos;s</source>
-        <translation>строки справки сеттера отличаются от строк его геттера</translation>
-    </message>
-    <message>
-        <source>a second getter or setter for the same property</source>
-        <translation>второй геттер или сеттер того же свойства</translation>
-    </message>
-    <message>
-        <source>a second declaration of the same field</source>
-        <translation>второе объявление того же поля</translation>
-    </message>
-    <message>
-        <source>a declaration with no Subs below for its property</source>
-        <translation>объявление без Sub своего свойства ниже</translation>
-    </message>
-    <message>
-        <source>a property&apos;s Subs with no declaration above</source>
-        <translation>Sub свойства без объявления выше</translation>
-    </message>
-    <message>
-        <source>a declaration that no getter or setter uses</source>
-        <translation>объявление, которое не использует ни один геттер или сеттер</translation>
-    </message>
-    <message>
-        <source>a getter or setter whose field has no declaration</source>
-        <translation>геттер или сеттер, поле которого не объявлено</translation>
-    </message>
-    <message>
-        <source>the declaration does not agree with its property&apos;s Subs</source>
-        <translation>объявление не согласуется с Sub своего свойства</translation>
-    </message>
-    <message>
-        <source>a setter that does not agree with its property&apos;s getter</source>
-        <translation>сеттер, не согласующийся с геттером своего свойства</translation>
-    </message>
-    <message>
-        <source>a Property line without the functions it names</source>
-        <translation>строка Property без названных в ней функций</translation>
-    </message>
-    <message>
-        <source>a property&apos;s function that no Property line names</source>
-        <translation>функция свойства, не названная ни в одной строке Property</translation>
-    </message>
-    <message>
-        <source>a default for a field that is not declared</source>
-        <translation>значение по умолчанию для необъявленного поля</translation>
-    </message>
-    <message>
-        <source>a second default for the same field</source>
-        <translation>второе значение по умолчанию для того же поля</translation>
-    </message>
-    <message>
-        <source>an array, which a property does not hold</source>
-        <translation>массив, который свойство не хранит</translation>
-    </message>
-    <message>
-        <source>a constant, which has no setter</source>
-        <translation>константа, у которой нет сеттера</translation>
-    </message>
-    <message>
-        <source>a declaration without &quot;As&quot; and a type</source>
-        <translation>объявление без &quot;As&quot; и типа</translation>
-    </message>
-    <message>
-        <source>a field&apos;s name that is not one word</source>
-        <translation>имя поля из нескольких слов</translation>
-    </message>
-    <message>
-        <source>read, but written back as Public</source>
-        <translation>прочитано, но записано обратно как Public</translation>
-    </message>
-    <message>
-        <source>read, but written back as Private</source>
-        <translation>прочитано, но записано обратно как Private</translation>
-    </message>
-    <message>
         <source>an attribute that the code written back leaves out</source>
         <translation>атрибут, который записанный обратно код опускает</translation>
+    </message>
+    <message>
+        <source>its Get computes its value</source>
+        <translation>её Get вычисляет значение</translation>
+    </message>
+    <message>
+        <source>its getter computes its value</source>
+        <translation>её геттер вычисляет значение</translation>
+    </message>
+    <message>
+        <source>its setter does more than store the value</source>
+        <translation>её сеттер делает больше, чем сохраняет значение</translation>
+    </message>
+    <message>
+        <source>its Let does more than store the value</source>
+        <translation>её Let делает больше, чем сохраняет значение</translation>
+    </message>
+    <message>
+        <source>its Set does more than store the value</source>
+        <translation>её Set делает больше, чем сохраняет значение</translation>
+    </message>
+    <message>
+        <source>its Get takes parameters</source>
+        <translation>её Get принимает параметры</translation>
+    </message>
+    <message>
+        <source>its setter takes more than the value</source>
+        <translation>её сеттер принимает больше, чем значение</translation>
+    </message>
+    <message>
+        <source>its field is not declared in the class</source>
+        <translation>её поле не объявлено в классе</translation>
+    </message>
+    <message>
+        <source>its field&apos;s name is not a prefix and its name</source>
+        <translation>имя её поля — не префикс и её имя</translation>
+    </message>
+    <message>
+        <source>its getter and setter use different fields</source>
+        <translation>её геттер и сеттер используют разные поля</translation>
+    </message>
+    <message>
+        <source>its getter and setter have different types</source>
+        <translation>у её геттера и сеттера разные типы</translation>
+    </message>
+    <message>
+        <source>its field&apos;s type is not its type</source>
+        <translation>тип её поля — не её тип</translation>
+    </message>
+    <message>
+        <source>its field is an array</source>
+        <translation>её поле — массив</translation>
+    </message>
+    <message>
+        <source>its field is another property&apos;s too</source>
+        <translation>её поле принадлежит и другому свойству</translation>
+    </message>
+    <message>
+        <source>it has both a Let and a Set, as only a Variant has</source>
+        <translation>у неё есть и Let, и Set, как бывает только у Variant</translation>
+    </message>
+    <message>
+        <source>it has a second getter or setter</source>
+        <translation>у неё второй геттер или сеттер</translation>
+    </message>
+    <message>
+        <source>its name is not one word</source>
+        <translation>её имя — не одно слово</translation>
+    </message>
+    <message>
+        <source>its type is not one word</source>
+        <translation>её тип — не одно слово</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Read function that the class does not have</source>
+        <translation>её строка Property называет функцию _Read, которой в классе нет</translation>
+    </message>
+    <message>
+        <source>its Property line names a _Write procedure that the class does not have</source>
+        <translation>её строка Property называет процедуру _Write, которой в классе нет</translation>
+    </message>
+    <message>
+        <source>its _Read or _Write procedure has no Property line</source>
+        <translation>у её процедуры _Read или _Write нет строки Property</translation>
+    </message>
+    <message>
+        <source>it stands inside #If</source>
+        <translation>оно находится внутри #If</translation>
+    </message>
+    <message>
+        <source>a property does not hold an array</source>
+        <translation>свойство не хранит массив</translation>
+    </message>
+    <message>
+        <source>a constant has no setter</source>
+        <translation>у константы нет сеттера</translation>
+    </message>
+    <message>
+        <source>it has no type</source>
+        <translation>у него нет типа</translation>
+    </message>
+    <message>
+        <source>a WithEvents field: the property&apos;s field would not raise its events</source>
+        <translation>поле WithEvents: поле свойства не вызывало бы его события</translation>
+    </message>
+    <message>
+        <source>a Static field: the property&apos;s field would not be shared</source>
+        <translation>поле Static: поле свойства не было бы общим</translation>
+    </message>
+    <message>
+        <source>a property of the class already uses it</source>
+        <translation>его уже использует свойство класса</translation>
+    </message>
+    <message>
+        <source>the class already has a member of that name</source>
+        <translation>в классе уже есть член с таким именем</translation>
+    </message>
+    <message>
+        <source>written back as Public</source>
+        <translation>записано обратно как Public</translation>
+    </message>
+    <message>
+        <source>a statement outside any procedure</source>
+        <translation>инструкция вне любой процедуры</translation>
+    </message>
+    <message>
+        <source>a declaration without a name</source>
+        <translation>объявление без имени</translation>
+    </message>
+    <message>
+        <source>a declaration that does not read as names with their types</source>
+        <translation>объявление, которое не читается как имена с их типами</translation>
+    </message>
+    <message>
+        <source>an access word or modifier before a statement that takes none</source>
+        <translation>слово доступа или модификатор перед инструкцией, которая их не принимает</translation>
+    </message>
+    <message>
+        <source>a procedure&apos;s head without a name</source>
+        <translation>заголовок процедуры без имени</translation>
+    </message>
+    <message>
+        <source>a Property without Get, Let or Set</source>
+        <translation>Property без Get, Let или Set</translation>
+    </message>
+    <message>
+        <source>a Property line without a name</source>
+        <translation>строка Property без имени</translation>
+    </message>
+    <message>
+        <source>an Enum without a name</source>
+        <translation>Enum без имени</translation>
+    </message>
+    <message>
+        <source>a user type without a name</source>
+        <translation>пользовательский тип без имени</translation>
+    </message>
+    <message>
+        <source>an Event without a name</source>
+        <translation>Event без имени</translation>
+    </message>
+    <message>
+        <source>an external procedure without a name</source>
+        <translation>внешняя процедура без имени</translation>
+    </message>
+    <message>
+        <source>an Implements or Inherits without a class</source>
+        <translation>Implements или Inherits без класса</translation>
+    </message>
+    <message>
+        <source>an Option without its word</source>
+        <translation>Option без своего слова</translation>
+    </message>
+    <message>
+        <source>an Attribute without a name</source>
+        <translation>Attribute без имени</translation>
+    </message>
+    <message>
+        <source>a directive that is not #If, #ElseIf, #Else, #End If or #Const</source>
+        <translation>директива, которая не #If, #ElseIf, #Else, #End If и не #Const</translation>
+    </message>
+    <message>
+        <source>an End Sub without its Sub</source>
+        <translation>End Sub без своего Sub</translation>
+    </message>
+    <message>
+        <source>an End Function without its Function</source>
+        <translation>End Function без своей Function</translation>
+    </message>
+    <message>
+        <source>an End Property without its Property</source>
+        <translation>End Property без своего Property</translation>
+    </message>
+    <message>
+        <source>an End Procedure without its Procedure</source>
+        <translation>End Procedure без своей Procedure</translation>
+    </message>
+    <message>
+        <source>an End without its procedure</source>
+        <translation>End без своей процедуры</translation>
+    </message>
+    <message>
+        <source>an End Enum without its Enum</source>
+        <translation>End Enum без своего Enum</translation>
+    </message>
+    <message>
+        <source>an End of a user type without its head</source>
+        <translation>конец пользовательского типа без заголовка</translation>
     </message>
 </context>
 <context>
@@ -487,22 +718,6 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
     <message>
         <source>Move</source>
         <translation>Переместить</translation>
-    </message>
-    <message>
-        <source>Properties added: %1. Lines skipped: %2.</source>
-        <translation>Добавлено свойств: %1. Пропущено строк: %2.</translation>
-    </message>
-    <message>
-        <source>Line %1</source>
-        <translation>Строка %1</translation>
-    </message>
-    <message>
-        <source>%1, line %2</source>
-        <translation>%1, строка %2</translation>
-    </message>
-    <message>
-        <source>Lines read with something left out: %1.</source>
-        <translation>Прочитано строк, в которых что-то опущено: %1.</translation>
     </message>
 </context>
 <context>

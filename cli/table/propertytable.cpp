@@ -4,7 +4,7 @@
 #include "cli/terminal/printable.h"
 #include "cli/terminal/textposition.h"
 #include "cli/terminal/utf8.h"
-#include "model/reading/scanner.h"
+#include "model/reading/propertyreader.h"
 #include "model/records/startinginputs.h"
 #include "model/styles/namerules.h"
 
@@ -166,7 +166,7 @@ private:
         const QString decoded = value.toString();
         for (qsizetype i = 0; i < decoded.size(); ++i) {
             const char16_t c = decoded.at(i).unicode();
-            if (c < 0x80 && !scanning::isWordChar(static_cast<char>(c)))
+            if (c < 0x80 && !isOneWord(std::string(1, static_cast<char>(c))))
                 fail(jsonStringUnit(m_text, member.valueAt, i), what);
         }
         return n;

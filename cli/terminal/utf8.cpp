@@ -15,15 +15,3 @@ bool isLineBreak(char32_t c)
 {
     return c == '\r' || c == '\n' || c == 0x2028 || c == 0x2029;
 }
-
-qsizetype untabularAt(QByteArrayView code)
-{
-    qsizetype at = 0;
-    while (at < code.size()) {
-        const std::optional<Utf8Character> c = utf8CharacterAt(code, at);
-        if (!c)
-            return at;
-        at += c->bytes;
-    }
-    return -1;
-}

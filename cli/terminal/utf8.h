@@ -16,7 +16,3 @@ std::optional<Utf8Character> utf8CharacterAt(QByteArrayView text, qsizetype at);
 
 // The breaks that end a line in the window's one-line boxes: CR, LF, U+2028 and U+2029.
 bool isLineBreak(char32_t c);
-
-// Where code text holds what no text of a table can: a byte that is not UTF-8 (every line break
-// ends a line of code, so none stands inside a text read from it); -1 when it holds none.
-qsizetype untabularAt(QByteArrayView code);

@@ -7,31 +7,36 @@
 #include <vector>
 
 // What a field's property takes from the window besides its declaration: the prefix box's
-// text, the help box's lines (for a field without comments) and the change test.
+// text, the help box's lines (for a field without comments), the change test, and whether all
+// the fields of a whole class are asked for or only its public ones.
 struct FieldInputs
 {
     std::string prefix;
     std::vector<std::string> help;
     bool test = true;
+    bool allFields = false;
 };
 
-// Reads the field declarations of a text as properties with a getter and a setter, one for each
-// declared name, in line order. Lines end as splitCodeLines says.
+// Makes a property with a getter and a setter of each of the module's own fields (never a
+// procedure's locals), in their order, as encapsulating the field makes it: the property keeps
+// the name that callers use, and its field takes a prefix (fieldprefix.h; a field without one
+// takes the prefix box's text, or the style's own prefix). The text is read as readCodeText
+// reads it: as a module, in the style that reads it.
 //
-// A declaration is "Private", "Public" or "Dim" in any case, anywhere on its line, then one or
-// more names, each list of names followed by "As" and a type, with "= default" after it or not:
-// "Private a, b As Int" declares two Ints, "Private a As Int, b As String" an Int and a String.
-// A line that declares a procedure, an event, a type, an enum or a class is not a field's.
-// The field's name is split into the property's prefix and name as guesses::fieldPrefixLength
-// says. The help lines are the comment lines just above the declaration, each as it stands
-// after its apostrophe, or else the comment after the declaration on its line, trimmed; without
-// either the help box's lines. (So that no text can make the help lines grow without bound, the
-// names that take a declaration's comment lines take no more of them in all than the text has
-// lines and a thousand more; a name beyond that takes the help box's lines.)
-//
-// A field whose getter or setter is also in the text is the property that the code reader
-// reads there (with the style in use preferred, as readCodeText does), in its declaration's
-// place. Arrays, constants, declarations without "As" and a type and names that are not one
-// word are skipped with their reason; every other line is passed over without one.
+// - In a whole class (a text with procedures) only the public fields are made properties,
+//   unless all are asked for; a text of declarations alone gives all its fields.
+// - A field that a property of the module already uses is not made again, and a field whose
+//   property would have the name of a member of the module (in any case) is refused; the report
+//   names both.
+// - Arrays (a property does not hold one), constants, WithEvents and Static fields, and in the
+//   styles other than VBA names without a type, are reported. In VBA a name without a type is
+//   a Variant ("Dim a, b As String" gives a Variant and a String); elsewhere every name of a
+//   list takes the type after it.
+// - "As New T" is the type T with the default "New T"; an initializer is the default, whole; in
+//   VBA a field's assignment in Class_Initialize is.
+// - The help lines are the comment block above the declaration, or else the comment after it;
+//   otherwise the help box's lines. (So that no text can make the help lines grow without
+//   bound, the names that take a declaration's comment lines take no more of them in all than
+//   the text has lines and a thousand more; a name beyond that takes the help box's lines.)
 CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inputs,
                                   CodeStyleId inUse = CodeStyleId::SubGetSet);

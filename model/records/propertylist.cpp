@@ -1,6 +1,7 @@
 #include "model/records/propertylist.h"
 
 #include "model/records/outofrange.h"
+#include "model/text/folding.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,9 +9,21 @@
 
 TPropertyList Properties;
 
+using folding::sameFolded;
+
 TProperty& TPropertyList::append()
 {
     return m_records.emplace_back();
+}
+
+void TPropertyList::addValueTypes(const std::vector<std::string>& types)
+{
+    for (const std::string& type : types) {
+        const bool known = std::any_of(m_valueTypes.begin(), m_valueTypes.end(),
+                                       [&](const std::string& t) { return sameFolded(t, type); });
+        if (!known)
+            m_valueTypes.push_back(type);
+    }
 }
 
 void TPropertyList::move(std::size_t from, std::size_t to)

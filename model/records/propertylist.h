@@ -3,6 +3,8 @@
 #include "model/records/property.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The ordered list of property definitions, in creation order. The window's list view
@@ -27,6 +29,12 @@ public:
     // Takes count records out from index, in their order; later records move down.
     std::vector<TProperty> take(std::size_t index, std::size_t count);
 
+    // The type names that the list's code writes as values whatever the style takes them for,
+    // such as an enum of a pasted module: a type named here is assigned without "Set". Pastes
+    // add to them; clear() leaves them, as they name types, not records.
+    void addValueTypes(const std::vector<std::string>& types);
+    const std::vector<std::string>& valueTypes() const noexcept { return m_valueTypes; }
+
     std::size_t count() const noexcept { return m_records.size(); }
     bool isEmpty() const noexcept { return m_records.empty(); }
 
@@ -37,6 +45,7 @@ public:
 
 private:
     std::vector<TProperty> m_records;
+    std::vector<std::string> m_valueTypes;
 };
 
 // The program's one list, alive from start to end.

@@ -160,6 +160,9 @@ struct HandShapes
     std::span<const std::string_view> procedureEnds; // "End Sub"
     std::span<const std::string_view> ifEnds;        // "End If"
     std::string_view initializer{};                  // "Sub Class_Initialize", "()" or not
+    // The Sub whose declarations are the class's fields, where the language declares them in
+    // one ("Class_Globals"); elsewhere the fields stand in the module itself.
+    std::string_view fieldsProcedure{};
     ModuleHeader header{};
     // A field made into a property: the prefix it takes when it has none and the prefix box is
     // empty, so that the field never has the property's name; the character a field's name

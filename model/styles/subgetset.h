@@ -60,6 +60,7 @@ inline constexpr CodeStyle subGetSet = {
         .procedures = subStarts,
         .procedureEnds = subEnds,
         .ifEnds = subIfEnds,
+        .fieldsProcedure = "Class_Globals",
     },
     {},
     subLexicon,

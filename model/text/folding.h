@@ -47,6 +47,12 @@ inline bool startsFolded(std::string_view s, std::string_view start)
     return s.size() >= start.size() && sameFolded(s.substr(0, start.size()), start);
 }
 
+// Whether s ends with end, in any case.
+inline bool endsFolded(std::string_view s, std::string_view end)
+{
+    return s.size() >= end.size() && sameFolded(s.substr(s.size() - end.size()), end);
+}
+
 // A hash and an equality that ignore ASCII case, for maps keyed by views of the text: no key
 // is copied.
 struct Hash

@@ -56,14 +56,15 @@ void writeText(Sink& sink, const CodeStyle& style, const Records& properties)
         const auto writeRow = [&]<std::size_t Row>() {
             if (&style != &codestyles::codeStyleTable[Row])
                 return false;
-            CodeWriter<Sink, TableStyle<Row>>(sink, style).text(properties);
+            CodeWriter<Sink, TableStyle<Row>>(sink, style, properties.valueTypes())
+                .text(properties);
             return true;
         };
         return (writeRow.template operator()<Rows>() || ...);
     }
     (std::make_index_sequence<codestyles::codeStyleTable.size()>());
     if (!fixed)
-        CodeWriter<Sink>(sink, style).text(properties);
+        CodeWriter<Sink>(sink, style, properties.valueTypes()).text(properties);
 }
 
 } // namespace

@@ -2,16 +2,20 @@
 
 #include "model/records/property.h"
 #include "model/styles/codestyle.h"
+#include "model/text/folding.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Writes the property code of records in a style, part by part, into a sink that has
 // put(std::string_view) and endLine(): the sink measures the text, writes it, or compares it
 // with lines already there. Where the style comes from is the Style parameter: GivenStyle for
 // any description, or one that the compiler sees whole, so that every literal is a constant.
+// The value types are names that the style would take for objects and that are values all the
+// same (the list's, such as a pasted module's enums): they are written without "Set".
 struct GivenStyle
 {
     const CodeStyle& style;
@@ -21,7 +25,10 @@ template <typename Sink, typename Style = GivenStyle>
 class CodeWriter
 {
 public:
-    CodeWriter(Sink& sink, const CodeStyle& style) : m_sink(sink), m_from{style} {}
+    CodeWriter(Sink& sink, const CodeStyle& style, std::span<const std::string> valueTypes = {})
+        : m_sink(sink), m_from{style}, m_valueTypes(valueTypes)
+    {
+    }
 
     template <typename Records>
     void text(const Records& properties)
@@ -63,7 +70,7 @@ public:
             block(p);
             return;
         }
-        const bool object = isObjectType(style(), p.AType);
+        const bool object = isObject(p.AType);
         const bool either = holdsEitherKind(style(), p.AType);
         const bool afterEach = arrangement().emptyLineAfterEachPart;
         if (p.ARead)
@@ -107,8 +114,10 @@ private:
         line(literals().initializer);
         for (const TProperty& p : properties) {
             if (!p.DefaultValue.empty())
-                line(style().indent, set(setsWithSet(style(), p.AType, p.DefaultValue)), p.APrefix,
-                     p.Description, literals().defaultMark, p.DefaultValue);
+                line(style().indent,
+                     set(isValueType(p.AType) ? false
+                                              : setsWithSet(style(), p.AType, p.DefaultValue)),
+                     p.APrefix, p.Description, literals().defaultMark, p.DefaultValue);
         }
         line(literals().endInitializer);
         endLine();
@@ -133,7 +142,7 @@ private:
         line(p.ARead ? (p.AWrite ? literals().blockHead : literals().readBlockHead)
                      : literals().writeBlockHead,
              p.Description, literals().as, procedureType(style(), p.AType));
-        const bool object = isObjectType(style(), p.AType);
+        const bool object = isObject(p.AType);
         const bool either = holdsEitherKind(style(), p.AType);
         if (p.ARead)
             getter(p, object, either);
@@ -241,6 +250,16 @@ private:
         }
     }
 
+    bool isValueType(std::string_view type) const
+    {
+        return std::any_of(m_valueTypes.begin(), m_valueTypes.end(),
+                           [&](const std::string& t) { return folding::sameFolded(t, type); });
+    }
+    bool isObject(std::string_view type) const
+    {
+        return isObjectType(style(), type) && !isValueType(type);
+    }
+
     std::string_view set(bool object) const
     {
         return object ? literals().objectSet : std::string_view();
@@ -308,4 +327,5 @@ private:
 
     Sink& m_sink;
     Style m_from;
+    std::span<const std::string> m_valueTypes;
 };

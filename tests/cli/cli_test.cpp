@@ -510,9 +510,6 @@ void CliTest::tableErrors_data()
 void CliTest::codeReading_data()
 {
     invocationColumns();
-    const QByteArray skipped =
-        "code.txt:2: skipped: not a property's declaration, Sub or help line\n"
-        "    %% not code %%\n";
     const QByteArray sizeGetter = "Private m_Size As Long=1\r\n"
                                   "'gets/sets\r\n"
                                   "Sub getSize As Long\r\n"
@@ -533,20 +530,38 @@ void CliTest::codeReading_data()
         << QByteArray("Private m_Count As Int\r\n\r\n") << QByteArray() << 0;
     QTest::newRow("empty code text")
         << QStringList{"--from-code"} << QByteArray() << QByteArray() << QByteArray() << 0;
-    QTest::newRow("skipped lines reported, the rest written")
-        << QStringList{"--from-code", "code.txt"} << QByteArray() << sizeGetter << skipped << 0;
-    QTest::newRow("--strict with skipped lines: status 1, nothing written")
-        << QStringList{"--from-code", "--strict", "code.txt"} << QByteArray() << QByteArray()
-        << skipped << 1;
-    // A table holds UTF-8 texts of one line each; code text keeps its bytes.
-    // A CR alone ends a line as an editor shows it, so no value can hold two lines.
-    QTest::newRow("code to code: a CR alone ends a line; bytes that are not UTF-8 are kept")
+    // The rest of the class is counted in one line; a statement that does not parse is part
+    // of it. Every property is taken, so --strict passes.
+    QTest::newRow("the rest of the class counted, the properties written")
+        << QStringList{"--from-code", "code.txt"} << QByteArray() << sizeGetter
+        << QByteArray("code.txt: also in the class: 1 statement not read\n") << 0;
+    QTest::newRow("--strict with the rest of the class")
+        << QStringList{"--from-code", "--strict", "code.txt"} << QByteArray() << sizeGetter
+        << QByteArray("code.txt: also in the class: 1 statement not read\n") << 0;
+    // A property left out is named once, with its place and why.
+    const QByteArray computed = QByteArray(SizeCode) + "Sub getTwice As Long\n"
+                                                       "\tReturn 2 * m_Size\n"
+                                                       "End Sub\n";
+    const QByteArray computedReport =
+        "<stdin>:13: property Twice left out: its getter computes its value\n";
+    QTest::newRow("a property left out, the rest written")
+        << QStringList{"--from-code", "--lf"} << computed << SizeCode << computedReport << 0;
+    QTest::newRow("--strict with a property left out: status 1, nothing written")
+        << QStringList{"--from-code", "--strict"} << computed << QByteArray() << computedReport
+        << 1;
+    QTest::newRow("no property code")
+        << QStringList{"--from-code", "--strict"} << QByteArray("x = 1\ny = 2\n") << QByteArray()
+        << QByteArray("<stdin>: no property code in these 2 lines\n") << 0;
+    // A CR alone ends a line as an editor shows it, so no value can hold two lines. Text that is
+    // not UTF-8 is read as Windows-1252, the code page of a class that the VBA editor exports
+    // in western Europe, and written back in UTF-8.
+    QTest::newRow("code to code: a CR alone ends a line; Windows-1252 read")
         << QStringList{"--from-code"}
         << QByteArray("Private m_A As Long\rPrivate m_B As Gr\xF6\xDF"
                       "e\r\r")
-        << QByteArray("Private m_A As Long\r\nPrivate m_B As Gr\xF6\xDF"
+        << QByteArray("Private m_A As Long\r\nPrivate m_B As Gr\xC3\xB6\xC3\x9F"
                       "e\r\n\r\n\r\n")
-        << QByteArray() << 0;
+        << QByteArray("<stdin>: read as Windows-1252: the text is not UTF-8\n") << 0;
     QTest::newRow("code to JSON: CR line breaks, strict")
         << QStringList{"--from-code", "--to-json", "--strict"}
         << QByteArray("Private m_A As Long\rPrivate m_B As String\r")
@@ -562,15 +577,16 @@ void CliTest::codeReading_data()
                "        \"notify\": false\n    "
                "}\n]\n")
         << QByteArray() << 0;
-    // A line separator ends a comment line: what follows it is a line of its own.
+    // A line separator ends a comment line: what follows it is a line of its own, a statement.
     QTest::newRow("code to JSON: a line separator ends a comment line")
         << QStringList{"--from-code", "--to-json", "--strict"}
-        << QByteArray("Private m_A As T\n\n'\xC3\xA9\xE2\x80\xA8x = 1\n") << QByteArray()
-        << QByteArray("<stdin>:3: skipped: expected a property's Subs: help lines, \"Sub get\" or "
-                      "an empty line\n    '\xC3\xA9\n"
-                      "<stdin>:4: skipped: expected a property's Subs: help lines, \"Sub get\" or "
-                      "an empty line\n    x = 1\n")
-        << 1;
+        << QByteArray("Private m_A As T\n\n'\xC3\xA9\xE2\x80\xA8x = 1\n")
+        << QByteArray("[\n    {\n        \"name\": \"A\",\n        \"type\": \"T\",\n"
+                      "        \"default\": \"\",\n        \"read\": false,\n        \"write\": "
+                      "false,\n"
+                      "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": "
+                      "true,\n        \"notify\": false\n    }\n]\n")
+        << QByteArray("<stdin>: also in the class: 1 statement not read\n") << 0;
     // A class module as its editor exports it: what the list cannot keep is noted, and the
     // description becomes the help line.
     const QByteArray exported = "VERSION 1.0 CLASS\r\n"
@@ -589,61 +605,56 @@ void CliTest::codeReading_data()
                                 "    m_Count = NewValue\r\n"
                                 "End Property\r\n";
     const QByteArray exportedNotes =
-        "<stdin>:10: noted: an attribute that the code written back leaves out\n"
-        "    Attribute Count.VB_UserMemId = 0\n"
-        "<stdin>:13: noted: read, but written back as Public\n"
-        "    Friend Property Let Count(ByRef NewValue As Long)\n";
-    QTest::newRow("an exported class: noted lines reported, the code written back")
-        << QStringList{"--from-code", "--lf"} << exported
-        << QByteArray("Private m_Count As Long\n\n"
-                      "'How \"many\"\n"
-                      "Public Property Get Count() As Long\n"
-                      "    Count = m_Count\n"
-                      "End Property\n\n"
-                      "'How \"many\"\n"
-                      "Public Property Let Count(ByVal value As Long)\n"
-                      "    m_Count = value\n"
-                      "End Property\n\n")
-        << exportedNotes << 0;
-    QTest::newRow("--strict with noted lines: status 1, nothing written")
-        << QStringList{"--from-code", "--strict"} << exported << QByteArray() << exportedNotes << 1;
-    QTest::newRow("code to JSON: a byte that is not UTF-8")
+        "<stdin>:10: property Count read: an attribute that the code written back leaves out\n"
+        "<stdin>:13: property Count read: written back as Public\n"
+        "<stdin>: also in the class: 1 other statement\n";
+    const QByteArray exportedBack = "Private m_Count As Long\n\n"
+                                    "'How \"many\"\n"
+                                    "Public Property Get Count() As Long\n"
+                                    "    Count = m_Count\n"
+                                    "End Property\n\n"
+                                    "'How \"many\"\n"
+                                    "Public Property Let Count(ByVal value As Long)\n"
+                                    "    m_Count = value\n"
+                                    "End Property\n\n";
+    QTest::newRow("an exported class: what is not kept reported, the code written back")
+        << QStringList{"--from-code", "--lf"} << exported << exportedBack << exportedNotes << 0;
+    // What is noted is taken: --strict passes.
+    QTest::newRow("--strict with notes") << QStringList{"--from-code", "--strict", "--lf"}
+                                         << exported << exportedBack << exportedNotes << 0;
+    QTest::newRow("code to JSON: Windows-1252 read")
         << QStringList{"--from-code", "--to-json"}
         << QByteArray("Private m_Gr\xF6\xDF"
                       "e As T\r\n\r\n")
-        << QByteArray()
-        << QByteArray("<stdin>:1:13: expected UTF-8 text: a JSON table holds no other\n") << 2;
-    // What a terminal would take for a command is shown escaped; a backslash stays as it is.
-    QTest::newRow("skipped lines with control characters, shown escaped")
+        << QByteArray("[\n    {\n        \"name\": \"Gr\xC3\xB6\xC3\x9F"
+                      "e\",\n        \"type\": \"T\",\n"
+                      "        \"default\": \"\",\n        \"read\": false,\n        \"write\": "
+                      "false,\n"
+                      "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": "
+                      "true,\n        \"notify\": false\n    }\n]\n")
+        << QByteArray("<stdin>: read as Windows-1252: the text is not UTF-8\n") << 0;
+    // What a terminal would take for a command is shown escaped: a name that reorders text on
+    // screen, or holds a control character that Windows-1252 gives.
+    QTest::newRow("names with control characters, shown escaped")
         << QStringList{"--from-code", "--lf"}
         << QByteArray("Private m_A As T\n\n"
-                      "\tx = \x1B[2J\x7F\\t\n"
-                      "ab\xC2\x85"
-                      "c\xE2\x80\xAE"
-                      "d\xFF\xE2\x80\n") +
-               '\0' + QByteArray("€😀\r\n")
+                      "Sub getB\xE2\x80\xAE"
+                      "C As T\n\tReturn 1\nEnd Sub\n")
         << QByteArray("Private m_A As T\n\n")
-        << QByteArray("<stdin>:3: skipped: expected a property's Subs: help lines, \"Sub get\" or "
-                      "an empty line\n"
-                      "    \\tx = \\x1b[2J\\x7f\\t\n"
-                      "<stdin>:4: skipped: expected a property's Subs: help lines, \"Sub get\" or "
-                      "an empty line\n"
-                      "    ab\\u{85}c\\u{202e}d\\xff\\xe2\\x80\n"
-                      "<stdin>:5: skipped: expected a property's Subs: help lines, \"Sub get\" or "
-                      "an empty line\n"
-                      "    \\x00€😀\n")
+        << QByteArray("<stdin>:3: property B\\u{202e}C left out: its getter computes its value\n")
         << 0;
-    // Fields take the help, the prefix and the change test that the window starts with.
+    // Fields take the help, the prefix and the change test that the window starts with. The
+    // default style declares a class's fields in its Class_Globals Sub.
     const QByteArray fields = "Sub Class_Globals\n"
                               "\t'how many\n"
                               "\tPrivate m_Count, _total As Int = 0\n"
                               "\tDim names() As String\n"
                               "\tPublic fOther As Double\n"
                               "End Sub\n";
-    const QByteArray fieldsSkipped = "<stdin>:4: skipped: an array, which a property does not "
-                                     "hold\n"
-                                     "    \\tDim names() As String\n";
-    QTest::newRow("--fields: each field a property, an array skipped")
+    const QByteArray fieldsReport =
+        "<stdin>:4: field names not read: a property does not hold an array\n"
+        "<stdin>: also in the class: 1 statement not read\n";
+    QTest::newRow("--fields: each field a property, an array reported")
         << QStringList{"--from-code", "--fields", "--to-json"} << fields
         << QByteArray("[\n"
                       "    {\n"
@@ -686,10 +697,66 @@ void CliTest::codeReading_data()
                       "        \"notify\": false\n"
                       "    }\n"
                       "]\n")
-        << fieldsSkipped << 0;
+        << fieldsReport << 0;
     QTest::newRow("--fields --strict with an array: status 1")
         << QStringList{"--from-code", "--fields", "--strict"} << fields << QByteArray()
-        << fieldsSkipped << 1;
+        << fieldsReport << 1;
+    // Of a whole class, --fields takes its public fields and --fields=all every one; a field
+    // that a property uses is not made again.
+    const QByteArray wholeClass = "Private m_Size As Long\n"
+                                  "Public Title As String\n"
+                                  "Private mCount As Integer\n"
+                                  "Public Property Get Size() As Long\n"
+                                  "    Size = m_Size\n"
+                                  "End Property\n";
+    QTest::newRow("--fields of a whole class: its public fields")
+        << QStringList{"--from-code", "--fields", "--style", "vba", "--lf"} << wholeClass
+        << QByteArray("Private m_Title As String\n\n"
+                      "'gets/sets\n"
+                      "Public Property Get Title() As String\n"
+                      "    Title = m_Title\n"
+                      "End Property\n\n"
+                      "'gets/sets\n"
+                      "Public Property Let Title(ByVal value As String)\n"
+                      "    If m_Title <> value Then\n"
+                      "        m_Title = value\n"
+                      "    End If\n"
+                      "End Property\n\n")
+        << QByteArray("<stdin>: also in the class: 1 property, 2 fields\n") << 0;
+    QTest::newRow("--fields=all of a whole class: every field")
+        << QStringList{"--from-code", "--fields=all", "--style", "vba", "--to-json"} << wholeClass
+        << QByteArray("[\n"
+                      "    {\n"
+                      "        \"name\": \"Title\",\n"
+                      "        \"type\": \"String\",\n"
+                      "        \"default\": \"\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [\n"
+                      "            \"gets/sets\"\n"
+                      "        ],\n"
+                      "        \"prefix\": \"m_\",\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
+                      "    },\n"
+                      "    {\n"
+                      "        \"name\": \"Count\",\n"
+                      "        \"type\": \"Integer\",\n"
+                      "        \"default\": \"\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [\n"
+                      "            \"gets/sets\"\n"
+                      "        ],\n"
+                      "        \"prefix\": \"m\",\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
+                      "    }\n"
+                      "]\n")
+        << QByteArray("<stdin>:1: field m_Size not made a property: a property of the class "
+                      "already uses it\n"
+                      "<stdin>: also in the class: 1 property\n")
+        << 0;
     // Any style is read, and written back in the style it was read in; --style names another.
     QTest::newRow("VBA code back as VBA code")
         << QStringList{"--from-code"} << SizeVbaCode << SizeVbaCode << QByteArray() << 0;
@@ -728,10 +795,11 @@ void CliTest::usage_data()
         "                  the style the code was read in unless given; the given style\n"
         "                  is also preferred where the code reads as well in another.\n"
         "  --lf            Ends code lines with LF instead of CR LF.\n"
-        "  --strict        With --from-code: fails when a line cannot be read, or is\n"
-        "                  read with something left out.\n"
+        "  --strict        With --from-code: fails when a property or a field of the\n"
+        "                  text is not taken.\n"
         "  --fields        With --from-code: makes a property with a getter and a setter\n"
-        "                  of each declared field.\n"
+        "                  of each declared field; of a whole class only its public\n"
+        "                  fields, of all with --fields=all.\n"
         "\n"
         "Arguments:\n"
         "  file            The input; standard input when - or none.\n";
@@ -758,6 +826,12 @@ void CliTest::usage_data()
     QTest::newRow("--fields without --from-code")
         << QStringList{"--fields"} << SizeTable << QByteArray()
         << QByteArray("propwright-gen: --fields reads code text: it needs --from-code\n") << 2;
+    QTest::newRow("--fields=all without --from-code")
+        << QStringList{"--fields=all"} << SizeTable << QByteArray()
+        << QByteArray("propwright-gen: --fields reads code text: it needs --from-code\n") << 2;
+    QTest::newRow("--fields with another value")
+        << QStringList{"--from-code", "--fields=public"} << SizeCode << QByteArray()
+        << QByteArray("propwright-gen: unknown value of --fields \"public\": expected all\n") << 2;
     QTest::newRow("--strict without --from-code")
         << QStringList{"--strict"} << SizeTable << QByteArray()
         << QByteArray("propwright-gen: --strict reads code text: it needs --from-code\n") << 2;

@@ -1,8 +1,9 @@
-// The field reader: no crash or sanitizer report on any text, skipped lines that are the text's
-// own and in line order, a field's property named by one word, and properties that come back
-// unchanged from the code they generate.
+// The field reader: no crash or sanitizer report on any text, a report in line order whose
+// places are the text's lines, a field's property named by one word, and properties that come
+// back unchanged from the code they generate.
 #include "model/reading/codereader.h"
 #include "model/reading/fieldreader.h"
+#include "model/reading/propertyreader.h"
 #include "model/records/propertylist.h"
 #include "model/styles/codestyle.h"
 #include "model/writing/codetext.h"
@@ -17,22 +18,22 @@ namespace {
 
 void check(std::string_view text, const CodeStyle& style)
 {
-    const CodeReading reading = readFieldDeclarations(text, {"f", {"help"}, true}, style.id);
+    const CodeReading reading =
+        readFieldDeclarations(text, {"f", {"help"}, true, text.size() % 2 == 0}, style.id);
 
     std::size_t previous = 0;
-    for (const SkippedLine& line : reading.skipped) {
-        require(line.number > previous);
-        previous = line.number;
-        require(text.find(line.text) != std::string_view::npos);
+    for (const ReportEntry& entry : reading.report) {
+        require(entry.line >= previous && entry.line <= reading.lines);
+        previous = entry.line;
     }
 
     TPropertyList list;
     for (const TProperty& p : reading.properties) {
-        require(!(p.APrefix + p.Description).empty());
+        require(isOneWord(p.Description));
         list.append() = p;
     }
     const CodeReading again = readCodeText(generateCodeText(list, defaultCodeStyle(), "\r\n"));
-    require(again.skipped.empty());
+    require(again.report.empty() || list.isEmpty());
     require(again.properties == reading.properties);
 }
 

@@ -1,5 +1,4 @@
-// The two line splitters: every byte of the text is in a line or a break, in order.
-#include "model/text/codelines.h"
+// The box's line splitter: every byte of the text is in a line or a break, in order.
 #include "model/text/textlines.h"
 #include "require.h"
 
@@ -25,29 +24,11 @@ void checkBoxLines(std::string_view text)
     require(joined == text);
 }
 
-// A code text's lines stand at their places in the text, in order, each followed by a line
-// break (CR LF, LF, CR, U+2028 or U+2029) or the end of the text, and hold none.
-void checkCodeLines(std::string_view text)
-{
-    std::size_t at = 0;
-    for (const CodeLine& line : splitCodeLines(text)) {
-        require(line.text.data() == text.data() + at);
-        for (std::size_t i = 0; i < line.text.size(); ++i)
-            require(lineBreakAt(line.text.substr(i)) == 0);
-        at += line.text.size();
-        const std::size_t lineBreak = lineBreakAt(text.substr(at));
-        require(lineBreak > 0 || at == text.size());
-        at += lineBreak;
-    }
-    require(at == text.size());
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkBoxLines(text);
-    checkCodeLines(text);
     return 0;
 }

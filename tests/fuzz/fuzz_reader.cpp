@@ -1,7 +1,7 @@
-// The code reader, with each style in use: no crash or sanitizer report on any text, skipped
-// lines that are the text's own, no line break of any kind inside a text read, and records that
-// come back unchanged from the code they generate in the style they were read in, also when a
-// copy of that code lost the empty lines at its end.
+// The code reader, with each style in use: no crash or sanitizer report on any text, a report in
+// line order whose places are the text's lines, no line break of any kind inside a text read,
+// and records that come back unchanged from the code they generate in the style they were read
+// in, with nothing reported, also when a copy of that code lost the empty lines at its end.
 #include "model/reading/codereader.h"
 #include "model/records/propertylist.h"
 #include "model/styles/codestyle.h"
@@ -32,13 +32,13 @@ void check(std::string_view text, CodeStyleId inUse)
     const CodeReading reading = readCodeText(text, inUse);
 
     std::size_t previous = 0;
-    for (const SkippedLine& line : reading.skipped) {
-        require(line.number > previous);
-        previous = line.number;
-        require(text.find(line.text) != std::string_view::npos);
+    for (const ReportEntry& entry : reading.report) {
+        require(entry.line >= previous && entry.line <= reading.lines);
+        previous = entry.line;
     }
 
     TPropertyList list;
+    list.addValueTypes(reading.valueTypes);
     for (const TProperty& p : reading.properties) {
         for (const std::string& h : p.Help)
             require(holdsNoLineBreak(h));
@@ -49,13 +49,13 @@ void check(std::string_view text, CodeStyleId inUse)
     const CodeStyle& style = codeStyle(reading.style);
     std::string code = generateCodeText(list, style, "\r\n");
     const CodeReading again = readCodeText(code, reading.style);
-    require(again.skipped.empty());
+    require(again.report.empty() || list.isEmpty());
     require(again.properties == reading.properties);
 
     while (code.ends_with("\r\n\r\n"))
         code.resize(code.size() - 2);
     const CodeReading copied = readCodeText(code, reading.style);
-    require(copied.skipped.empty());
+    require(copied.report.empty() || list.isEmpty());
     require(copied.properties == reading.properties);
 }
 

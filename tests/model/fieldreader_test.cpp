@@ -1,5 +1,6 @@
 #include "model/reading/fieldreader.h"
-#include "model/reading/skipreasons.h"
+#include "model/reading/reportreasons.h"
+#include "reportlines.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +21,17 @@ std::string shown(const TProperty& p)
            "|" + (p.ARead ? "R" : "-") + (p.AWrite ? "W" : "-") + (p.ATest ? "T" : "-");
 }
 
-std::string shown(const SkippedLine& s)
-{
-    return std::to_string(s.number) + ": " + std::string(s.text) + " -- " + std::string(s.reason);
-}
-
 struct FieldCase
 {
     const char* name;
     std::string text;
     std::vector<std::string> properties;
-    std::vector<std::string> skipped;
+    std::vector<std::string> report;
     std::string prefix = "m_"; // the prefix box
     bool test = true;          // Test Changed
     CodeStyleId style = CodeStyleId::SubGetSet;
+    bool allFields = false; // Paste All Fields as Properties, --fields=all
 };
-
-const std::string Array(skipreasons::Array);
-const std::string Constant(skipreasons::Constant);
-const std::string NoType(skipreasons::NoType);
-const std::string NotOneWord(skipreasons::NotOneWord);
 
 const FieldCase fieldCases[] = {
     {"prefix_of_the_box", "Private m_Count As Int", {"m_|Count|Int||box|RWT"}, {}},
@@ -88,8 +80,10 @@ const FieldCase fieldCases[] = {
     {"gambas_sigil_and_type_letter",
      "Private $sText As String\nPrivate $iCount As Integer\nPrivate $text As String\n"
      "Private $ As Integer",
-     {"$s|Text|String||box|RWT", "$i|Count|Integer||box|RWT", "$|text|String||box|RWT"},
-     {"4: Private $ As Integer -- " + NotOneWord},
+     {"$s|Text|String||box|RWT", "$i|Count|Integer||box|RWT"},
+     // Gambas's names ignore case: text would be the property Text.
+     {"3: field $text not made a property: the class already has a member of that name",
+      "4: not read: a declaration without a name"},
      "m_",
      true,
      CodeStyleId::Gambas},
@@ -97,21 +91,48 @@ const FieldCase fieldCases[] = {
     // of the text; a plain comment keeps what follows its apostrophe.
     {"gambas_help_marks",
      "'' The holder\nPrivate $sHolder As String\nPrivate $iCount As Integer '' how many\n"
-     "' plain\nPrivate $text As String",
+     "' plain\nPrivate $name As String",
      {"$s|Holder|String||The holder|RWT", "$i|Count|Integer||how many|RWT",
-      "$|text|String|| plain|RWT"},
+      "$|name|String|| plain|RWT"},
      {},
      "m_",
      true,
      CodeStyleId::Gambas},
+    // Gambas: "Static", an initializer whole, "T[]" an object, "New T[8]" an array.
+    {"gambas_fields_read_whole",
+     "Private $levels As String[] = [\"None\", \"Fatal\"]\nStatic Public Count As Integer\n"
+     "Private $panels As New Panel[8]\nPublic {Left} As Integer",
+     {"$|levels|String[]|[\"None\", \"Fatal\"]|box|RWT", "$|Left|Integer||box|RWT"},
+     {"2: field Count not read: a Static field: the property's field would not be shared",
+      "3: field $panels not read: a property does not hold an array"},
+     "",
+     true,
+     CodeStyleId::Gambas},
+    {"vba_with_events_and_defaults_of_the_initializer",
+     "Private WithEvents m_Sheet As Worksheet\nPrivate m_Rate As Double\n"
+     "Private Sub Class_Initialize()\n    m_Rate = 0.19\nEnd Sub\n",
+     {"m_|Rate|Double|0.19|box|RWT"},
+     {"1: field m_Sheet not read: a WithEvents field: the property's field would not raise its "
+      "events"},
+     "m_",
+     true,
+     CodeStyleId::Vba,
+     true},
     {"sigil_is_no_name_elsewhere",
      "Private $sText As String",
      {},
-     {"1: Private $sText As String -- " + NotOneWord}},
+     {"1: not read: a declaration without a name"}},
     {"type_spaces_made_one",
+     "Dim  m_Name   As  String  *   8",
+     {"m_|Name|String * 8||box|RWT"},
+     {},
+     "m_",
+     true,
+     CodeStyleId::Vba},
+    {"a_type_of_several_words_is_not_read",
      "Dim  m_Map   As  List  Of   Int",
-     {"m_|Map|List Of Int||box|RWT"},
-     {}},
+     {},
+     {"1: not read: a declaration that does not read as names with their types"}},
     {"comments_above", "'first\n' second\nPrivate m_A As Int", {"m_|A|Int||first; second|RWT"}, {}},
     {"comment_above_a_blank_line", "'far\n\nPrivate m_A As Int", {"m_|A|Int||box|RWT"}, {}},
     {"comment_after", "Private m_A As Int = 1 ' the a ", {"m_|A|Int|1|the a|RWT"}, {}},
@@ -119,11 +140,16 @@ const FieldCase fieldCases[] = {
      "'above\nPrivate m_A As Int 'after",
      {"m_|A|Int||above|RWT"},
      {}},
+    // A commented-out declaration is code, not help.
+    {"commented_out_code_is_no_help",
+     "'the size\n'Private m_Old As Long\nPrivate m_Size As Long",
+     {"m_|Size|Long||the size|RWT"},
+     {}},
     {"several_names_share_the_help",
      "'both\nPrivate m_A, m_B As Int",
      {"m_|A|Int||both|RWT", "m_|B|Int||both|RWT"},
      {}},
-    {"inside_another_sub",
+    {"inside_the_globals_sub",
      "Sub Class_Globals\r\n\tPrivate m_A As Int\r\n  DIM mB As Map\r\nEnd Sub\r\n",
      {"m_|A|Int||box|RWT", "m|B|Map||box|RWT"},
      {}},
@@ -131,47 +157,83 @@ const FieldCase fieldCases[] = {
     {"array_by_its_name",
      "Private m_Items(10) As Int",
      {},
-     {"1: Private m_Items(10) As Int -- " + Array}},
-    {"array_by_its_type", "x\nDim b As Int()", {}, {"2: Dim b As Int() -- " + Array}},
+     {"1: field m_Items not read: a property does not hold an array"}},
+    {"array_by_its_type",
+     "x\nDim b As Int()",
+     {},
+     {"2: field b not read: a property does not hold an array"}},
     {"array_beside_a_field",
      "Private a, b(2) As Int",
      {"m_|a|Int||box|RWT"},
-     {"1: Private a, b(2) As Int -- " + Array}},
+     {"1: field b not read: a property does not hold an array"}},
     {"constant",
      "Private Const Max As Int = 5",
      {},
-     {"1: Private Const Max As Int = 5 -- " + Constant}},
-    {"no_as", "Dim x", {}, {"1: Dim x -- " + NoType}},
-    {"no_type_after_as", "Dim x As ", {}, {"1: Dim x As  -- " + NoType}},
+     {"1: field Max not read: a constant has no setter"}},
+    {"no_as", "Dim x", {}, {"1: field x not read: it has no type"}},
+    {"no_type_after_as",
+     "Dim x As ",
+     {},
+     {"1: not read: a declaration that does not read as names with their types"}},
     {"names_without_a_type_at_the_end",
      "Private a As Int, b",
      {"m_|a|Int||box|RWT"},
-     {"1: Private a As Int, b -- " + NoType}},
-    {"not_one_word", "Private my name As Int", {}, {"1: Private my name As Int -- " + NotOneWord}},
-    {"other_lines_passed_over",
+     {"1: field b not read: it has no type"}},
+    {"not_one_word",
+     "Private my name As Int",
+     {},
+     {"1: not read: a declaration that does not read as names with their types"}},
+    {"a_text_without_property_code",
      "Public Sub Initialize\n\tx = 1\nEnd Sub\nPrivate Sub Helper\nEnd Sub\n' a comment\nDimmer",
      {},
-     {}},
-    {"procedures_after_any_modifiers_passed_over",
-     "Private Procedure DoIt()\nPublic Static Sub Tick()\nFriend Property Get X() As Long\n"
-     "Private Event Changed()\nPublic Type Point\nPrivate m_A As Int",
-     {"m_|A|Int||box|RWT"},
-     {}},
+     {"text: no property code in these 7 lines"}},
+    // The module's own fields: a procedure's locals, a type's fields, an enum's items are none.
+    {"only_the_modules_fields_among_other_members",
+     "Public Static Sub Tick()\n\tDim m_Local As Long\nEnd Sub\nFriend Property Get X() As Long\n"
+     "End Property\nPrivate Event Changed()\nPublic Type Point\n\tY As Long\nEnd Type\n"
+     "Enum Kind\n\tBig\nEnd Enum\nPrivate m_A As Integer",
+     {"m_|A|Integer||box|RWT"},
+     {},
+     "m_",
+     true,
+     CodeStyleId::Vba,
+     true},
     // Line breaks as an editor shows them: a CR alone, U+2028, U+2029.
     {"every_line_break_ends_a_declaration",
      "Private m_A As Long\rPrivate m_B As String\xE2\x80\xA8'b\xE2\x80\xA9Private m_C As Int",
      {"m_|A|Long||box|RWT", "m_|B|String||box|RWT", "m_|C|Int||b|RWT"},
      {}},
-    {"fields_with_their_subs_read_as_properties",
+    // A whole class: its public fields alone unless all are asked for; a field that a property
+    // already uses is not made again, and one whose property would take a member's name is not
+    // made either.
+    {"a_whole_class_gives_its_public_fields",
      "Private m_Other As Long\n"
      "Private p_Count As Int=0\n"
+     "Public Title As String\n"
+     "'n\n"
+     "Sub getCount As Int\n"
+     "\tReturn p_Count\n"
+     "End Sub\n",
+     {"m_|Title|String||box|RWT"},
+     {}},
+    {"a_whole_class_gives_all_its_fields_when_asked",
+     "Private m_Other As Long\n"
+     "Private p_Count As Int=0\n"
+     "Private mRefresh As Boolean\n"
      "'n\n"
      "Sub getCount As Int\n"
      "\tReturn p_Count\n"
      "End Sub\n"
+     "Sub Refresh\n"
+     "End Sub\n"
      "Private m_Last As Byte\n",
-     {"m_|Other|Long||box|RWT", "p_|Count|Int|0|n|R-T", "m_|Last|Byte||box|RWT"},
-     {}},
+     {"m_|Other|Long||box|RWT", "m_|Last|Byte||box|RWT"},
+     {"2: field p_Count not made a property: a property of the class already uses it",
+      "3: field mRefresh not made a property: the class already has a member of that name"},
+     "m_",
+     true,
+     CodeStyleId::SubGetSet,
+     true},
 };
 
 class ReadFields : public testing::TestWithParam<FieldCase>
@@ -196,33 +258,16 @@ TEST(ReadFieldsBounded, ACommentAboveVeryManyNamesIsCopiedWithinBounds)
         ASSERT_EQ(reading.properties[i].Help, i < 501 ? comment : box) << i;
 }
 
-// The skipped lines view the reading's own copy of the text, as the code reader's do: they stand
-// as they were once the text read is changed and gone.
-TEST(ReadFieldsText, SkippedLinesOutliveTheTextRead)
-{
-    std::optional<CodeReading> copy;
-    {
-        std::string text = "Private a As Long\nPrivate b() As Long\n";
-        const CodeReading reading = readFieldDeclarations(text, {"m_", {"box"}, true});
-        text.assign(text.size(), '#');
-        copy = reading;
-    }
-    ASSERT_EQ(copy->skipped.size(), 1u);
-    EXPECT_EQ(shown(copy->skipped[0]), "2: Private b() As Long -- " + Array);
-}
-
-TEST_P(ReadFields, GivesTheExactPropertiesAndSkippedLines)
+TEST_P(ReadFields, GivesTheExactPropertiesAndTheReport)
 {
     const FieldCase& c = GetParam();
-    const CodeReading reading = readFieldDeclarations(c.text, {c.prefix, {"box"}, c.test}, c.style);
+    const CodeReading reading =
+        readFieldDeclarations(c.text, {c.prefix, {"box"}, c.test, c.allFields}, c.style);
     std::vector<std::string> properties;
     for (const TProperty& p : reading.properties)
         properties.push_back(shown(p));
-    std::vector<std::string> skipped;
-    for (const SkippedLine& s : reading.skipped)
-        skipped.push_back(shown(s));
     EXPECT_EQ(properties, c.properties);
-    EXPECT_EQ(skipped, c.skipped);
+    EXPECT_EQ(reportLines(reading), c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadFields, testing::ValuesIn(fieldCases),

@@ -51,7 +51,13 @@ protected:
         return pick(3) == 0 ? spaces(0) + "' said " + std::to_string(pick(9)) : "";
     }
 
-    void line(const std::string& s) { m_text += s + (pick(2) ? "\r\n" : "\n"); }
+    void line(const std::string& s)
+    {
+        m_text += s + (pick(2) ? "\r\n" : "\n");
+        ++m_lines;
+    }
+    // The number of the line written last, from 1.
+    std::size_t lineNumber() const { return m_lines; }
     void other(const std::string& s)
     {
         line(s);
@@ -63,5 +69,6 @@ protected:
 
 private:
     std::string m_text;
+    std::size_t m_lines = 0;
     std::vector<std::string> m_otherLines;
 };

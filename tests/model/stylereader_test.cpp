@@ -3,6 +3,7 @@
 #include "model/records/propertylist.h"
 #include "model/styles/codestyle.h"
 #include "model/writing/codetext.h"
+#include "reportlines.h"
 #include "tests/support/randompiecelists.h"
 #include "tests/support/recordprinters.h"
 #include "tests/support/testrecords.h"
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,8 +106,7 @@ TEST_P(StyleLaws, RandomListsComeBack)
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
                      ", code:\n" + code);
         const CodeReading reading = readCodeText(code, style.id);
-        ASSERT_TRUE(reading.skipped.empty())
-            << reading.skipped.front().number << ": " << reading.skipped.front().reason;
+        ASSERT_EQ(reportLines(reading), std::vector<std::string>());
         ASSERT_EQ(codeOf(reading.properties, style, lineBreak), code);
         ASSERT_EQ(reading.properties.size(), list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -120,7 +121,7 @@ TEST_P(StyleLaws, RandomListsComeBack)
             copy.erase(copy.size() - lineBreak.size());
         for (const std::string& cut : {copy.empty() ? copy : copy + std::string(lineBreak), copy}) {
             const CodeReading again = readCodeText(cut, style.id);
-            ASSERT_TRUE(again.skipped.empty()) << "copy:\n" << cut;
+            ASSERT_EQ(reportLines(again), std::vector<std::string>()) << "copy:\n" << cut;
             ASSERT_EQ(again.properties, reading.properties) << "copy:\n" << cut;
         }
         // The command line reads with the default style in use: lines that only this style
@@ -137,8 +138,7 @@ TEST_P(StyleLaws, RandomListsComeBack)
 }
 
 // Random lists of any texts are made of the pieces that separate the parts of each style's
-// lines: the text they give reads back into records that give it again, byte for byte. Which
-// record it gives is a choice wherever a name or type holds a separator.
+// lines.
 const std::vector<std::string> separatorPieces = {" ",
                                                   "\"",
                                                   "=",
@@ -163,23 +163,34 @@ const std::vector<std::string> separatorPieces = {" ",
                                                   "Collection",
                                                   "String * 4"};
 
-TEST_P(StyleLaws, ListsOfAnyTextGiveTheirTextAgain)
+// Names and types that are not one word, or that hold what the language reads as code, do not
+// read back as they were. Whatever the reader makes of such a text, the records it gives write
+// code that reads back into the same records in the same style with nothing to report; and a
+// list whose texts all happen to read back gives its own text again.
+TEST_P(StyleLaws, ListsOfAnyTextReadBackIntoTheirRecords)
 {
     const CodeStyle& style = codeStyle(GetParam());
     const unsigned seed = 20261218;
     RandomPieceLists random(seed, separatorPieces);
+    std::size_t exact = 0;
     for (int round = 0; round < 3000; ++round) {
         const std::vector<TProperty> list = random.list();
         const std::string code = codeOf(list, style, style.lineBreak);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
                      ", code:\n" + code);
         const CodeReading reading = readCodeText(code, style.id);
-        ASSERT_TRUE(reading.skipped.empty())
-            << reading.skipped.front().number << ": " << reading.skipped.front().reason;
-        ASSERT_EQ(reading.style, style.id);
-        ASSERT_EQ(reading.properties.size(), list.size());
-        ASSERT_EQ(codeOf(reading.properties, style, style.lineBreak), code);
+        const std::string written = codeOf(reading.properties, codeStyle(reading.style),
+                                           codeStyle(reading.style).lineBreak);
+        if (reading.style == style.id && written == code)
+            ++exact;
+        if (reading.properties.empty())
+            continue;
+        const CodeReading again = readCodeText(written, reading.style);
+        ASSERT_EQ(reportLines(again), std::vector<std::string>()) << "written:\n" << written;
+        ASSERT_EQ(again.style, reading.style);
+        ASSERT_EQ(again.properties, reading.properties) << "written:\n" << written;
     }
+    EXPECT_GT(exact, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, StyleLaws,
@@ -194,7 +205,7 @@ struct StyledReadCase
     std::string text;
     CodeStyleId readAs;
     std::vector<TProperty> properties;
-    std::vector<SkippedLine> skipped;
+    std::vector<std::string> report;
 };
 
 void PrintTo(const StyledReadCase& c, std::ostream* os)
@@ -206,25 +217,22 @@ class StyledReading : public testing::TestWithParam<StyledReadCase>
 {
 };
 
-TEST_P(StyledReading, GivesTheStyleTheRecordsAndTheSkippedLines)
+TEST_P(StyledReading, GivesTheStyleTheRecordsAndTheReport)
 {
     const StyledReadCase& c = GetParam();
     const CodeReading reading = readCodeText(c.text, c.inUse);
     EXPECT_EQ(reading.style, c.readAs);
     EXPECT_EQ(reading.properties, c.properties);
-    EXPECT_EQ(reading.skipped, c.skipped);
-    if (reading.skipped.empty()) {
-        // Read whole, the records give the same code again in the style they were read in.
+    EXPECT_EQ(reportLines(reading), c.report);
+    if (!reading.properties.empty()) {
+        // The records give code that reads back into them in the style they were read in, with
+        // nothing to report.
         const CodeReading again =
             readCodeText(codeOf(reading.properties, reading.style), reading.style);
         EXPECT_EQ(again.properties, reading.properties);
-        EXPECT_TRUE(again.skipped.empty());
+        EXPECT_EQ(reportLines(again), std::vector<std::string>());
     }
 }
-
-const std::string otherCode = "not a property's declaration, Sub or help line";
-const std::string otherSub = "a Sub that is not a property's getter or setter";
-const std::string looseHelp = "a comment with no property's Sub below it";
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, StyledReading,
@@ -279,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "x = 1\r\n",
                        CodeStyleId::Vba,
                        {record("Name", "String", "", {}, false, false, true)},
-                       {{4, "x = 1", otherCode}}},
+                       {}},
         // Only at the start, and only whole: an unclosed BEGIN, or an Attribute line below the
         // code, is no header.
         StyledReadCase{"an_unclosed_block_is_no_header",
@@ -287,13 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "BEGIN\r\nPrivate m_Name As String\r\n",
                        CodeStyleId::Vba,
                        {record("Name", "String", "", {}, false, false, true)},
-                       {{1, "BEGIN", otherCode}}},
+                       {}},
         StyledReadCase{"attribute_lines_below_the_code_are_no_header",
                        CodeStyleId::Vba,
                        "Private m_Name As String\r\nAttribute VB_Name = \"Person\"\r\n",
                        CodeStyleId::Vba,
                        {record("Name", "String", "", {}, false, false, true)},
-                       {{2, "Attribute VB_Name = \"Person\"", otherCode}}},
+                       {}},
         StyledReadCase{"gambas_class_file",
                        CodeStyleId::SubGetSet,
                        "' Gambas class file\n"
@@ -394,10 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {record("Count", "long", "5", {" how many"}, true, true, true, "m"),
                         record("Sheet", "Worksheet", "", {}, true, true, true)},
                        // The module's header, Option Explicit, is passed over without a note.
-                       {{8, "   Debug.Print \"ready\"", otherCode},
-                        {10, "Public Function Twice() As Long", otherSub},
-                        {11, "    Twice = 2 * mCount", otherCode},
-                        {12, "End Function", otherCode}}},
+                       {"18: property Count read: written back as Public"}},
         StyledReadCase{"vba_defaults_and_procedures_that_do_not_fit",
                        CodeStyleId::Vba,
                        "Private m_A As Long\n"
@@ -415,17 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "  m_A = value + 1\n"
                        "End Property\n",
                        CodeStyleId::Vba,
-                       {record("A", "Long", "1", {}, false, false, true)},
-                       {{2, "Private m_A As Long", "a second declaration of the same field"},
-                        {3, "Private m_B As Long = 1", otherCode},
-                        {6, "  m_A = 2", "a second default for the same field"},
-                        {7, "  m_Z = 3", "a default for a field that is not declared"},
-                        {9, "Property Get A(i As Long) As Long", otherSub},
-                        {10, "  A = m_A", otherCode},
-                        {11, "End Property", otherCode},
-                        {12, "Property Let A(value As Long)", otherSub},
-                        {13, "  m_A = value + 1", otherCode},
-                        {14, "End Property", otherCode}}},
+                       {record("B", "Long", "", {}, false, false, true)},
+                       {"9: property A left out: its Get takes parameters"}},
         // A Variant by hand: the getter asks what the field holds, Let and Set are one
         // property's; the code shows no change test, so the record has the window's. A Set
         // beside a Let is a second setter for a type that is a value.
@@ -454,11 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
             "  Set m_N = v\n"
             "End Property\n",
             CodeStyleId::Vba,
-            {record("Data", "Variant", "", {}, true, true, true),
-             record("N", "Long", "", {}, false, true, false)},
-            {{19, "Property Set N(v As Long)", "a second getter or setter for the same property"},
-             {20, "  Set m_N = v", "a second getter or setter for the same property"},
-             {21, "End Property", "a second getter or setter for the same property"}}},
+            {record("Data", "Variant", "", {}, true, true, true)},
+            {"16: property N left out: it has both a Let and a Set, as only a Variant has"}},
         StyledReadCase{"vba_a_getter_asking_about_another_field",
                        CodeStyleId::Vba,
                        "Private m_Data As Variant\n"
@@ -470,14 +463,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "  End If\n"
                        "End Property\n",
                        CodeStyleId::Vba,
-                       {record("Data", "Variant", "", {}, false, false, true)},
-                       {{2, "Property Get Data() As Variant", otherSub},
-                        {3, "  If IsObject(m_Other) Then", otherCode},
-                        {4, "    Set Data = m_Data", otherCode},
-                        {5, "  Else", otherCode},
-                        {6, "    Data = m_Data", otherCode},
-                        {7, "  End If", otherCode},
-                        {8, "End Property", otherCode}}},
+                       {},
+                       {"2: property Data left out: its Get computes its value"}},
         // Gambas compares a Variant's kinds first; the test is the setter's own.
         StyledReadCase{"gambas_variant_change_test_by_hand",
                        CodeStyleId::SubGetSet,
@@ -502,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Dim m_T As Long\nPrivate m_P As Long\n",
                        CodeStyleId::Vba,
                        {record("P", "Long", "", {}, false, false, true)},
-                       {{1, "Dim m_T As Long", "a declaration that no getter or setter uses"}}},
+                       {}},
         StyledReadCase{"gambas_written_by_hand",
                        CodeStyleId::SubGetSet,
                        "' Gambas class file\n"
@@ -539,12 +526,9 @@ INSTANTIATE_TEST_SUITE_P(
                        CodeStyleId::Gambas,
                        {record("Count", "Integer", "3", {"the count"}, true, true, true, "$i"),
                         record("Name", "String", "", {}, true, false, true, "$s"),
-                        record("Secret", "Float", "", {}, false, true, false, "$f"),
-                        record("$hTimer", "Timer", "", {}, false, false, true, "")},
+                        record("Secret", "Float", "", {}, false, true, false, "$f")},
                        // The file's first comment, the module's header, is passed over too.
-                       {{13, "Public Sub _new()", otherSub},
-                        {14, "  $hTimer = New Timer", otherCode},
-                        {15, "End", otherCode}}},
+                       {}},
         StyledReadCase{"gambas_property_lines_and_functions_that_do_not_fit",
                        CodeStyleId::Gambas,
                        "Property A As Long\n"
@@ -562,17 +546,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "  m_B = Value\n"
                        "End\n",
                        CodeStyleId::Gambas,
-                       {record("A", "Long", "", {}, false, false, true),
-                        record("B", "Long", "", {}, true, false, true)},
-                       {{1, "Property A As Long", "a Property line without the functions it names"},
-                        {6, "Private Function A_Read() As Long",
-                         "a property's function that no Property line names"},
-                        {7, "  Return m_A", "a property's function that no Property line names"},
-                        {8, "End", "a property's function that no Property line names"},
-                        {12, "Private Sub B_Write(Value As Long)",
-                         "a property's function that no Property line names"},
-                        {13, "  m_B = Value", "a property's function that no Property line names"},
-                        {14, "End", "a property's function that no Property line names"}}}),
+                       {record("B", "Long", "", {}, true, false, true)},
+                       {"1: property A left out: its Property line names a _Write procedure "
+                        "that the class does not have"}}),
     [](const testing::TestParamInfo<StyledReadCase>& info) {
         return std::string(info.param.name);
     });
@@ -598,7 +574,10 @@ public:
                                                        "é"};
         static const std::vector<std::string> defaults = {"", "", "0", "\"it's = here\"",
                                                           "New Collection"};
-        static const std::vector<std::string> prefixes = {"m_", "p", "$", "_"};
+        // "$" starts a name in Gambas alone: VBA reads it as a type's mark.
+        static const std::vector<std::string> gambasPrefixes = {"m_", "p", "$", "_"};
+        static const std::vector<std::string> vbaPrefixes = {"m_", "p", "_"};
+        const std::vector<std::string>& prefixes = m_gambas ? gambasPrefixes : vbaPrefixes;
         std::vector<TProperty> records(static_cast<std::size_t>(1 + pick(5)));
         for (std::size_t i = 0; i < records.size(); ++i) {
             const bool read = pick(2);
@@ -655,14 +634,17 @@ private:
         return pick(2) ? keyword(pick(2) ? "Public" : "Private") + spaces(1) : "";
     }
 
-    // The modifiers of a getter's or setter's head. Any but the access that the style writes
-    // (Public in VBA, Private in Gambas) is noted when the property is read.
+    // The modifiers of a getter's or setter's head. In VBA, where the writer writes Public, a
+    // Private or Friend head is noted when the property is read.
     std::string access()
     {
-        static const std::vector<std::string> words = {"", "Public", "Private", "Friend",
-                                                       "Public Static"};
-        const std::string& word = one(words);
-        m_accessLost = !word.empty() && word != (m_gambas ? "Private" : "Public");
+        // Gambas knows no Friend, and puts Static before the access word.
+        static const std::vector<std::string> vbaWords = {"", "Public", "Private", "Friend",
+                                                          "Public Static"};
+        static const std::vector<std::string> gambasWords = {"", "Public", "Private",
+                                                             "Static Public"};
+        const std::string& word = one(m_gambas ? gambasWords : vbaWords);
+        m_accessLost = word == "Private" || word == "Friend";
         if (word.empty())
             return "";
         std::string written;
@@ -676,11 +658,13 @@ private:
         return written;
     }
 
-    void headLine(const std::string& s)
+    void headLine(const TProperty& p, const std::string& s)
     {
         line(s);
-        if (m_accessLost)
-            m_noted.push_back(s);
+        // One note for a property, at its first head that the list does not keep.
+        if (m_accessLost && !m_gambas && m_accessNoted.insert(p.Description).second)
+            m_noted.push_back(std::to_string(lineNumber()) + ": property " + p.Description +
+                              " read: written back as Public");
     }
 
     // The attribute lines below a head: a description that gives the help, and now and then
@@ -694,12 +678,22 @@ private:
             const std::string memberId =
                 keyword("Attribute") + " " + p.Description + ".VB_UserMemId = 0";
             line(memberId);
-            m_noted.push_back(memberId);
+            m_noted.push_back(std::to_string(lineNumber()) + ": property " + p.Description +
+                              " read: an attribute that the code written back leaves out");
         }
     }
 
 public:
-    const std::vector<std::string>& notedLines() const { return m_noted; }
+    // The report's notes in line order: the heads whose access the list does not keep (in VBA,
+    // where the writer writes Public), the attributes that it leaves out.
+    std::vector<std::string> notes() const
+    {
+        std::vector<std::string> sorted = m_noted;
+        std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return std::stoul(a) < std::stoul(b);
+        });
+        return sorted;
+    }
 
 private:
     bool object(const TProperty& p) const { return p.AType == "Collection"; }
@@ -721,8 +715,10 @@ private:
 
     void declaration(const TProperty& p)
     {
-        std::string s = spaces(0) + keyword(pick(2) ? "Private" : "Dim") + spaces(1) + field(p) +
-                        spaces(1) + keyword("As") + spaces(1) + type(p);
+        // A Gambas class declares its fields Private or Public; Dim is for a procedure's locals.
+        const std::string access = m_gambas ? "Private" : pick(2) ? "Private" : "Dim";
+        std::string s = spaces(0) + keyword(access) + spaces(1) + field(p) + spaces(1) +
+                        keyword("As") + spaces(1) + type(p);
         if (m_gambas && !p.DefaultValue.empty())
             s += spaces(0) + "=" + spaces(0) + p.DefaultValue;
         line(s + spaces(0) + comment());
@@ -752,9 +748,9 @@ private:
     void getter(const TProperty& p)
     {
         if (m_gambas) {
-            headLine(spaces(0) + access() + keyword("Function") + spaces(1) + p.Description +
-                     keyword("_Read") + "()" + spaces(1) + keyword("As") + spaces(1) + type(p) +
-                     comment());
+            headLine(p, spaces(0) + access() + keyword("Function") + spaces(1) + p.Description +
+                            keyword("_Read") + "()" + spaces(1) + keyword("As") + spaces(1) +
+                            type(p) + comment());
             gap(false);
             line(spaces(1) + keyword("Return") + spaces(1) + field(p) + comment());
             end(pick(2) ? "" : "Function");
@@ -764,9 +760,9 @@ private:
         const bool described = p.Help.size() == 1 && pick(3) == 0;
         if (!described)
             help(p.Help);
-        headLine(spaces(0) + access() + keyword("Property") + spaces(1) + keyword("Get") +
-                 spaces(1) + p.Description + (pick(2) ? spaces(0) + "()" : "") + spaces(1) +
-                 keyword("As") + spaces(1) + type(p) + comment());
+        headLine(p, spaces(0) + access() + keyword("Property") + spaces(1) + keyword("Get") +
+                        spaces(1) + p.Description + (pick(2) ? spaces(0) + "()" : "") + spaces(1) +
+                        keyword("As") + spaces(1) + type(p) + comment());
         attributes(p, described);
         gap(false);
         line(spaces(1) + (object(p) && pick(2) ? keyword("Set") + spaces(1) : "") +
@@ -778,16 +774,16 @@ private:
     {
         const std::string value = pick(2) ? "value" : "NewValue";
         if (m_gambas) {
-            headLine(spaces(0) + access() + keyword("Sub") + spaces(1) + p.Description +
-                     keyword("_Write") + "(" + keyword(value) + spaces(1) + keyword("As") +
-                     spaces(1) + type(p) + ")");
+            headLine(p, spaces(0) + access() + keyword("Sub") + spaces(1) + p.Description +
+                            keyword("_Write") + "(" + keyword(value) + spaces(1) + keyword("As") +
+                            spaces(1) + type(p) + ")");
         } else {
             help(helpLines);
             const std::string passing = pick(3) == 0 ? "ByRef" : "ByVal";
-            headLine(spaces(0) + access() + keyword("Property") + spaces(1) +
-                     keyword(object(p) ? "Set" : "Let") + spaces(1) + p.Description + "(" +
-                     (pick(2) ? keyword(passing) + spaces(1) : "") + keyword(value) + spaces(1) +
-                     keyword("As") + spaces(1) + type(p) + spaces(0) + ")");
+            headLine(p, spaces(0) + access() + keyword("Property") + spaces(1) +
+                            keyword(object(p) ? "Set" : "Let") + spaces(1) + p.Description + "(" +
+                            (pick(2) ? keyword(passing) + spaces(1) : "") + keyword(value) +
+                            spaces(1) + keyword("As") + spaces(1) + type(p) + spaces(0) + ")");
             attributes(p, false);
         }
         const std::string assignment =
@@ -830,6 +826,7 @@ private:
     bool m_gambas;
     bool m_accessLost = false;
     std::vector<std::string> m_noted;
+    std::set<std::string> m_accessNoted;
 };
 
 class HandWrittenStyles : public testing::TestWithParam<CodeStyleId>
@@ -848,14 +845,7 @@ TEST_P(HandWrittenStyles, RandomListsComeBack)
         const CodeReading reading = readCodeText(code);
         ASSERT_EQ(reading.style, GetParam());
         ASSERT_EQ(reading.properties, list);
-        std::vector<std::string> skippedTexts;
-        for (const SkippedLine& s : reading.skipped)
-            skippedTexts.emplace_back(s.text);
-        ASSERT_EQ(skippedTexts, writer.otherLines());
-        std::vector<std::string> notedTexts;
-        for (const SkippedLine& s : reading.noted)
-            notedTexts.emplace_back(s.text);
-        ASSERT_EQ(notedTexts, writer.notedLines());
+        ASSERT_EQ(reportLines(reading), writer.notes());
     }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "model/reading/codereader.h"
 #include "model/records/property.h"
 
 #include <ostream>
 #include <string>
 
-// GoogleTest's printers for the model's records and skipped lines: a failure shows them as text.
+// GoogleTest's printer for the model's records: a failure shows them as text.
 
 inline void PrintTo(const TProperty& p, std::ostream* os)
 {
@@ -16,9 +15,4 @@ inline void PrintTo(const TProperty& p, std::ostream* os)
     for (const std::string& h : p.Help)
         *os << " \"" << h << '"';
     *os << '}';
-}
-
-inline void PrintTo(const SkippedLine& s, std::ostream* os)
-{
-    *os << "{" << s.number << ", \"" << s.text << "\", " << s.reason << '}';
 }

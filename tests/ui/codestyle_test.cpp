@@ -410,9 +410,9 @@ void CodeStyleTest::pasteReadsEveryStyle_data()
         << QList<QStringList>{{"A", "Long", "5", "false", "false", ""}};
     QTest::newRow("a declaration in the default style")
         << "mnuStyleSub" << properties << "Private m_A As Long = 5\n"
-        << QList<QStringList>{{"A", "Long ", " 5", "false", "false", ""}};
+        << QList<QStringList>{{"A", "Long", "5", "false", "false", ""}};
     // A VBA setter and a default getter of one field: each style reads its own, and the two
-    // readings tie, so the window's style decides, for fields as for properties.
+    // readings tie, so the window's style decides.
     const QString twoStyles = "Private m_B As Long\n"
                               "Public Property Let B(ByVal value As Long)\n"
                               "    m_B = value\n"
@@ -420,12 +420,11 @@ void CodeStyleTest::pasteReadsEveryStyle_data()
                               "Sub getB As Long\n"
                               "\tReturn m_B\n"
                               "End Sub\n";
-    const QString fields = "mnuPasteFields";
-    QTest::newRow("fields of two styles in VBA")
-        << "mnuStyleVba" << fields << twoStyles
+    QTest::newRow("two styles in VBA")
+        << "mnuStyleVba" << properties << twoStyles
         << QList<QStringList>{{"B", "Long", "", "false", "true", ""}};
-    QTest::newRow("fields of two styles in the default style")
-        << "mnuStyleSub" << fields << twoStyles
+    QTest::newRow("two styles in the default style")
+        << "mnuStyleSub" << properties << twoStyles
         << QList<QStringList>{{"B", "Long", "", "true", "false", ""}};
 }
 

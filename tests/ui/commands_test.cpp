@@ -916,9 +916,9 @@ void CommandsTest::popupMenu()
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts << (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(texts,
-             (QStringList{"Edit", "Delete", "-", "Move Up", "Move Down", "-", "Paste Properties",
-                          "Paste Fields as Properties", "-", "Undo Create", "Redo"}));
+    QCOMPARE(texts, (QStringList{"Edit", "Delete", "-", "Move Up", "Move Down", "-",
+                                 "Paste Properties", "Paste Fields as Properties",
+                                 "Paste All Fields as Properties", "-", "Undo Create", "Redo"}));
     QCOMPARE(selectedRow(*form), rowSelected ? 0 : -1);
     QCOMPARE(menu->actions()[0]->isEnabled(), rowSelected);
     QCOMPARE(menu->actions()[1]->isEnabled(), rowSelected);

@@ -28,8 +28,6 @@
 namespace {
 
 // The reader's reasons for the kinds of lines it cannot place that these tests paste.
-const QString NotCode = "not a property's declaration, Sub or help line";
-const QString UnusedDeclaration = "a declaration that no getter or setter uses";
 
 // Two properties' code as the window writes it: Title (prefix p_, a default, no help, no
 // change test) is the newer and declared first; Visible has two help lines.
@@ -86,6 +84,8 @@ private slots:
     void pasteAppendsAsCreate();
     void skippedLinesAreReported_data();
     void skippedLinesAreReported();
+    void windows1252FileIsRead();
+    void namesOfSeveralWordsAreReported();
     void nothingToPaste_data();
     void nothingToPaste();
     void refusedFiles_data();
@@ -326,53 +326,37 @@ void PasteTest::skippedLinesAreReported_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<QStringList>("texts"); // one for each file; a text alone for the others
     QTest::addColumn<QStringList>("names"); // the rows added
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("messages");
 
     const QString app = QString("Propwright: ");
     QTest::newRow("blank lines only")
         << "Ctrl+V" << QStringList{"\r\n  \r\n\t\r\n"} << QStringList{}
-        << app + "Properties added: 0. Lines skipped: 0.";
+        << QStringList{app +
+                       "Properties added: 0.\n\nWhole text: No property code in these 3 lines."};
     QTest::newRow("one line, nothing added")
         << "menu" << QStringList{"hello\r\n"} << QStringList{}
-        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: hello\n    " + NotCode;
-    // "Private m_A As Int" alone is the generator's text for a property without Subs.
+        << QStringList{app + "Properties added: 0. Also in the class: statements not read 1.\n\n"
+                             "Whole text: No property code in this line."};
+    // "Private m_A As Int" alone is the generator's text for a property without Subs; a Dim is
+    // the class's own.
     QTest::newRow("a declaration by hand without Subs")
         << "Ctrl+V" << QStringList{"Dim m_A As Int"} << QStringList{}
-        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: Dim m_A As Int\n    " +
-               UnusedDeclaration;
-    QTest::newRow("seven lines after two properties, all listed")
+        << QStringList{app + "Properties added: 0. Also in the class: fields 1.\n\n"
+                             "Whole text: No property code in this line."};
+    // The rest of a class is counted, not listed: a paste that takes every property reports
+    // nothing.
+    QTest::newRow("other code after two properties")
         << "drop text" << QStringList{TwoDeclarations + TwoSubs + "a\nb\nc\nd\ne\nf\ng\n"}
+        << QStringList{"Visible", "Title"} << QStringList{};
+    QTest::newRow("a property left out after two taken")
+        << "drop text"
+        << QStringList{TwoDeclarations + TwoSubs + "Sub getSize As Int\n\tReturn 4\nEnd Sub\n"}
         << QStringList{"Visible", "Title"}
-        << app +
-               "Properties added: 2. Lines skipped: 7.\n\n"
-               "Line 23: a\n    " +
-               NotCode +
-               "\n"
-               "Line 24: b\n    " +
-               NotCode +
-               "\n"
-               "Line 25: c\n    " +
-               NotCode +
-               "\n"
-               "Line 26: d\n    " +
-               NotCode +
-               "\n"
-               "Line 27: e\n    " +
-               NotCode +
-               "\n"
-               "Line 28: f\n    " +
-               NotCode +
-               "\n"
-               "Line 29: g\n    " +
-               NotCode;
-    // The report's plain text gives a long line whole; the dialog cuts it to its column.
-    QTest::newRow("a long line is given whole")
-        << "menu" << QStringList{QString(59, 'x') + "yz"} << QStringList{}
-        << app + "Properties added: 0. Lines skipped: 1.\n\nLine 1: " + QString(59, 'x') +
-               "yz\n    " + NotCode;
-    // What a property's lines hold that the list cannot keep is listed among the skipped lines,
-    // in line order, though the property is added.
-    QTest::newRow("an exported class: noted and skipped lines in line order")
+        << QStringList{app + "Properties added: 2. Not taken: 1.\n\n"
+                             "Line 23: Property Size left out: its getter computes its value"};
+    // What a property's lines hold that the list cannot keep is listed, though the property is
+    // added.
+    QTest::newRow("an exported class: what is not kept, in line order")
         << "menu"
         << QStringList{"VERSION 1.0 CLASS\r\nAttribute VB_Name = \"Counter\"\r\n"
                        "Private m_Count As Long\r\n"
@@ -385,36 +369,46 @@ void PasteTest::skippedLinesAreReported_data()
                        "    m_Count = NewValue\r\n"
                        "End Property\r\n"}
         << QStringList{"Count"}
-        << app +
-               "Properties added: 1. Lines skipped: 1. Lines read with something left out: 2.\n\n"
-               "Line 5: Attribute Count.VB_UserMemId = 0\n"
-               "    an attribute that the code written back leaves out\n"
-               "Line 8: Debug.Print 1\n    " +
-               NotCode +
-               "\n"
-               "Line 9: Friend Property Let Count(ByRef NewValue As Long)\n"
-               "    read, but written back as Public";
+        << QStringList{app + "Properties added: 1. Also in the class: statements not read 1.\n\n"
+                             "Line 5: Property Count read: an attribute that the code written back "
+                             "leaves out\n"
+                             "Line 9: Property Count read: written back as Public"};
     QTest::newRow("two files, each read on its own")
         << "drop files"
-        << QStringList{TwoDeclarations + TwoSubs + "x\n", CountDeclaration + CountSubs + "end\n"}
+        << QStringList{TwoDeclarations + TwoSubs + "Sub getX As Int\n\tReturn 1\nEnd Sub\n",
+                       CountDeclaration + CountSubs + "Sub setY(v As Int)\n\tm_Y = v\nEnd Sub\n"}
         << QStringList{"Visible", "Title", "Count"}
-        << app +
-               "Properties added: 3. Lines skipped: 2.\n\n"
-               "1.bas, line 23: x\n    " +
-               NotCode +
-               "\n"
-               "2.bas, line 13: end\n    " +
-               NotCode;
+        << QStringList{app + "Properties added: 3. Not taken: 2.\n\n"
+                             "1.bas, line 23: Property X left out: its getter computes its value\n"
+                             "2.bas, line 13: Property Y left out: its field is not declared in "
+                             "the class"};
 }
 
-// One box, only when lines were skipped, tells how many properties were added and which lines
-// could not be read; the properties that could be read are added all the same.
+// A file that is not UTF-8, as the VBA editor exports a class in western Europe, is read as
+// Windows-1252: its names keep their letters, and the report says how it was read.
+void PasteTest::windows1252FileIsRead()
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(writeFile(
+        "Caf\u00E9.cls", "Private m_\xE9t\xE9 As Integer\r\nPrivate m_Co\xFBt As Currency\r\n"))});
+    QVERIFY(drop(&data));
+
+    QCOMPARE(takeErrors(),
+             QStringList{"Propwright: Properties added: 2.\n\n"
+                         "Caf\u00E9.cls: Read as Windows-1252: the text is not UTF-8."});
+    QStringList listed;
+    for (const QStringList& row : allRows(*form))
+        listed << row.value(0);
+    // Declarations alone, in the default style, which declares the newest first.
+    QCOMPARE(listed, (QStringList{"Co\u00FBt", "\u00E9t\u00E9"}));
+}
+
 void PasteTest::skippedLinesAreReported()
 {
     QFETCH(QString, way);
     QFETCH(QStringList, texts);
     QFETCH(QStringList, names);
-    QFETCH(QString, message);
+    QFETCH(QStringList, messages);
     const QString paneBefore = paneText(*form);
 
     if (way == "drop files") {
@@ -429,7 +423,7 @@ void PasteTest::skippedLinesAreReported()
         pasteBy(way, texts.value(0));
     }
 
-    QCOMPARE(takeErrors(), QStringList{message});
+    QCOMPARE(takeErrors(), messages);
     QStringList listed;
     for (const QStringList& row : allRows(*form))
         listed << row.value(0);
@@ -491,12 +485,10 @@ void PasteTest::refusedFiles_data()
     QTest::addColumn<QString>("message");
     const QByteArray good = (TwoDeclarations + TwoSubs).toUtf8();
     QTest::newRow("a zero byte") << QByteArrayList{QByteArray("Private m_A As Int\0\n", 20)}
-                                 << "\"1.bas\" is not a UTF-8 text file.";
-    QTest::newRow("not UTF-8") << QByteArrayList{"Private m_\xE9t\xE9 As Int\n"}
-                               << "\"1.bas\" is not a UTF-8 text file.";
+                                 << "\"1.bas\" is not a text file.";
     QTest::newRow("a good file, then a bad one")
         << QByteArrayList{good, QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)}
-        << "\"2.bas\" is not a UTF-8 text file.";
+        << "\"2.bas\" is not a text file.";
     QTest::newRow("too large") << QByteArrayList{QByteArray(16 * 1024 * 1024 + 1, '\n')}
                                << "\"1.bas\" is too large to paste (more than 16 MB in all).";
     QTest::newRow("too large together")
@@ -595,12 +587,42 @@ void PasteTest::ctrlVAwayFromTheList()
 
 // Copy, Erase All and Paste give the same list back, awkward names and types included, with
 // rows as Create made them when each help text ended with a line break.
+// Only the default style's Create makes names and types that are not one word: such a
+// property's code no longer reads back, and the report says why; the others still do.
+void PasteTest::namesOfSeveralWordsAreReported()
+{
+    const WindowInputs list[] = {
+        {"Left As Right", "Map", "", "", true, true, "m_", false},
+        {"Count", "Int", "0", "gets/sets\n", true, true, "m_", true},
+        {"Sum", "Double=2", "1", "", true, false, "p", true},
+    };
+    for (const WindowInputs& in : list)
+        create(*form, in);
+    click(*form, "cmdCopy");
+    click(*form, "cmdEraseAll");
+    QTRY_VERIFY(!systemClipboardText().isEmpty());
+    PropertyListView* listView = propertyList(*form);
+    listView->setFocus();
+    QTest::keySequence(listView, QKeySequence::Paste);
+
+    // A type that holds the default's mark is read as the code stands: "Double=2=1" is the
+    // type Double with the default 2=1.
+    QCOMPARE(listedRecords(),
+             (std::vector<TProperty>{record("Count", "Int", "0", {"gets/sets"}, true, true, true),
+                                     record("Sum", "Double", "2=1", {}, true, false, true, "p")}));
+    QCOMPARE(takeErrors(),
+             QStringList{"Propwright: Properties added: 2. Not taken: 2. Also in the class: "
+                         "procedures 1.\n\n"
+                         "Line 3: Statement not read: a declaration that does not read as names "
+                         "with their types\n"
+                         "Line 4: Property Left left out: its getter computes its value"});
+}
+
 void PasteTest::copyEraseAllPasteGivesTheListBack()
 {
     const WindowInputs list[] = {
         {"Count", "Int", "0", "gets/sets\n", true, true, "m_", true},
-        {"Left As Right", "Map", "", "", true, true, "m_", false},
-        {"Sum", "Double=2", "1", "one\n\ntwo\n", true, false, "", true},
+        {"Sum", "Double", "1", "one\n\ntwo\n", true, false, "", true},
         {"Ready", "Boolean", "True", "set only\n", false, true, "f", false},
         {"Hidden", "Int", "", "", false, false, "m_", true},
         {"Übergröße", "String", "\"ä\"", "ünïcödé\n", true, true, "m_", true},
@@ -737,11 +759,10 @@ void PasteTest::pasteFieldsAsProperties_data()
                                          "f"),
                                   record("Name", "String", "", {"shown"}, true, true, false, "m_"),
                                   record("Title", "String", "", {"shown"}, true, true, false, "m_")}
-        << QStringList{app + "Properties added: 3. Lines skipped: 2.\n\n"
-                             "Line 5: \tDim items(3) As Int\n"
-                             "    an array, which a property does not hold\n"
-                             "Line 6: \tPublic Const Max As Int = 9\n"
-                             "    a constant, which has no setter"};
+        << QStringList{app + "Properties added: 3. Not taken: 2. Also in the class: constants 1, "
+                             "statements not read 1.\n\n"
+                             "Line 5: Field items not read: a property does not hold an array\n"
+                             "Line 6: Field Max not read: a constant has no setter"};
     QTest::newRow("Ctrl+Shift+V, the help box's lines")
         << "Ctrl+Shift+V"
         << "dim mVisible as Boolean"
@@ -749,10 +770,38 @@ void PasteTest::pasteFieldsAsProperties_data()
         << std::vector<TProperty>{record("Visible", "Boolean", "", {"from", "the box"}, true, true,
                                          false, "m")}
         << QStringList{};
-    QTest::newRow("no field at all") << "Ctrl+Shift+V"
-                                     << "Sub Initialize\nEnd Sub\n"
-                                     << QList<QStringList>{} << std::vector<TProperty>{}
-                                     << QStringList{app + "Properties added: 0. Lines skipped: 0."};
+    QTest::newRow("no field at all")
+        << "Ctrl+Shift+V"
+        << "Sub Initialize\nEnd Sub\n"
+        << QList<QStringList>{} << std::vector<TProperty>{}
+        << QStringList{app + "Properties added: 0. Also in the class: procedures 1.\n\n"
+                             "Whole text: No property code in these 2 lines."};
+    // Of a whole class, Paste Fields as Properties takes the public fields, as the class's
+    // callers see them; Paste All Fields as Properties its private ones too. A field that a
+    // property of the class already uses is not made again.
+    const QString wholeClass = "Public Title As String\n"
+                               "Private mCount As Int\n"
+                               "Private m_Size As Int\n"
+                               "Sub getSize As Int\n"
+                               "\tReturn m_Size\n"
+                               "End Sub\n";
+    QTest::newRow("a whole class's public fields")
+        << "menu" << wholeClass
+        << QList<QStringList>{{"Title", "String", "", "true", "true", "from\r\nthe box\r\n"}}
+        << std::vector<TProperty>{record("Title", "String", "", {"from", "the box"}, true, true,
+                                         false, "f")}
+        << QStringList{};
+    QTest::newRow("all of a whole class's fields")
+        << "menu all" << wholeClass
+        << QList<QStringList>{{"Title", "String", "", "true", "true", "from\r\nthe box\r\n"},
+                              {"Count", "Int", "", "true", "true", "from\r\nthe box\r\n"}}
+        << std::vector<TProperty>{record("Title", "String", "", {"from", "the box"}, true, true,
+                                         false, "f"),
+                                  record("Count", "Int", "", {"from", "the box"}, true, true, false,
+                                         "m")}
+        << QStringList{app + "Properties added: 2. Also in the class: properties 1.\n\n"
+                             "Line 3: Field m_Size not made a property: a property of the class "
+                             "already uses it"};
 }
 
 // Paste Fields as Properties makes a property with a getter and a setter of each declared
@@ -774,14 +823,18 @@ void PasteTest::pasteFieldsAsProperties()
     const QList<QStringList> rowsBefore = allRows(*form);
 
     setClipboardText(code);
-    if (way == "menu") {
+    if (way.startsWith("menu")) {
         openListMenu(*form, "empty");
-        QAction* paste = control<QAction>(*form, "mnuPasteFields");
-        QCOMPARE(paste->text(), QString("Paste Fields as Properties"));
+        const bool all = way == "menu all";
+        const char* item = all ? "mnuPasteAllFields" : "mnuPasteFields";
+        QAction* paste = control<QAction>(*form, item);
+        QCOMPARE(paste->text(),
+                 QString(all ? "Paste All Fields as Properties" : "Paste Fields as Properties"));
+        // Paste Properties, then Paste Fields as Properties, then Paste All Fields.
         const QList<QAction*> actions = listMenu(*form)->actions();
         QCOMPARE(actions.value(actions.indexOf(paste) - 1),
-                 control<QAction>(*form, "mnuPasteProperties"));
-        clickInListMenu(*form, "mnuPasteFields");
+                 control<QAction>(*form, all ? "mnuPasteFields" : "mnuPasteProperties"));
+        clickInListMenu(*form, item);
     } else {
         PropertyListView* list = propertyList(*form);
         list->setFocus();
@@ -795,7 +848,8 @@ void PasteTest::pasteFieldsAsProperties()
     QCOMPARE(inputs(*form), inputsBefore);
     if (!added.empty())
         QCOMPARE(control<QAction>(*form, "mnuUndo")->text(),
-                 QString("Undo Paste Fields as Properties"));
+                 QString(way == "menu all" ? "Undo Paste All Fields as Properties"
+                                           : "Undo Paste Fields as Properties"));
 }
 
 QTEST_MAIN(PasteTest)

@@ -1,6 +1,6 @@
-// The report of a paste that skipped lines, in its own dialog over the window: every skipped
-// line a row, Copy for the whole report as plain text, a size within the screen. These tests
-// drive the dialog itself, as it opens modal over the window.
+// The report of a paste that did not take everything, in its own dialog over the window: every
+// property left out a row, Copy for the whole report as plain text, a size within the screen.
+// These tests drive the dialog itself, as it opens modal over the window.
 
 #include "tests/support/countcode.h"
 #include "tests/support/formtesting.h"
@@ -31,28 +31,32 @@
 
 namespace {
 
-const QString NotCode = "not a property's declaration, Sub or help line";
+const QString Computes = "left out: its getter computes its value";
 
 // One property's code as the window writes it, read whole.
 const QString CountCode = CountDeclaration + CountSubs;
 
-// Lines that no reader takes, "junk 1" to "junk count".
-QString junk(int count)
+// Getters that compute their value, "getValue1" to "getValue<count>", three lines each: each a
+// property that the paste leaves out.
+QString computed(int count, const QString& name = "Value")
 {
     QString text;
     for (int i = 1; i <= count; ++i)
-        text += QString("junk %1\n").arg(i);
+        text += QString("Sub get%1%2 As Int\n\tReturn %2\nEnd Sub\n").arg(name).arg(i);
     return text;
 }
 
-// The rows that the report lists for junk(count) after first lines read: place, line, reason.
-QList<QStringList> junkRows(int count, int first = 0, const QString& file = {})
+// The rows that the report lists for computed(count) after first lines read: place, property,
+// reason.
+QList<QStringList> computedRows(int count, int first = 0, const QString& file = {},
+                                const QString& name = "Value")
 {
     QList<QStringList> rows;
     for (int i = 1; i <= count; ++i) {
-        const QString where = file.isEmpty() ? QString("Line %1").arg(first + i)
-                                             : QString("%1, line %2").arg(file).arg(first + i);
-        rows << QStringList{where, QString("junk %1").arg(i), NotCode};
+        const int line = first + 3 * (i - 1) + 1;
+        const QString where = file.isEmpty() ? QString("Line %1").arg(line)
+                                             : QString("%1, line %2").arg(file).arg(line);
+        rows << QStringList{where, QString("Property %1%2").arg(name).arg(i), Computes};
     }
     return rows;
 }
@@ -67,9 +71,9 @@ struct ShownReport
     bool warningIcon = false;
     QString summary;
     bool listShown = false;
-    QList<QStringList> rows;  // each row's place, line and reason as the list shows them
-    QStringList lineTips;     // each line's tooltip
-    QList<QFont> lineFonts;   // the font of each row's line
+    QList<QStringList> rows;  // each row's place, property or field and reason as shown
+    QStringList nameTips;     // each property's or field's tooltip
+    QList<QFont> nameFonts;   // the font of each row's property or field
     QRect frame;              // the dialog's frame on the screen
     QRect available;          // the screen's available area
     QList<int> columnWidths;  // as laid out
@@ -102,9 +106,9 @@ ShownReport readReport(PasteReportDialog& dialog)
         for (int column = 0; column < model->columnCount(); ++column)
             texts << model->index(row, column).data().toString();
         shown.rows << texts;
-        const QModelIndex line = model->index(row, PasteReportModel::CodeColumn);
-        shown.lineTips << line.data(Qt::ToolTipRole).toString();
-        shown.lineFonts << line.data(Qt::FontRole).value<QFont>();
+        const QModelIndex name = model->index(row, PasteReportModel::WhatColumn);
+        shown.nameTips << name.data(Qt::ToolTipRole).toString();
+        shown.nameFonts << name.data(Qt::FontRole).value<QFont>();
     }
     shown.frame = dialog.frameGeometry();
     shown.available = dialog.screen()->availableGeometry();
@@ -124,8 +128,8 @@ class PasteReportTest : public WindowTestCase
     Q_OBJECT
 
 private slots:
-    void everySkippedLineIsARow_data();
-    void everySkippedLineIsARow();
+    void everyEntryIsARow_data();
+    void everyEntryIsARow();
     void copyPutsThePlainReport_data();
     void copyPutsThePlainReport();
     void reportFitsTheScreen_data();
@@ -151,8 +155,9 @@ private:
     // not. Takes the error box's presenter away, so that a paste shows the real dialog.
     void whenReportOpens(std::function<void(PasteReportDialog&)> look);
     // Pastes text with Ctrl+V on the list; given a file name, a copied file of that name that
-    // holds the text, which the window reads as it reads a dropped one.
-    void paste(const QString& text, const QString& file);
+    // holds the text (in UTF-8, or in Windows-1252 when told), which the window reads as it
+    // reads a dropped one.
+    void paste(const QString& text, const QString& file, bool windows1252 = false);
 
     std::unique_ptr<QTemporaryDir> files;
     std::unique_ptr<QTimer> watch;
@@ -175,7 +180,7 @@ void PasteReportTest::whenReportOpens(std::function<void(PasteReportDialog&)> lo
     watch->start();
 }
 
-void PasteReportTest::paste(const QString& text, const QString& file)
+void PasteReportTest::paste(const QString& text, const QString& file, bool windows1252)
 {
     auto data = std::make_unique<QMimeData>();
     if (file.isEmpty()) {
@@ -184,7 +189,8 @@ void PasteReportTest::paste(const QString& text, const QString& file)
         const QString path = files->filePath(file);
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        QVERIFY(out.write(text.toUtf8()) == text.toUtf8().size());
+        const QByteArray bytes = windows1252 ? text.toLatin1() : text.toUtf8();
+        QVERIFY(out.write(bytes) == bytes.size());
         out.close();
         data->setUrls({QUrl::fromLocalFile(path)});
     }
@@ -195,67 +201,62 @@ void PasteReportTest::paste(const QString& text, const QString& file)
     QTest::keySequence(list, QKeySequence::Paste);
 }
 
-void PasteReportTest::everySkippedLineIsARow_data()
+void PasteReportTest::everyEntryIsARow_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("file"); // empty: pasted from the clipboard as text
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QList<QStringList>>("rows");
-    QTest::addColumn<QStringList>("tips"); // the lines as they stand
 
-    const auto tipsOf = [](const QList<QStringList>& rows) {
-        QStringList tips;
-        for (const QStringList& row : rows)
-            tips << row.value(1);
-        return tips;
-    };
-    QList<QStringList> rows = junkRows(600, CountCodeLines);
-    QTest::newRow("six hundred lines after a property")
-        << CountCode + junk(600) << ""
-        << "Properties added: 1. Lines skipped: 600." << rows << tipsOf(rows);
-    rows = junkRows(2000);
-    QTest::newRow("two thousand lines, nothing read")
-        << junk(2000) << ""
-        << "Properties added: 0. Lines skipped: 2000." << rows << tipsOf(rows);
-    rows = junkRows(300, CountCodeLines, "code.bas");
-    QTest::newRow("a file's three hundred lines")
-        << CountCode + junk(300) << "code.bas"
-        << "Properties added: 1. Lines skipped: 300." << rows << tipsOf(rows);
-    // A place marker in a file's name or a line is text, not a place for the number.
-    QTest::newRow("a percent sign in a name and a line")
-        << "50%1 of %2\n"
-        << "a%1%2.bas"
-        << "Properties added: 0. Lines skipped: 1."
-        << QList<QStringList>{{"a%1%2.bas, line 1", "50%1 of %2", NotCode}}
-        << QStringList{"50%1 of %2"};
-    // A tab, another control character or a line separator in a line would break the row: each
-    // shows as a space, and the tooltip gives the line as it stands. Markup is text.
-    QTest::newRow("control characters")
-        << QString("\tx\x01y\x1bz  <b>w</b>\nq\x7f\n") << ""
-        << "Properties added: 0. Lines skipped: 2."
-        << QList<QStringList>{{"Line 1", " x y z  <b>w</b>", NotCode}, {"Line 2", "q ", NotCode}}
-        << QStringList{"\tx\x01y\x1bz  <b>w</b>", "q\x7f"};
-    // Text with no line that a reader could skip reads nothing: the summary alone says so.
+    QTest::newRow("six hundred properties left out after one taken")
+        << CountCode + computed(600) << ""
+        << "Properties added: 1. Not taken: 600." << computedRows(600, CountCodeLines);
+    QTest::newRow("two thousand left out, nothing read")
+        << computed(2000) << ""
+        << "Properties added: 0. Not taken: 2000." << computedRows(2000);
+    QTest::newRow("a file's three hundred")
+        << CountCode + computed(300) << "code.bas"
+        << "Properties added: 1. Not taken: 300." << computedRows(300, CountCodeLines, "code.bas");
+    // A place marker in a file's name or a property's is text, not a place for the number.
+    QTest::newRow("a percent sign in a file's name")
+        << computed(1) << "a%1%2.bas"
+        << "Properties added: 0. Not taken: 1."
+        << QList<QStringList>{{"a%1%2.bas, line 1", "Property Value1", Computes}};
+    // Text with no property code reads nothing: one entry says so for the whole text, and the
+    // summary counts the rest.
+    QTest::newRow("no property code")
+        << "x = 1\n' a comment\n\nSub Tick\nEnd Sub\n"
+        << ""
+        << "Properties added: 0. Also in the class: procedures 1, statements not read 1, comment "
+           "lines 1."
+        << QList<QStringList>{{"Whole text", "", "No property code in these 5 lines."}};
     QTest::newRow("blank lines only")
         << "\n \n\t\n"
         << ""
-        << "Properties added: 0. Lines skipped: 0." << QList<QStringList>{} << QStringList{};
+        << "Properties added: 0."
+        << QList<QStringList>{{"Whole text", "", "No property code in these 3 lines."}};
+    // A file that is not UTF-8 is read as Windows-1252, and the report says so.
+    QTest::newRow("a file in Windows-1252")
+        << QString("'Gr\u00FC\u00DFe\nPrivate m_A As Long\nSub getA As Long\n\tReturn 1\nEnd Sub\n")
+        << "latin.bas"
+        << "Properties added: 0. Not taken: 1."
+        << QList<QStringList>{{"latin.bas", "", "Read as Windows-1252: the text is not UTF-8."},
+                              {"latin.bas, line 3", "Property A", Computes}};
 }
 
 // The dialog, modal over the window, captioned with the program's name and a warning icon,
-// gives the summary above a list with a row for every skipped line (its place, the line in the
-// code pane's font, the reason), however many there are.
-void PasteReportTest::everySkippedLineIsARow()
+// gives the summary above a list with a row for every entry (its place, the property or field
+// in the code pane's font, the reason), however many there are.
+void PasteReportTest::everyEntryIsARow()
 {
     QFETCH(QString, text);
     QFETCH(QString, file);
     QFETCH(QString, summary);
     QFETCH(QList<QStringList>, rows);
-    QFETCH(QStringList, tips);
     ShownReport shown;
     whenReportOpens([&](PasteReportDialog& dialog) { shown = readReport(dialog); });
 
-    paste(text, file);
+    paste(text, file, file.startsWith("latin"));
 
     QVERIFY(shown.opened);
     QCOMPARE(shown.title, QString("Propwright"));
@@ -266,9 +267,12 @@ void PasteReportTest::everySkippedLineIsARow()
     QCOMPARE(shown.listShown, !rows.isEmpty());
     QCOMPARE(shown.rows.size(), rows.size());
     QCOMPARE(shown.rows, rows);
-    QCOMPARE(shown.lineTips, tips);
+    QStringList tips;
+    for (const QStringList& row : rows)
+        tips << row.value(1);
+    QCOMPARE(shown.nameTips, tips);
     const QFont codeFont = control<QPlainTextEdit>(*form, "txtCode")->font();
-    for (const QFont& font : shown.lineFonts)
+    for (const QFont& font : shown.nameFonts)
         QCOMPARE(font, codeFont);
     QCOMPARE(Properties.count(), text.startsWith(CountCode) ? 1u : 0u);
 }
@@ -279,31 +283,32 @@ void PasteReportTest::copyPutsThePlainReport_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("copied");
 
-    QTest::newRow("pasted text, a tab kept") << QString("hello\n\tx <b>\n") << ""
-                                             << "Properties added: 0. Lines skipped: 2.\n\n"
-                                                "Line 1: hello\n    " +
-                                                    NotCode + "\nLine 2: \tx <b>\n    " + NotCode;
-    QString many = "Properties added: 1. Lines skipped: 400.\n";
+    QTest::newRow("pasted text") << computed(2) << ""
+                                 << "Properties added: 0. Not taken: 2.\n\n"
+                                    "Line 1: Property Value1 " +
+                                        Computes + "\nLine 4: Property Value2 " + Computes;
+    QString many = "Properties added: 1. Not taken: 400.\n";
     for (int i = 1; i <= 400; ++i)
-        many +=
-            QString("\ncode.bas, line %1: junk %2\n    ").arg(CountCodeLines + i).arg(i) + NotCode;
-    QTest::newRow("a file's four hundred lines") << CountCode + junk(400) << "code.bas" << many;
-    const QString longLine = QString(5000, 'x');
-    QTest::newRow("a long line whole")
-        << longLine << ""
-        << "Properties added: 0. Lines skipped: 1.\n\nLine 1: " + longLine + "\n    " + NotCode;
-    QTest::newRow("a percent sign in a name and a line")
-        << "50%1 of %2\n"
-        << "a%1%2.bas"
-        << "Properties added: 0. Lines skipped: 1.\n\na%1%2.bas, line 1: 50%1 of %2\n    " +
-               NotCode;
-    QTest::newRow("nothing skipped, nothing read") << "\n\n"
-                                                   << ""
-                                                   << "Properties added: 0. Lines skipped: 0.";
+        many += QString("\ncode.bas, line %1: Property Value%2 ")
+                    .arg(CountCodeLines + 3 * (i - 1) + 1)
+                    .arg(i) +
+                Computes;
+    QTest::newRow("a file's four hundred") << CountCode + computed(400) << "code.bas" << many;
+    const QString longName = QString(5000, 'x');
+    QTest::newRow("a long name whole")
+        << computed(1, longName) << ""
+        << "Properties added: 0. Not taken: 1.\n\nLine 1: Property " + longName + "1 " + Computes;
+    QTest::newRow("a percent sign in a file's name")
+        << computed(1) << "a%1%2.bas"
+        << "Properties added: 0. Not taken: 1.\n\na%1%2.bas, line 1: Property Value1 " + Computes;
+    QTest::newRow("nothing read")
+        << "\n\n"
+        << ""
+        << "Properties added: 0.\n\nWhole text: No property code in these 2 lines.";
 }
 
-// Copy puts the whole report on the clipboard as plain text: the summary, then each line's
-// place and the line as it stands, with its reason below; the dialog stays open.
+// Copy puts the whole report on the clipboard as plain text: the summary, then each entry's
+// place, the property or field and the reason; the dialog stays open.
 void PasteReportTest::copyPutsThePlainReport()
 {
     QFETCH(QString, text);
@@ -333,17 +338,15 @@ void PasteReportTest::reportFitsTheScreen_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("wholeColumns"); // every column as wide as its contents
 
-    QTest::newRow("one short line") << "hello\n" << true;
-    QTest::newRow("a thousand short lines") << junk(1000) << true;
-    QTest::newRow("a line of five thousand characters") << QString(5000, 'x') << false;
-    QTest::newRow("a long line among short ones")
-        << junk(50) + QString(3000, 'y') + "\n" + junk(50) << false;
-    QTest::newRow("a long line of spaces and tabs")
-        << "a" + QString(2000, '\t') + QString(2000, ' ') + "b" << false;
+    QTest::newRow("one property") << computed(1) << true;
+    QTest::newRow("a thousand properties") << computed(1000) << true;
+    QTest::newRow("a name of five thousand characters") << computed(1, QString(5000, 'x')) << false;
+    QTest::newRow("a long name among short ones")
+        << computed(50) + computed(1, QString(3000, 'y')) + computed(50, "Other") << false;
 }
 
 // The dialog opens as wide as its columns need, up to a limit, and never larger than the
-// screen leaves room for: a line thousands of characters long is cut short in its column.
+// screen leaves room for: a name thousands of characters long is cut short in its column.
 void PasteReportTest::reportFitsTheScreen()
 {
     QFETCH(QString, text);
@@ -368,11 +371,11 @@ void PasteReportTest::reportFitsTheScreen()
     QVERIFY(shown.frame.width() < shown.available.width());
     QVERIFY(shown.frame.height() < shown.available.height());
     QCOMPARE(shown.columnWidths.size(), 3);
-    // The place and the reason are whole; the line takes what is left.
+    // The place and the reason are whole; the name takes what is left.
     for (int column : {PasteReportModel::WhereColumn, PasteReportModel::ReasonColumn})
         QVERIFY(shown.columnWidths[column] >= shown.contentWidths[column]);
-    const int line = shown.columnWidths[PasteReportModel::CodeColumn];
-    const int lineContent = shown.contentWidths[PasteReportModel::CodeColumn];
+    const int line = shown.columnWidths[PasteReportModel::WhatColumn];
+    const int lineContent = shown.contentWidths[PasteReportModel::WhatColumn];
     if (wholeColumns)
         QVERIFY2(line >= lineContent, qPrintable(QString("%1 < %2").arg(line).arg(lineContent)));
     else
@@ -418,7 +421,7 @@ void PasteReportTest::keysClose()
         clipboardAfter = systemClipboardText();
     });
 
-    paste("hello\nworld\n", QString());
+    paste(computed(2), QString());
 
     QVERIFY2(focused,
              qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
@@ -437,7 +440,7 @@ void PasteReportTest::rowsAreSelectedWholeAndNeverEdited()
         auto* list = dialog.findChild<QTreeView*>("reportLines");
         if (!list)
             return;
-        const QModelIndex line = list->model()->index(1, PasteReportModel::CodeColumn);
+        const QModelIndex line = list->model()->index(1, PasteReportModel::WhatColumn);
         const QPoint at = list->visualRect(line).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
@@ -451,12 +454,12 @@ void PasteReportTest::rowsAreSelectedWholeAndNeverEdited()
             afterwards << list->model()->index(1, column).data().toString();
     });
 
-    paste("one\ntwo\nthree\n", QString());
+    paste(computed(3), QString());
 
     std::sort(selected.begin(), selected.end());
     QCOMPARE(selected, (QList<int>{10, 11, 12}));
     QVERIFY(!edited);
-    QCOMPARE(afterwards, (QStringList{"Line 2", "two", NotCode}));
+    QCOMPARE(afterwards, (QStringList{"Line 4", "Property Value2", Computes}));
 }
 
 QTEST_MAIN(PasteReportTest)

@@ -74,6 +74,7 @@ void PropertyListMenu::createPasteCommands()
     const QKeySequence pasteFieldsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     m_pasteProperties = item(tr("Paste Properties"), "mnuPasteProperties", QKeySequence::Paste);
     m_pasteFields = item(tr("Paste Fields as Properties"), "mnuPasteFields", pasteFieldsKey);
+    m_pasteAllFields = item(tr("Paste All Fields as Properties"), "mnuPasteAllFields", {});
     m_pastePropertiesKey = listKey("keyPasteProperties", QKeySequence::Paste);
     m_pasteFieldsKey = listKey("keyPasteFields", pasteFieldsKey);
 }
@@ -119,6 +120,7 @@ void PropertyListMenu::updatePasteItems()
     const bool offered = offersPaste(Clipboard::mimeData());
     m_pasteProperties->setEnabled(offered);
     m_pasteFields->setEnabled(offered);
+    m_pasteAllFields->setEnabled(offered);
 }
 
 void PropertyListMenu::popup(QWidget* source, const QPoint& pos)

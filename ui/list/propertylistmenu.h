@@ -10,7 +10,8 @@ class QWidget;
 class PropertyListView;
 
 // The list's menu (PopupMenu1) and its commands, in groups behind separators: Edit and Delete,
-// Move Up and Move Down, Paste Properties and Paste Fields as Properties, Undo and Redo. It
+// Move Up and Move Down, Paste Properties, Paste Fields as Properties and Paste All Fields as
+// Properties, Undo and Redo. It
 // owns their actions, opens over the list, its header and by the keys the list asks it with,
 // and keeps each command enabled as the selection and the clipboard allow; the window connects
 // its handlers to the actions.
@@ -36,6 +37,9 @@ public:
     QAction* moveDown() const { return m_moveDown; }
     QAction* pasteProperties() const { return m_pasteProperties; }
     QAction* pasteFields() const { return m_pasteFields; }
+    // Of a whole class, Paste Fields as Properties takes the public fields, as its callers see
+    // them; this item takes its private fields too.
+    QAction* pasteAllFields() const { return m_pasteAllFields; }
     // The list's keys for the two pastes, apart from the menu's items: the items are offered by
     // what the clipboard holds when the menu opens, while the keys always work (with nothing to
     // paste they beep).
@@ -64,6 +68,7 @@ private:
     QAction* m_moveDown = nullptr;
     QAction* m_pasteProperties = nullptr;
     QAction* m_pasteFields = nullptr;
+    QAction* m_pasteAllFields = nullptr;
     QAction* m_pastePropertiesKey = nullptr;
     QAction* m_pasteFieldsKey = nullptr;
 };

@@ -167,6 +167,7 @@ void TForm1::connectHandlers()
     on(ui->cmdEraseAll, &QPushButton::clicked, &TForm1::cmdEraseAllClick);
     on(m_listMenu->pasteProperties(), &QAction::triggered, &TForm1::mnuPastePropertiesClick);
     on(m_listMenu->pasteFields(), &QAction::triggered, &TForm1::mnuPasteFieldsClick);
+    on(m_listMenu->pasteAllFields(), &QAction::triggered, &TForm1::mnuPasteAllFieldsClick);
     on(m_listMenu->pastePropertiesKey(), &QAction::triggered, &TForm1::mnuPastePropertiesClick);
     on(m_listMenu->pasteFieldsKey(), &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(m_listMenu->moveUp(), &QAction::triggered, &TForm1::mnuMoveUpClick);

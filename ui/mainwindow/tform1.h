@@ -71,6 +71,7 @@ public slots:
     void cmdEraseAllClick();
     void mnuPastePropertiesClick();
     void mnuPasteFieldsClick();
+    void mnuPasteAllFieldsClick();
     void mnuMoveUpClick();
     void mnuMoveDownClick();
     void lvPropertiesDragDrop(const QMimeData* data);
@@ -90,12 +91,13 @@ private:
     CodeStyleId style() const;
 
     // Appends the properties that read finds in the texts, as Create would append each, in one
-    // step, then rebuilds the pane once; lines that could not be read are listed in one message.
+    // step, then rebuilds the pane once; what was not taken is listed in one message.
     using PasteReader = std::function<CodeReading(std::string_view text)>;
     void pasteProperties(const std::vector<PastedText>& texts, const PasteReader& read,
                          const QString& step);
     void pasteFromClipboard(const PasteReader& read, const QString& step);
     PasteReader propertyReader() const;
+    void pasteFields(bool allFields);
 
     // The list's commands as undoable steps; each shows its work in the pane when done.
     ListStepTarget stepTarget();

@@ -11,7 +11,7 @@
 #include "ui/paste/pastedtext.h"
 #include "ui/paste/pastereport.h"
 #include "ui/paste/pastereportdialog.h"
-#include "ui/paste/skipreasontext.h"
+#include "ui/paste/readingreporttext.h"
 #include "ui/services/bell.h"
 #include "ui/services/boxtext.h"
 #include "ui/services/clipboard.h"
@@ -25,54 +25,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-// A line that the report lists: one that was skipped, or one read with something left out.
-// Its text is taken out of the reading, which does not outlive the text's turn.
-struct Skipped
-{
-    QString source; // the file's name; empty for pasted text
-    std::size_t number = 0;
-    QString text;
-    std::string_view reason;
-};
-
-// A text's skipped and noted lines, in line order.
-void addReported(std::vector<Skipped>& reported, const QString& source, const CodeReading& reading)
-{
-    const auto add = [&](const SkippedLine& line) {
-        reported.push_back({source, line.number, toQString(line.text), line.reason});
-    };
-    auto noted = reading.noted.begin();
-    for (const SkippedLine& line : reading.skipped) {
-        for (; noted != reading.noted.end() && noted->number < line.number; ++noted)
-            add(*noted);
-        add(line);
-    }
-    for (; noted != reading.noted.end(); ++noted)
-        add(*noted);
-}
-
-PasteReport pasteReport(std::size_t added, std::size_t skipped, const std::vector<Skipped>& lines)
-{
-    PasteReport report;
-    report.summary = TForm1::tr("Properties added: %1. Lines skipped: %2.").arg(added).arg(skipped);
-    if (const std::size_t noted = lines.size() - skipped; noted > 0)
-        report.summary +=
-            QLatin1Char(' ') + TForm1::tr("Lines read with something left out: %1.").arg(noted);
-    report.lines.reserve(static_cast<qsizetype>(lines.size()));
-    for (const Skipped& s : lines) {
-        // In one pass: a "%1" in the file's name is part of the name.
-        const QString where =
-            s.source.isEmpty() ? TForm1::tr("Line %1").arg(s.number)
-                               : TForm1::tr("%1, line %2").arg(s.source, QString::number(s.number));
-        report.lines.append({where, s.text, skipReasonText(s.reason)});
-    }
-    return report;
-}
-
-} // namespace
 
 TForm1::PasteReader TForm1::propertyReader() const
 {
@@ -88,15 +40,27 @@ void TForm1::mnuPastePropertiesClick()
 
 void TForm1::mnuPasteFieldsClick()
 {
-    // The fields' properties take the prefix, the help and the change test from the inputs.
-    const FieldInputs inputs = this->inputs().fieldInputs();
+    pasteFields(false);
+}
+
+void TForm1::mnuPasteAllFieldsClick()
+{
+    pasteFields(true);
+}
+
+void TForm1::pasteFields(bool allFields)
+{
+    // The fields' properties take the prefix, the help and the change test from the inputs. Of
+    // a whole class only the public fields, unless all are asked for.
+    FieldInputs inputs = this->inputs().fieldInputs();
+    inputs.allFields = allFields;
     // A field whose getter and setter are in the text too is read as Paste Properties reads
     // it, with the window's style preferred.
     pasteFromClipboard(
         [&inputs, style = style()](std::string_view text) {
             return readFieldDeclarations(text, inputs, style);
         },
-        m_listMenu->pasteFields()->text());
+        (allFields ? m_listMenu->pasteAllFields() : m_listMenu->pasteFields())->text());
 }
 
 void TForm1::pasteFromClipboard(const PasteReader& read, const QString& step)
@@ -121,7 +85,7 @@ void TForm1::lvPropertiesDragDrop(const QMimeData* data)
     });
 }
 
-void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteReader& read,
+void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteReader& readText,
                              const QString& step)
 {
     // No text at all is nothing to paste; text without a property is reported as what it is.
@@ -131,21 +95,22 @@ void TForm1::pasteProperties(const std::vector<PastedText>& texts, const PasteRe
         return;
     }
     std::vector<TProperty> records;
-    std::vector<Skipped> reported;
-    std::size_t skipped = 0;
+    std::vector<ReadPaste> read;
     for (const PastedText& pasted : texts) {
-        CodeReading reading = read(pasted.text.toStdString());
+        CodeReading reading = readText(pasted.text.toStdString());
         std::move(reading.properties.begin(), reading.properties.end(),
                   std::back_inserter(records));
-        skipped += reading.skipped.size();
-        addReported(reported, pasted.source, reading);
+        Properties.addValueTypes(reading.valueTypes);
+        // A file that is not UTF-8 was read as Windows-1252 before the reader saw it.
+        if (pasted.windows1252)
+            reading.report.insert(reading.report.begin(), {0, ReportKind::Windows1252, {}, {}, 0});
+        read.push_back({pasted.source, std::move(reading.report), reading.rest});
     }
 
     const std::size_t added = records.size();
     // Each pasted row is the one that Create would make of the help lines as Edit loads them.
     if (added > 0)
         appendProperties(ListRecords::read(std::move(records)), step);
-    if (added == 0 || !reported.empty())
-        PasteReportDialog::present(pasteReport(added, skipped, reported), ui->txtCode->font(),
-                                   window());
+    if (added == 0 || hasEntries(read))
+        PasteReportDialog::present(pasteReport(added, read), ui->txtCode->font(), window());
 }

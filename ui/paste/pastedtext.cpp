@@ -1,5 +1,7 @@
 #include "ui/paste/pastedtext.h"
 
+#include "model/text/windows1252.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +31,7 @@ bool allLocalFiles(const QList<QUrl>& urls)
 
 // Reads at most one byte more than the space left, so that neither a large file nor one that
 // grows while it is read is read whole.
-QString readTextFile(const QString& path, qint64& spaceLeft)
+PastedText readTextFile(const QString& path, qint64& spaceLeft)
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
@@ -47,13 +49,16 @@ QString readTextFile(const QString& path, qint64& spaceLeft)
         refuse(Texts::tr("\"%1\" is too large to paste (more than 16 MB in all).").arg(name));
     spaceLeft -= bytes.size();
 
-    // A byte order mark at the start is skipped; a zero byte or a byte that UTF-8 does not
-    // allow means the file holds something else than text.
+    // A byte order mark at the start is skipped; a zero byte means the file holds something
+    // else than text.
+    if (bytes.contains('\0'))
+        refuse(Texts::tr("\"%1\" is not a text file.").arg(name));
     QStringDecoder decoder(QStringConverter::Utf8);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError() || bytes.contains('\0'))
-        refuse(Texts::tr("\"%1\" is not a UTF-8 text file.").arg(name));
-    return text;
+    if (!decoder.hasError())
+        return {name, text};
+    const std::string utf8 = utf8FromWindows1252(std::string_view(bytes.constData(), bytes.size()));
+    return {name, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), true};
 }
 
 } // namespace
@@ -86,7 +91,7 @@ std::vector<PastedText> pastedTexts(const PasteOffer& offer)
         qint64 spaceLeft = MaxPasteSize;
         for (const QUrl& url : offer.urls) {
             const QString path = url.toLocalFile();
-            texts.push_back({QFileInfo(path).fileName(), readTextFile(path, spaceLeft)});
+            texts.push_back(readTextFile(path, spaceLeft));
         }
         return texts;
     }

@@ -39,10 +39,12 @@ struct PastedText
 {
     QString source;
     QString text;
+    bool windows1252 = false; // a file that is not UTF-8, read as Windows-1252
 };
 
 // The texts of an offer: when it names local files and nothing else, each file's contents in
-// the order given, read as UTF-8; otherwise its text. A file that cannot be read, is not UTF-8
-// text or takes the whole past MaxPasteSize refuses the paste as a whole (PasteRefused), as
-// does a text longer than that.
+// the order given, read as UTF-8, or as Windows-1252 (in which the editors of western Europe
+// save a class) where it is not UTF-8; otherwise its text. A file that cannot be read, holds a
+// zero byte (it is no text) or takes the whole past MaxPasteSize refuses the paste as a whole
+// (PasteRefused), as does a text longer than that.
 std::vector<PastedText> pastedTexts(const PasteOffer& offer);

@@ -3,9 +3,13 @@
 QString PasteReport::plainText() const
 {
     QString text = summary;
-    if (!lines.isEmpty())
+    if (!entries.isEmpty())
         text += QLatin1Char('\n');
-    for (const ReportedLine& line : lines)
-        text += QStringLiteral("\n%1: %2\n    %3").arg(line.where, line.text, line.reason);
+    for (const ReportedEntry& entry : entries) {
+        text += QLatin1Char('\n') + entry.where + QStringLiteral(": ");
+        if (!entry.what.isEmpty())
+            text += entry.what + QLatin1Char(' ');
+        text += entry.reason;
+    }
     return text;
 }

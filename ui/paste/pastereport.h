@@ -3,22 +3,23 @@
 #include <QList>
 #include <QString>
 
-// A line that a paste could not read, as its report gives it.
-struct ReportedLine
+// One entry of a paste's report: a property left out, a declaration not read, a field of
+// which no property was made, or something about the whole text.
+struct ReportedEntry
 {
-    QString where; // "Line 7", or "code.bas, line 7"
-    QString text;  // the line as it stands
-    QString reason;
+    QString where;  // "Line 7", "code.bas, line 7", or the file's name for the whole text
+    QString what;   // "Property RequestFormat", "Field m_Items"; empty for the whole text
+    QString reason; // "left out: its Let does more than store the value"
 };
 
-// What a paste reports: how many properties it added and every line it could not read.
+// What a paste reports: how many properties it added, the rest of the class in counts, and an
+// entry for each property or field that it did not take.
 struct PasteReport
 {
     QString summary;
-    QList<ReportedLine> lines;
+    QList<ReportedEntry> entries;
 
     // The report as plain text, as Copy puts it on the clipboard: the summary, a blank line,
-    // then each line's place and text with its reason indented below. The text is whole and as
-    // it stands, tabs included, so that it can be looked for in the code.
+    // then each entry on a line: its place, what it is about and why.
     QString plainText() const;
 };

@@ -20,9 +20,9 @@
 
 namespace {
 
-// The line column asks for no more than this many of the code font's average characters: a
-// line thousands of characters long is elided, not laid out.
-constexpr int WidestLineChars = 120;
+// The name column asks for no more than this many of the code font's average characters: a
+// name thousands of characters long is elided, and shown whole in its tooltip.
+constexpr int WidestNameChars = 60;
 // The rows the list shows before it scrolls.
 constexpr int TallestRows = 20;
 // What the dialog leaves of the screen's available area on either side, and the least it is.
@@ -33,7 +33,7 @@ constexpr QSize SmallestSize(480, 240);
 
 PasteReportDialog::PasteReportDialog(const PasteReport& report, const QFont& codeFont,
                                      QWidget* parent)
-    : QDialog(parent), m_report(report), m_lines(new QTreeView(this))
+    : QDialog(parent), m_report(report), m_codeFont(codeFont), m_lines(new QTreeView(this))
 {
     setObjectName(QStringLiteral("PasteReportDialog"));
     setWindowTitle(ErrorBox::caption());
@@ -51,9 +51,9 @@ PasteReportDialog::PasteReportDialog(const PasteReport& report, const QFont& cod
     summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary->setWordWrap(true);
 
-    // A model and uniform rows: thousands of lines cost no more than the rows in view.
+    // A model and uniform rows: thousands of entries cost no more than the rows in view.
     m_lines->setObjectName(QStringLiteral("reportLines"));
-    m_lines->setModel(new PasteReportModel(report.lines, codeFont, m_lines));
+    m_lines->setModel(new PasteReportModel(report.entries, codeFont, m_lines));
     m_lines->setRootIsDecorated(false);
     m_lines->setItemsExpandable(false);
     m_lines->setUniformRowHeights(true);
@@ -66,9 +66,10 @@ PasteReportDialog::PasteReportDialog(const PasteReport& report, const QFont& cod
     QHeaderView* header = m_lines->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(PasteReportModel::CodeColumn, QHeaderView::Stretch);
-    // Nothing skipped (a paste that read nothing) is told by the summary alone.
-    m_lines->setVisible(!report.lines.isEmpty());
+    header->setSectionResizeMode(PasteReportModel::WhatColumn, QHeaderView::Stretch);
+    // No entries (a paste that took everything but left a class's other code) is told by the
+    // summary alone.
+    m_lines->setVisible(!report.entries.isEmpty());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
@@ -93,7 +94,7 @@ PasteReportDialog::PasteReportDialog(const PasteReport& report, const QFont& cod
     layout->addWidget(m_lines, 1);
     layout->addWidget(buttons);
 
-    resize(fittedSize(codeFont));
+    resize(fittedSize());
     close->setFocus();
 }
 
@@ -110,7 +111,7 @@ void PasteReportDialog::copyReport() const
     Clipboard::setText(m_report.plainText());
 }
 
-QSize PasteReportDialog::fittedSize(const QFont& codeFont) const
+QSize PasteReportDialog::fittedSize() const
 {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     const QRect available = screen->availableGeometry();
@@ -121,17 +122,17 @@ QSize PasteReportDialog::fittedSize(const QFont& codeFont) const
     QSize wanted = sizeHint();
     if (!m_lines->isHidden()) {
         // The list's part of the hint is a view's small default: it wants its columns whole, the
-        // line's up to a limit, and some rows.
+        // names' up to a limit, and some rows.
         const QAbstractItemModel* model = m_lines->model();
         // QTreeView keeps its override protected; QAbstractItemView's is public.
         const QAbstractItemView* view = m_lines;
-        const int widestLine = WidestLineChars * QFontMetrics(codeFont).averageCharWidth();
+        const int widestName = WidestNameChars * QFontMetrics(m_codeFont).averageCharWidth();
         int columns = 0;
         for (int column = 0; column < model->columnCount(); ++column) {
             int width = std::max(view->sizeHintForColumn(column),
                                  m_lines->header()->sectionSizeHint(column));
-            if (column == PasteReportModel::CodeColumn)
-                width = std::min(width, widestLine);
+            if (column == PasteReportModel::WhatColumn)
+                width = std::min(width, widestName);
             columns += width;
         }
         const int frame = 2 * m_lines->frameWidth();

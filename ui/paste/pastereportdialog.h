@@ -3,12 +3,13 @@
 #include "ui/paste/pastereport.h"
 
 #include <QDialog>
+#include <QFont>
 
-class QFont;
 class QTreeView;
 
-// The report of a paste that skipped lines or read nothing: a warning, the summary, and every
-// skipped line in a list (its place, the line in the code's font, the reason). Copy puts the
+// The report of a paste that did not take everything or read nothing: a warning, the summary
+// with the rest of the class in counts, and every entry in a list (its place, the property or
+// field by its name in the code's font, the reason). Copy puts the
 // report on the clipboard as plain text; Close, the default button, or Escape closes it. It
 // opens as wide as its columns need, within the screen.
 class PasteReportDialog : public QDialog
@@ -26,8 +27,9 @@ public:
 
 private:
     // The size that shows the columns at their content, within the bounds of the screen.
-    QSize fittedSize(const QFont& codeFont) const;
+    QSize fittedSize() const;
 
     PasteReport m_report;
+    QFont m_codeFont;
     QTreeView* m_lines;
 };

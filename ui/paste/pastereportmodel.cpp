@@ -2,8 +2,8 @@
 
 namespace {
 
-// A tab or a stray control character would move the rest of the line about, and a line break
-// would make the row taller than the others.
+// A name from the text may hold a tab or a control character, which would move the rest of the
+// row about.
 QString oneLine(QString text)
 {
     for (QChar& c : text) {
@@ -22,15 +22,15 @@ QString oneLine(QString text)
 
 } // namespace
 
-PasteReportModel::PasteReportModel(QList<ReportedLine> lines, const QFont& codeFont,
+PasteReportModel::PasteReportModel(QList<ReportedEntry> entries, const QFont& codeFont,
                                    QObject* parent)
-    : QAbstractTableModel(parent), m_lines(std::move(lines)), m_codeFont(codeFont)
+    : QAbstractTableModel(parent), m_entries(std::move(entries)), m_codeFont(codeFont)
 {
 }
 
 int PasteReportModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
 }
 
 int PasteReportModel::columnCount(const QModelIndex& parent) const
@@ -42,22 +42,17 @@ QVariant PasteReportModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const ReportedLine& line = m_lines[index.row()];
+    const ReportedEntry& entry = m_entries[index.row()];
+    const bool shown = role == Qt::DisplayRole || role == Qt::ToolTipRole;
     switch (index.column()) {
     case WhereColumn:
-        return role == Qt::DisplayRole ? QVariant(line.where) : QVariant();
-    case CodeColumn:
-        if (role == Qt::DisplayRole)
-            return oneLine(line.text);
-        if (role == Qt::ToolTipRole)
-            return line.text;
+        return role == Qt::DisplayRole ? QVariant(entry.where) : QVariant();
+    case WhatColumn:
         if (role == Qt::FontRole)
             return m_codeFont;
-        return {};
+        return shown ? QVariant(oneLine(entry.what)) : QVariant();
     case ReasonColumn:
-        // A reason can be longer than its column leaves room for.
-        return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QVariant(line.reason)
-                                                                  : QVariant();
+        return shown ? QVariant(entry.reason) : QVariant();
     default:
         return {};
     }
@@ -70,8 +65,8 @@ QVariant PasteReportModel::headerData(int section, Qt::Orientation orientation, 
     switch (section) {
     case WhereColumn:
         return tr("Where");
-    case CodeColumn:
-        return tr("Line");
+    case WhatColumn:
+        return tr("What");
     case ReasonColumn:
         return tr("Reason");
     default:

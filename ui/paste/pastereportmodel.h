@@ -5,17 +5,18 @@
 #include <QAbstractTableModel>
 #include <QFont>
 
-// The skipped lines of a paste's report as a table for a view: the place, the line and the
-// reason, one row each. The line is shown in the code's font on one line, its control
-// characters as spaces; its tooltip is the line as it stands. Nothing is editable.
+// The entries of a paste's report as a table for a view: the place, what the entry is about and
+// why, one row each; the names of what it is about in the code's font. A reason longer than its
+// column shows whole in its tooltip. Nothing is editable.
 class PasteReportModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { WhereColumn, CodeColumn, ReasonColumn, ColumnCount };
+    enum Column { WhereColumn, WhatColumn, ReasonColumn, ColumnCount };
 
-    PasteReportModel(QList<ReportedLine> lines, const QFont& codeFont, QObject* parent = nullptr);
+    PasteReportModel(QList<ReportedEntry> entries, const QFont& codeFont,
+                     QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -25,6 +26,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QList<ReportedLine> m_lines;
+    QList<ReportedEntry> m_entries;
     QFont m_codeFont;
 };

@@ -1,6 +1,7 @@
 #include "ui/paste/skipreasontext.h"
 
-#include "model/reading/skipreasons.h"
+#include "model/reading/parsereasons.h"
+#include "model/reading/reportreasons.h"
 
 #include <QCoreApplication>
 
@@ -8,64 +9,72 @@
 
 namespace {
 
-// The readers' reasons, each beside its text for lupdate. The model names them in English; the
-// check below keeps the two the same, so that a reason reworded there is seen here.
+// The readers' and the module parser's reasons, each beside its text for lupdate. The model
+// names them in English; the check below keeps the two the same, so that a reason reworded
+// there is seen here.
 struct Reason
 {
     std::string_view model;
     const char* text;
 };
 
+// clang-format off
 constexpr Reason Reasons[] = {
-    {skipreasons::StrayLine,
-     QT_TRANSLATE_NOOP("SkipReason",
-                       "expected a property's Subs: help lines, \"Sub get\" or an empty line")},
-    {skipreasons::OtherCode,
-     QT_TRANSLATE_NOOP("SkipReason", "not a property's declaration, Sub or help line")},
-    {skipreasons::OtherSub,
-     QT_TRANSLATE_NOOP("SkipReason", "a Sub that is not a property's getter or setter")},
-    {skipreasons::LooseHelp,
-     QT_TRANSLATE_NOOP("SkipReason", "a comment with no property's Sub below it")},
-    {skipreasons::SetterHelpDiffers,
-     QT_TRANSLATE_NOOP("SkipReason", "help lines of a setter that differ from its getter's")},
-    {skipreasons::SecondSub,
-     QT_TRANSLATE_NOOP("SkipReason", "a second getter or setter for the same property")},
-    {skipreasons::SecondDeclaration,
-     QT_TRANSLATE_NOOP("SkipReason", "a second declaration of the same field")},
-    {skipreasons::NoSubs,
-     QT_TRANSLATE_NOOP("SkipReason", "a declaration with no Subs below for its property")},
-    {skipreasons::NoDeclaration,
-     QT_TRANSLATE_NOOP("SkipReason", "a property's Subs with no declaration above")},
-    {skipreasons::UnusedDeclaration,
-     QT_TRANSLATE_NOOP("SkipReason", "a declaration that no getter or setter uses")},
-    {skipreasons::UndeclaredField,
-     QT_TRANSLATE_NOOP("SkipReason", "a getter or setter whose field has no declaration")},
-    {skipreasons::Disagrees,
-     QT_TRANSLATE_NOOP("SkipReason", "the declaration does not agree with its property's Subs")},
-    {skipreasons::SetterDisagrees,
-     QT_TRANSLATE_NOOP("SkipReason", "a setter that does not agree with its property's getter")},
-    {skipreasons::PropertyWithoutFunctions,
-     QT_TRANSLATE_NOOP("SkipReason", "a Property line without the functions it names")},
-    {skipreasons::FunctionsWithoutProperty,
-     QT_TRANSLATE_NOOP("SkipReason", "a property's function that no Property line names")},
-    {skipreasons::UndeclaredDefault,
-     QT_TRANSLATE_NOOP("SkipReason", "a default for a field that is not declared")},
-    {skipreasons::SecondDefault,
-     QT_TRANSLATE_NOOP("SkipReason", "a second default for the same field")},
-    {skipreasons::Array,
-     QT_TRANSLATE_NOOP("SkipReason", "an array, which a property does not hold")},
-    {skipreasons::Constant, QT_TRANSLATE_NOOP("SkipReason", "a constant, which has no setter")},
-    {skipreasons::NoType,
-     QT_TRANSLATE_NOOP("SkipReason", "a declaration without \"As\" and a type")},
-    {skipreasons::NotOneWord,
-     QT_TRANSLATE_NOOP("SkipReason", "a field's name that is not one word")},
-    {skipreasons::WrittenAsPublic,
-     QT_TRANSLATE_NOOP("SkipReason", "read, but written back as Public")},
-    {skipreasons::WrittenAsPrivate,
-     QT_TRANSLATE_NOOP("SkipReason", "read, but written back as Private")},
-    {skipreasons::AttributeNotKept,
-     QT_TRANSLATE_NOOP("SkipReason", "an attribute that the code written back leaves out")},
+    {reportreasons::GetComputes, QT_TRANSLATE_NOOP("SkipReason", "its Get computes its value")},
+    {reportreasons::GetterComputes, QT_TRANSLATE_NOOP("SkipReason", "its getter computes its value")},
+    {reportreasons::SetterDoesMore, QT_TRANSLATE_NOOP("SkipReason", "its setter does more than store the value")},
+    {reportreasons::LetDoesMore, QT_TRANSLATE_NOOP("SkipReason", "its Let does more than store the value")},
+    {reportreasons::SetDoesMore, QT_TRANSLATE_NOOP("SkipReason", "its Set does more than store the value")},
+    {reportreasons::GetTakesParameters, QT_TRANSLATE_NOOP("SkipReason", "its Get takes parameters")},
+    {reportreasons::SetterTakesMore, QT_TRANSLATE_NOOP("SkipReason", "its setter takes more than the value")},
+    {reportreasons::FieldNotDeclared, QT_TRANSLATE_NOOP("SkipReason", "its field is not declared in the class")},
+    {reportreasons::FieldNotPrefixAndName, QT_TRANSLATE_NOOP("SkipReason", "its field's name is not a prefix and its name")},
+    {reportreasons::FieldsDiffer, QT_TRANSLATE_NOOP("SkipReason", "its getter and setter use different fields")},
+    {reportreasons::TypesDiffer, QT_TRANSLATE_NOOP("SkipReason", "its getter and setter have different types")},
+    {reportreasons::FieldTypeDiffers, QT_TRANSLATE_NOOP("SkipReason", "its field's type is not its type")},
+    {reportreasons::FieldIsArray, QT_TRANSLATE_NOOP("SkipReason", "its field is an array")},
+    {reportreasons::FieldShared, QT_TRANSLATE_NOOP("SkipReason", "its field is another property's too")},
+    {reportreasons::LetAndSet, QT_TRANSLATE_NOOP("SkipReason", "it has both a Let and a Set, as only a Variant has")},
+    {reportreasons::SecondAccessor, QT_TRANSLATE_NOOP("SkipReason", "it has a second getter or setter")},
+    {reportreasons::NameNotOneWord, QT_TRANSLATE_NOOP("SkipReason", "its name is not one word")},
+    {reportreasons::TypeNotOneWord, QT_TRANSLATE_NOOP("SkipReason", "its type is not one word")},
+    {reportreasons::ReadFunctionMissing, QT_TRANSLATE_NOOP("SkipReason", "its Property line names a _Read function that the class does not have")},
+    {reportreasons::WriteProcedureMissing, QT_TRANSLATE_NOOP("SkipReason", "its Property line names a _Write procedure that the class does not have")},
+    {reportreasons::NoPropertyLine, QT_TRANSLATE_NOOP("SkipReason", "its _Read or _Write procedure has no Property line")},
+    {reportreasons::Conditional, QT_TRANSLATE_NOOP("SkipReason", "it stands inside #If")},
+    {reportreasons::Array, QT_TRANSLATE_NOOP("SkipReason", "a property does not hold an array")},
+    {reportreasons::Constant, QT_TRANSLATE_NOOP("SkipReason", "a constant has no setter")},
+    {reportreasons::NoType, QT_TRANSLATE_NOOP("SkipReason", "it has no type")},
+    {reportreasons::WithEvents, QT_TRANSLATE_NOOP("SkipReason", "a WithEvents field: the property's field would not raise its events")},
+    {reportreasons::StaticField, QT_TRANSLATE_NOOP("SkipReason", "a Static field: the property's field would not be shared")},
+    {reportreasons::UsedByProperty, QT_TRANSLATE_NOOP("SkipReason", "a property of the class already uses it")},
+    {reportreasons::NameTaken, QT_TRANSLATE_NOOP("SkipReason", "the class already has a member of that name")},
+    {reportreasons::WrittenAsPublic, QT_TRANSLATE_NOOP("SkipReason", "written back as Public")},
+    {reportreasons::AttributeNotKept, QT_TRANSLATE_NOOP("SkipReason", "an attribute that the code written back leaves out")},
+    {parsereasons::OutsideProcedure, QT_TRANSLATE_NOOP("SkipReason", "a statement outside any procedure")},
+    {parsereasons::DeclarationWithoutName, QT_TRANSLATE_NOOP("SkipReason", "a declaration without a name")},
+    {parsereasons::DeclarationDoesNotParse, QT_TRANSLATE_NOOP("SkipReason", "a declaration that does not read as names with their types")},
+    {parsereasons::ModifiersWithoutStatement, QT_TRANSLATE_NOOP("SkipReason", "an access word or modifier before a statement that takes none")},
+    {parsereasons::ProcedureWithoutName, QT_TRANSLATE_NOOP("SkipReason", "a procedure's head without a name")},
+    {parsereasons::PropertyWithoutAccessor, QT_TRANSLATE_NOOP("SkipReason", "a Property without Get, Let or Set")},
+    {parsereasons::PropertyLineWithoutName, QT_TRANSLATE_NOOP("SkipReason", "a Property line without a name")},
+    {parsereasons::EnumWithoutName, QT_TRANSLATE_NOOP("SkipReason", "an Enum without a name")},
+    {parsereasons::TypeWithoutName, QT_TRANSLATE_NOOP("SkipReason", "a user type without a name")},
+    {parsereasons::EventWithoutName, QT_TRANSLATE_NOOP("SkipReason", "an Event without a name")},
+    {parsereasons::DeclareWithoutName, QT_TRANSLATE_NOOP("SkipReason", "an external procedure without a name")},
+    {parsereasons::ClassNameMissing, QT_TRANSLATE_NOOP("SkipReason", "an Implements or Inherits without a class")},
+    {parsereasons::OptionWithoutWord, QT_TRANSLATE_NOOP("SkipReason", "an Option without its word")},
+    {parsereasons::AttributeWithoutName, QT_TRANSLATE_NOOP("SkipReason", "an Attribute without a name")},
+    {parsereasons::UnknownDirective, QT_TRANSLATE_NOOP("SkipReason", "a directive that is not #If, #ElseIf, #Else, #End If or #Const")},
+    {parsereasons::EndSubWithoutSub, QT_TRANSLATE_NOOP("SkipReason", "an End Sub without its Sub")},
+    {parsereasons::EndFunctionWithoutFunction, QT_TRANSLATE_NOOP("SkipReason", "an End Function without its Function")},
+    {parsereasons::EndPropertyWithoutProperty, QT_TRANSLATE_NOOP("SkipReason", "an End Property without its Property")},
+    {parsereasons::EndProcedureWithoutProcedure, QT_TRANSLATE_NOOP("SkipReason", "an End Procedure without its Procedure")},
+    {parsereasons::EndWithoutProcedure, QT_TRANSLATE_NOOP("SkipReason", "an End without its procedure")},
+    {parsereasons::EndEnumWithoutEnum, QT_TRANSLATE_NOOP("SkipReason", "an End Enum without its Enum")},
+    {parsereasons::EndTypeWithoutType, QT_TRANSLATE_NOOP("SkipReason", "an End of a user type without its head")},
 };
+// clang-format on
 
 static_assert(std::ranges::all_of(Reasons, [](const Reason& r) { return r.model == r.text; }),
               "a reason's text differs from the model's");

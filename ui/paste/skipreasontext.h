@@ -4,5 +4,6 @@
 
 #include <string_view>
 
-// A reader's reason for skipping a line (skipreasons.h), in the window's language.
+// A reader's reason (reportreasons.h) or the module parser's (parsereasons.h), in the window's
+// language.
 QString skipReasonText(std::string_view reason);

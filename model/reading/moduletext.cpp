@@ -1,0 +1,111 @@
+#include "model/reading/moduletext.h"
+
+#include "model/reading/headerstyle.h"
+#include "model/text/folding.h"
+#include "model/text/windows1252.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using folding::endsFolded;
+using folding::sameFolded;
+using folding::startsFolded;
+
+constexpr std::size_t StyleCount = 3;
+
+std::size_t lineCount(const Module& module)
+{
+    std::size_t lines = 0;
+    for (const Token& t : module.tokens) {
+        if (t.kind == TokenKind::LineBreak)
+            ++lines;
+    }
+    if (!module.tokens.empty() && module.tokens.back().kind != TokenKind::LineBreak)
+        ++lines;
+    return lines;
+}
+
+// The styles whose procedures a module's words show, besides its own: "Property Get|Let|Set"
+// (VBA), a Property line or a "_Read" or "_Write" procedure (Gambas), a Sub named get or set and
+// more (the default style). A style that shows none finds no property that another does not.
+std::array<bool, StyleCount> shownStyles(const Module& module)
+{
+    std::array<bool, StyleCount> shown{};
+    const std::vector<Token>& tokens = module.tokens;
+    std::string_view previous; // the code word before, on the same line
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind == TokenKind::LineBreak || t.kind == TokenKind::Colon) {
+            previous = {};
+            continue;
+        }
+        if (t.isTrivia())
+            continue;
+        const std::string_view word = t.kind == TokenKind::Word ? t.text(module.text) : "";
+        if (sameFolded(previous, "Property")) {
+            if (sameFolded(word, "Get") || sameFolded(word, "Let") || sameFolded(word, "Set"))
+                shown[static_cast<std::size_t>(CodeStyleId::Vba)] = true;
+            else
+                shown[static_cast<std::size_t>(CodeStyleId::Gambas)] = true;
+        }
+        if (sameFolded(previous, "Sub") || sameFolded(previous, "Function") ||
+            sameFolded(previous, "Procedure")) {
+            if (endsFolded(word, "_Read") || endsFolded(word, "_Write"))
+                shown[static_cast<std::size_t>(CodeStyleId::Gambas)] = true;
+            if (sameFolded(previous, "Sub") && sameFolded(word, "Class_Initialize"))
+                shown[static_cast<std::size_t>(CodeStyleId::Vba)] = true;
+            if (sameFolded(previous, "Sub") && word.size() > 3 &&
+                (startsFolded(word, "get") || startsFolded(word, "set")))
+                shown[static_cast<std::size_t>(CodeStyleId::SubGetSet)] = true;
+        }
+        previous = word;
+    }
+    return shown;
+}
+
+ChosenModule read(std::string_view utf8, const CodeStyle& style)
+{
+    ChosenModule chosen{parseModule(utf8, style), {}, 0};
+    chosen.reading = readProperties(chosen.module);
+    chosen.lines = lineCount(chosen.module);
+    return chosen;
+}
+
+} // namespace
+
+ModuleText::ModuleText(std::string_view bytes) : m_bytes(bytes)
+{
+    if (!isUtf8(bytes)) {
+        m_converted = utf8FromWindows1252(bytes);
+        m_windows1252 = true;
+    }
+}
+
+ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse)
+{
+    if (const std::optional<CodeStyleId> told = headerStyle(utf8))
+        return read(utf8, codeStyle(*told));
+    ChosenModule best = read(utf8, codeStyle(inUse));
+    const std::array<bool, StyleCount> shown = shownStyles(best.module);
+    for (const CodeStyle& style : codeStyles()) {
+        if (style.id == inUse || !shown[static_cast<std::size_t>(style.id)])
+            continue;
+        ChosenModule other = read(utf8, style);
+        if (other.reading.found > best.reading.found)
+            best = std::move(other);
+    }
+    return best;
+}
+
+std::vector<ReportEntry> wholeTextEntries(const ModuleText& text, std::size_t lines,
+                                          bool noPropertyCode)
+{
+    std::vector<ReportEntry> entries;
+    if (text.windows1252())
+        entries.push_back({0, ReportKind::Windows1252, {}, {}, 0});
+    if (noPropertyCode && lines > 0)
+        entries.push_back({0, ReportKind::NoPropertyCode, {}, {}, lines});
+    return entries;
+}

@@ -1,0 +1,872 @@
+#include "model/reading/propertyreader.h"
+
+#include "model/reading/accessorshapes.h"
+#include "model/reading/fieldprefix.h"
+#include "model/reading/helplines.h"
+#include "model/reading/reportreasons.h"
+#include "model/records/startinginputs.h"
+#include "model/text/folding.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using folding::endsFolded;
+using folding::sameFolded;
+using folding::startsFolded;
+
+constexpr std::size_t Nowhere = std::numeric_limits<std::size_t>::max();
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Types compare as the languages compare them: in any case, spaces aside ("String * 8" is
+// "string*8").
+bool sameType(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0;
+    std::size_t k = 0;
+    for (;;) {
+        while (i < a.size() && isSpace(a[i]))
+            ++i;
+        while (k < b.size() && isSpace(b[k]))
+            ++k;
+        if (i == a.size() || k == b.size())
+            return i == a.size() && k == b.size();
+        if (folding::folded(a[i]) != folding::folded(b[k]))
+            return false;
+        ++i;
+        ++k;
+    }
+}
+
+bool isInitializerOf(const CodeStyle& style, const Member& m);
+
+// The property a procedure or Property line belongs to, by its members.
+struct Candidate
+{
+    std::string_view name;
+    const Member* property = nullptr; // Gambas's Property line
+    const Member* getter = nullptr;
+    const Member* letter = nullptr; // the setter; in VBA the Property Let
+    const Member* setter = nullptr; // VBA's Property Set
+    bool second = false;            // a second getter or setter of the same name
+    const Member* first = nullptr;  // the member that stands first in the text
+};
+
+// What the property reader knows of the module: its fields, its defaults, its candidates.
+class PropertyReader
+{
+public:
+    explicit PropertyReader(const Module& module)
+        : m_module(module), m_style(*module.style), m_fields(moduleFields(module))
+    {
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            const std::string_view name = m_fields[i].variable->name;
+            m_fieldIndex.emplace(name, i);
+            m_byBareName.emplace(name.substr(fieldPrefixLength(name, startingInputs().APrefix,
+                                                               m_style.hand.fieldSigil)),
+                                 i);
+        }
+    }
+
+    ModuleReading read()
+    {
+        collect();
+        readDefaults();
+        for (const Candidate& c : m_candidates)
+            solve(c);
+        addLoneFields();
+        m_out.found += m_defaultsTaken;
+        order();
+        count();
+        std::stable_sort(
+            m_out.report.begin(), m_out.report.end(),
+            [](const ReportEntry& a, const ReportEntry& b) { return a.line < b.line; });
+        return std::move(m_out);
+    }
+
+private:
+    struct Solved
+    {
+        TProperty record;
+        std::size_t field = Nowhere; // its field's index in m_fields
+        std::size_t at = 0;          // where its first member starts
+    };
+
+    bool isVba() const { return m_style.id == CodeStyleId::Vba; }
+
+    Candidate& candidate(std::string_view name, const Member& member)
+    {
+        const auto [found, added] = m_byName.emplace(name, m_candidates.size());
+        if (added) {
+            m_candidates.push_back({});
+            m_candidates.back().name = name;
+        }
+        Candidate& c = m_candidates[found->second];
+        if (!c.first || member.span.begin < c.first->span.begin)
+            c.first = &member;
+        return c;
+    }
+
+    void place(const Member*& slot, Candidate& c, const Member& member)
+    {
+        if (slot)
+            c.second = true;
+        else
+            slot = &member;
+    }
+
+    // Which property a procedure serves, by its kind and name; false for another procedure.
+    bool takeProcedure(const Member& m)
+    {
+        const HandShapes& hand = m_style.hand;
+        if (isVba()) {
+            switch (m.procedure) {
+            case ProcedureKind::PropertyGet: {
+                Candidate& c = candidate(m.name, m);
+                place(c.getter, c, m);
+                return true;
+            }
+            case ProcedureKind::PropertyLet: {
+                Candidate& c = candidate(m.name, m);
+                place(c.letter, c, m);
+                return true;
+            }
+            case ProcedureKind::PropertySet: {
+                Candidate& c = candidate(m.name, m);
+                place(c.setter, c, m);
+                return true;
+            }
+            default:
+                return false;
+            }
+        }
+        const std::string_view getSuffix = hand.getter.nameSuffix;
+        const std::string_view setSuffix = hand.setter.nameSuffix;
+        const std::string_view getPrefix = hand.getter.namePrefix;
+        const std::string_view setPrefix = hand.setter.namePrefix;
+        const std::string_view name = m.name;
+        if (!getSuffix.empty() && name.size() > getSuffix.size() && endsFolded(name, getSuffix) &&
+            !m.returnType.empty()) {
+            Candidate& c = candidate(name.substr(0, name.size() - getSuffix.size()), m);
+            place(c.getter, c, m);
+            return true;
+        }
+        if (!setSuffix.empty() && name.size() > setSuffix.size() && endsFolded(name, setSuffix) &&
+            m.procedure == ProcedureKind::Sub && m.returnType.empty()) {
+            Candidate& c = candidate(name.substr(0, name.size() - setSuffix.size()), m);
+            place(c.letter, c, m);
+            return true;
+        }
+        if (!getPrefix.empty() && name.size() > getPrefix.size() && startsFolded(name, getPrefix) &&
+            m.parameters.empty() && !m.returnType.empty()) {
+            Candidate& c = candidate(name.substr(getPrefix.size()), m);
+            place(c.getter, c, m);
+            return true;
+        }
+        if (!setPrefix.empty() && name.size() > setPrefix.size() && startsFolded(name, setPrefix) &&
+            m.parameters.size() == 1 && m.returnType.empty()) {
+            Candidate& c = candidate(name.substr(setPrefix.size()), m);
+            place(c.letter, c, m);
+            return true;
+        }
+        return false;
+    }
+
+    void collect()
+    {
+        for (const Member& m : m_module.members) {
+            switch (m.kind) {
+            case MemberKind::Procedure:
+                addName(m.name);
+                if (isInitializer(m))
+                    m_initializer = &m;
+                else if (isFieldsProcedure(m))
+                    ;
+                else if (!takeProcedure(m))
+                    m_otherProcedures.push_back(&m);
+                break;
+            case MemberKind::Property: {
+                addName(m.name);
+                for (const std::string_view synonym : m.synonyms)
+                    addName(synonym);
+                Candidate& c = candidate(m.name, m);
+                place(c.property, c, m);
+                break;
+            }
+            case MemberKind::Enum:
+            case MemberKind::UserType:
+                addName(m.name);
+                if (isObjectType(m_style, m.name))
+                    m_out.valueTypes.emplace_back(m.name);
+                break;
+            case MemberKind::Event:
+            case MemberKind::Declare:
+                addName(m.name);
+                break;
+            case MemberKind::Constant:
+                for (const Variable& v : m.variables)
+                    addName(v.name);
+                break;
+            default:
+                break;
+            }
+        }
+        for (const FieldDeclaration& f : m_fields)
+            addName(f.variable->name);
+        m_out.found = m_candidates.size();
+    }
+
+    void addName(std::string_view name)
+    {
+        if (!name.empty())
+            m_out.memberNames.push_back(name);
+    }
+
+    bool isInitializer(const Member& m) const { return isInitializerOf(m_style, m); }
+
+    bool isFieldsProcedure(const Member& m) const
+    {
+        const std::string_view fields = m_style.hand.fieldsProcedure;
+        return !fields.empty() && m.procedure == ProcedureKind::Sub && sameFolded(m.name, fields);
+    }
+
+    void readDefaults()
+    {
+        if (!m_initializer)
+            return;
+        const std::vector<Assignment> assignments = fieldAssignments(m_module, *m_initializer);
+        for (const Assignment& a : assignments)
+            m_defaults.emplace(a.field, a.value);
+        // An initializer that does more than set fields is the class's own procedure too.
+        if (assignments.size() != m_initializer->body.size())
+            m_otherProcedures.push_back(m_initializer);
+    }
+
+    void leaveOut(const Candidate& c, std::string_view reason)
+    {
+        m_out.report.push_back({c.first->line, ReportKind::LeftOut, std::string(c.name), reason});
+        noteUsedField(c);
+    }
+
+    // The fields that a property left out uses: those its procedures name, and the one named by
+    // a prefix and its name, which is not the class's own field either.
+    void noteUsedField(const Candidate& c)
+    {
+        if (const auto found = m_byBareName.find(c.name); found != m_byBareName.end())
+            use(m_fields[found->second].variable->name);
+        if (c.property && !c.property->useField.empty())
+            use(c.property->useField);
+        for (const Member* m : {c.getter, c.letter, c.setter}) {
+            if (!m)
+                continue;
+            if (m == c.getter) {
+                if (const std::optional<GetterShape> g = getterShape(m_module, *m))
+                    use(g->field);
+            } else if (const std::optional<SetterShape> s = setterShape(m_module, *m)) {
+                use(s->field);
+            }
+        }
+    }
+
+    // The type that a getter gives or a setter takes.
+    static std::string_view procedureTypeOf(const Member& m, bool getter)
+    {
+        if (getter)
+            return m.returnType;
+        return m.parameters.empty() ? std::string_view() : m.parameters.front().type;
+    }
+
+    void solve(const Candidate& c)
+    {
+        using namespace reportreasons;
+        const bool gambas = m_style.hasPropertyLines();
+        if (gambas && !c.property)
+            return leaveOut(c, NoPropertyLine);
+        if (c.second)
+            return leaveOut(c, SecondAccessor);
+        if (!isOneWord(c.name) || isKeyword(m_style.lexicon, c.name))
+            return leaveOut(c, NameNotOneWord);
+        for (const Member* m : {c.property, c.getter, c.letter, c.setter}) {
+            if (m && m->inConditional)
+                return leaveOut(c, Conditional);
+        }
+        bool reads = c.getter != nullptr;
+        bool writes = c.letter || c.setter;
+        if (gambas) {
+            // The Property line says which the property has; "Use" stands for both.
+            const bool useField = !c.property->useField.empty();
+            if (!c.property->writeOnly && !c.getter && !useField)
+                return leaveOut(c, ReadFunctionMissing);
+            if (!c.property->readOnly && !c.letter && !useField)
+                return leaveOut(c, WriteProcedureMissing);
+            reads = !c.property->writeOnly;
+            writes = !c.property->readOnly;
+        }
+        if (c.getter && !c.getter->parameters.empty())
+            return leaveOut(c, GetTakesParameters);
+        for (const Member* m : {c.letter, c.setter}) {
+            if (m && m->parameters.size() != 1)
+                return leaveOut(c, SetterTakesMore);
+        }
+
+        // The shapes, and the one field they all name.
+        std::string_view field;
+        bool fieldAgrees = true;
+        const auto agree = [&](std::string_view named) {
+            if (field.empty())
+                field = named;
+            else if (!sameFolded(field, named))
+                fieldAgrees = false;
+        };
+        if (gambas && !c.property->useField.empty())
+            agree(c.property->useField);
+        std::optional<GetterShape> getter;
+        if (c.getter && (!gambas || reads)) {
+            getter = getterShape(m_module, *c.getter);
+            if (!getter)
+                return leaveOut(c, isVba() ? GetComputes : GetterComputes);
+            agree(getter->field);
+        }
+        std::optional<SetterShape> letter;
+        std::optional<SetterShape> setter;
+        if (c.letter && (!gambas || writes)) {
+            letter = setterShape(m_module, *c.letter);
+            if (!letter)
+                return leaveOut(c, isVba() ? LetDoesMore : SetterDoesMore);
+            agree(letter->field);
+        }
+        if (c.setter) {
+            setter = setterShape(m_module, *c.setter);
+            if (!setter)
+                return leaveOut(c, SetDoesMore);
+            agree(setter->field);
+        }
+        if (!fieldAgrees)
+            return leaveOut(c, FieldsDiffer);
+        auto found = m_fieldIndex.find(field);
+        if (found == m_fieldIndex.end() && gambas && !c.property->useField.empty()) {
+            // "Use $field" declares the field itself, of the property's type.
+            m_useFields.push_back(std::make_unique<Variable>());
+            Variable& v = *m_useFields.back();
+            v.name = c.property->useField;
+            v.type = c.property->type;
+            m_fields.push_back({c.property, &v});
+            m_taken.resize(m_fields.size(), false);
+            found = m_fieldIndex.emplace(v.name, m_fields.size() - 1).first;
+        }
+        if (found == m_fieldIndex.end())
+            return leaveOut(c, FieldNotDeclared);
+        use(field);
+        const FieldDeclaration& declared = m_fields[found->second];
+        const Variable& variable = *declared.variable;
+        if (!endsFolded(variable.name, c.name))
+            return leaveOut(c, FieldNotPrefixAndName);
+        if (isArray(variable))
+            return leaveOut(c, FieldIsArray);
+        if (m_taken.size() <= found->second)
+            m_taken.resize(m_fields.size(), false);
+        if (m_taken[found->second])
+            return leaveOut(c, FieldShared);
+
+        // The types: the field's, which the procedures give and take.
+        const std::string_view type = fieldType(variable);
+        if (type.empty())
+            return leaveOut(c, NoType);
+        if (!isOneWordType(type))
+            return leaveOut(c, TypeNotOneWord);
+        std::vector<std::string_view> types;
+        if (gambas)
+            types.push_back(c.property->type);
+        if (c.getter && getter)
+            types.push_back(procedureTypeOf(*c.getter, true));
+        for (const Member* m : {c.letter, c.setter}) {
+            if (m)
+                types.push_back(procedureTypeOf(*m, false));
+        }
+        for (std::size_t i = 1; i < types.size(); ++i) {
+            if (!sameType(types[i], types[0]))
+                return leaveOut(c, TypesDiffer);
+        }
+        if (!types.empty() && !sameType(types[0], type) &&
+            !sameType(types[0], procedureType(m_style, type)))
+            return leaveOut(c, FieldTypeDiffers);
+        const bool either = holdsEitherKind(m_style, type);
+        if (c.letter && c.setter && !either)
+            return leaveOut(c, LetAndSet);
+        // A type that a Let takes is a value, whatever the style's rule says of its name.
+        if (isVba() && c.letter && !either && isObjectType(m_style, type))
+            m_out.valueTypes.emplace_back(type);
+
+        Solved solved;
+        TProperty& p = solved.record;
+        p.Description = std::string(c.name);
+        p.APrefix = std::string(variable.name.substr(0, variable.name.size() - c.name.size()));
+        p.AType = collapsedType(type);
+        p.ARead = reads;
+        p.AWrite = writes;
+        // Without a setter, or where the style writes no change test for the type, the test is
+        // as the window starts.
+        const std::optional<SetterShape>& stores = letter ? letter : setter;
+        p.ATest = stores && showsChangeTest(m_style, type) ? stores->test : startingInputs().ATest;
+        p.DefaultValue = defaultOf(variable);
+        p.Help = helpOf(c);
+        solved.field = found->second;
+        solved.at = c.first->span.begin;
+        m_taken[found->second] = true;
+        note(c, p);
+        m_solved.push_back(std::move(solved));
+    }
+
+    // An "Attribute Name.VB_Description = "..."" line below a head, as the editor saves it.
+    struct AttributeLine
+    {
+        std::string_view name;  // "Name.VB_Description"
+        std::string_view value; // the string's text, without its quotes
+        std::size_t line = 0;
+    };
+
+    std::vector<AttributeLine> attributes(const Member& m) const
+    {
+        std::vector<AttributeLine> found;
+        for (const Statement& statement : m.body) {
+            std::vector<const Token*> code;
+            for (std::size_t k = statement.firstToken; k < statement.endToken; ++k) {
+                const Token& t = m_module.tokens[k];
+                if (!t.isTrivia() && t.kind != TokenKind::LineBreak)
+                    code.push_back(&t);
+            }
+            if (code.empty() || code.front()->kind != TokenKind::Word ||
+                !sameFolded(code.front()->text(m_module.text), "Attribute"))
+                continue;
+            AttributeLine a;
+            a.line = statement.line;
+            std::size_t i = 1;
+            const std::size_t nameStart = i < code.size() ? code[i]->begin : 0;
+            std::size_t nameEnd = nameStart;
+            for (; i < code.size() && code[i]->text(m_module.text) != "="; ++i)
+                nameEnd = code[i]->end;
+            a.name = m_module.text.substr(nameStart, nameEnd - nameStart);
+            if (i + 1 < code.size() && code[i + 1]->kind == TokenKind::String) {
+                const std::string_view quoted = code[i + 1]->text(m_module.text);
+                if (quoted.size() >= 2)
+                    a.value = quoted.substr(1, quoted.size() - 2);
+            }
+            found.push_back(a);
+        }
+        return found;
+    }
+
+    // What the list does not keep of a property read: a getter or setter that is not Public
+    // (the VBA writer writes Public), an attribute other than the description; the description
+    // is the help where no comment gives one.
+    void note(const Candidate& c, TProperty& p)
+    {
+        if (!isVba())
+            return;
+        std::vector<const Member*> members;
+        for (const Member* m : {c.getter, c.letter, c.setter}) {
+            if (m)
+                members.push_back(m);
+        }
+        std::sort(members.begin(), members.end(),
+                  [](const Member* a, const Member* b) { return a->span.begin < b->span.begin; });
+        for (const Member* m : members) {
+            if (m->access != Access::Public && m->access != Access::None) {
+                m_out.report.push_back(
+                    {m->line, ReportKind::Noted, p.Description, reportreasons::WrittenAsPublic});
+                break;
+            }
+        }
+        for (const Member* m : members) {
+            for (const AttributeLine& a : attributes(*m)) {
+                if (endsFolded(a.name, ".VB_Description")) {
+                    // The string as the language writes it: a quote doubled.
+                    if (p.Help.empty()) {
+                        std::string text;
+                        for (std::size_t i = 0; i < a.value.size(); ++i) {
+                            text += a.value[i];
+                            if (a.value[i] == '"' && i + 1 < a.value.size() &&
+                                a.value[i + 1] == '"')
+                                ++i;
+                        }
+                        p.Help.push_back(std::move(text));
+                    }
+                } else {
+                    m_out.report.push_back({a.line, ReportKind::Noted, p.Description,
+                                            reportreasons::AttributeNotKept});
+                }
+            }
+        }
+    }
+
+    static bool isArray(const Variable& v) { return isArrayField(v); }
+
+    std::string_view fieldType(const Variable& v) const
+    {
+        if (!v.type.empty())
+            return v.type;
+        return m_style.hand.untypedListType;
+    }
+
+    static bool isOneWordType(std::string_view type)
+    {
+        // "String * 8", "Panel[]", "Excel.Range": one word with its length, brackets or
+        // library.
+        for (const char c : type) {
+            if (isSpace(c) || c == '*' || c == '[' || c == ']' || c == '.')
+                continue;
+            const auto b = static_cast<unsigned char>(c);
+            if (!(b >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                  (c >= '0' && c <= '9') || c == '_' || c == '$'))
+                return false;
+        }
+        return true;
+    }
+
+    std::string defaultOf(const Variable& v) const
+    {
+        // Where the style sets defaults in its initializer, a field has none of its own.
+        if (m_style.hasInitializer()) {
+            const auto found = m_defaults.find(v.name);
+            if (found != m_defaults.end()) {
+                // A default set in the initializer is a line that only this style writes.
+                ++m_defaultsTaken;
+                return std::string(found->second);
+            }
+        } else if (!v.initializer.empty()) {
+            return std::string(v.initializer);
+        }
+        if (v.isNew)
+            return "New " + std::string(v.type);
+        return {};
+    }
+
+    // The comment block right above the property's first member (Gambas: its Property line);
+    // where that has none, the block above the next member that has one.
+    std::vector<std::string> helpOf(const Candidate& c) const
+    {
+        if (c.property)
+            return helpLines(c.property->comments.of(m_module.text), m_style);
+        std::vector<const Member*> members;
+        for (const Member* m : {c.getter, c.letter, c.setter}) {
+            if (m)
+                members.push_back(m);
+        }
+        std::sort(members.begin(), members.end(),
+                  [](const Member* a, const Member* b) { return a->span.begin < b->span.begin; });
+        for (const Member* m : members) {
+            std::vector<std::string> help = helpLines(m->comments.of(m_module.text), m_style);
+            if (!help.empty())
+                return help;
+        }
+        return {};
+    }
+
+    // Whether the text holds property code and nothing else of a class.
+    bool propertyCodeOnly() const
+    {
+        if (!m_otherProcedures.empty())
+            return false;
+        return std::none_of(m_module.members.begin(), m_module.members.end(), [](const Member& m) {
+            switch (m.kind) {
+            case MemberKind::Constant:
+            case MemberKind::Enum:
+            case MemberKind::UserType:
+            case MemberKind::Event:
+            case MemberKind::Implements:
+            case MemberKind::Inherits:
+            case MemberKind::Declare:
+                return true;
+            default:
+                return false;
+            }
+        });
+    }
+
+    void addLoneFields()
+    {
+        m_taken.resize(m_fields.size(), false);
+        m_loneFields = propertyCodeOnly();
+        if (!m_loneFields)
+            return;
+        // Each field of no property, its prefix split after the previous record's.
+        std::vector<std::size_t> byField(m_fields.size(), Nowhere);
+        for (std::size_t i = 0; i < m_solved.size(); ++i)
+            byField[m_solved[i].field] = i;
+        std::string previous = startingInputs().APrefix;
+        std::vector<Solved> lone;
+        // In list order: where the style declares the newest first, from the last declaration.
+        const bool reversed = m_style.arrangement.declarationsNewestFirst;
+        for (std::size_t k = 0; k < m_fields.size(); ++k) {
+            const std::size_t i = reversed ? m_fields.size() - 1 - k : k;
+            if (byField[i] != Nowhere) {
+                previous = m_solved[byField[i]].record.APrefix;
+                continue;
+            }
+            const FieldDeclaration& f = m_fields[i];
+            const Variable& v = *f.variable;
+            if (f.member->access != Access::Private || f.member->isStatic || v.withEvents ||
+                isUsed(v.name) || isKeyword(m_style.lexicon, v.name))
+                continue;
+            if (isArray(v)) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::Array});
+                m_taken[i] = true;
+                continue;
+            }
+            const std::string_view type = fieldType(v);
+            if (type.empty()) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::NoType});
+                m_taken[i] = true;
+                continue;
+            }
+            Solved solved;
+            TProperty& p = solved.record;
+            const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
+            p.APrefix = std::string(v.name.substr(0, prefix));
+            p.Description = std::string(v.name.substr(prefix));
+            p.AType = collapsedType(type);
+            p.DefaultValue = defaultOf(v);
+            p.ATest = startingInputs().ATest;
+            solved.field = i;
+            solved.at = f.member->span.begin;
+            m_taken[i] = true;
+            lone.push_back(std::move(solved));
+        }
+        for (Solved& s : lone)
+            m_solved.push_back(std::move(s));
+    }
+
+    void use(std::string_view field)
+    {
+        if (m_used.emplace(field, true).second)
+            m_out.usedFields.push_back(field);
+    }
+    bool isUsed(std::string_view field) const { return m_used.contains(field); }
+
+    // The records in list order: as the fields are declared; in the default style, whose writer
+    // declares the newest first, the reverse of that when the properties' Subs agree with it,
+    // else the order of their first Subs with the fields of no Sub after them.
+    void order()
+    {
+        const auto byField = [](const Solved& a, const Solved& b) { return a.field < b.field; };
+        if (m_style.arrangement.declarationsNewestFirst) {
+            std::vector<const Solved*> withSubs;
+            for (const Solved& s : m_solved) {
+                if (s.record.ARead || s.record.AWrite)
+                    withSubs.push_back(&s);
+            }
+            std::sort(withSubs.begin(), withSubs.end(),
+                      [](const Solved* a, const Solved* b) { return a->at < b->at; });
+            const bool reversed = std::is_sorted(
+                withSubs.begin(), withSubs.end(),
+                [](const Solved* a, const Solved* b) { return a->field > b->field; });
+            if (reversed) {
+                std::sort(m_solved.begin(), m_solved.end(),
+                          [](const Solved& a, const Solved& b) { return a.field > b.field; });
+            } else {
+                std::stable_sort(m_solved.begin(), m_solved.end(),
+                                 [](const Solved& a, const Solved& b) {
+                                     const bool aSubs = a.record.ARead || a.record.AWrite;
+                                     const bool bSubs = b.record.ARead || b.record.AWrite;
+                                     if (aSubs != bSubs)
+                                         return aSubs;
+                                     return aSubs ? a.at < b.at : a.field < b.field;
+                                 });
+            }
+        } else {
+            std::sort(m_solved.begin(), m_solved.end(), byField);
+        }
+        m_out.properties.reserve(m_solved.size());
+        for (Solved& s : m_solved)
+            m_out.properties.push_back(std::move(s.record));
+    }
+
+    // The rest of the class, counted.
+    void count()
+    {
+        OtherCode& rest = m_out.rest;
+        rest.procedures = m_otherProcedures.size();
+        // A field that a property left out uses is that property's, not one of the class's own.
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            if (!m_taken[i] && !isUsed(m_fields[i].variable->name))
+                ++rest.fields;
+        }
+        for (const Member& m : m_module.members) {
+            switch (m.kind) {
+            case MemberKind::Blank:
+                for (std::size_t k = m.firstToken; k < m.endToken && k < m_module.tokens.size();
+                     ++k) {
+                    if (m_module.tokens[k].kind == TokenKind::Comment)
+                        ++rest.comments;
+                }
+                break;
+            case MemberKind::Constant:
+                rest.constants += std::max<std::size_t>(1, m.variables.size());
+                break;
+            case MemberKind::Enum:
+                ++rest.enums;
+                break;
+            case MemberKind::UserType:
+                ++rest.types;
+                break;
+            case MemberKind::Event:
+                ++rest.events;
+                break;
+            case MemberKind::Declare:
+                ++rest.declares;
+                break;
+            case MemberKind::Option:
+            case MemberKind::Directive:
+            case MemberKind::Implements:
+            case MemberKind::Inherits:
+            case MemberKind::Create:
+            case MemberKind::Export:
+            case MemberKind::Attribute:
+                ++rest.statements;
+                break;
+            case MemberKind::Unparsed:
+                if (startsDeclaration(m))
+                    m_out.report.push_back({m.line, ReportKind::NotRead, {}, m.reason});
+                else
+                    ++rest.unread;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    // An unparsed statement that starts as a declaration or a Property line does: its access
+    // words, then a name, "Const" or "Property" and a name; not a procedure's head (another
+    // style's, as "Property Let" is in Gambas).
+    bool startsDeclaration(const Member& m) const
+    {
+        std::vector<std::string_view> words;
+        for (std::size_t k = m.firstToken; k < m.endToken && words.size() < 3; ++k) {
+            const Token& t = m_module.tokens[k];
+            if (t.isTrivia() || t.kind == TokenKind::LineBreak)
+                continue;
+            if (t.kind != TokenKind::Word)
+                break;
+            words.push_back(t.text(m_module.text));
+        }
+        const auto is = [&](std::size_t i, std::initializer_list<std::string_view> any) {
+            return i < words.size() && std::any_of(any.begin(), any.end(), [&](std::string_view w) {
+                       return sameFolded(words[i], w);
+                   });
+        };
+        std::size_t i = 0;
+        while (is(i, {"Private", "Public", "Dim", "Global", "Static", "Friend"}))
+            ++i;
+        if (is(i, {"Sub", "Function", "Procedure"}) ||
+            (is(i, {"Property"}) && is(i + 1, {"Get", "Let", "Set"})))
+            return false;
+        return i > 0 || is(0, {"Property", "Const"});
+    }
+
+    const Module& m_module;
+    const CodeStyle& m_style;
+    std::vector<FieldDeclaration> m_fields;
+    folding::Map<std::size_t> m_fieldIndex;
+    folding::Map<std::size_t> m_byBareName; // the fields by their names without a prefix
+    folding::Map<std::size_t> m_byName;
+    folding::Map<std::string_view> m_defaults;
+    folding::Map<bool> m_used; // the fields that properties use, taken or left out
+    std::vector<Candidate> m_candidates;
+    std::vector<const Member*> m_otherProcedures;
+    const Member* m_initializer = nullptr;
+    std::vector<Solved> m_solved;
+    std::vector<bool> m_taken;                          // the fields that a record or an entry has
+    std::vector<std::unique_ptr<Variable>> m_useFields; // the fields that "Use" declares
+    bool m_loneFields = false;
+    mutable std::size_t m_defaultsTaken = 0;
+    ModuleReading m_out;
+};
+
+bool isInitializerOf(const CodeStyle& style, const Member& m)
+{
+    const std::string_view initializer = style.hand.initializer;
+    if (initializer.empty() || m.kind != MemberKind::Procedure || m.procedure != ProcedureKind::Sub)
+        return false;
+    const std::size_t space = initializer.rfind(' ');
+    return sameFolded(m.name, initializer.substr(space == std::string_view::npos ? 0 : space + 1));
+}
+
+bool isNameByte(unsigned char b)
+{
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+           (b >= '0' && b <= '9') || b == '_';
+}
+
+} // namespace
+
+std::string collapsedType(std::string_view type)
+{
+    std::string out;
+    out.reserve(type.size());
+    bool space = false;
+    for (const char c : type) {
+        if (isSpace(c)) {
+            space = !out.empty();
+            continue;
+        }
+        if (space)
+            out += ' ';
+        space = false;
+        out += c;
+    }
+    return out;
+}
+
+bool isArrayField(const Variable& v)
+{
+    return !v.dimensions.empty() || v.type.ends_with("()");
+}
+
+bool isOneWord(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return isNameByte(static_cast<unsigned char>(c));
+    });
+}
+
+std::vector<FieldDeclaration> moduleFields(const Module& module)
+{
+    std::vector<FieldDeclaration> fields;
+    const std::string_view globals = module.style->hand.fieldsProcedure;
+    for (const Member& m : module.members) {
+        if (m.kind == MemberKind::Field) {
+            for (const Variable& v : m.variables)
+                fields.push_back({&m, &v});
+        } else if (m.kind == MemberKind::Procedure && !globals.empty() &&
+                   m.procedure == ProcedureKind::Sub && sameFolded(m.name, globals)) {
+            // The default style declares a class's fields in this Sub.
+            for (const Variable& v : m.locals)
+                fields.push_back({&m, &v});
+        }
+    }
+    return fields;
+}
+
+const Member* initializerOf(const Module& module)
+{
+    for (const Member& m : module.members) {
+        if (isInitializerOf(*module.style, m))
+            return &m;
+    }
+    return nullptr;
+}
+
+ModuleReading readProperties(const Module& module)
+{
+    return PropertyReader(module).read();
+}
