@@ -51,6 +51,12 @@ public:
                     m_defaults.emplace(a.field, a.value);
             }
         }
+        // A user type that the class keeps to itself, which no public property can take.
+        for (const Member& m : m_module.members) {
+            if (m.kind == MemberKind::UserType && m.access != Access::Public &&
+                m.access != Access::Global)
+                m_privateTypes.emplace(m.name, true);
+        }
         const std::string_view globals = m_style.hand.fieldsProcedure;
         m_wholeClass =
             std::any_of(m_module.members.begin(), m_module.members.end(), [&](const Member& m) {
@@ -143,6 +149,10 @@ private:
                 report(m, v, ReportKind::NotMade, reportreasons::UsedByProperty);
                 continue;
             }
+            if (m.inConditional) {
+                report(m, v, ReportKind::NotRead, reportreasons::ConditionalField);
+                continue;
+            }
             if (isArrayField(v)) {
                 report(m, v, ReportKind::NotRead, reportreasons::Array);
                 continue;
@@ -157,18 +167,18 @@ private:
             }
             // A name without a type: a Variant where the language says so, else the type of
             // the next name that has one.
-            std::string_view type = v.type;
             const Variable* typed = &v;
-            if (type.empty() && untyped.empty()) {
-                for (std::size_t k = i + 1; k < variables.size() && type.empty(); ++k) {
-                    type = variables[k].type;
+            if (v.type.empty() && untyped.empty()) {
+                for (std::size_t k = i + 1; k < variables.size() && typed->type.empty(); ++k)
                     typed = &variables[k];
-                }
             }
-            if (type.empty())
-                type = untyped;
+            const std::string type = fieldTypeOf(*typed, m_style);
             if (type.empty()) {
                 report(m, v, ReportKind::NotRead, reportreasons::NoType);
+                continue;
+            }
+            if (m_privateTypes.contains(type)) {
+                report(m, v, ReportKind::NotRead, reportreasons::PrivateUserType);
                 continue;
             }
             const std::size_t prefix =
@@ -219,7 +229,7 @@ private:
         if (!typed.initializer.empty())
             return std::string(typed.initializer);
         if (typed.isNew)
-            return "New " + std::string(typed.type);
+            return newValue(m_module.text, typed);
         return {};
     }
 
@@ -229,6 +239,7 @@ private:
     const ModuleReading& m_properties;
     folding::Map<std::size_t> m_names;
     folding::Map<bool> m_used;
+    folding::Map<bool> m_privateTypes;
     folding::Map<std::string_view> m_defaults;
     bool m_wholeClass = false;
     std::size_t m_helpCopiesLeft;

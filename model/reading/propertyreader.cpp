@@ -6,6 +6,7 @@
 #include "model/reading/reportreasons.h"
 #include "model/records/startinginputs.h"
 #include "model/text/folding.h"
+#include "model/writing/codewriter.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,13 +67,10 @@ public:
     explicit PropertyReader(const Module& module)
         : m_module(module), m_style(*module.style), m_fields(moduleFields(module))
     {
-        for (std::size_t i = 0; i < m_fields.size(); ++i) {
-            const std::string_view name = m_fields[i].variable->name;
-            m_fieldIndex.emplace(name, i);
-            m_byBareName.emplace(name.substr(fieldPrefixLength(name, startingInputs().APrefix,
-                                                               m_style.hand.fieldSigil)),
-                                 i);
-        }
+        m_fieldIndex.reserve(m_fields.size());
+        m_byName.reserve(module.members.size() / 2);
+        for (std::size_t i = 0; i < m_fields.size(); ++i)
+            m_fieldIndex.emplace(m_fields[i].variable->name, i);
     }
 
     ModuleReading read()
@@ -81,6 +79,7 @@ public:
         readDefaults();
         for (const Candidate& c : m_candidates)
             solve(c);
+        noteFieldsOfProperties();
         addLoneFields();
         m_out.found += m_defaultsTaken;
         order();
@@ -210,6 +209,9 @@ private:
             case MemberKind::Declare:
                 addName(m.name);
                 break;
+            case MemberKind::Implements:
+                m_interfaces.push_back(m.name);
+                break;
             case MemberKind::Constant:
                 for (const Variable& v : m.variables)
                     addName(v.name);
@@ -252,27 +254,72 @@ private:
     void leaveOut(const Candidate& c, std::string_view reason)
     {
         m_out.report.push_back({c.first->line, ReportKind::LeftOut, std::string(c.name), reason});
-        noteUsedField(c);
     }
 
-    // The fields that a property left out uses: those its procedures name, and the one named by
-    // a prefix and its name, which is not the class's own field either.
-    void noteUsedField(const Candidate& c)
+    // The fields that the properties use: a record's own, and for a property left out the one
+    // named by a prefix (of a few characters at most) and its name, which is not one of the
+    // class's own fields either.
+    void noteFieldsOfProperties()
     {
-        if (const auto found = m_byBareName.find(c.name); found != m_byBareName.end())
-            use(m_fields[found->second].variable->name);
-        if (c.property && !c.property->useField.empty())
-            use(c.property->useField);
-        for (const Member* m : {c.getter, c.letter, c.setter}) {
-            if (!m)
+        for (const Solved& solved : m_solved)
+            use(m_fields[solved.field].variable->name);
+        if (m_solved.size() == m_candidates.size())
+            return;
+        for (const FieldDeclaration& f : m_fields) {
+            const std::string_view name = f.variable->name;
+            if (isUsed(name))
                 continue;
-            if (m == c.getter) {
-                if (const std::optional<GetterShape> g = getterShape(m_module, *m))
-                    use(g->field);
-            } else if (const std::optional<SetterShape> s = setterShape(m_module, *m)) {
-                use(s->field);
+            for (std::size_t k = 0; k <= std::min<std::size_t>(4, name.size() - 1); ++k) {
+                if (m_byName.contains(name.substr(k))) {
+                    use(name);
+                    break;
+                }
             }
         }
+        for (const Candidate& c : m_candidates) {
+            if (c.property && !c.property->useField.empty())
+                use(c.property->useField);
+        }
+    }
+
+    bool isField(std::string_view name) const { return m_fieldIndex.contains(name); }
+
+    // Whether a VBA procedure implements a member of an interface: "IShape_Area" of
+    // "Implements IShape".
+    bool implementsInterface(std::string_view name) const
+    {
+        for (const std::string_view interface : m_interfaces) {
+            if (name.size() > interface.size() + 1 && startsFolded(name, interface) &&
+                name[interface.size()] == '_')
+                return true;
+        }
+        return false;
+    }
+
+    // Why a getter's or setter's body is not one that a record holds, or empty when it is.
+    std::string_view accessorFault(const Member& m, const AccessorBody& body, bool getter) const
+    {
+        using namespace reportreasons;
+        if (getter && !m.parameters.empty())
+            return GetTakesParameters;
+        if (!getter && m.parameters.size() != 1)
+            return SetterTakesMore;
+        if (isVba() && implementsInterface(m.name))
+            return ImplementsInterface;
+        if (getter) {
+            if (body.createsOnFirstUse())
+                return CreatesOnFirstUse;
+            if (!body.getter()) {
+                if (!body.namesAny([this](std::string_view w) { return isField(w); }))
+                    return GetterHasNoField;
+                return isVba() ? GetComputes : GetterComputes;
+            }
+            return {};
+        }
+        if (!body.setter())
+            return isVba() ? (m.procedure == ProcedureKind::PropertySet ? SetDoesMore : LetDoesMore)
+                           : SetterDoesMore;
+        return {};
     }
 
     // The type that a getter gives or a setter takes.
@@ -291,7 +338,7 @@ private:
             return leaveOut(c, NoPropertyLine);
         if (c.second)
             return leaveOut(c, SecondAccessor);
-        if (!isOneWord(c.name) || isKeyword(m_style.lexicon, c.name))
+        if (!isOneWord(c.name))
             return leaveOut(c, NameNotOneWord);
         for (const Member* m : {c.property, c.getter, c.letter, c.setter}) {
             if (m && m->inConditional)
@@ -309,11 +356,31 @@ private:
             reads = !c.property->writeOnly;
             writes = !c.property->readOnly;
         }
-        if (c.getter && !c.getter->parameters.empty())
-            return leaveOut(c, GetTakesParameters);
-        for (const Member* m : {c.letter, c.setter}) {
-            if (m && m->parameters.size() != 1)
-                return leaveOut(c, SetterTakesMore);
+        // Each accessor's body read once; in text order, the first that a record cannot hold
+        // says why.
+        std::optional<AccessorBody> getterBody;
+        std::optional<AccessorBody> letterBody;
+        std::optional<AccessorBody> setterBody;
+        if (c.getter && (!gambas || reads))
+            getterBody.emplace(m_module, *c.getter);
+        if (c.letter && (!gambas || writes))
+            letterBody.emplace(m_module, *c.letter);
+        if (c.setter)
+            setterBody.emplace(m_module, *c.setter);
+        std::vector<std::pair<const Member*, const AccessorBody*>> accessors;
+        if (getterBody)
+            accessors.emplace_back(c.getter, &*getterBody);
+        if (letterBody)
+            accessors.emplace_back(c.letter, &*letterBody);
+        if (setterBody)
+            accessors.emplace_back(c.setter, &*setterBody);
+        std::sort(accessors.begin(), accessors.end(), [](const auto& a, const auto& b) {
+            return a.first->span.begin < b.first->span.begin;
+        });
+        for (const auto& [m, body] : accessors) {
+            if (const std::string_view fault = accessorFault(*m, *body, m == c.getter);
+                !fault.empty())
+                return leaveOut(c, fault);
         }
 
         // The shapes, and the one field they all name.
@@ -328,24 +395,18 @@ private:
         if (gambas && !c.property->useField.empty())
             agree(c.property->useField);
         std::optional<GetterShape> getter;
-        if (c.getter && (!gambas || reads)) {
-            getter = getterShape(m_module, *c.getter);
-            if (!getter)
-                return leaveOut(c, isVba() ? GetComputes : GetterComputes);
+        if (getterBody) {
+            getter = getterBody->getter();
             agree(getter->field);
         }
         std::optional<SetterShape> letter;
         std::optional<SetterShape> setter;
-        if (c.letter && (!gambas || writes)) {
-            letter = setterShape(m_module, *c.letter);
-            if (!letter)
-                return leaveOut(c, isVba() ? LetDoesMore : SetterDoesMore);
+        if (letterBody) {
+            letter = letterBody->setter();
             agree(letter->field);
         }
-        if (c.setter) {
-            setter = setterShape(m_module, *c.setter);
-            if (!setter)
-                return leaveOut(c, SetDoesMore);
+        if (setterBody) {
+            setter = setterBody->setter();
             agree(setter->field);
         }
         if (!fieldAgrees)
@@ -363,7 +424,6 @@ private:
         }
         if (found == m_fieldIndex.end())
             return leaveOut(c, FieldNotDeclared);
-        use(field);
         const FieldDeclaration& declared = m_fields[found->second];
         const Variable& variable = *declared.variable;
         if (!endsFolded(variable.name, c.name))
@@ -375,12 +435,10 @@ private:
         if (m_taken[found->second])
             return leaveOut(c, FieldShared);
 
-        // The types: the field's, which the procedures give and take.
-        const std::string_view type = fieldType(variable);
-        if (type.empty())
-            return leaveOut(c, NoType);
-        if (!isOneWordType(type))
-            return leaveOut(c, TypeNotOneWord);
+        // The types: what the Property line or the getter says (or the setter's value), which the
+        // field holds; a fixed-length "String * n" field keeps its length, which the language
+        // allows for fields only.
+        const std::string fieldTypeText = fieldType(variable);
         std::vector<std::string_view> types;
         if (gambas)
             types.push_back(c.property->type);
@@ -390,13 +448,26 @@ private:
             if (m)
                 types.push_back(procedureTypeOf(*m, false));
         }
+        for (std::string_view& t : types) {
+            if (t.empty())
+                t = m_style.hand.untypedListType;
+        }
         for (std::size_t i = 1; i < types.size(); ++i) {
             if (!sameType(types[i], types[0]))
                 return leaveOut(c, TypesDiffer);
         }
-        if (!types.empty() && !sameType(types[0], type) &&
-            !sameType(types[0], procedureType(m_style, type)))
+        if (!types.empty() && !sameType(types[0], fieldTypeText) &&
+            !sameType(types[0], procedureType(m_style, fieldTypeText)))
             return leaveOut(c, FieldTypeDiffers);
+        const bool fixedLength = !types.empty() &&
+                                 sameType(types[0], procedureType(m_style, fieldTypeText)) &&
+                                 !sameType(types[0], fieldTypeText);
+        const std::string_view type =
+            types.empty() || fixedLength ? std::string_view(fieldTypeText) : types[0];
+        if (type.empty())
+            return leaveOut(c, NoType);
+        if (!isOneWordType(type))
+            return leaveOut(c, TypeNotOneWord);
         const bool either = holdsEitherKind(m_style, type);
         if (c.letter && c.setter && !either)
             return leaveOut(c, LetAndSet);
@@ -411,12 +482,11 @@ private:
         p.AType = collapsedType(type);
         p.ARead = reads;
         p.AWrite = writes;
-        // Without a setter, or where the style writes no change test for the type, the test is
-        // as the window starts.
+        // Without a setter the test is as the window starts; "Use" stores without one.
         const std::optional<SetterShape>& stores = letter ? letter : setter;
-        p.ATest = stores && showsChangeTest(m_style, type) ? stores->test : startingInputs().ATest;
+        p.ATest = stores ? stores->test : writes ? false : startingInputs().ATest;
         p.DefaultValue = defaultOf(variable);
-        p.Help = helpOf(c);
+        p.Help = helpOf(c, p);
         solved.field = found->second;
         solved.at = c.first->span.begin;
         m_taken[found->second] = true;
@@ -468,6 +538,15 @@ private:
     // is the help where no comment gives one.
     void note(const Candidate& c, TProperty& p)
     {
+        if (c.property) {
+            // Gambas: what the Property line says that the code written back does not.
+            if (c.property->isStatic)
+                m_out.report.push_back({c.property->line, ReportKind::Noted, p.Description,
+                                        reportreasons::StaticProperty});
+            if (!c.property->useField.empty())
+                m_out.report.push_back(
+                    {c.property->line, ReportKind::Noted, p.Description, reportreasons::ShortForm});
+        }
         if (!isVba())
             return;
         std::vector<const Member*> members;
@@ -508,12 +587,7 @@ private:
 
     static bool isArray(const Variable& v) { return isArrayField(v); }
 
-    std::string_view fieldType(const Variable& v) const
-    {
-        if (!v.type.empty())
-            return v.type;
-        return m_style.hand.untypedListType;
-    }
+    std::string fieldType(const Variable& v) const { return fieldTypeOf(v, m_style); }
 
     static bool isOneWordType(std::string_view type)
     {
@@ -544,29 +618,82 @@ private:
             return std::string(v.initializer);
         }
         if (v.isNew)
-            return "New " + std::string(v.type);
+            return newValue(m_module.text, v);
         return {};
     }
 
     // The comment block right above the property's first member (Gambas: its Property line);
-    // where that has none, the block above the next member that has one.
-    std::vector<std::string> helpOf(const Candidate& c) const
+    // where that has none, the block above the next member that has one. A comment line that is
+    // code is no help line, unless the property stands as the writer writes it with that line
+    // among its help: Propwright's own code reads back whole.
+    std::vector<std::string> helpOf(const Candidate& c, TProperty& p) const
     {
-        if (c.property)
-            return helpLines(c.property->comments.of(m_module.text), m_style);
         std::vector<const Member*> members;
-        for (const Member* m : {c.getter, c.letter, c.setter}) {
-            if (m)
-                members.push_back(m);
+        if (c.property) {
+            members.push_back(c.property);
+        } else {
+            for (const Member* m : {c.getter, c.letter, c.setter}) {
+                if (m)
+                    members.push_back(m);
+            }
+            std::sort(members.begin(), members.end(), [](const Member* a, const Member* b) {
+                return a->span.begin < b->span.begin;
+            });
         }
-        std::sort(members.begin(), members.end(),
-                  [](const Member* a, const Member* b) { return a->span.begin < b->span.begin; });
         for (const Member* m : members) {
-            std::vector<std::string> help = helpLines(m->comments.of(m_module.text), m_style);
-            if (!help.empty())
-                return help;
+            const std::string_view block = m->comments.of(m_module.text);
+            std::vector<std::string> help = helpLines(block, m_style);
+            std::vector<std::string> withCode = helpLines(block, m_style, true);
+            if (withCode.empty())
+                continue;
+            if (help != withCode) {
+                p.Help = withCode;
+                if (writtenByTheWriter(c, members, p))
+                    return withCode;
+            }
+            return help;
         }
         return {};
+    }
+
+    // Whether the property's members stand exactly as the writer writes the record: its
+    // getter and setter (in Gambas its Property line), their help lines and the empty lines
+    // between them.
+    bool writtenByTheWriter(const Candidate& c, const std::vector<const Member*>& members,
+                            const TProperty& p) const
+    {
+        struct TextSink
+        {
+            std::string text;
+            std::string_view lineBreak;
+            void put(std::string_view s) { text += s; }
+            void endLine() { text += lineBreak; }
+        };
+        const Member& first = *members.front();
+        const Member& last = *members.back();
+        std::string_view lineBreak = "\n";
+        for (std::size_t k = first.firstToken; k < last.endToken; ++k) {
+            if (m_module.tokens[k].kind == TokenKind::LineBreak) {
+                lineBreak = m_module.tokens[k].text(m_module.text);
+                break;
+            }
+        }
+        TextSink sink{{}, lineBreak};
+        CodeWriter<TextSink> writer(sink, m_style, m_out.valueTypes);
+        if (c.property)
+            writer.propertyLine(p);
+        else
+            writer.subs(p);
+        // The empty lines around them belong to no member; a copy may have lost those at its end.
+        const auto withoutBreaks = [&](std::string_view t) {
+            while (t.starts_with(lineBreak))
+                t.remove_prefix(lineBreak.size());
+            while (t.ends_with(lineBreak))
+                t.remove_suffix(lineBreak.size());
+            return t;
+        };
+        return withoutBreaks(m_module.text.substr(
+                   first.span.begin, last.span.end - first.span.begin)) == withoutBreaks(sink.text);
     }
 
     // Whether the text holds property code and nothing else of a class.
@@ -621,7 +748,7 @@ private:
                 m_taken[i] = true;
                 continue;
             }
-            const std::string_view type = fieldType(v);
+            const std::string type = fieldType(v);
             if (type.empty()) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::NoType});
@@ -694,7 +821,11 @@ private:
     void count()
     {
         OtherCode& rest = m_out.rest;
-        rest.procedures = m_otherProcedures.size();
+        // Class_Initialize is a procedure of the class's, though it only sets defaults.
+        rest.procedures =
+            m_otherProcedures.size() +
+            (m_initializer && std::find(m_otherProcedures.begin(), m_otherProcedures.end(),
+                                        m_initializer) == m_otherProcedures.end());
         // A field that a property left out uses is that property's, not one of the class's own.
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             if (!m_taken[i] && !isUsed(m_fields[i].variable->name))
@@ -777,12 +908,12 @@ private:
     const CodeStyle& m_style;
     std::vector<FieldDeclaration> m_fields;
     folding::Map<std::size_t> m_fieldIndex;
-    folding::Map<std::size_t> m_byBareName; // the fields by their names without a prefix
     folding::Map<std::size_t> m_byName;
     folding::Map<std::string_view> m_defaults;
     folding::Map<bool> m_used; // the fields that properties use, taken or left out
     std::vector<Candidate> m_candidates;
     std::vector<const Member*> m_otherProcedures;
+    std::vector<std::string_view> m_interfaces; // the names that "Implements" gives
     const Member* m_initializer = nullptr;
     std::vector<Solved> m_solved;
     std::vector<bool> m_taken;                          // the fields that a record or an entry has
@@ -829,7 +960,28 @@ std::string collapsedType(std::string_view type)
 
 bool isArrayField(const Variable& v)
 {
-    return !v.dimensions.empty() || v.type.ends_with("()");
+    return (!v.dimensions.empty() && !(v.isNew && v.dimensions.starts_with('['))) ||
+           v.type.ends_with("()");
+}
+
+std::string fieldTypeOf(const Variable& v, const CodeStyle& style)
+{
+    if (v.type.empty())
+        return std::string(style.hand.untypedListType);
+    // "As New Panel[8]" makes a Panel[] of eight.
+    if (v.isNew && v.dimensions.starts_with('['))
+        return std::string(v.type) + "[]";
+    return std::string(v.type);
+}
+
+std::string newValue(std::string_view text, const Variable& v)
+{
+    std::string_view made = v.typeSpan.empty() || v.span.end <= v.typeSpan.begin
+                                ? std::string_view(v.type)
+                                : text.substr(v.typeSpan.begin, v.span.end - v.typeSpan.begin);
+    while (!made.empty() && (made.back() == ' ' || made.back() == '\t'))
+        made.remove_suffix(1);
+    return "New " + std::string(made);
 }
 
 bool isOneWord(std::string_view name)

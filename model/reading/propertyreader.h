@@ -62,6 +62,14 @@ const Member* initializerOf(const Module& module);
 // any other, its brackets part of the type.
 bool isArrayField(const Variable& v);
 
+// A field's type as a record takes it: as declared, the style's type of a name without one
+// (VBA's Variant), "T[]" of "As New T[8]".
+std::string fieldTypeOf(const Variable& v, const CodeStyle& style);
+
+// The default of a field declared "As New T": "New T" with what follows T ("(gb.IgnoreCase)",
+// "[8]"), as written.
+std::string newValue(std::string_view text, const Variable& v);
+
 // A type as the record keeps it: each run of spaces and tabs made one space, none at either end.
 std::string collapsedType(std::string_view type);
 

@@ -15,6 +15,9 @@ inline constexpr std::string_view SetterDoesMore = "its setter does more than st
 inline constexpr std::string_view LetDoesMore = "its Let does more than store the value";
 inline constexpr std::string_view SetDoesMore = "its Set does more than store the value";
 inline constexpr std::string_view GetTakesParameters = "its Get takes parameters";
+inline constexpr std::string_view GetterHasNoField = "its getter uses no field of the class";
+inline constexpr std::string_view CreatesOnFirstUse = "its getter creates its object on first use";
+inline constexpr std::string_view ImplementsInterface = "it implements a member of an interface";
 inline constexpr std::string_view SetterTakesMore = "its setter takes more than the value";
 inline constexpr std::string_view FieldNotDeclared = "its field is not declared in the class";
 inline constexpr std::string_view FieldNotPrefixAndName =
@@ -45,6 +48,10 @@ inline constexpr std::string_view WithEvents =
     "a WithEvents field: the property's field would not raise its events";
 inline constexpr std::string_view StaticField =
     "a Static field: the property's field would not be shared";
+inline constexpr std::string_view ConditionalField =
+    "declared inside #If: the code written would stand outside it";
+inline constexpr std::string_view PrivateUserType =
+    "a field of a Private Type, which a public property cannot take";
 
 // A field of which Paste Fields as Properties makes no property.
 inline constexpr std::string_view UsedByProperty = "a property of the class already uses it";
@@ -52,6 +59,8 @@ inline constexpr std::string_view NameTaken = "the class already has a member of
 
 // Read into a property, with something that the record does not keep.
 inline constexpr std::string_view WrittenAsPublic = "written back as Public";
+inline constexpr std::string_view StaticProperty = "written back as not Static";
+inline constexpr std::string_view ShortForm = "written back in full, without Use";
 inline constexpr std::string_view AttributeNotKept =
     "an attribute that the code written back leaves out";
 

@@ -90,6 +90,18 @@ public:
         }
     }
 
+    // Gambas's line that announces a property with its help lines above it; nothing for a
+    // property with neither getter nor setter.
+    void propertyLine(const TProperty& p)
+    {
+        if (!p.ARead && !p.AWrite)
+            return;
+        help(p);
+        line(p.ARead ? (p.AWrite ? literals().property : literals().readProperty)
+                     : literals().writeProperty,
+             p.Description, literals().as, p.AType);
+    }
+
 private:
     void declaration(const TProperty& p)
     {
@@ -121,16 +133,6 @@ private:
         }
         line(literals().endInitializer);
         endLine();
-    }
-
-    void propertyLine(const TProperty& p)
-    {
-        if (!p.ARead && !p.AWrite)
-            return;
-        help(p);
-        line(p.ARead ? (p.AWrite ? literals().property : literals().readProperty)
-                     : literals().writeProperty,
-             p.Description, literals().as, p.AType);
     }
 
     // A property as one block, its getter and setter inside, and an empty line after it.

@@ -641,7 +641,8 @@ void CliTest::codeReading_data()
                       "Sub getB\xE2\x80\xAE"
                       "C As T\n\tReturn 1\nEnd Sub\n")
         << QByteArray("Private m_A As T\n\n")
-        << QByteArray("<stdin>:3: property B\\u{202e}C left out: its getter computes its value\n")
+        << QByteArray("<stdin>:3: property B\\u{202e}C left out: its getter uses no field of the "
+                      "class\n")
         << 0;
     // Fields take the help, the prefix and the change test that the window starts with. The
     // default style declares a class's fields in its Class_Globals Sub.
@@ -758,13 +759,15 @@ void CliTest::codeReading_data()
                       "<stdin>: also in the class: 1 property\n")
         << 0;
     // Any style is read, and written back in the style it was read in; --style names another.
+    // Class_Initialize, which sets the defaults, is a procedure of the class.
+    const QByteArray initializer = "<stdin>: also in the class: 1 procedure\n";
     QTest::newRow("VBA code back as VBA code")
-        << QStringList{"--from-code"} << SizeVbaCode << SizeVbaCode << QByteArray() << 0;
+        << QStringList{"--from-code"} << SizeVbaCode << SizeVbaCode << initializer << 0;
     QTest::newRow("Gambas code back as Gambas code")
         << QStringList{"--from-code"} << SizeGambasCode << SizeGambasCode << QByteArray() << 0;
     QTest::newRow("VBA code to code in the default style")
         << QStringList{"--from-code", "--style", "sub"} << SizeVbaCode << crlf(SizeCode)
-        << QByteArray() << 0;
+        << initializer << 0;
     QTest::newRow("Gambas code to JSON") << QStringList{"--from-code", "--to-json"}
                                          << SizeGambasCode << SizeJson << QByteArray() << 0;
     QTest::newRow("default code to Gambas code") << QStringList{"--from-code", "--style", "gambas"}

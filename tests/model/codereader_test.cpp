@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a_getter_cut_short",
                  "Private m_A As T\nSub getA As T\nEnd Sub\n\n",
                  {},
-                 {"2: property A left out: its getter computes its value"}}),
+                 {"2: property A left out: its getter uses no field of the class"}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // Code written by hand: what it gives, and that the records read come back from their own code.
@@ -322,8 +322,9 @@ public:
             records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true,
                                 one(prefixes));
             records[i].ATest = !records[i].AWrite || pick(2);
+            // Prose: a comment line that is code ("x = 'y'") is no help line.
             for (int n = pick(3); n > 0; --n)
-                records[i].Help.push_back(pick(2) ? " gets it" : "x = 'y'");
+                records[i].Help.push_back(pick(2) ? " gets it" : "x is 'y'");
         }
         return records;
     }

@@ -98,13 +98,15 @@ const FieldCase fieldCases[] = {
      "m_",
      true,
      CodeStyleId::Gambas},
-    // Gambas: "Static", an initializer whole, "T[]" an object, "New T[8]" an array.
+    // Gambas: "Static", an initializer whole, "T[]" an object that "New T[8]" makes, dimensions
+    // after the name an array.
     {"gambas_fields_read_whole",
      "Private $levels As String[] = [\"None\", \"Fatal\"]\nStatic Public Count As Integer\n"
-     "Private $panels As New Panel[8]\nPublic {Left} As Integer",
-     {"$|levels|String[]|[\"None\", \"Fatal\"]|box|RWT", "$|Left|Integer||box|RWT"},
+     "Private $panels As New Panel[8]\nPublic {Left} As Integer\nPrivate $grid[4, 4] As Float",
+     {"$|levels|String[]|[\"None\", \"Fatal\"]|box|RWT", "$|panels|Panel[]|New Panel[8]|box|RWT",
+      "$|Left|Integer||box|RWT"},
      {"2: field Count not read: a Static field: the property's field would not be shared",
-      "3: field $panels not read: a property does not hold an array"},
+      "5: field $grid not read: a property does not hold an array"},
      "",
      true,
      CodeStyleId::Gambas},
