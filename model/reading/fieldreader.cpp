@@ -41,6 +41,7 @@ public:
         : m_module(chosen.module), m_style(*chosen.module.style), m_inputs(inputs),
           m_properties(chosen.reading), m_helpCopiesLeft(chosen.lines + 1000)
     {
+        // Each member's name, and each property's that a field makes.
         for (const std::string_view name : m_properties.memberNames)
             ++m_names[name];
         for (const std::string_view field : m_properties.usedFields)
@@ -78,6 +79,12 @@ public:
                 m_report.push_back(e);
         }
         const std::string_view globals = m_style.hand.fieldsProcedure;
+        std::size_t names = 0;
+        for (const Member& m : m_module.members) {
+            if (m.kind == MemberKind::Field)
+                names += m.variables.size();
+        }
+        m_records.reserve(names);
         for (const Member& m : m_module.members) {
             if (m.kind == MemberKind::Field) {
                 declaration(m, m.variables, reading);
@@ -138,6 +145,12 @@ private:
         const std::vector<std::string> help =
             m.kind == MemberKind::Procedure ? std::vector<std::string>() : helpOf(m);
         const std::string_view untyped = m_style.hand.untypedListType;
+        // Where the language gives a list's names the type after them: the name that gives each
+        // its type, found from the end in one pass.
+        std::vector<std::size_t> typedBy(variables.size());
+        for (std::size_t k = variables.size(); k-- > 0;)
+            typedBy[k] =
+                !variables[k].type.empty() || k + 1 == variables.size() ? k : typedBy[k + 1];
         for (std::size_t i = 0; i < variables.size(); ++i) {
             const Variable& v = variables[i];
             if (m_wholeClass && !m_inputs.allFields && !isPublic(m) &&
@@ -145,7 +158,7 @@ private:
                 ++reading.rest.fields;
                 continue;
             }
-            if (m_used.contains(v.name)) {
+            if (!m_used.empty() && m_used.contains(v.name)) {
                 report(m, v, ReportKind::NotMade, reportreasons::UsedByProperty);
                 continue;
             }
@@ -167,17 +180,13 @@ private:
             }
             // A name without a type: a Variant where the language says so, else the type of
             // the next name that has one.
-            const Variable* typed = &v;
-            if (v.type.empty() && untyped.empty()) {
-                for (std::size_t k = i + 1; k < variables.size() && typed->type.empty(); ++k)
-                    typed = &variables[k];
-            }
+            const Variable* typed = untyped.empty() ? &variables[typedBy[i]] : &v;
             const std::string type = fieldTypeOf(*typed, m_style);
             if (type.empty()) {
                 report(m, v, ReportKind::NotRead, reportreasons::NoType);
                 continue;
             }
-            if (m_privateTypes.contains(type)) {
+            if (!m_privateTypes.empty() && m_privateTypes.contains(type)) {
                 report(m, v, ReportKind::NotRead, reportreasons::PrivateUserType);
                 continue;
             }
@@ -188,11 +197,13 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::NameNotOneWord);
                 continue;
             }
-            if (clashes(name, v.name)) {
+            // The property's name, unless a member of the module other than its field has it.
+            const auto [named, added] = m_names.try_emplace(name, 0);
+            if (!added && named->second > (sameFolded(name, v.name) ? 1u : 0u)) {
                 report(m, v, ReportKind::NotMade, reportreasons::NameTaken);
                 continue;
             }
-            ++m_names[name];
+            ++named->second;
             TProperty p;
             p.Description = std::string(name);
             p.APrefix = std::string(v.name.substr(0, prefix));
@@ -212,20 +223,13 @@ private:
         }
     }
 
-    // Whether the property's name is a member's of the module, other than its field's.
-    bool clashes(std::string_view name, std::string_view field) const
-    {
-        const auto found = m_names.find(name);
-        if (found == m_names.end())
-            return false;
-        return found->second > (sameFolded(name, field) ? 1u : 0u);
-    }
-
     // A name that takes the type of the next one takes its default too.
     std::string defaultOf(const Variable& v, const Variable& typed) const
     {
-        if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
-            return std::string(found->second);
+        if (!m_defaults.empty()) {
+            if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
+                return std::string(found->second);
+        }
         if (!typed.initializer.empty())
             return std::string(typed.initializer);
         if (typed.isNew)
@@ -253,7 +257,8 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
                                   CodeStyleId inUse)
 {
     const ModuleText source(text);
-    const ChosenModule chosen = chooseModule(source.utf8(), inUse);
+    // The fields are this reader's to make: the property reader makes no records of them.
+    const ChosenModule chosen = chooseModule(source.utf8(), inUse, false);
     CodeReading reading = FieldReader(chosen, inputs).read();
     reading.lines = chosen.lines;
     // A text without property code has no field, made or not, and no property.

@@ -190,8 +190,11 @@ bool isCommentedOutCode(std::string_view text)
         return false;
     words.take("Const");
     words.take("WithEvents");
-    if (words.next().empty())
-        return false;
+    // One name or a list of them: "a, b As Long".
+    do {
+        if (words.next().empty())
+            return false;
+    } while (words.takeMark(','));
     if (words.takeMark('('))
         return false;
     if (!words.take("As"))

@@ -65,10 +65,10 @@ std::array<bool, StyleCount> shownStyles(const Module& module)
     return shown;
 }
 
-ChosenModule read(std::string_view utf8, const CodeStyle& style)
+ChosenModule read(std::string_view utf8, const CodeStyle& style, bool loneFields)
 {
     ChosenModule chosen{parseModule(utf8, style), {}, 0};
-    chosen.reading = readProperties(chosen.module);
+    chosen.reading = readProperties(chosen.module, loneFields);
     chosen.lines = lineCount(chosen.module);
     return chosen;
 }
@@ -83,16 +83,16 @@ ModuleText::ModuleText(std::string_view bytes) : m_bytes(bytes)
     }
 }
 
-ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse)
+ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse, bool loneFields)
 {
     if (const std::optional<CodeStyleId> told = headerStyle(utf8))
-        return read(utf8, codeStyle(*told));
-    ChosenModule best = read(utf8, codeStyle(inUse));
+        return read(utf8, codeStyle(*told), loneFields);
+    ChosenModule best = read(utf8, codeStyle(inUse), loneFields);
     const std::array<bool, StyleCount> shown = shownStyles(best.module);
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse || !shown[static_cast<std::size_t>(style.id)])
             continue;
-        ChosenModule other = read(utf8, style);
+        ChosenModule other = read(utf8, style, loneFields);
         if (other.reading.found > best.reading.found)
             best = std::move(other);
     }

@@ -21,6 +21,13 @@ using folding::startsFolded;
 
 constexpr std::size_t Nowhere = std::numeric_limits<std::size_t>::max();
 
+// What the window's inputs start with, where the text does not say: made once.
+const TProperty& starting()
+{
+    static const TProperty inputs = startingInputs();
+    return inputs;
+}
+
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t';
@@ -64,8 +71,9 @@ struct Candidate
 class PropertyReader
 {
 public:
-    explicit PropertyReader(const Module& module)
-        : m_module(module), m_style(*module.style), m_fields(moduleFields(module))
+    PropertyReader(const Module& module, bool loneFields)
+        : m_module(module), m_style(*module.style), m_fields(moduleFields(module)),
+          m_wantLoneFields(loneFields)
     {
         m_fieldIndex.reserve(m_fields.size());
         m_byName.reserve(module.members.size() / 2);
@@ -81,7 +89,6 @@ public:
             solve(c);
         noteFieldsOfProperties();
         addLoneFields();
-        m_out.found += m_defaultsTaken;
         order();
         count();
         std::stable_sort(
@@ -91,9 +98,9 @@ public:
     }
 
 private:
-    struct Solved
+    // Where a record stands: its field and its first member, beside it in m_records.
+    struct Placed
     {
-        TProperty record;
         std::size_t field = Nowhere; // its field's index in m_fields
         std::size_t at = 0;          // where its first member starts
     };
@@ -244,8 +251,12 @@ private:
         if (!m_initializer)
             return;
         const std::vector<Assignment> assignments = fieldAssignments(m_module, *m_initializer);
-        for (const Assignment& a : assignments)
+        for (const Assignment& a : assignments) {
             m_defaults.emplace(a.field, a.value);
+            // A default set in the initializer is a line that only this style writes.
+            if (isField(a.field))
+                ++m_out.found;
+        }
         // An initializer that does more than set fields is the class's own procedure too.
         if (assignments.size() != m_initializer->body.size())
             m_otherProcedures.push_back(m_initializer);
@@ -261,9 +272,9 @@ private:
     // class's own fields either.
     void noteFieldsOfProperties()
     {
-        for (const Solved& solved : m_solved)
-            use(m_fields[solved.field].variable->name);
-        if (m_solved.size() == m_candidates.size())
+        for (const Placed& placed : m_placed)
+            use(m_fields[placed.field].variable->name);
+        if (m_records.size() == m_candidates.size())
             return;
         for (const FieldDeclaration& f : m_fields) {
             const std::string_view name = f.variable->name;
@@ -377,10 +388,21 @@ private:
         std::sort(accessors.begin(), accessors.end(), [](const auto& a, const auto& b) {
             return a.first->span.begin < b.first->span.begin;
         });
+        // Left out from here on, the fields that its procedures name are no lone fields of their
+        // own.
+        const auto leaveOutNaming = [&](std::string_view reason) {
+            for (const auto& accessor : accessors)
+                accessor.second->namesAny([this](std::string_view w) {
+                    if (isField(w))
+                        m_namedByLeftOut.emplace(w, true);
+                    return false;
+                });
+            leaveOut(c, reason);
+        };
         for (const auto& [m, body] : accessors) {
             if (const std::string_view fault = accessorFault(*m, *body, m == c.getter);
                 !fault.empty())
-                return leaveOut(c, fault);
+                return leaveOutNaming(fault);
         }
 
         // The shapes, and the one field they all name.
@@ -410,7 +432,7 @@ private:
             agree(setter->field);
         }
         if (!fieldAgrees)
-            return leaveOut(c, FieldsDiffer);
+            return leaveOutNaming(FieldsDiffer);
         auto found = m_fieldIndex.find(field);
         if (found == m_fieldIndex.end() && gambas && !c.property->useField.empty()) {
             // "Use $field" declares the field itself, of the property's type.
@@ -418,27 +440,27 @@ private:
             Variable& v = *m_useFields.back();
             v.name = c.property->useField;
             v.type = c.property->type;
-            m_fields.push_back({c.property, &v});
+            m_fields.push_back({c.property, &v, &v});
             m_taken.resize(m_fields.size(), false);
             found = m_fieldIndex.emplace(v.name, m_fields.size() - 1).first;
         }
         if (found == m_fieldIndex.end())
-            return leaveOut(c, FieldNotDeclared);
+            return leaveOutNaming(FieldNotDeclared);
         const FieldDeclaration& declared = m_fields[found->second];
         const Variable& variable = *declared.variable;
         if (!endsFolded(variable.name, c.name))
-            return leaveOut(c, FieldNotPrefixAndName);
+            return leaveOutNaming(FieldNotPrefixAndName);
         if (isArray(variable))
-            return leaveOut(c, FieldIsArray);
+            return leaveOutNaming(FieldIsArray);
         if (m_taken.size() <= found->second)
             m_taken.resize(m_fields.size(), false);
         if (m_taken[found->second])
-            return leaveOut(c, FieldShared);
+            return leaveOutNaming(FieldShared);
 
         // The types: what the Property line or the getter says (or the setter's value), which the
         // field holds; a fixed-length "String * n" field keeps its length, which the language
         // allows for fields only.
-        const std::string fieldTypeText = fieldType(variable);
+        const std::string fieldTypeText = fieldType(*declared.typed);
         std::vector<std::string_view> types;
         if (gambas)
             types.push_back(c.property->type);
@@ -454,29 +476,28 @@ private:
         }
         for (std::size_t i = 1; i < types.size(); ++i) {
             if (!sameType(types[i], types[0]))
-                return leaveOut(c, TypesDiffer);
+                return leaveOutNaming(TypesDiffer);
         }
         if (!types.empty() && !sameType(types[0], fieldTypeText) &&
             !sameType(types[0], procedureType(m_style, fieldTypeText)))
-            return leaveOut(c, FieldTypeDiffers);
+            return leaveOutNaming(FieldTypeDiffers);
         const bool fixedLength = !types.empty() &&
                                  sameType(types[0], procedureType(m_style, fieldTypeText)) &&
                                  !sameType(types[0], fieldTypeText);
         const std::string_view type =
             types.empty() || fixedLength ? std::string_view(fieldTypeText) : types[0];
         if (type.empty())
-            return leaveOut(c, NoType);
+            return leaveOutNaming(NoType);
         if (!isOneWordType(type))
-            return leaveOut(c, TypeNotOneWord);
+            return leaveOutNaming(TypeNotOneWord);
         const bool either = holdsEitherKind(m_style, type);
         if (c.letter && c.setter && !either)
-            return leaveOut(c, LetAndSet);
+            return leaveOutNaming(LetAndSet);
         // A type that a Let takes is a value, whatever the style's rule says of its name.
         if (isVba() && c.letter && !either && isObjectType(m_style, type))
             m_out.valueTypes.emplace_back(type);
 
-        Solved solved;
-        TProperty& p = solved.record;
+        TProperty p;
         p.Description = std::string(c.name);
         p.APrefix = std::string(variable.name.substr(0, variable.name.size() - c.name.size()));
         p.AType = collapsedType(type);
@@ -484,14 +505,13 @@ private:
         p.AWrite = writes;
         // Without a setter the test is as the window starts; "Use" stores without one.
         const std::optional<SetterShape>& stores = letter ? letter : setter;
-        p.ATest = stores ? stores->test : writes ? false : startingInputs().ATest;
-        p.DefaultValue = defaultOf(variable);
+        p.ATest = stores ? stores->test : writes ? false : starting().ATest;
+        p.DefaultValue = defaultOf(*declared.typed);
         p.Help = helpOf(c, p);
-        solved.field = found->second;
-        solved.at = c.first->span.begin;
+        m_placed.push_back({found->second, c.first->span.begin});
         m_taken[found->second] = true;
         note(c, p);
-        m_solved.push_back(std::move(solved));
+        m_records.push_back(std::move(p));
     }
 
     // An "Attribute Name.VB_Description = "..."" line below a head, as the editor saves it.
@@ -609,11 +629,8 @@ private:
         // Where the style sets defaults in its initializer, a field has none of its own.
         if (m_style.hasInitializer()) {
             const auto found = m_defaults.find(v.name);
-            if (found != m_defaults.end()) {
-                // A default set in the initializer is a line that only this style writes.
-                ++m_defaultsTaken;
+            if (found != m_defaults.end())
                 return std::string(found->second);
-            }
         } else if (!v.initializer.empty()) {
             return std::string(v.initializer);
         }
@@ -720,27 +737,30 @@ private:
     void addLoneFields()
     {
         m_taken.resize(m_fields.size(), false);
-        m_loneFields = propertyCodeOnly();
+        m_loneFields = m_wantLoneFields && propertyCodeOnly();
         if (!m_loneFields)
             return;
         // Each field of no property, its prefix split after the previous record's.
         std::vector<std::size_t> byField(m_fields.size(), Nowhere);
-        for (std::size_t i = 0; i < m_solved.size(); ++i)
-            byField[m_solved[i].field] = i;
-        std::string previous = startingInputs().APrefix;
-        std::vector<Solved> lone;
+        for (std::size_t i = 0; i < m_placed.size(); ++i)
+            byField[m_placed[i].field] = i;
+        std::string previous = starting().APrefix;
+        m_records.reserve(m_records.size() + m_fields.size());
+        m_placed.reserve(m_placed.size() + m_fields.size());
         // In list order: where the style declares the newest first, from the last declaration.
         const bool reversed = m_style.arrangement.declarationsNewestFirst;
         for (std::size_t k = 0; k < m_fields.size(); ++k) {
             const std::size_t i = reversed ? m_fields.size() - 1 - k : k;
             if (byField[i] != Nowhere) {
-                previous = m_solved[byField[i]].record.APrefix;
+                previous = m_records[byField[i]].APrefix;
                 continue;
             }
             const FieldDeclaration& f = m_fields[i];
             const Variable& v = *f.variable;
             if (f.member->access != Access::Private || f.member->isStatic || v.withEvents ||
-                isUsed(v.name) || isKeyword(m_style.lexicon, v.name))
+                isUsed(v.name) ||
+                (!m_namedByLeftOut.empty() && m_namedByLeftOut.contains(v.name)) ||
+                isKeyword(m_style.lexicon, v.name))
                 continue;
             if (isArray(v)) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
@@ -748,28 +768,24 @@ private:
                 m_taken[i] = true;
                 continue;
             }
-            const std::string type = fieldType(v);
+            const std::string type = fieldType(*f.typed);
             if (type.empty()) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::NoType});
                 m_taken[i] = true;
                 continue;
             }
-            Solved solved;
-            TProperty& p = solved.record;
+            TProperty p;
             const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
             p.APrefix = std::string(v.name.substr(0, prefix));
             p.Description = std::string(v.name.substr(prefix));
             p.AType = collapsedType(type);
-            p.DefaultValue = defaultOf(v);
-            p.ATest = startingInputs().ATest;
-            solved.field = i;
-            solved.at = f.member->span.begin;
+            p.DefaultValue = defaultOf(f.typed == &v ? v : *f.typed);
+            p.ATest = starting().ATest;
+            m_placed.push_back({i, f.member->span.begin});
             m_taken[i] = true;
-            lone.push_back(std::move(solved));
+            m_records.push_back(std::move(p));
         }
-        for (Solved& s : lone)
-            m_solved.push_back(std::move(s));
     }
 
     void use(std::string_view field)
@@ -777,44 +793,69 @@ private:
         if (m_used.emplace(field, true).second)
             m_out.usedFields.push_back(field);
     }
-    bool isUsed(std::string_view field) const { return m_used.contains(field); }
+    bool isUsed(std::string_view field) const { return !m_used.empty() && m_used.contains(field); }
 
     // The records in list order: as the fields are declared; in the default style, whose writer
     // declares the newest first, the reverse of that when the properties' Subs agree with it,
     // else the order of their first Subs with the fields of no Sub after them.
     void order()
     {
-        const auto byField = [](const Solved& a, const Solved& b) { return a.field < b.field; };
+        // The records are sorted by their indices, and each moved once into the list.
+        std::vector<std::size_t> order(m_records.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const auto at = [this](std::size_t i) -> const Placed& { return m_placed[i]; };
+        const auto hasSubs = [&](std::size_t i) {
+            return m_records[i].ARead || m_records[i].AWrite;
+        };
+        const auto byField = [&](std::size_t a, std::size_t b) {
+            return at(a).field < at(b).field;
+        };
         if (m_style.arrangement.declarationsNewestFirst) {
-            std::vector<const Solved*> withSubs;
-            for (const Solved& s : m_solved) {
-                if (s.record.ARead || s.record.AWrite)
-                    withSubs.push_back(&s);
+            std::vector<std::size_t> withSubs;
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (hasSubs(i))
+                    withSubs.push_back(i);
             }
             std::sort(withSubs.begin(), withSubs.end(),
-                      [](const Solved* a, const Solved* b) { return a->at < b->at; });
-            const bool reversed = std::is_sorted(
-                withSubs.begin(), withSubs.end(),
-                [](const Solved* a, const Solved* b) { return a->field > b->field; });
+                      [&](std::size_t a, std::size_t b) { return at(a).at < at(b).at; });
+            const bool reversed =
+                std::is_sorted(withSubs.begin(), withSubs.end(), [&](std::size_t a, std::size_t b) {
+                    return at(a).field > at(b).field;
+                });
+            const auto newestFirst = [&](std::size_t a, std::size_t b) {
+                return at(a).field > at(b).field;
+            };
             if (reversed) {
-                std::sort(m_solved.begin(), m_solved.end(),
-                          [](const Solved& a, const Solved& b) { return a.field > b.field; });
+                if (!std::is_sorted(order.begin(), order.end(), newestFirst))
+                    std::sort(order.begin(), order.end(), newestFirst);
             } else {
-                std::stable_sort(m_solved.begin(), m_solved.end(),
-                                 [](const Solved& a, const Solved& b) {
-                                     const bool aSubs = a.record.ARead || a.record.AWrite;
-                                     const bool bSubs = b.record.ARead || b.record.AWrite;
-                                     if (aSubs != bSubs)
-                                         return aSubs;
-                                     return aSubs ? a.at < b.at : a.field < b.field;
-                                 });
+                std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                    if (hasSubs(a) != hasSubs(b))
+                        return hasSubs(a);
+                    return hasSubs(a) ? at(a).at < at(b).at : byField(a, b);
+                });
             }
-        } else {
-            std::sort(m_solved.begin(), m_solved.end(), byField);
+        } else if (!std::is_sorted(order.begin(), order.end(), byField)) {
+            std::sort(order.begin(), order.end(), byField);
         }
-        m_out.properties.reserve(m_solved.size());
-        for (Solved& s : m_solved)
-            m_out.properties.push_back(std::move(s.record));
+        // The records put in that order where they stand, each cycle of the order moved round
+        // once, and handed over whole.
+        std::vector<bool> done(order.size(), false);
+        for (std::size_t start = 0; start < order.size(); ++start) {
+            if (done[start] || order[start] == start)
+                continue;
+            TProperty held = std::move(m_records[start]);
+            std::size_t k = start;
+            while (order[k] != start) {
+                m_records[k] = std::move(m_records[order[k]]);
+                done[k] = true;
+                k = order[k];
+            }
+            m_records[k] = std::move(held);
+            done[k] = true;
+        }
+        m_out.properties = std::move(m_records);
     }
 
     // The rest of the class, counted.
@@ -910,16 +951,18 @@ private:
     folding::Map<std::size_t> m_fieldIndex;
     folding::Map<std::size_t> m_byName;
     folding::Map<std::string_view> m_defaults;
-    folding::Map<bool> m_used; // the fields that properties use, taken or left out
+    folding::Map<bool> m_used;           // the fields that properties use, taken or left out
+    folding::Map<bool> m_namedByLeftOut; // the fields that a left-out property's bodies name
     std::vector<Candidate> m_candidates;
     std::vector<const Member*> m_otherProcedures;
     std::vector<std::string_view> m_interfaces; // the names that "Implements" gives
     const Member* m_initializer = nullptr;
-    std::vector<Solved> m_solved;
+    std::vector<TProperty> m_records;
+    std::vector<Placed> m_placed;
     std::vector<bool> m_taken;                          // the fields that a record or an entry has
     std::vector<std::unique_ptr<Variable>> m_useFields; // the fields that "Use" declares
+    bool m_wantLoneFields = true;
     bool m_loneFields = false;
-    mutable std::size_t m_defaultsTaken = 0;
     ModuleReading m_out;
 };
 
@@ -995,15 +1038,27 @@ std::vector<FieldDeclaration> moduleFields(const Module& module)
 {
     std::vector<FieldDeclaration> fields;
     const std::string_view globals = module.style->hand.fieldsProcedure;
+    const bool untypedOwn = !module.style->hand.untypedListType.empty();
+    // Each name of a list, and the name after it that gives it its type where the language
+    // gives names without one the type after them; found from the end in one pass.
+    const auto add = [&](const Member& m, const std::vector<Variable>& variables) {
+        const std::size_t first = fields.size();
+        for (const Variable& v : variables)
+            fields.push_back({&m, &v, &v});
+        if (untypedOwn)
+            return;
+        for (std::size_t k = fields.size(); k-- > first + 1;) {
+            if (fields[k - 1].variable->type.empty())
+                fields[k - 1].typed = fields[k].typed;
+        }
+    };
     for (const Member& m : module.members) {
         if (m.kind == MemberKind::Field) {
-            for (const Variable& v : m.variables)
-                fields.push_back({&m, &v});
+            add(m, m.variables);
         } else if (m.kind == MemberKind::Procedure && !globals.empty() &&
                    m.procedure == ProcedureKind::Sub && sameFolded(m.name, globals)) {
             // The default style declares a class's fields in this Sub.
-            for (const Variable& v : m.locals)
-                fields.push_back({&m, &v});
+            add(m, m.locals);
         }
     }
     return fields;
@@ -1018,7 +1073,7 @@ const Member* initializerOf(const Module& module)
     return nullptr;
 }
 
-ModuleReading readProperties(const Module& module)
+ModuleReading readProperties(const Module& module, bool loneFields)
 {
-    return PropertyReader(module).read();
+    return PropertyReader(module, loneFields).read();
 }

@@ -43,7 +43,8 @@ struct ModuleReading
     std::vector<std::string_view> usedFields;
 };
 
-ModuleReading readProperties(const Module& module);
+// Fields read by the field reader make no lone records: loneFields false leaves them out.
+ModuleReading readProperties(const Module& module, bool loneFields = true);
 
 // The module's own fields, in text order: its Field members' names (in the default style also
 // those declared in its Class_Globals Sub), never a procedure's locals.
@@ -51,6 +52,9 @@ struct FieldDeclaration
 {
     const Member* member = nullptr; // the declaration
     const Variable* variable = nullptr;
+    // The name of its list that gives it its type and default: its own, or where the language
+    // gives a list's names the type after them ("Private a, b As Int") the next typed one.
+    const Variable* typed = nullptr;
 };
 std::vector<FieldDeclaration> moduleFields(const Module& module);
 

@@ -2,7 +2,7 @@
 #include "model/reading/codereader.h"
 #include "model/records/propertylist.h"
 #include "model/writing/codetext.h"
-#include "reportlines.h"
+#include "tests/model/reportlines.h"
 #include "tests/support/randompiecelists.h"
 #include "tests/support/recordprinters.h"
 #include "tests/support/testrecords.h"

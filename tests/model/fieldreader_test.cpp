@@ -1,6 +1,6 @@
 #include "model/reading/fieldreader.h"
 #include "model/reading/reportreasons.h"
-#include "reportlines.h"
+#include "tests/model/reportlines.h"
 
 #include <gtest/gtest.h>
 
