@@ -40,8 +40,9 @@ bool ModuleParser::structureIsContainer() const
     const bool hasStructure =
         std::any_of(m_grammar.containers.begin(), m_grammar.containers.end(),
                     [](const ContainerWord& c) { return c.kind == ContainerKind::Structure; });
-    return hasStructure && std::none_of(m_containers.begin(), m_containers.end(),
-                                        [](ContainerKind k) { return k != ContainerKind::Namespace; });
+    return hasStructure &&
+           std::none_of(m_containers.begin(), m_containers.end(),
+                        [](ContainerKind k) { return k != ContainerKind::Namespace; });
 }
 
 ContainerKind ModuleParser::containerOfEnd(const TokenCursor& afterEnd) const

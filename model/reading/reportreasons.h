@@ -38,6 +38,10 @@ inline constexpr std::string_view WriteProcedureMissing =
 inline constexpr std::string_view NoPropertyLine =
     "its _Read or _Write procedure has no Property line";
 inline constexpr std::string_view Conditional = "it stands inside #If";
+inline constexpr std::string_view PropertyTakesParameters = "it takes parameters";
+inline constexpr std::string_view NoBody = "it has no body: it is MustOverride";
+inline constexpr std::string_view AutoFieldDeclared =
+    "the class declares the field that the language makes for its auto-implemented form";
 
 // A declaration or a Property line that could not be read, or a field that cannot be a
 // property's.
@@ -63,5 +67,12 @@ inline constexpr std::string_view StaticProperty = "written back as not Static";
 inline constexpr std::string_view ShortForm = "written back in full, without Use";
 inline constexpr std::string_view AttributeNotKept =
     "an attribute that the code written back leaves out";
+inline constexpr std::string_view SharedProperty = "written back as not Shared";
+inline constexpr std::string_view WithoutModifiers =
+    "written back without its modifiers (Overridable, Overrides...)";
+inline constexpr std::string_view AutoImplemented =
+    "written back in full, with its field, Get and Set";
+inline constexpr std::string_view DocTagsNotKept =
+    "documentation beside its summary, which the code written back leaves out";
 
 } // namespace reportreasons

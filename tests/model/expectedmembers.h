@@ -66,10 +66,10 @@ struct M
 inline const char* kindName(MemberKind kind)
 {
     static const char* const names[] = {
-        "Blank",     "Header",      "Option",     "Directive",  "Field",        "Constant",
-        "Enum",      "UserType",    "Event",      "Implements", "Inherits",     "Create",
-        "Export",    "Declare",     "Attribute",  "DefaultType", "Procedure",   "Property",
-        "Imports",   "Container",   "ContainerEnd", "Interface", "Delegate",    "Unparsed"};
+        "Blank",   "Header",    "Option",       "Directive",   "Field",     "Constant",
+        "Enum",    "UserType",  "Event",        "Implements",  "Inherits",  "Create",
+        "Export",  "Declare",   "Attribute",    "DefaultType", "Procedure", "Property",
+        "Imports", "Container", "ContainerEnd", "Interface",   "Delegate",  "Unparsed"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -184,41 +184,41 @@ inline std::vector<V> expectedOf(const std::vector<Variable>& vs)
 
 inline M expectedOf(const Member& m, std::string_view text)
 {
-        M e;
-        e.kind = m.kind;
-        e.span = m.span.of(text);
-        e.name = m.name;
-        e.comments = m.comments.of(text);
-        e.trailing = m.trailingComment.of(text);
-        e.access = m.access;
-        e.isStatic = m.isStatic;
-        e.inConditional = m.inConditional;
-        e.variables = expectedOf(m.variables);
-        e.procedure = m.procedure;
-        e.parameters = expectedOf(m.parameters);
-        e.returnType = m.returnType;
-        e.head = m.head.of(text);
-        for (const Statement& s : m.body)
-            e.body.emplace_back(s.span.of(text));
-        e.locals = expectedOf(m.locals);
-        e.end = m.end.of(text);
-        e.readOnly = m.readOnly;
-        e.writeOnly = m.writeOnly;
-        for (const std::string_view s : m.synonyms)
-            e.synonyms.emplace_back(s);
-        e.type = m.type;
-        e.useField = m.useField;
-        e.optional = m.optional;
-        e.reason = m.reason;
-        for (const std::string_view s : m.modifiers)
-            e.modifiers.emplace_back(s);
-        e.attributes = m.attributes.of(text);
-        e.implementsClause = m.implementsClause;
-        e.handlesClause = m.handlesClause;
-        e.container = m.container;
-        for (const Member& a : m.accessors)
-            e.accessors.push_back(expectedOf(a, text));
-        return e;
+    M e;
+    e.kind = m.kind;
+    e.span = m.span.of(text);
+    e.name = m.name;
+    e.comments = m.comments.of(text);
+    e.trailing = m.trailingComment.of(text);
+    e.access = m.access;
+    e.isStatic = m.isStatic;
+    e.inConditional = m.inConditional;
+    e.variables = expectedOf(m.variables);
+    e.procedure = m.procedure;
+    e.parameters = expectedOf(m.parameters);
+    e.returnType = m.returnType;
+    e.head = m.head.of(text);
+    for (const Statement& s : m.body)
+        e.body.emplace_back(s.span.of(text));
+    e.locals = expectedOf(m.locals);
+    e.end = m.end.of(text);
+    e.readOnly = m.readOnly;
+    e.writeOnly = m.writeOnly;
+    for (const std::string_view s : m.synonyms)
+        e.synonyms.emplace_back(s);
+    e.type = m.type;
+    e.useField = m.useField;
+    e.optional = m.optional;
+    e.reason = m.reason;
+    for (const std::string_view s : m.modifiers)
+        e.modifiers.emplace_back(s);
+    e.attributes = m.attributes.of(text);
+    e.implementsClause = m.implementsClause;
+    e.handlesClause = m.handlesClause;
+    e.container = m.container;
+    for (const Member& a : m.accessors)
+        e.accessors.push_back(expectedOf(a, text));
+    return e;
 }
 
 inline std::vector<M> membersOf(const Module& module)

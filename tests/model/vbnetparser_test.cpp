@@ -57,53 +57,52 @@ std::string reason(std::string_view r)
 INSTANTIATE_TEST_SUITE_P(
     Frame, ParseVbNet,
     testing::Values(
-        VbNetCase{"options_imports_and_a_namespace",
-                  "Option Strict On\r\n"
-                  "Imports System.Text\r\n"
-                  "Imports Gen = System.Collections.Generic\r\n"
-                  "Imports <xmlns:a=\"urn:a\">\r\n"
-                  "\r\n"
-                  "Namespace Shop.Models\r\n"
-                  "End Namespace\r\n",
-                  {{K::Option, "Option Strict On\r\n", "Strict"},
-                   {K::Imports, "Imports System.Text\r\n", "System.Text"},
-                   {K::Imports, "Imports Gen = System.Collections.Generic\r\n",
-                    "System.Collections.Generic"},
-                   {K::Imports, "Imports <xmlns:a=\"urn:a\">\r\n"},
-                   {K::Blank, "\r\n"},
-                   {.kind = K::Container,
-                    .span = "Namespace Shop.Models\r\n",
-                    .name = "Shop.Models",
-                    .container = C::Namespace},
-                   {.kind = K::ContainerEnd,
-                    .span = "End Namespace\r\n",
-                    .container = C::Namespace}}},
+        VbNetCase{
+            "options_imports_and_a_namespace",
+            "Option Strict On\r\n"
+            "Imports System.Text\r\n"
+            "Imports Gen = System.Collections.Generic\r\n"
+            "Imports <xmlns:a=\"urn:a\">\r\n"
+            "\r\n"
+            "Namespace Shop.Models\r\n"
+            "End Namespace\r\n",
+            {{K::Option, "Option Strict On\r\n", "Strict"},
+             {K::Imports, "Imports System.Text\r\n", "System.Text"},
+             {K::Imports, "Imports Gen = System.Collections.Generic\r\n",
+              "System.Collections.Generic"},
+             {K::Imports, "Imports <xmlns:a=\"urn:a\">\r\n"},
+             {K::Blank, "\r\n"},
+             {.kind = K::Container,
+              .span = "Namespace Shop.Models\r\n",
+              .name = "Shop.Models",
+              .container = C::Namespace},
+             {.kind = K::ContainerEnd, .span = "End Namespace\r\n", .container = C::Namespace}}},
         // The attributes' lines go on to the head they stand above, its doc comment above them.
-        VbNetCase{"a_class_with_its_doc_comment_attributes_inherits_and_implements",
-                  "''' <summary>\n"
-                  "''' A customer.\n"
-                  "''' </summary>\n"
-                  "<Serializable>\n"
-                  "<DebuggerDisplay(\"Name = {Name}\")>\n"
-                  "Partial Public NotInheritable Class Customer(Of T)\n"
-                  "    Inherits EntityBase\n"
-                  "    Implements INotifyPropertyChanged, IComparable(Of Customer)\n"
-                  "End Class\n",
-                  {{.kind = K::Container,
-                    .span = "''' <summary>\n''' A customer.\n''' </summary>\n<Serializable>\n"
-                            "<DebuggerDisplay(\"Name = {Name}\")>\n"
-                            "Partial Public NotInheritable Class Customer(Of T)\n",
-                    .name = "Customer",
-                    .comments = "''' <summary>\n''' A customer.\n''' </summary>",
-                    .access = Access::Public,
-                    .modifiers = {"Partial", "NotInheritable"},
-                    .attributes = "<Serializable>\n<DebuggerDisplay(\"Name = {Name}\")>",
-                    .container = C::Class},
-                   {K::Inherits, "    Inherits EntityBase\n", "EntityBase"},
-                   {K::Implements,
-                    "    Implements INotifyPropertyChanged, IComparable(Of Customer)\n",
-                    "INotifyPropertyChanged"},
-                   {.kind = K::ContainerEnd, .span = "End Class\n", .container = C::Class}}},
+        VbNetCase{
+            "a_class_with_its_doc_comment_attributes_inherits_and_implements",
+            "''' <summary>\n"
+            "''' A customer.\n"
+            "''' </summary>\n"
+            "<Serializable>\n"
+            "<DebuggerDisplay(\"Name = {Name}\")>\n"
+            "Partial Public NotInheritable Class Customer(Of T)\n"
+            "    Inherits EntityBase\n"
+            "    Implements INotifyPropertyChanged, IComparable(Of Customer)\n"
+            "End Class\n",
+            {{.kind = K::Container,
+              .span = "''' <summary>\n''' A customer.\n''' </summary>\n<Serializable>\n"
+                      "<DebuggerDisplay(\"Name = {Name}\")>\n"
+                      "Partial Public NotInheritable Class Customer(Of T)\n",
+              .name = "Customer",
+              .comments = "''' <summary>\n''' A customer.\n''' </summary>",
+              .access = Access::Public,
+              .modifiers = {"Partial", "NotInheritable"},
+              .attributes = "<Serializable>\n<DebuggerDisplay(\"Name = {Name}\")>",
+              .container = C::Class},
+             {K::Inherits, "    Inherits EntityBase\n", "EntityBase"},
+             {K::Implements, "    Implements INotifyPropertyChanged, IComparable(Of Customer)\n",
+              "INotifyPropertyChanged"},
+             {.kind = K::ContainerEnd, .span = "End Class\n", .container = C::Class}}},
         // A Structure outside a class holds the module's members; an Interface its own.
         VbNetCase{"a_module_a_structure_and_an_interface",
                   "Public Module Program\n"
@@ -144,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .access = Access::Public,
                     .variables = {{"Y", "Integer"}},
                     .type = "Integer"},
-                   {.kind = K::ContainerEnd,
-                    .span = "End Structure\n",
-                    .container = C::Structure},
+                   {.kind = K::ContainerEnd, .span = "End Structure\n", .container = C::Structure},
                    {.kind = K::Interface,
                     .span = "Public Interface IShape(Of T)\n    ReadOnly Property Area As Double\n"
                             "    Sub Draw()\nEnd Interface\n",
@@ -364,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Public Overrides Function ToString() As String Implements IFormattable.ToString\n"
             "    Return _name\n"
             "End Function\n"
-            "Public Shared Async Function LoadAsync(Of T)(<Out> ByRef id As Integer) As Task(Of T)\n"
+            "Public Shared Async Function LoadAsync(Of T)(<Out> ByRef id As Integer) As Task(Of "
+            "T)\n"
             "End Function\n"
             "Public Shared Operator +(a As Money, b As Money) As Money\n"
             "    Return a\n"
@@ -442,44 +440,44 @@ INSTANTIATE_TEST_SUITE_P(
               .access = Access::Public,
               .head = "Public MustOverride Sub Render()",
               .modifiers = {"MustOverride"}}}},
-        VbNetCase{"lambdas_and_with_blocks_inside_a_body",
-                  "Sub Start()\n"
-                  "    AddHandler _timer.Tick, Sub(s, e)\n"
-                  "                                _count += 1\n"
-                  "                            End Sub\n"
-                  "    Dim twice = Function(x As Integer) As Integer\n"
-                  "                    Return x * 2\n"
-                  "                End Function\n"
-                  "    _items.ForEach(Sub(item) Console.WriteLine(item))\n"
-                  "    _items.ForEach(Sub(item)\n"
-                  "                       Console.WriteLine(item)\n"
-                  "                   End Sub)\n"
-                  "    With _items\n"
-                  "        .Add(\"a\")\n"
-                  "    End With\n"
-                  "End Sub\n",
-                  {{.kind = K::Procedure,
-                    .span = "Sub Start()\n    AddHandler _timer.Tick, Sub(s, e)\n"
-                            "                                _count += 1\n"
-                            "                            End Sub\n"
-                            "    Dim twice = Function(x As Integer) As Integer\n"
-                            "                    Return x * 2\n"
-                            "                End Function\n"
-                            "    _items.ForEach(Sub(item) Console.WriteLine(item))\n"
-                            "    _items.ForEach(Sub(item)\n"
-                            "                       Console.WriteLine(item)\n"
-                            "                   End Sub)\n"
-                            "    With _items\n        .Add(\"a\")\n    End With\nEnd Sub\n",
-                    .name = "Start",
-                    .head = "Sub Start()",
-                    .body = {"AddHandler _timer.Tick, Sub(s, e)", "_count += 1", "End Sub",
-                             "Dim twice = Function(x As Integer) As Integer", "Return x * 2",
-                             "End Function", "_items.ForEach(Sub(item) Console.WriteLine(item))",
-                             "_items.ForEach(Sub(item)", "Console.WriteLine(item)", "End Sub)",
-                             "With _items", ".Add(\"a\")", "End With"},
-                    .locals = {{.name = "twice",
-                                .initializer = "Function(x As Integer) As Integer"}},
-                    .end = "End Sub"}}},
+        VbNetCase{
+            "lambdas_and_with_blocks_inside_a_body",
+            "Sub Start()\n"
+            "    AddHandler _timer.Tick, Sub(s, e)\n"
+            "                                _count += 1\n"
+            "                            End Sub\n"
+            "    Dim twice = Function(x As Integer) As Integer\n"
+            "                    Return x * 2\n"
+            "                End Function\n"
+            "    _items.ForEach(Sub(item) Console.WriteLine(item))\n"
+            "    _items.ForEach(Sub(item)\n"
+            "                       Console.WriteLine(item)\n"
+            "                   End Sub)\n"
+            "    With _items\n"
+            "        .Add(\"a\")\n"
+            "    End With\n"
+            "End Sub\n",
+            {{.kind = K::Procedure,
+              .span = "Sub Start()\n    AddHandler _timer.Tick, Sub(s, e)\n"
+                      "                                _count += 1\n"
+                      "                            End Sub\n"
+                      "    Dim twice = Function(x As Integer) As Integer\n"
+                      "                    Return x * 2\n"
+                      "                End Function\n"
+                      "    _items.ForEach(Sub(item) Console.WriteLine(item))\n"
+                      "    _items.ForEach(Sub(item)\n"
+                      "                       Console.WriteLine(item)\n"
+                      "                   End Sub)\n"
+                      "    With _items\n        .Add(\"a\")\n    End With\nEnd Sub\n",
+              .name = "Start",
+              .head = "Sub Start()",
+              .body = {"AddHandler _timer.Tick, Sub(s, e)", "_count += 1", "End Sub",
+                       "Dim twice = Function(x As Integer) As Integer", "Return x * 2",
+                       "End Function", "_items.ForEach(Sub(item) Console.WriteLine(item))",
+                       "_items.ForEach(Sub(item)", "Console.WriteLine(item)", "End Sub)",
+                       "With _items", ".Add(\"a\")", "End With"},
+              .locals = {{.name = "twice", .initializer = "Function(x As Integer) As Integer"}},
+              .end = "End Sub"}}},
         VbNetCase{"a_lambda_in_a_fields_initializer",
                   "Private ReadOnly _f As Func(Of Integer) = Function()\n"
                   "                                              Return 2\n"
@@ -784,9 +782,10 @@ INSTANTIATE_TEST_SUITE_P(
                     .span = "Private _names As String() = {\"a\", ' first\n"
                             "                              \"b\"}\n",
                     .access = Access::Private,
-                    .variables = {{"_names", "String()", "", "{\"a\", ' first\n"
-                                                             "                              "
-                                                             "\"b\"}"}}},
+                    .variables = {{"_names", "String()", "",
+                                   "{\"a\", ' first\n"
+                                   "                              "
+                                   "\"b\"}"}}},
                    {.kind = K::Procedure,
                     .span = "Public Function Sum(a As Integer,\n"
                             "                    b As Integer) As Integer\n"
