@@ -33,8 +33,9 @@ public:
     }
     bool mark(std::string_view m)
     {
-        return take(
-            [&](const Token& t) { return t.kind == TokenKind::Punctuation && t.text(m_text) == m; });
+        return take([&](const Token& t) {
+            return t.kind == TokenKind::Punctuation && t.text(m_text) == m;
+        });
     }
     // "(" and ")" with nothing between, one token or two.
     bool emptyBrackets()
@@ -125,8 +126,8 @@ bool isChangeNotice(const Module& module, const Statement& statement, std::strin
     if (code.word("RaiseEvent")) {
         return code.word("PropertyChanged") && code.mark("(") && code.word("Me") &&
                code.mark(",") && code.word("New") && code.qualified("PropertyChangedEventArgs") &&
-               code.mark("(") && nameArgument(code, property) && code.mark(")") &&
-               code.mark(")") && code.atEnd();
+               code.mark("(") && nameArgument(code, property) && code.mark(")") && code.mark(")") &&
+               code.atEnd();
     }
     code.me();
     if (!code.word("OnPropertyChanged"))
@@ -165,8 +166,7 @@ bool isNotificationMember(const Module& module, const Member& member)
     case MemberKind::Implements: {
         // The interface alone: a list of interfaces is the class's own statement.
         Code code(module, member.firstToken, member.endToken);
-        return code.word("Implements") && code.qualified("INotifyPropertyChanged") &&
-               code.atEnd();
+        return code.word("Implements") && code.qualified("INotifyPropertyChanged") && code.atEnd();
     }
     case MemberKind::Event:
         return sameFolded(member.name, "PropertyChanged") &&

@@ -241,6 +241,19 @@ private:
         for (const FieldDeclaration& f : m_fields)
             addName(f.variable->name);
         m_out.found = m_candidates.size();
+        // "Property Name As T" on its own line is a Gambas Property line too: where the class has
+        // Gambas's Name_Read or Name_Write, VB.NET finds no property in it.
+        if (isVbNet()) {
+            folding::Map<bool> procedures;
+            for (const Member* m : m_otherProcedures)
+                procedures.emplace(m->name, true);
+            for (const Candidate& c : m_candidates) {
+                const std::string name(c.name);
+                if (c.property && c.property->head.empty() && !procedures.empty() &&
+                    (procedures.contains(name + "_Read") || procedures.contains(name + "_Write")))
+                    --m_out.found;
+            }
+        }
     }
 
     void addName(std::string_view name)

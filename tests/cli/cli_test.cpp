@@ -777,6 +777,41 @@ void CliTest::codeReading_data()
     QTest::newRow("--strict with nothing skipped")
         << QStringList{"--from-code", "--strict"} << SizeCode << crlf(SizeCode) << QByteArray()
         << 0;
+    // VB.NET's blocks tell its style; its code reads back whole, and goes to the other styles
+    // and comes from them.
+    QTest::newRow("VB.NET code back as VB.NET code")
+        << QStringList{"--from-code", "--strict"} << SizeVbNetCode << SizeVbNetCode << QByteArray()
+        << 0;
+    QTest::newRow("VB.NET code to VBA code") << QStringList{"--from-code", "--style", "vba"}
+                                             << SizeVbNetCode << SizeVbaCode << QByteArray() << 0;
+    QTest::newRow("Gambas code to VB.NET code")
+        << QStringList{"--from-code", "--style", "vbnet"} << SizeGambasCode << SizeVbNetCode
+        << QByteArray() << 0;
+    // Inside its class, the frame read quietly; what the records do not keep is noted.
+    QTest::newRow("a VB.NET class with an auto-implemented property")
+        << QStringList{"--from-code", "--to-json", "--strict"}
+        << QByteArray("Option Strict On\r\n"
+                      "Public Class Box\r\n"
+                      "    Public Property Size As Long = 1\r\n"
+                      "End Class\r\n")
+        << QByteArray("[\n"
+                      "    {\n"
+                      "        \"name\": \"Size\",\n"
+                      "        \"type\": \"Long\",\n"
+                      "        \"default\": \"1\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [],\n"
+                      "        \"prefix\": \"_\",\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
+                      "    }\n"
+                      "]\n")
+        << QByteArray(
+               "<stdin>:3: property Size read: written back in full, with its field, Get and "
+               "Set\n"
+               "<stdin>: also in the class: 1 other statement\n")
+        << 0;
 }
 
 void CliTest::usage_data()

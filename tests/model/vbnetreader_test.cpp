@@ -99,13 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 {"Gets", "the name."},
                 true},
-        DocCase{"quotes_and_apostrophes", "''' <summary>&quot;it&apos;s&quot;</summary>", true,
-                {"\"it's\""}, false},
-        DocCase{"plain_text_without_a_summary", "''' Just a note\n''' and more", true,
-                {"Just a note", "and more"}, false},
-        DocCase{"tags_without_a_summary", "''' <remarks>x</remarks>", true, {}, true},
-        DocCase{"a_plain_comment_is_none", "''' <summary>\n' plain\n''' </summary>", false, {},
+        DocCase{"quotes_and_apostrophes",
+                "''' <summary>&quot;it&apos;s&quot;</summary>",
+                true,
+                {"\"it's\""},
                 false},
+        DocCase{"plain_text_without_a_summary",
+                "''' Just a note\n''' and more",
+                true,
+                {"Just a note", "and more"},
+                false},
+        DocCase{"tags_without_a_summary", "''' <remarks>x</remarks>", true, {}, true},
+        DocCase{
+            "a_plain_comment_is_none", "''' <summary>\n' plain\n''' </summary>", false, {}, false},
         DocCase{"no_comment", "", false, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,15 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"string", "OnPropertyChanged(\"Name\")", true},
         NoticeCase{"string_in_another_case", "OnPropertyChanged(\"name\")", false},
         NoticeCase{"the_callers_name", "OnPropertyChanged()", true},
-        NoticeCase{"raised", "RaiseEvent PropertyChanged(Me, New PropertyChangedEventArgs(\"Name\"))",
-                   true},
+        NoticeCase{"raised",
+                   "RaiseEvent PropertyChanged(Me, New PropertyChangedEventArgs(\"Name\"))", true},
         NoticeCase{"raised_with_the_namespace",
                    "RaiseEvent PropertyChanged(Me, New "
                    "System.ComponentModel.PropertyChangedEventArgs(NameOf(Name)))",
                    true},
         NoticeCase{"another_property", "OnPropertyChanged(NameOf(Title))", false},
-        NoticeCase{"another_event", "RaiseEvent Changed(Me, New PropertyChangedEventArgs(\"Name\"))",
-                   false},
+        NoticeCase{"another_event",
+                   "RaiseEvent Changed(Me, New PropertyChangedEventArgs(\"Name\"))", false},
         NoticeCase{"more_arguments", "OnPropertyChanged(NameOf(Name), True)", false},
         NoticeCase{"another_call", "Refresh(NameOf(Name))", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -162,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VbNetTypeNames, AreTheLanguagesTypes)
 {
     for (const char* type :
-         {"Integer", "System.Guid", "[Date]", "List(Of String)", "System.Collections.Generic.List(Of String)",
-          "Dictionary(Of String, List(Of Integer))", "Integer?", "String()", "Byte(,)",
-          "Integer?()", "String * 8", "string*3", "é", "_Kind"})
+         {"Integer", "System.Guid", "[Date]", "List(Of String)",
+          "System.Collections.Generic.List(Of String)", "Dictionary(Of String, List(Of Integer))",
+          "Integer?", "String()", "Byte(,)", "Integer?()", "String * 8", "string*3", "é", "_Kind"})
         EXPECT_TRUE(isVbNetTypeName(type)) << type;
     for (const char* type : {"", "_", "List(Of String", "List(String)", "Endx(ByVal value As",
                              "A B", "Integer()?x", "1st", "List(Of)", "x.", "[]"})
@@ -304,18 +310,19 @@ INSTANTIATE_TEST_SUITE_P(
             {"31: property D left out: its setter does more than store the value"}},
         // An auto-implemented property is read as a property over the field that the language
         // makes for it; the code written back has them both.
-        VbNetReadCase{"auto_implemented_properties",
-                      CodeStyleId::VbNet,
-                      "' the title\n"
-                      "Public Property Title As String = \"Untitled\"\n"
-                      "Public ReadOnly Property Tags As New List(Of String)\n"
-                      "Public Property Count As Integer\n",
-                      {vb("Title", "String", "\"Untitled\"", {" the title"}, true, true, true),
-                       vb("Tags", "List(Of String)", "New List(Of String)", {}, true, false, true),
-                       vb("Count", "Integer", "", {}, true, true, true)},
-                      {"2: property Title read: written back in full, with its field, Get and Set",
-                       "3: property Tags read: written back in full, with its field, Get and Set",
-                       "4: property Count read: written back in full, with its field, Get and Set"}},
+        VbNetReadCase{
+            "auto_implemented_properties",
+            CodeStyleId::VbNet,
+            "' the title\n"
+            "Public Property Title As String = \"Untitled\"\n"
+            "Public ReadOnly Property Tags As New List(Of String)\n"
+            "Public Property Count As Integer\n",
+            {vb("Title", "String", "\"Untitled\"", {" the title"}, true, true, true),
+             vb("Tags", "List(Of String)", "New List(Of String)", {}, true, false, true),
+             vb("Count", "Integer", "", {}, true, true, true)},
+            {"2: property Title read: written back in full, with its field, Get and Set",
+             "3: property Tags read: written back in full, with its field, Get and Set",
+             "4: property Count read: written back in full, with its field, Get and Set"}},
         // What the records do not keep is noted; what they cannot hold is left out.
         VbNetReadCase{
             "notes_and_properties_left_out",
@@ -406,6 +413,64 @@ TEST(VbNetReading, TakesTheClasssEnumsForValues)
     EXPECT_EQ(reading.valueTypes, std::vector<std::string>{"Kind"});
 }
 
+struct StyleCase
+{
+    const char* name;
+    CodeStyleId inUse;
+    std::string text;
+    CodeStyleId readAs;
+};
+
+void PrintTo(const StyleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class VbNetStyle : public testing::TestWithParam<StyleCase>
+{
+};
+
+TEST_P(VbNetStyle, IsToldByTheText)
+{
+    const StyleCase& c = GetParam();
+    EXPECT_EQ(readCodeText(c.text, c.inUse).style, c.readAs);
+}
+
+const std::string gambasProperty = "Property Size As Long\n"
+                                   "Private $Size As Long\n"
+                                   "Private Function Size_Read() As Long\n"
+                                   "  Return $Size\n"
+                                   "End\n";
+const std::string vbaProperty = "Private m_Size As Long\n"
+                                "Public Property Get Size() As Long\n"
+                                "    Size = m_Size\n"
+                                "End Property\n";
+const std::string autoProperty = "Public Property Size As Long\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, VbNetStyle,
+    testing::Values(
+        // VB.NET's frame and blocks tell it as a header does.
+        StyleCase{"end_class_while_vba_is_in_use", CodeStyleId::Vba,
+                  "Class A\n" + autoProperty + "End Class\n", CodeStyleId::VbNet},
+        StyleCase{"imports_while_gambas_is_in_use", CodeStyleId::Gambas,
+                  "Imports System\n" + autoProperty, CodeStyleId::VbNet},
+        StyleCase{"end_get_in_the_default_style", CodeStyleId::SubGetSet,
+                  "Private _n As Long\nProperty N As Long\n Get\n  Return _n\n End Get\n"
+                  "End Property\n",
+                  CodeStyleId::VbNet},
+        // A Property line alone is either language's: the one in use, else the one that takes
+        // it; Gambas's accessors make it Gambas's.
+        StyleCase{"a_property_line_while_the_default_is_in_use", CodeStyleId::SubGetSet,
+                  autoProperty, CodeStyleId::VbNet},
+        StyleCase{"a_property_line_while_gambas_is_in_use", CodeStyleId::Gambas, autoProperty,
+                  CodeStyleId::Gambas},
+        StyleCase{"gambas_code_while_vbnet_is_in_use", CodeStyleId::VbNet, gambasProperty,
+                  CodeStyleId::Gambas},
+        StyleCase{"vba_code_while_vbnet_is_in_use", CodeStyleId::VbNet, vbaProperty,
+                  CodeStyleId::Vba}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Random tables of VB.NET's types, notification and help lines with markup: the writer's code
 // reads back into the same records, in a class or not, and writes the same code again.
 class RandomVbNetTables
@@ -429,7 +494,12 @@ public:
             "Byte()",
             "DayOfWeek"};
         static const std::vector<std::string> defaults = {
-            "", "", "0", "\"a & b\"", "Nothing", "#1/2/2003#",
+            "",
+            "",
+            "0",
+            "\"a & b\"",
+            "Nothing",
+            "#1/2/2003#",
             "New System.Collections.Generic.List(Of String)()"};
         static const std::vector<std::string> prefixes = {"_", "m_", "p"};
         static const std::vector<std::string> helpLines = {
@@ -517,8 +587,8 @@ public:
     {
         static const std::vector<std::string> types = {
             "Integer", "String", "Date", "Boolean", "Object", "List(Of String)", "Integer?"};
-        static const std::vector<std::string> helps = {"how many", "the <b> & c", "",
-                                                       " a note", "what it holds"};
+        static const std::vector<std::string> helps = {"how many", "the <b> & c", "", " a note",
+                                                       "what it holds"};
         std::vector<TProperty> records(static_cast<std::size_t>(1 + pick(5)));
         for (std::size_t i = 0; i < records.size(); ++i) {
             TProperty& p = records[i];
@@ -598,10 +668,7 @@ private:
                           " read: " + reason);
     }
 
-    std::string value(const TProperty& p) const
-    {
-        return p.DefaultValue;
-    }
+    std::string value(const TProperty& p) const { return p.DefaultValue; }
 
     void declaration(const TProperty& p)
     {
@@ -624,7 +691,10 @@ private:
             for (const std::string& h : p.Help) {
                 std::string escaped;
                 for (const char c : h)
-                    escaped += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+                    escaped += c == '<'   ? "&lt;"
+                               : c == '>' ? "&gt;"
+                               : c == '&' ? "&amp;"
+                                          : std::string(1, c);
                 line(spaces(0) + "'''" + (escaped.empty() ? "" : " " + escaped));
             }
             line(spaces(0) + "''' </summary>");
@@ -665,9 +735,9 @@ private:
 
     void getter(const TProperty& p)
     {
-        const std::string gives = pick(3) ? keyword("Return") + spaces(1) + fieldName(p)
-                                          : p.Description + spaces(0) + "=" + spaces(0) +
-                                                fieldName(p);
+        const std::string gives = pick(3)
+                                      ? keyword("Return") + spaces(1) + fieldName(p)
+                                      : p.Description + spaces(0) + "=" + spaces(0) + fieldName(p);
         if (pick(4) == 0) {
             line(spaces(1) + keyword("Get") + " : " + gives + " : " + keyword("End") + " " +
                  keyword("Get"));
@@ -714,12 +784,11 @@ private:
         } else {
             const bool plain = p.AType == "Integer" || p.AType == "String" || p.AType == "Date" ||
                                p.AType == "Boolean";
-            const std::string test =
-                plain ? field(p) + spaces(0) + "<>" + spaces(0) + value
-                : p.AType == "List(Of String)" && pick(2)
-                    ? field(p) + " " + keyword("IsNot") + " " + value
-                    : keyword("Not") + " " + keyword("Object") + ".Equals(" + field(p) + ", " +
-                          value + ")";
+            const std::string test = plain ? field(p) + spaces(0) + "<>" + spaces(0) + value
+                                     : p.AType == "List(Of String)" && pick(2)
+                                         ? field(p) + " " + keyword("IsNot") + " " + value
+                                         : keyword("Not") + " " + keyword("Object") + ".Equals(" +
+                                               field(p) + ", " + value + ")";
             line(spaces(1) + keyword("If") + spaces(1) + test + spaces(1) + keyword("Then"));
             line(store);
             if (!notice.empty())
