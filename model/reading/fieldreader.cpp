@@ -186,6 +186,10 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::NoType);
                 continue;
             }
+            if (!isTypeName(type)) {
+                report(m, v, ReportKind::NotRead, reportreasons::TypeNotOneWord);
+                continue;
+            }
             if (!m_privateTypes.empty() && m_privateTypes.contains(type)) {
                 report(m, v, ReportKind::NotRead, reportreasons::PrivateUserType);
                 continue;
@@ -214,7 +218,9 @@ private:
             p.DefaultValue = defaultOf(v, *typed);
             p.ARead = true;
             p.AWrite = true;
-            p.ATest = m_inputs.test;
+            // Where the style writes no change test for the type (a VBA Variant), the code shows
+            // none, and the record says so.
+            p.ATest = m_inputs.test && showsChangeTest(m_style, p.AType);
             const bool ownHelp = !help.empty() && help.size() <= m_helpCopiesLeft;
             if (ownHelp)
                 m_helpCopiesLeft -= help.size();

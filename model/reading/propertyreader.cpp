@@ -488,7 +488,7 @@ private:
             types.empty() || fixedLength ? std::string_view(fieldTypeText) : types[0];
         if (type.empty())
             return leaveOutNaming(NoType);
-        if (!isOneWordType(type))
+        if (!isTypeName(type))
             return leaveOutNaming(TypeNotOneWord);
         const bool either = holdsEitherKind(m_style, type);
         if (c.letter && c.setter && !either)
@@ -608,21 +608,6 @@ private:
     static bool isArray(const Variable& v) { return isArrayField(v); }
 
     std::string fieldType(const Variable& v) const { return fieldTypeOf(v, m_style); }
-
-    static bool isOneWordType(std::string_view type)
-    {
-        // "String * 8", "Panel[]", "Excel.Range": one word with its length, brackets or
-        // library.
-        for (const char c : type) {
-            if (isSpace(c) || c == '*' || c == '[' || c == ']' || c == '.')
-                continue;
-            const auto b = static_cast<unsigned char>(c);
-            if (!(b >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                  (c >= '0' && c <= '9') || c == '_' || c == '$'))
-                return false;
-        }
-        return true;
-    }
 
     std::string defaultOf(const Variable& v) const
     {
@@ -999,6 +984,40 @@ std::string collapsedType(std::string_view type)
         out += c;
     }
     return out;
+}
+
+bool isTypeName(std::string_view type)
+{
+    // A name, "Excel.Range", "Panel[]", or a fixed length: "String * 8".
+    std::size_t i = 0;
+    const auto name = [&] {
+        const std::size_t start = i;
+        while (i < type.size() && isNameByte(static_cast<unsigned char>(type[i])))
+            ++i;
+        return i > start;
+    };
+    const auto spaces = [&] {
+        while (i < type.size() && isSpace(type[i]))
+            ++i;
+    };
+    if (!name())
+        return false;
+    while (i < type.size() && type[i] == '.') {
+        ++i;
+        if (!name())
+            return false;
+    }
+    while (type.substr(i).starts_with("[]"))
+        i += 2;
+    spaces();
+    if (i < type.size() && type[i] == '*') {
+        ++i;
+        spaces();
+        if (!name())
+            return false;
+        spaces();
+    }
+    return i == type.size();
 }
 
 bool isArrayField(const Variable& v)
