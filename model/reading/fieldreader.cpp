@@ -6,6 +6,7 @@
 #include "model/reading/moduletext.h"
 #include "model/reading/propertyreader.h"
 #include "model/reading/reportreasons.h"
+#include "model/reading/typenames.h"
 #include "model/text/folding.h"
 
 #include <algorithm>
@@ -186,6 +187,11 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::NoType);
                 continue;
             }
+            // VB.NET's types hold their type arguments: "List(Of String)".
+            if (m_style.id == CodeStyleId::VbNet ? !isVbNetTypeName(type) : !isTypeName(type)) {
+                report(m, v, ReportKind::NotRead, reportreasons::TypeNotOneWord);
+                continue;
+            }
             if (!m_privateTypes.empty() && m_privateTypes.contains(type)) {
                 report(m, v, ReportKind::NotRead, reportreasons::PrivateUserType);
                 continue;
@@ -214,7 +220,9 @@ private:
             p.DefaultValue = defaultOf(v, *typed);
             p.ARead = true;
             p.AWrite = true;
-            p.ATest = m_inputs.test;
+            // Where the style writes no change test for the type (a VBA Variant), the code shows
+            // none, and the record says so.
+            p.ATest = m_inputs.test && showsChangeTest(m_style, p.AType);
             const bool ownHelp = !help.empty() && help.size() <= m_helpCopiesLeft;
             if (ownHelp)
                 m_helpCopiesLeft -= help.size();

@@ -1,6 +1,7 @@
 #include "model/reading/moduletext.h"
 
 #include "model/reading/headerstyle.h"
+#include "model/text/codelines.h"
 #include "model/text/folding.h"
 #include "model/text/windows1252.h"
 
@@ -19,13 +20,18 @@ constexpr std::size_t StyleCount = static_cast<std::size_t>(CodeStyleId::VbNet) 
 
 std::size_t lineCount(const Module& module)
 {
-    std::size_t lines = 0;
-    for (const Token& t : module.tokens) {
-        if (t.kind == TokenKind::LineBreak)
+    // The line the last token starts on: a line break ends its line, and a comment or a
+    // continuation that goes on over a line break holds it.
+    if (module.tokens.empty())
+        return 0;
+    const Token& last = module.tokens.back();
+    std::size_t lines = last.line;
+    for (std::size_t at = last.begin; at < last.end; ++at) {
+        const std::size_t breakSize = lineBreakAt(module.text.substr(at, last.end - at));
+        if (breakSize > 0 && at + breakSize < last.end)
             ++lines;
+        at += breakSize > 0 ? breakSize - 1 : 0;
     }
-    if (!module.tokens.empty() && module.tokens.back().kind != TokenKind::LineBreak)
-        ++lines;
     return lines;
 }
 

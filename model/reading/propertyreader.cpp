@@ -527,7 +527,7 @@ private:
             types.empty() || fixedLength ? std::string_view(fieldTypeText) : types[0];
         if (type.empty())
             return leaveOutNaming(NoType);
-        if (!isOneWordType(type))
+        if (!isRecordType(type))
             return leaveOutNaming(TypeNotOneWord);
         const bool either = holdsEitherKind(m_style, type);
         if (c.letter && c.setter && !either)
@@ -600,7 +600,7 @@ private:
             return leaveOut(c, NoType);
         if (isArray(variable))
             return leaveOut(c, FieldIsArray);
-        if (!isOneWordType(type))
+        if (!isRecordType(type))
             return leaveOut(c, TypeNotOneWord);
         TProperty p;
         p.Description = std::string(c.name);
@@ -763,23 +763,11 @@ private:
 
     std::string fieldType(const Variable& v) const { return fieldTypeOf(v, m_style); }
 
-    bool isOneWordType(std::string_view type) const
+    // VB.NET names its type arguments, array brackets and "?" ("Dictionary(Of String,
+    // Integer)", "String()", "Integer?").
+    bool isRecordType(std::string_view type) const
     {
-        // VB.NET's names its type arguments, array brackets and "?" ("Dictionary(Of String,
-        // Integer)", "String()", "Integer?").
-        if (isVbNet())
-            return isVbNetTypeName(type);
-        // "String * 8", "Panel[]", "Excel.Range": one word with its length, brackets or
-        // library.
-        for (const char c : type) {
-            if (isSpace(c) || c == '*' || c == '[' || c == ']' || c == '.')
-                continue;
-            const auto b = static_cast<unsigned char>(c);
-            if (!(b >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                  (c >= '0' && c <= '9') || c == '_' || c == '$'))
-                return false;
-        }
-        return true;
+        return isVbNet() ? isVbNetTypeName(type) : isTypeName(type);
     }
 
     std::string defaultOf(const Variable& v) const
@@ -1191,6 +1179,40 @@ std::string collapsedType(std::string_view type)
         out += c;
     }
     return out;
+}
+
+bool isTypeName(std::string_view type)
+{
+    // A name, "Excel.Range", "Panel[]", or a fixed length: "String * 8".
+    std::size_t i = 0;
+    const auto name = [&] {
+        const std::size_t start = i;
+        while (i < type.size() && isNameByte(static_cast<unsigned char>(type[i])))
+            ++i;
+        return i > start;
+    };
+    const auto spaces = [&] {
+        while (i < type.size() && isSpace(type[i]))
+            ++i;
+    };
+    if (!name())
+        return false;
+    while (i < type.size() && type[i] == '.') {
+        ++i;
+        if (!name())
+            return false;
+    }
+    while (type.substr(i).starts_with("[]"))
+        i += 2;
+    spaces();
+    if (i < type.size() && type[i] == '*') {
+        ++i;
+        spaces();
+        if (!name())
+            return false;
+        spaces();
+    }
+    return i == type.size();
 }
 
 bool isArrayField(const Variable& v)

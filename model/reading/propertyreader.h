@@ -61,6 +61,11 @@ std::vector<FieldDeclaration> moduleFields(const Module& module);
 // The procedure that sets the fields' defaults (VBA's Class_Initialize), or null.
 const Member* initializerOf(const Module& module);
 
+// Whether a type is one word as a record keeps one: letters, digits, "_" and any character
+// beyond ASCII, with the spaces and "*" of "String * 8", the brackets of "Panel[]" and the dots
+// of "Excel.Range".
+bool isTypeName(std::string_view type);
+
 // Whether a field is an array: dimensions after its name ("m_Items(10)", "()"), after its type
 // ("As Int()"), or of its new value ("As New Panel[8]"). Gambas's "String[]" is an object like
 // any other, its brackets part of the type.
