@@ -9,6 +9,7 @@
 #include "model/records/propertylist.h"
 #include "model/records/startinginputs.h"
 #include "model/styles/codestyle.h"
+#include "model/translation/defaulttranslation.h"
 #include "model/writing/codetext.h"
 
 #include <QCommandLineParser>
@@ -150,7 +151,8 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         QStringLiteral("style"),
         QStringLiteral("Writes the code in a style: %1. With --from-code, the style the code was "
                        "read in unless given; the given style is also preferred where the code "
-                       "reads as well in another.")
+                       "reads as well in another, and defaults read in another are translated "
+                       "to it.")
             .arg(styleChoices(true)),
         QStringLiteral("name"));
     const QCommandLineOption lf(QStringLiteral("lf"),
@@ -158,7 +160,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
     const QCommandLineOption strict(
         QStringLiteral("strict"),
         QStringLiteral("With --from-code: fails when a property or a field of the text is not "
-                       "taken."));
+                       "taken, or a default is not translated."));
     const QCommandLineOption fields(
         QStringLiteral("fields"),
         QStringLiteral("With --from-code: makes a property with a getter and a setter of each "
@@ -259,6 +261,31 @@ CodeReading readCode(const Input& input, const Options& options, CodeStyleId pre
     return reading;
 }
 
+QByteArray printableText(std::string_view text)
+{
+    return printable(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+// The defaults of code read in one style and written in another, in the other's language. Each
+// that stands as it was is noted by its property's name, as a record keeps no line of the text;
+// returns whether none was.
+bool translateReadDefaults(const Input& input, std::vector<TProperty>& properties,
+                           const CodeStyle& read, const CodeStyle& written)
+{
+    const std::vector<KeptDefault> kept = translateDefaults(properties, read, written);
+    const QByteArray name = input.name.toUtf8();
+    QByteArray lines;
+    for (const KeptDefault& k : kept) {
+        const TProperty& p = properties[k.record];
+        lines += name + ": noted: the default of " + printableText(p.Description) +
+                 " is written as it stands: " + printableText(k.note) + "\n    " +
+                 printableText(p.DefaultValue) + '\n';
+    }
+    if (!lines.isEmpty())
+        writeStandardError(lines);
+    return kept.empty();
+}
+
 std::optional<std::vector<TProperty>> readTable(const Input& input, const CodeStyle& style)
 {
     try {
@@ -296,10 +323,15 @@ int convert(const Options& options)
     const CodeStyle* written = options.style ? options.style : &defaultCodeStyle();
     if (options.fromCode) {
         CodeReading reading = readCode(*input, options, written->id);
-        if (options.strict && !takesEverything(reading))
-            return NotTakenUnderStrict;
         properties = std::move(reading.properties);
         valueTypes = std::move(reading.valueTypes);
+        bool whole = takesEverything(reading);
+        if (options.style && options.style->id != reading.style)
+            whole = translateReadDefaults(*input, properties, codeStyle(reading.style),
+                                          *options.style) &&
+                    whole;
+        if (options.strict && !whole)
+            return NotTakenUnderStrict;
         if (!options.style)
             written = &codeStyle(reading.style);
     } else if (std::optional<std::vector<TProperty>> table = readTable(*input, *written)) {

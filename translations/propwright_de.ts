@@ -760,4 +760,15 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <translation>Deutsch</translation>
     </message>
 </context>
+<context>
+    <name>UntranslatedDefaults</name>
+    <message>
+        <source>the Default box</source>
+        <translation>das Default-Feld</translation>
+    </message>
+    <message>
+        <source>Defaults that the %1 style has no exact form of stay as they stand: %2.</source>
+        <translation>Defaults, für die der Stil %1 keine genaue Form hat, bleiben, wie sie sind: %2.</translation>
+    </message>
+</context>
 </TS>

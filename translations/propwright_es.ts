@@ -760,4 +760,15 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <translation>Español</translation>
     </message>
 </context>
+<context>
+    <name>UntranslatedDefaults</name>
+    <message>
+        <source>the Default box</source>
+        <translation>el campo Inicial</translation>
+    </message>
+    <message>
+        <source>Defaults that the %1 style has no exact form of stay as they stand: %2.</source>
+        <translation>Los valores iniciales que el estilo %1 no puede escribir de forma exacta quedan como están: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -760,4 +760,15 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <translation>Français</translation>
     </message>
 </context>
+<context>
+    <name>UntranslatedDefaults</name>
+    <message>
+        <source>the Default box</source>
+        <translation>le champ Défaut</translation>
+    </message>
+    <message>
+        <source>Defaults that the %1 style has no exact form of stay as they stand: %2.</source>
+        <translation>Les valeurs par défaut dont le style %1 n&apos;a pas de forme exacte restent telles quelles : %2.</translation>
+    </message>
+</context>
 </TS>

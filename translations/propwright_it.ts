@@ -760,4 +760,15 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <translation>Italiano</translation>
     </message>
 </context>
+<context>
+    <name>UntranslatedDefaults</name>
+    <message>
+        <source>the Default box</source>
+        <translation>il campo Predefinito</translation>
+    </message>
+    <message>
+        <source>Defaults that the %1 style has no exact form of stay as they stand: %2.</source>
+        <translation>I valori predefiniti di cui lo stile %1 non ha una forma esatta restano come sono: %2.</translation>
+    </message>
+</context>
 </TS>

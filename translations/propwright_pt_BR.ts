@@ -760,4 +760,15 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <translation>Português (Brasil)</translation>
     </message>
 </context>
+<context>
+    <name>UntranslatedDefaults</name>
+    <message>
+        <source>the Default box</source>
+        <translation>o campo Padrão</translation>
+    </message>
+    <message>
+        <source>Defaults that the %1 style has no exact form of stay as they stand: %2.</source>
+        <translation>Os valores padrão que o estilo %1 não consegue escrever de forma exata ficam como estão: %2.</translation>
+    </message>
+</context>
 </TS>

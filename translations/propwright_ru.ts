@@ -760,4 +760,15 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <translation>Русский</translation>
     </message>
 </context>
+<context>
+    <name>UntranslatedDefaults</name>
+    <message>
+        <source>the Default box</source>
+        <translation>поле «По умолч.»</translation>
+    </message>
+    <message>
+        <source>Defaults that the %1 style has no exact form of stay as they stand: %2.</source>
+        <translation>Значения по умолчанию, у которых нет точной записи в стиле %1, оставлены как есть: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -65,3 +65,9 @@ std::vector<TProperty> TPropertyList::take(std::size_t index, std::size_t count)
     m_records.erase(first, last);
     return taken;
 }
+
+void TPropertyList::setDefaultValue(std::size_t index, std::string value)
+{
+    requireInside(index < m_records.size(), "TPropertyList::setDefaultValue: index out of range");
+    m_records[index].DefaultValue = std::move(value);
+}

@@ -28,6 +28,8 @@ public:
     void insert(std::size_t index, std::vector<TProperty>&& records);
     // Takes count records out from index, in their order; later records move down.
     std::vector<TProperty> take(std::size_t index, std::size_t count);
+    // Gives the record at index another default: the same in another style's language.
+    void setDefaultValue(std::size_t index, std::string value);
 
     // The type names that the list's code writes as values whatever the style takes them for,
     // such as an enum of a pasted module: a type named here is assigned without "Set". Pastes

@@ -2,6 +2,7 @@
 
 #include "model/styles/grammar.h"
 #include "model/styles/lexicon.h"
+#include "model/styles/valuespelling.h"
 
 #include <cstddef>
 #include <span>
@@ -214,8 +215,9 @@ struct CodeStyle
     CodeArrangement arrangement;
     HandShapes hand;
     EitherKindLiterals either;
-    Lexicon lexicon; // the words and marks that the lexer tells apart
-    Grammar grammar; // the statements that the module parser tells apart
+    Lexicon lexicon;      // the words and marks that the lexer tells apart
+    Grammar grammar;      // the statements that the module parser tells apart
+    ValueSpelling values; // how a default's values are written, for its translation
 
     bool hasPropertyLines() const { return !literals.property.empty(); }
     bool hasPropertyBlocks() const { return !literals.blockHead.empty(); }

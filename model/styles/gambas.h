@@ -3,6 +3,7 @@
 #include "model/styles/codestyle.h"
 #include "model/styles/grammars.h"
 #include "model/styles/lexicons.h"
+#include "model/styles/valuespellings.h"
 
 // "Gambas": "Property" lines with their help as "''" comments, the fields with their defaults,
 // then each property's "Name_Read" function and "Name_Write" Sub, each followed by an empty
@@ -83,6 +84,7 @@ inline constexpr CodeStyle gambas = {
     },
     gambasLexicon,
     gambasGrammar,
+    gambasValues,
 };
 
 } // namespace codestyles

@@ -3,6 +3,7 @@
 #include "model/styles/codestyle.h"
 #include "model/styles/grammars.h"
 #include "model/styles/lexicons.h"
+#include "model/styles/valuespellings.h"
 
 // "Sub get/set": the backing fields at the top, the newest first, each with "=default", then
 // each property's "Sub get" and "Sub set" with an empty line between them.
@@ -65,6 +66,7 @@ inline constexpr CodeStyle subGetSet = {
     {},
     subLexicon,
     subGrammar,
+    subValues,
 };
 
 } // namespace codestyles

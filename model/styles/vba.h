@@ -3,6 +3,7 @@
 #include "model/styles/codestyle.h"
 #include "model/styles/grammars.h"
 #include "model/styles/lexicons.h"
+#include "model/styles/valuespellings.h"
 
 // "VBA / VB6": the fields in list order, their defaults set in Class_Initialize, then each
 // property's "Property Get" and "Property Let" (or "Property Set" for an object type), each
@@ -108,6 +109,7 @@ inline constexpr CodeStyle vba = {
     },
     vbaLexicon,
     vbaGrammar,
+    vbaValues,
 };
 
 } // namespace codestyles

@@ -3,6 +3,7 @@
 #include "model/styles/codestyle.h"
 #include "model/styles/grammars.h"
 #include "model/styles/lexicons.h"
+#include "model/styles/valuespellings.h"
 
 // "VB.NET": what stands between a "Class" line and its "End Class": the fields with their
 // defaults ("As New T()" for a new object of the field's own type), then each property as a
@@ -150,6 +151,7 @@ inline constexpr CodeStyle vbnet = {
     {},
     vbnetLexicon,
     vbnetGrammar,
+    vbnetValues,
 };
 
 } // namespace codestyles

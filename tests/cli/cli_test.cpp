@@ -194,6 +194,8 @@ private slots:
     void codeReading() { checkInvocation(); }
     void usage_data();
     void usage() { checkInvocation(); }
+    void translatedDefaults_data();
+    void translatedDefaults() { checkInvocation(); }
     void tableSurvivesCodeText();
 };
 
@@ -831,10 +833,11 @@ void CliTest::usage_data()
         "  --style <name>  Writes the code in a style: sub (Sub get/set, the default),\n"
         "                  vba (VBA / VB6), gambas or vbnet (VB.NET). With --from-code,\n"
         "                  the style the code was read in unless given; the given style\n"
-        "                  is also preferred where the code reads as well in another.\n"
+        "                  is also preferred where the code reads as well in another, and\n"
+        "                  defaults read in another are translated to it.\n"
         "  --lf            Ends code lines with LF instead of CR LF.\n"
         "  --strict        With --from-code: fails when a property or a field of the\n"
-        "                  text is not taken.\n"
+        "                  text is not taken, or a default is not translated.\n"
         "  --fields        With --from-code: makes a property with a getter and a setter\n"
         "                  of each declared field; of a whole class only its public\n"
         "                  fields, of all with --fields=all.\n"
@@ -876,6 +879,118 @@ void CliTest::usage_data()
     QTest::newRow("empty file name")
         << QStringList{""} << SizeTable << QByteArray()
         << QByteArray("propwright-gen: expected a file name or -, not an empty argument\n") << 2;
+}
+
+void CliTest::translatedDefaults_data()
+{
+    invocationColumns();
+    // A VBA class whose defaults Gambas writes otherwise, and one that it has no word for.
+    const QByteArray vba = "Private m_Greeting As String\r\n"
+                           "Private m_Started As Date\r\n"
+                           "Private m_Data As Variant\r\n"
+                           "\r\n"
+                           "Private Sub Class_Initialize()\r\n"
+                           "    m_Greeting = \"Say \"\"Hi\"\"\" & vbLf\r\n"
+                           "    m_Started = #1/2/2003#\r\n"
+                           "    m_Data = Empty\r\n"
+                           "End Sub\r\n"
+                           "\r\n"
+                           "Public Property Get Greeting() As String\r\n"
+                           "    Greeting = m_Greeting\r\n"
+                           "End Property\r\n"
+                           "\r\n"
+                           "Public Property Get Started() As Date\r\n"
+                           "    Started = m_Started\r\n"
+                           "End Property\r\n"
+                           "\r\n"
+                           "Public Property Get Data() As Variant\r\n"
+                           "    If IsObject(m_Data) Then\r\n"
+                           "        Set Data = m_Data\r\n"
+                           "    Else\r\n"
+                           "        Data = m_Data\r\n"
+                           "    End If\r\n"
+                           "End Property\r\n"
+                           "\r\n";
+    const QByteArray gambas = "Property Read Greeting As String\n"
+                              "Property Read Started As Date\n"
+                              "Property Read Data As Variant\n"
+                              "\n"
+                              "Private m_Greeting As String = \"Say \\\"Hi\\\"\\n\"\n"
+                              "Private m_Started As Date = Date(2003, 1, 2)\n"
+                              "Private m_Data As Variant = Empty\n"
+                              "\n"
+                              "Private Function Greeting_Read() As String\n"
+                              "  Return m_Greeting\n"
+                              "End\n"
+                              "\n"
+                              "Private Function Started_Read() As Date\n"
+                              "  Return m_Started\n"
+                              "End\n"
+                              "\n"
+                              "Private Function Data_Read() As Variant\n"
+                              "  Return m_Data\n"
+                              "End\n"
+                              "\n";
+    // The reading counts Class_Initialize among the class's procedures.
+    const QByteArray initializer = "<stdin>: also in the class: 1 procedure\n";
+    const QByteArray noted = initializer +
+                             "<stdin>: noted: the default of Data is written as it stands: Gambas "
+                             "has no Empty\n"
+                             "    Empty\n";
+
+    QTest::newRow("VBA read, Gambas written: each default translated, one noted by its name")
+        << QStringList{"--from-code", "--style", "gambas"} << vba << gambas << noted << 0;
+    QTest::newRow("--strict with a default not translated: status 1, nothing written")
+        << QStringList{"--from-code", "--style", "gambas", "--strict"} << vba << QByteArray()
+        << noted << 1;
+    QTest::newRow("written back in the style read: the defaults as they stand")
+        << QStringList{"--from-code"} << vba << vba << initializer << 0;
+    // The default below the note is shown as a skipped line is, escaped.
+    QTest::newRow("a call that the translation does not know, the default shown escaped")
+        << QStringList{"--from-code", "--style", "vba", "--lf"}
+        << QByteArray("Property Read T As String\n"
+                      "\n"
+                      "Private $T As String = Foo(\"x\ty\")\n"
+                      "\n"
+                      "Private Function T_Read() As String\n"
+                      "  Return $T\n"
+                      "End\n")
+        << QByteArray("Private $T As String\n"
+                      "\n"
+                      "Private Sub Class_Initialize()\n"
+                      "    $T = Foo(\"x\ty\")\n"
+                      "End Sub\n"
+                      "\n"
+                      "Public Property Get T() As String\n"
+                      "    T = $T\n"
+                      "End Property\n"
+                      "\n")
+        << QByteArray("<stdin>: noted: the default of T is written as it stands: it names Foo, "
+                      "which the translation does not know\n"
+                      "    Foo(\"x\\ty\")\n")
+        << 0;
+    QTest::newRow("Gambas read, a JSON table for VBA: its defaults in VBA's language")
+        << QStringList{"--from-code", "--to-json", "--style", "vba"}
+        << QByteArray("Property Read Tabbed As String\n"
+                      "\n"
+                      "Private $Tabbed As String = \"a\\tb\"\n"
+                      "\n"
+                      "Private Function Tabbed_Read() As String\n"
+                      "  Return $Tabbed\n"
+                      "End\n")
+        << QByteArray("[\n    {\n        \"name\": \"Tabbed\",\n        \"type\": \"String\",\n"
+                      "        \"default\": \"\\\"a\\\" & vbTab & \\\"b\\\"\",\n"
+                      "        \"read\": true,\n        \"write\": false,\n"
+                      "        \"help\": [],\n        \"prefix\": \"$\",\n        \"test\": true,\n"
+                      "        \"notify\": false\n    }\n]\n")
+        << QByteArray() << 0;
+    // A table is in no style's language: its defaults are written as given.
+    QTest::newRow("a table written in a style: its defaults as given")
+        << QStringList{"--style", "gambas"}
+        << QByteArray(
+               "[{\"name\": \"G\", \"type\": \"String\", \"default\": \"\\\"a\\\"\\\"b\\\"\", "
+               "\"read\": false, \"write\": false}]")
+        << QByteArray("\nPrivate m_G As String = \"a\"\"b\"\n\n") << QByteArray() << 0;
 }
 
 // A table written as code text and read back is the same table, byte for byte.

@@ -217,5 +217,20 @@ TEST(PropertyList, StepsOutsideTheListChangeNothing)
     EXPECT_THROW(list.insert(4, {TProperty{}}), std::out_of_range);
     EXPECT_THROW(list.take(2, 2), std::out_of_range);
     EXPECT_THROW(list.take(4, 0), std::out_of_range);
+    EXPECT_THROW(list.setDefaultValue(3, "x"), std::out_of_range);
     EXPECT_EQ(names(list), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(list.at(2).DefaultValue, "2");
+}
+
+TEST(PropertyList, ANewDefaultChangesThatRecordsDefaultAlone)
+{
+    TPropertyList list = threeRecords();
+    const TPropertyList before = threeRecords();
+    list.setDefaultValue(1, "TRUE");
+    EXPECT_EQ(list.at(1).DefaultValue, "TRUE");
+    TProperty b = list.at(1);
+    b.DefaultValue = before.at(1).DefaultValue;
+    EXPECT_EQ(b, before.at(1));
+    EXPECT_EQ(list.at(0), before.at(0));
+    EXPECT_EQ(list.at(2), before.at(2));
 }

@@ -258,7 +258,7 @@ void CodeStyleTest::choiceRewritesThePaneAndCopy()
     QCOMPARE(paneText(*form), pane);
     for (const char* name : StyleActions)
         QCOMPARE(control<QAction>(*form, name)->isChecked(), action == name);
-    // The list is the same; the rows do not change with the style.
+    // The list is the same: these rows' defaults are written alike in every one of these styles.
     QCOMPARE(rowTexts(*form, 1),
              QStringList({"Items", "Collection", "New Collection", "true", "true", ""}));
 

@@ -14,7 +14,9 @@
 #include <QTreeView>
 #include <QUndoStack>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -141,7 +143,8 @@ void PropertyListModelTest::helpCellsStayWithTheirRecords_data()
                                          << QStringList{"a\r\nb", "b\r\n", "c\r\nd\r\n", "f"};
 }
 
-// How a record's help was given stays with the record wherever it goes, and comes back with it.
+// How a record's help was given, and the style whose language its default stayed in, stay with
+// the record wherever it goes, and come back with it.
 void PropertyListModelTest::helpCellsStayWithTheirRecords()
 {
     QFETCH(QString, step);
@@ -151,8 +154,11 @@ void PropertyListModelTest::helpCellsStayWithTheirRecords()
     QFETCH(QStringList, helpCells);
     records.clear();
     PropertyListModel model(records);
+    const std::map<QString, std::optional<CodeStyleId>> writtenIn{
+        {"A", CodeStyleId::Vba}, {"B", std::nullopt}, {"C", CodeStyleId::Gambas}, {"F", {}}};
     for (int sample : {0, 1, 2, 5}) {
         ListRecords added = Samples[sample].records();
+        added.writtenIn = {writtenIn.at(QString::fromStdString(added.records.front().Description))};
         model.insert(model.rowCount(), added);
     }
     if (step == "move") {
@@ -170,6 +176,7 @@ void PropertyListModelTest::helpCellsStayWithTheirRecords()
         shownHelp << ::cells(model, row).value(PropertyListModel::HelpColumn);
         QCOMPARE(QString::fromStdString(records.at(std::size_t(row)).Description),
                  shownNames.last());
+        QCOMPARE(model.writtenIn(row), writtenIn.at(shownNames.last()));
     }
     QCOMPARE(shownNames, names);
     QCOMPARE(shownHelp, helpCells);

@@ -1,5 +1,7 @@
 #include "ui/list/liststeps.h"
 
+#include "ui/list/restyleddefaults.h"
+
 #include <QAbstractItemView>
 
 #include <utility>
@@ -23,10 +25,44 @@ ListRecords ListStep::take(int index, int count) const
     const bool selectedStays = !selected.isEmpty() && (selected.first().row() < index ||
                                                        selected.first().row() >= index + count);
     ListRecords taken = list().take(index, count);
+    // Out of the list, they keep the language that their defaults are written in.
+    if (const std::optional<CodeStyleId> now = style()) {
+        for (std::optional<CodeStyleId>& writtenIn : taken.writtenIn) {
+            if (!writtenIn)
+                writtenIn = now;
+        }
+    }
     // The view selects a neighbour of the current row when that row goes, selected or not.
     if (!selectedStays)
         m_target.view.clearSelection();
     return taken;
+}
+
+std::optional<CodeStyleId> ListStep::style() const
+{
+    return m_target.style ? std::optional(m_target.style()) : std::nullopt;
+}
+
+void ListStep::putBack(int index, ListRecords& records) const
+{
+    QStringList untranslated;
+    if (const std::optional<CodeStyleId> now = style())
+        untranslated = restyleDefaults(records, codeStyle(*now));
+    list().insert(index, records);
+    if (!untranslated.isEmpty() && m_target.untranslated)
+        m_target.untranslated(untranslated);
+}
+
+void ListStep::restyleInputs(WindowInputs& inputs, std::optional<CodeStyleId> writtenIn) const
+{
+    const std::optional<CodeStyleId> now = style();
+    if (!now || !writtenIn || *writtenIn == *now)
+        return;
+    if (const std::optional<QString> value = restyledDefault(
+            inputs.defaultValue, inputs.type, codeStyle(*writtenIn), codeStyle(*now)))
+        inputs.defaultValue = *value;
+    else if (m_target.untranslated)
+        m_target.untranslated({inputs.name});
 }
 
 InsertStep::InsertStep(ListStepTarget target, const QString& text, int index, ListRecords added)
@@ -37,7 +73,7 @@ InsertStep::InsertStep(ListStepTarget target, const QString& text, int index, Li
 
 void InsertStep::redo()
 {
-    list().insert(m_index, m_held);
+    putBack(m_index, m_held);
     show();
 }
 
@@ -63,7 +99,7 @@ void TakeStep::redo()
 
 void TakeStep::undo()
 {
-    list().insert(m_index, m_held);
+    putBack(m_index, m_held);
     if (m_rowBack == RowBack::Selected)
         select(m_index);
     show();
@@ -72,7 +108,7 @@ void TakeStep::undo()
 EditStep::EditStep(ListStepTarget target, const QString& text, int index, WindowInputs before,
                    Load load)
     : TakeStep(std::move(target), text, index, 1), m_before(std::move(before)),
-      m_load(std::move(load))
+      m_beforeStyle(style()), m_load(std::move(load))
 {
 }
 
@@ -86,6 +122,8 @@ void EditStep::redo()
 void EditStep::undo()
 {
     TakeStep::undo();
+    restyleInputs(m_before, m_beforeStyle);
+    m_beforeStyle = style();
     m_load(m_before);
 }
 

@@ -6,16 +6,22 @@
 #include <QUndoCommand>
 
 #include <functional>
+#include <optional>
 
 class QAbstractItemView;
 
 // What the list's steps act on: the records, through the model that the list view shows, and
-// that view's selection. shown puts the list's code in the pane.
+// that view's selection. shown puts the list's code in the pane. style is the code style in
+// use, whose language the list's defaults are written in: records that a step took out in
+// another come back translated to it, and the names of those whose defaults could not be go to
+// untranslated. Without a style, records come back as they went.
 struct ListStepTarget
 {
     PropertyListModel& list;
     QAbstractItemView& view;
     std::function<void()> shown;
+    std::function<CodeStyleId()> style{};
+    std::function<void(const QStringList& names)> untranslated{};
 };
 
 // One undoable command of the list. Done (when pushed), undone and redone, it changes the
@@ -33,6 +39,12 @@ protected:
     // the selected row goes, none is, as after Delete, rather than a neighbour of the view's
     // choosing.
     ListRecords take(int index, int count) const;
+    // Puts records back before index, their defaults in the style in use.
+    void putBack(int index, ListRecords& records) const;
+    // A default of the inputs from before a step, written in the style given, in the style in
+    // use.
+    void restyleInputs(WindowInputs& inputs, std::optional<CodeStyleId> writtenIn) const;
+    std::optional<CodeStyleId> style() const;
     void show() const { m_target.shown(); }
 
 private:
@@ -90,6 +102,7 @@ public:
 
 private:
     WindowInputs m_before;
+    std::optional<CodeStyleId> m_beforeStyle;
     Load m_load;
 };
 

@@ -31,7 +31,8 @@ QString helpCell(const std::vector<std::string>& lines, bool breakAtEnd)
     return cell;
 }
 
-auto at(std::vector<bool>& flags, int i)
+template <typename Flags>
+auto at(Flags& flags, int i)
 {
     return std::next(flags.begin(), i);
 }
@@ -55,7 +56,8 @@ ListRecords ListRecords::read(std::vector<TProperty> records)
 }
 
 PropertyListModel::PropertyListModel(TPropertyList& records, QObject* parent)
-    : QAbstractTableModel(parent), m_records(records), m_helpEndsWithBreak(records.count(), true)
+    : QAbstractTableModel(parent), m_records(records), m_helpEndsWithBreak(records.count(), true),
+      m_writtenIn(records.count())
 {
 }
 
@@ -136,6 +138,9 @@ bool PropertyListModel::moveRows(const QModelIndex& sourceParent, int sourceRow,
     const bool flag = m_helpEndsWithBreak[static_cast<std::size_t>(sourceRow)];
     m_helpEndsWithBreak.erase(at(m_helpEndsWithBreak, sourceRow));
     m_helpEndsWithBreak.insert(at(m_helpEndsWithBreak, to), flag);
+    const std::optional<CodeStyleId> style = m_writtenIn[static_cast<std::size_t>(sourceRow)];
+    m_writtenIn.erase(at(m_writtenIn, sourceRow));
+    m_writtenIn.insert(at(m_writtenIn, to), style);
     endMoveRows();
     return true;
 }
@@ -152,7 +157,8 @@ void PropertyListModel::move(int from, int to)
 void PropertyListModel::insert(int index, ListRecords& added)
 {
     requireInside(index >= 0 && index <= rowCount() &&
-                      added.helpEndsWithBreak.size() == added.records.size(),
+                      added.helpEndsWithBreak.size() == added.records.size() &&
+                      (added.writtenIn.empty() || added.writtenIn.size() == added.records.size()),
                   "PropertyListModel::insert: index out of range");
     const int count = static_cast<int>(added.size());
     if (count == 0)
@@ -161,6 +167,10 @@ void PropertyListModel::insert(int index, ListRecords& added)
     m_records.insert(static_cast<std::size_t>(index), std::move(added.records));
     m_helpEndsWithBreak.insert(at(m_helpEndsWithBreak, index), added.helpEndsWithBreak.begin(),
                                added.helpEndsWithBreak.end());
+    if (added.writtenIn.empty())
+        m_writtenIn.insert(at(m_writtenIn, index), static_cast<std::size_t>(count), std::nullopt);
+    else
+        m_writtenIn.insert(at(m_writtenIn, index), added.writtenIn.begin(), added.writtenIn.end());
     added = {};
     endInsertRows();
 }
@@ -179,6 +189,8 @@ ListRecords PropertyListModel::take(int index, int count)
                                    at(m_helpEndsWithBreak, index + count));
     m_helpEndsWithBreak.erase(at(m_helpEndsWithBreak, index),
                               at(m_helpEndsWithBreak, index + count));
+    taken.writtenIn.assign(at(m_writtenIn, index), at(m_writtenIn, index + count));
+    m_writtenIn.erase(at(m_writtenIn, index), at(m_writtenIn, index + count));
     endRemoveRows();
     return taken;
 }
@@ -188,7 +200,31 @@ void PropertyListModel::clear()
     beginResetModel();
     m_records.clear();
     m_helpEndsWithBreak.clear();
+    m_writtenIn.clear();
     endResetModel();
+}
+
+const TProperty& PropertyListModel::record(int row) const
+{
+    requireInside(row >= 0 && row < rowCount(), "PropertyListModel::record: row out of range");
+    return m_records.at(static_cast<std::size_t>(row));
+}
+
+std::optional<CodeStyleId> PropertyListModel::writtenIn(int row) const
+{
+    requireInside(row >= 0 && row < rowCount(), "PropertyListModel::writtenIn: row out of range");
+    return m_writtenIn[static_cast<std::size_t>(row)];
+}
+
+void PropertyListModel::setDefaultValue(int row, std::string value,
+                                        std::optional<CodeStyleId> writtenIn)
+{
+    requireInside(row >= 0 && row < rowCount(),
+                  "PropertyListModel::setDefaultValue: row out of range");
+    m_records.setDefaultValue(static_cast<std::size_t>(row), std::move(value));
+    m_writtenIn[static_cast<std::size_t>(row)] = writtenIn;
+    const QModelIndex cell = index(row, DefaultColumn);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
 QStringList PropertyListModel::mimeTypes() const

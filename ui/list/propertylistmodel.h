@@ -1,10 +1,13 @@
 #pragma once
 
 #include "model/records/property.h"
+#include "model/styles/codestyle.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class TPropertyList;
@@ -23,6 +26,11 @@ struct ListRecords
 
     std::vector<TProperty> records;
     std::vector<bool> helpEndsWithBreak; // one for each record
+    // For each record, the style whose language its default is written in where that is not
+    // necessarily the style in use: the style it was taken out of the list in, or one that it
+    // could not be translated from. None, or no entries at all, for records written in the
+    // style in use, as new ones are.
+    std::vector<std::optional<CodeStyleId>> writtenIn{};
 };
 
 // The list of created properties as the list view shows it: row i is record i of the list, one
@@ -72,8 +80,17 @@ public:
     void move(int from, int to);
     // Empties the list.
     void clear();
+    // The record at row, within the list.
+    const TProperty& record(int row) const;
+    // The style whose language the record's default stayed in when the code style changed and
+    // it could not be translated; none where it is written in the style in use.
+    std::optional<CodeStyleId> writtenIn(int row) const;
+    // Gives the record at row another default, in the language of a style (none: the one in
+    // use), which the views show.
+    void setDefaultValue(int row, std::string value, std::optional<CodeStyleId> writtenIn);
 
 private:
     TPropertyList& m_records;
-    std::vector<bool> m_helpEndsWithBreak; // beside each record, in its order
+    std::vector<bool> m_helpEndsWithBreak;               // beside each record, in its order
+    std::vector<std::optional<CodeStyleId>> m_writtenIn; // the same
 };

@@ -30,7 +30,8 @@ CodeStyleMenu::CodeStyleMenu(QWidget* parent) : QObject(parent)
 
 void CodeStyleMenu::choose(CodeStyleId style)
 {
+    const CodeStyleId previous = m_style;
     m_style = style;
     StyleSetting::save(style);
-    emit chosen(style);
+    emit chosen(style, previous);
 }

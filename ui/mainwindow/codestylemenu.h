@@ -22,8 +22,8 @@ public:
     CodeStyleId style() const { return m_style; }
 
 signals:
-    // The user chose a style other than the one in use; it is kept already.
-    void chosen(CodeStyleId style);
+    // The user chose a style; it is kept already. previous is the one that was in use.
+    void chosen(CodeStyleId style, CodeStyleId previous);
 
 private:
     void choose(CodeStyleId style);

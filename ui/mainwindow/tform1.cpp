@@ -4,6 +4,7 @@
 #include "model/records/propertylist.h"
 #include "ui/list/propertylistmenu.h"
 #include "ui/list/propertylistmodel.h"
+#include "ui/list/restyleddefaults.h"
 #include "ui/mainwindow/codestylemenu.h"
 #include "ui/mainwindow/windowaccessibility.h"
 #include "ui/mainwindow/windowfont.h"
@@ -13,6 +14,7 @@
 #include "ui/services/aboutbox.h"
 #include "ui/services/boxtext.h"
 #include "ui/services/errorbox.h"
+#include "ui/services/untranslateddefaultstext.h"
 #include "ui/widgets/checkboxfit.h"
 #include "ui/widgets/codepane.h"
 #include "ui/widgets/textboxundokeys.h"
@@ -172,8 +174,9 @@ void TForm1::connectHandlers()
     on(m_listMenu->pasteFieldsKey(), &QAction::triggered, &TForm1::mnuPasteFieldsClick);
     on(m_listMenu->moveUp(), &QAction::triggered, &TForm1::mnuMoveUpClick);
     on(m_listMenu->moveDown(), &QAction::triggered, &TForm1::mnuMoveDownClick);
-    connect(m_styleMenu, &CodeStyleMenu::chosen, this,
-            [this] { ErrorBox::guard([&] { mnuCodeStyleClick(); }); });
+    connect(m_styleMenu, &CodeStyleMenu::chosen, this, [this](CodeStyleId, CodeStyleId previous) {
+        ErrorBox::guard([&] { mnuCodeStyleClick(previous); });
+    });
     connect(ui->lvProperties, &PropertyListView::rowDragged, this, [this](int from, int to) {
         ErrorBox::guard([&] { lvPropertiesRowDragged(from, to); });
     });
@@ -242,10 +245,32 @@ void TForm1::GenerateCode()
     ui->txtCode->setPlainText(toQString(generateCodeText(Properties, codeStyle(style()), "\n")));
 }
 
-void TForm1::mnuCodeStyleClick()
+void TForm1::mnuCodeStyleClick(CodeStyleId previous)
 {
+    // The records change, so that the pane is right in the new language and Edit gives each
+    // default in it; the inputs' default too, for Create. What stays as it stood is told once.
+    const CodeStyle& from = codeStyle(previous);
+    const CodeStyle& to = codeStyle(style());
+    QStringList untranslated = restyleDefaults(*m_listModel, from, to);
+    if (const QString typed = ui->txtDefaultValue->text(); !typed.isEmpty()) {
+        const std::optional<QString> value =
+            restyledDefault(typed, ui->cboType->currentText(), from, to);
+        if (!value)
+            untranslated << ui->txtPropertyName->text();
+        else if (*value != typed)
+            ui->txtDefaultValue->setText(*value);
+    }
     showCodeStyle();
     GenerateCode();
+    // The inputs hold the last record created, more often than not.
+    untranslated.removeDuplicates();
+    if (!untranslated.isEmpty())
+        showUntranslated(untranslated);
+}
+
+void TForm1::showUntranslated(const QStringList& names)
+{
+    ErrorBox::warn(untranslatedDefaultsText(codeStyle(style()), names));
 }
 
 CodeStyleId TForm1::style() const

@@ -85,8 +85,11 @@ private:
     void FormCreate();
     void FormDestroy();
     void GenerateCode();
-    // Writes the pane in the style chosen and lists its types in the type box.
-    void mnuCodeStyleClick();
+    // Writes the pane in the style chosen and lists its types in the type box; the defaults of
+    // the list and of the inputs are translated from the previous style's language.
+    void mnuCodeStyleClick(CodeStyleId previous);
+    // Says which defaults stay as they stood in the style in use.
+    void showUntranslated(const QStringList& names);
     void showCodeStyle();
     CodeStyleId style() const;
 

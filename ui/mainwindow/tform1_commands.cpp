@@ -150,7 +150,8 @@ void TForm1::mnuDeleteClick()
 
 ListStepTarget TForm1::stepTarget()
 {
-    return {*m_listModel, *ui->lvProperties, [this] { GenerateCode(); }};
+    return {*m_listModel, *ui->lvProperties, [this] { GenerateCode(); }, [this] { return style(); },
+            [this](const QStringList& names) { showUntranslated(names); }};
 }
 
 void TForm1::appendProperties(ListRecords records, const QString& step)

@@ -15,7 +15,8 @@ namespace ErrorBox {
 
 void show(const QString& message);
 // The same box with a warning icon, for a command that does nothing because of what the user
-// gave it (Create with a name that the code style's language refuses).
+// gave it (Create with a name that the code style's language refuses), or that leaves something
+// for the user to see to (a default that a new code style has no exact form of).
 void warn(const QString& message);
 
 // The caption of every box: the program's name as the window shows it.
