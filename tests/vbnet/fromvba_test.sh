@@ -3,7 +3,8 @@
 # --from-code --style vbnet, each into a Class ... End Class file, built by the .NET SDK's compiler
 # under Option Strict On with warnings as errors and the documentation comments checked, and used
 # by fromvba/Main.vb: the defaults that the VBA classes set in Class_Initialize, and each value
-# written read back. Each class file also reads back into the same code. The classes are those whose types and defaults VB.NET takes as VBA writes
+# written read back. Each class file also reads back into the same code. The defaults are
+# translated from VBA's language to VB.NET's where they differ. The classes are those whose types and defaults VB.NET takes as VBA writes
 # them. Offline: no package source.
 # Usage: fromvba_test.sh PROPWRIGHT_GEN DOTNET
 set -euo pipefail
@@ -15,7 +16,7 @@ if [ ! -x "$dotnet" ]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 classes_dir=$here/../classes/vba
-classes=(Point3D RectangleShape SettingsStore DateRange Ticker StringBuilder)
+classes=(Point3D RectangleShape SettingsStore DateRange Ticker StringBuilder Queue)
 
 export LC_ALL=C
 export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1

@@ -64,6 +64,11 @@ Module Main
         builder.Growth = 4096
         Check("StringBuilder.Growth", builder.Growth = 4096)
 
+        Dim queue As New Queue()
+        Check("Queue.Name starts as queue", queue.Name = "queue")
+        queue.Name = "jobs"
+        Check("Queue.Name", queue.Name = "jobs")
+
         System.Console.WriteLine(checks & " checks: " & (checks - failures) & " passed, " &
                                  failures & " failed")
         If failures > 0 Then System.Environment.Exit(1)
