@@ -668,6 +668,66 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
         <translation>uma linha Property que não se lê como [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
     </message>
+    <message>
+        <source>it takes parameters</source>
+        <translation>recebe parâmetros</translation>
+    </message>
+    <message>
+        <source>it has no body: it is MustOverride</source>
+        <translation>não tem corpo: é MustOverride</translation>
+    </message>
+    <message>
+        <source>the class declares the field that the language makes for its auto-implemented form</source>
+        <translation>a classe declara o campo que a linguagem cria para sua forma implementada automaticamente</translation>
+    </message>
+    <message>
+        <source>written back as not Shared</source>
+        <translation>reescrita sem Shared</translation>
+    </message>
+    <message>
+        <source>written back without its modifiers (Overridable, Overrides...)</source>
+        <translation>reescrita sem seus modificadores (Overridable, Overrides...)</translation>
+    </message>
+    <message>
+        <source>written back in full, with its field, Get and Set</source>
+        <translation>reescrita por inteiro, com seu campo, Get e Set</translation>
+    </message>
+    <message>
+        <source>documentation beside its summary, which the code written back leaves out</source>
+        <translation>documentação ao lado de seu resumo, que o código reescrito omite</translation>
+    </message>
+    <message>
+        <source>an End Interface without its Interface</source>
+        <translation>um End Interface sem seu Interface</translation>
+    </message>
+    <message>
+        <source>an End Event without its Custom Event</source>
+        <translation>um End Event sem seu Custom Event</translation>
+    </message>
+    <message>
+        <source>an End Operator without its Operator</source>
+        <translation>um End Operator sem seu Operator</translation>
+    </message>
+    <message>
+        <source>a Namespace, Class, Module, Structure or Interface without a name</source>
+        <translation>um Namespace, Class, Module, Structure ou Interface sem nome</translation>
+    </message>
+    <message>
+        <source>an Imports without a namespace</source>
+        <translation>um Imports sem namespace</translation>
+    </message>
+    <message>
+        <source>a Delegate without Sub or Function and a name</source>
+        <translation>um Delegate sem Sub ou Function e sem nome</translation>
+    </message>
+    <message>
+        <source>a Property without a name</source>
+        <translation>uma Property sem nome</translation>
+    </message>
+    <message>
+        <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
+        <translation>uma Property que não se lê como Nome[(parâmetros)] [As Tipo] [= valor] [Implements ...]</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

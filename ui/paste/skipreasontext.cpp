@@ -58,6 +58,13 @@ constexpr Reason Reasons[] = {
     {reportreasons::StaticProperty, QT_TRANSLATE_NOOP("SkipReason", "written back as not Static")},
     {reportreasons::ShortForm, QT_TRANSLATE_NOOP("SkipReason", "written back in full, without Use")},
     {reportreasons::AttributeNotKept, QT_TRANSLATE_NOOP("SkipReason", "an attribute that the code written back leaves out")},
+    {reportreasons::PropertyTakesParameters, QT_TRANSLATE_NOOP("SkipReason", "it takes parameters")},
+    {reportreasons::NoBody, QT_TRANSLATE_NOOP("SkipReason", "it has no body: it is MustOverride")},
+    {reportreasons::AutoFieldDeclared, QT_TRANSLATE_NOOP("SkipReason", "the class declares the field that the language makes for its auto-implemented form")},
+    {reportreasons::SharedProperty, QT_TRANSLATE_NOOP("SkipReason", "written back as not Shared")},
+    {reportreasons::WithoutModifiers, QT_TRANSLATE_NOOP("SkipReason", "written back without its modifiers (Overridable, Overrides...)")},
+    {reportreasons::AutoImplemented, QT_TRANSLATE_NOOP("SkipReason", "written back in full, with its field, Get and Set")},
+    {reportreasons::DocTagsNotKept, QT_TRANSLATE_NOOP("SkipReason", "documentation beside its summary, which the code written back leaves out")},
     {parsereasons::OutsideProcedure, QT_TRANSLATE_NOOP("SkipReason", "a statement outside any procedure")},
     {parsereasons::DeclarationWithoutName, QT_TRANSLATE_NOOP("SkipReason", "a declaration without a name")},
     {parsereasons::DeclarationDoesNotParse, QT_TRANSLATE_NOOP("SkipReason", "a declaration that does not read as names with their types")},
@@ -81,6 +88,14 @@ constexpr Reason Reasons[] = {
     {parsereasons::EndWithoutProcedure, QT_TRANSLATE_NOOP("SkipReason", "an End without its procedure")},
     {parsereasons::EndEnumWithoutEnum, QT_TRANSLATE_NOOP("SkipReason", "an End Enum without its Enum")},
     {parsereasons::EndTypeWithoutType, QT_TRANSLATE_NOOP("SkipReason", "an End of a user type without its head")},
+    {parsereasons::EndInterfaceWithoutInterface, QT_TRANSLATE_NOOP("SkipReason", "an End Interface without its Interface")},
+    {parsereasons::EndEventWithoutEvent, QT_TRANSLATE_NOOP("SkipReason", "an End Event without its Custom Event")},
+    {parsereasons::EndOperatorWithoutOperator, QT_TRANSLATE_NOOP("SkipReason", "an End Operator without its Operator")},
+    {parsereasons::ContainerWithoutName, QT_TRANSLATE_NOOP("SkipReason", "a Namespace, Class, Module, Structure or Interface without a name")},
+    {parsereasons::ImportsWithoutName, QT_TRANSLATE_NOOP("SkipReason", "an Imports without a namespace")},
+    {parsereasons::DelegateWithoutName, QT_TRANSLATE_NOOP("SkipReason", "a Delegate without Sub or Function and a name")},
+    {parsereasons::PropertyWithoutName, QT_TRANSLATE_NOOP("SkipReason", "a Property without a name")},
+    {parsereasons::PropertyDoesNotParse, QT_TRANSLATE_NOOP("SkipReason", "a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]")},
 };
 // clang-format on
 
