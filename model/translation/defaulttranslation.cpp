@@ -337,10 +337,9 @@ private:
         }
         const std::string_view targetMark = m_to.values.characterMark;
         if (!targetMark.empty() && isNamed(m_to.values.characterTypes, trimmed(m_type)) &&
-            !value.empty() && utf8::characterAt(value, 0).value_or(utf8::Character{}).bytes ==
-                                  value.size() &&
-            !o.joined &&
-            o.text.starts_with('"'))
+            !value.empty() &&
+            utf8::characterAt(value, 0).value_or(utf8::Character{}).bytes == value.size() &&
+            !o.joined && o.text.starts_with('"'))
             o.text += targetMark;
         return o;
     }

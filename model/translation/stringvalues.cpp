@@ -245,11 +245,11 @@ std::string characterOfCode(std::uint64_t code, CodeRange range)
     case CodeRange::Unicode:
         if (code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF))
             throw Untranslatable("a character's code that is no character of its own");
-    {
-        std::string encoded;
-        utf8::append(encoded, static_cast<char32_t>(code));
-        return encoded;
-    }
+        {
+            std::string encoded;
+            utf8::append(encoded, static_cast<char32_t>(code));
+            return encoded;
+        }
     }
     return {};
 }

@@ -13,9 +13,9 @@ QString untranslatedDefaultsText(const CodeStyle& style, const QStringList& name
 {
     QStringList listed;
     for (const QString& name : names.first(std::min(names.size(), ListedNames))) {
-        listed << (name.isEmpty() ? QCoreApplication::translate("UntranslatedDefaults",
-                                                                "the Default box")
-                                  : name);
+        listed << (name.isEmpty()
+                       ? QCoreApplication::translate("UntranslatedDefaults", "the Default box")
+                       : name);
     }
     if (names.size() > ListedNames)
         listed << QStringLiteral("…");
