@@ -728,6 +728,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>eine Property, die sich nicht als Name[(Parameter)] [As Typ] [= Wert] [Implements ...] lesen lässt</translation>
     </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>ihr Name ist ein reserviertes Wort, das der zurückgeschriebene Code nicht maskieren würde</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

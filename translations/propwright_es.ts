@@ -728,6 +728,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>una Property que no se lee como Nombre[(parámetros)] [As Tipo] [= valor] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>su nombre es una palabra reservada, que el código reescrito no escaparía</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -728,6 +728,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>une Property qui ne se lit pas comme Nom[(paramètres)] [As Type] [= valeur] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>son nom est un mot réservé, que le code réécrit n&apos;échapperait pas</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -728,6 +728,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>una Property che non si legge come Nome[(parametri)] [As Tipo] [= valore] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>il suo nome è una parola riservata, che il codice riscritto non proteggerebbe</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -728,6 +728,10 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>uma Property que não se lê como Nome[(parâmetros)] [As Tipo] [= valor] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>seu nome é uma palavra reservada, que o código reescrito não escaparia</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -728,6 +728,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>Property, которое не читается как Имя[(параметры)] [As Тип] [= значение] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>её имя — зарезервированное слово, которое записанный обратно код не экранировал бы</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

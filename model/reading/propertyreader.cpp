@@ -559,6 +559,9 @@ private:
     std::string_view vbNetPropertyFault(const Member& m) const
     {
         using namespace reportreasons;
+        // "[When]": the code written back names it without its brackets.
+        if (isKeyword(m_style.lexicon, m.name))
+            return ReservedName;
         if (!m.parameters.empty())
             return PropertyTakesParameters;
         if (!m.implementsClause.empty())

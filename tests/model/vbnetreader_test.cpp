@@ -316,13 +316,16 @@ INSTANTIATE_TEST_SUITE_P(
             "' the title\n"
             "Public Property Title As String = \"Untitled\"\n"
             "Public ReadOnly Property Tags As New List(Of String)\n"
-            "Public Property Count As Integer\n",
+            "Public Property Count As Integer\n"
+            "Public Property [Error] As Integer\n",
             {vb("Title", "String", "\"Untitled\"", {" the title"}, true, true, true),
              vb("Tags", "List(Of String)", "New List(Of String)", {}, true, false, true),
              vb("Count", "Integer", "", {}, true, true, true)},
             {"2: property Title read: written back in full, with its field, Get and Set",
              "3: property Tags read: written back in full, with its field, Get and Set",
-             "4: property Count read: written back in full, with its field, Get and Set"}},
+             "4: property Count read: written back in full, with its field, Get and Set",
+             "5: property Error left out: its name is a reserved word, which the code written "
+             "back would not escape"}},
         // What the records do not keep is noted; what they cannot hold is left out.
         VbNetReadCase{
             "notes_and_properties_left_out",
