@@ -3,6 +3,7 @@
 #include "model/reading/accessorshapes.h"
 #include "model/reading/fieldprefix.h"
 #include "model/reading/helplines.h"
+#include "model/reading/joinedlines.h"
 #include "model/reading/moduletext.h"
 #include "model/reading/propertyreader.h"
 #include "model/reading/reportreasons.h"
@@ -238,10 +239,14 @@ private:
             if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
                 return std::string(found->second);
         }
+        // VB.NET's default may go on over its lines: the record keeps it on one.
+        const bool vbnet = m_style.id == CodeStyleId::VbNet;
         if (!typed.initializer.empty())
-            return std::string(typed.initializer);
+            return vbnet ? joinedLines(m_module, typed.initializerSpan)
+                         : std::string(typed.initializer);
         if (typed.isNew)
-            return newValue(m_module.text, typed);
+            return vbnet ? "New " + joinedLines(m_module, {typed.typeSpan.begin, typed.span.end})
+                         : newValue(m_module.text, typed);
         return {};
     }
 

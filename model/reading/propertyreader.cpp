@@ -5,6 +5,7 @@
 #include "model/reading/doccomments.h"
 #include "model/reading/fieldprefix.h"
 #include "model/reading/helplines.h"
+#include "model/reading/joinedlines.h"
 #include "model/reading/reportreasons.h"
 #include "model/reading/typenames.h"
 #include "model/records/startinginputs.h"
@@ -781,10 +782,13 @@ private:
             if (found != m_defaults.end())
                 return std::string(found->second);
         } else if (!v.initializer.empty()) {
-            return std::string(v.initializer);
+            // VB.NET's default may go on over its lines: the record keeps it on one.
+            return isVbNet() ? joinedLines(m_module, v.initializerSpan)
+                             : std::string(v.initializer);
         }
         if (v.isNew)
-            return newValue(m_module.text, v);
+            return isVbNet() ? "New " + joinedLines(m_module, {v.typeSpan.begin, v.span.end})
+                             : newValue(m_module.text, v);
         return {};
     }
 

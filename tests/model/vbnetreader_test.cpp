@@ -382,6 +382,23 @@ INSTANTIATE_TEST_SUITE_P(
              "37: property E left out: it has no body: it is MustOverride",
              "39: property F left out: the class declares the field that the language makes for "
              "its auto-implemented form"}},
+        // A default that goes on over its lines is one line in the record, its comments and
+        // continuations left out; the spaces of one line stand.
+        VbNetReadCase{"defaults_over_several_lines",
+                      CodeStyleId::VbNet,
+                      "Private _map As New Dictionary(Of String, Integer) From { ' by name\n"
+                      "    {\"a\", 1},\n"
+                      "    {\"b\", 2}\n"
+                      "}\n"
+                      "Private _text As String = \"a\" _\n"
+                      "    & \"b\"\n"
+                      "Private _sum As Integer = 1  +  2\n",
+                      {vb("map", "Dictionary(Of String, Integer)",
+                          "New Dictionary(Of String, Integer) From { {\"a\", 1}, {\"b\", 2} }", {},
+                          false, false, true),
+                       vb("text", "String", "\"a\" & \"b\"", {}, false, false, true),
+                       vb("sum", "Integer", "1  +  2", {}, false, false, true)},
+                      {}},
         // A Structure of the class is compared as an object; an Enum with "<>".
         VbNetReadCase{"a_structure_and_an_enum_of_the_class",
                       CodeStyleId::VbNet,
