@@ -625,6 +625,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
         <translation>eine Property-Zeile, die sich nicht als [Read|Write] Name[, Synonym] As Type [Use $field] lesen lässt</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>ihre Property hieße wie ein Wort der Sprache</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -625,6 +625,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
         <translation>una línea Property que no se lee como [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>su propiedad se llamaría como una palabra del lenguaje</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -625,6 +625,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
         <translation>une ligne Property qui ne se lit pas comme [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>sa propriété porterait le nom d&apos;un mot du langage</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -625,6 +625,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
         <translation>una riga Property che non si legge come [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>la sua proprietà avrebbe il nome di una parola del linguaggio</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -625,6 +625,10 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
         <translation>uma linha Property que não se lê como [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>sua propriedade teria o nome de uma palavra da linguagem</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

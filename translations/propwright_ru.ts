@@ -625,6 +625,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
         <translation>строка Property, которая не читается как [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>её свойство называлось бы словом языка</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -201,6 +201,10 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::NameNotOneWord);
                 continue;
             }
+            if (isKeyword(m_style.lexicon, name)) {
+                report(m, v, ReportKind::NotMade, reportreasons::NameIsKeyword);
+                continue;
+            }
             // The property's name, unless a member of the module other than its field has it.
             const auto [named, added] = m_names.try_emplace(name, 0);
             if (!added && named->second > (sameFolded(name, v.name) ? 1u : 0u)) {

@@ -762,6 +762,14 @@ private:
             }
             TProperty p;
             const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
+            // An escaped name that is not one word ("[Unit Price]") makes no record that reads
+            // back.
+            if (!isOneWord(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix))) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::NameNotOneWord});
+                m_taken[i] = true;
+                continue;
+            }
             p.APrefix = std::string(v.name.substr(0, prefix));
             p.Description = std::string(v.name.substr(prefix));
             p.AType = collapsedType(type);
@@ -1044,6 +1052,13 @@ std::string newValue(std::string_view text, const Variable& v)
     while (!made.empty() && (made.back() == ' ' || made.back() == '\t'))
         made.remove_suffix(1);
     return "New " + std::string(made);
+}
+
+bool isPrefixText(std::string_view prefix)
+{
+    return std::all_of(prefix.begin(), prefix.end(), [](char c) {
+        return c == '$' || isNameByte(static_cast<unsigned char>(c));
+    });
 }
 
 bool isOneWord(std::string_view name)

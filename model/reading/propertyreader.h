@@ -71,6 +71,9 @@ bool isTypeName(std::string_view type);
 // any other, its brackets part of the type.
 bool isArrayField(const Variable& v);
 
+// Whether a prefix is one of a field's name: name characters, and Gambas's "$".
+bool isPrefixText(std::string_view prefix);
+
 // A field's type as a record takes it: as declared, the style's type of a name without one
 // (VBA's Variant), "T[]" of "As New T[8]".
 std::string fieldTypeOf(const Variable& v, const CodeStyle& style);

@@ -56,6 +56,8 @@ inline constexpr std::string_view PrivateUserType =
 // A field of which Paste Fields as Properties makes no property.
 inline constexpr std::string_view UsedByProperty = "a property of the class already uses it";
 inline constexpr std::string_view NameTaken = "the class already has a member of that name";
+inline constexpr std::string_view NameIsKeyword =
+    "its property would be named by a word of the language";
 
 // Read into a property, with something that the record does not keep.
 inline constexpr std::string_view WrittenAsPublic = "written back as Public";

@@ -54,6 +54,7 @@ constexpr Reason Reasons[] = {
     {reportreasons::PrivateUserType, QT_TRANSLATE_NOOP("SkipReason", "a field of a Private Type, which a public property cannot take")},
     {reportreasons::UsedByProperty, QT_TRANSLATE_NOOP("SkipReason", "a property of the class already uses it")},
     {reportreasons::NameTaken, QT_TRANSLATE_NOOP("SkipReason", "the class already has a member of that name")},
+    {reportreasons::NameIsKeyword, QT_TRANSLATE_NOOP("SkipReason", "its property would be named by a word of the language")},
     {reportreasons::WrittenAsPublic, QT_TRANSLATE_NOOP("SkipReason", "written back as Public")},
     {reportreasons::StaticProperty, QT_TRANSLATE_NOOP("SkipReason", "written back as not Static")},
     {reportreasons::ShortForm, QT_TRANSLATE_NOOP("SkipReason", "written back in full, without Use")},
