@@ -629,6 +629,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>its property would be named by a word of the language</source>
         <translation>ihre Property hieße wie ein Wort der Sprache</translation>
     </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>eine zweite Deklaration desselben Namens</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

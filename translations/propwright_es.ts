@@ -629,6 +629,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>its property would be named by a word of the language</source>
         <translation>su propiedad se llamaría como una palabra del lenguaje</translation>
     </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>una segunda declaración del mismo nombre</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -240,7 +240,8 @@ private:
             if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
                 return std::string(found->second);
         }
-        if (!typed.initializer.empty())
+        // Where the style sets defaults in its initializer, a field has none of its own.
+        if (!typed.initializer.empty() && !m_style.hasInitializer())
             return std::string(typed.initializer);
         if (typed.isNew)
             return newValue(m_module.text, typed);

@@ -747,6 +747,13 @@ private:
                 (!m_namedByLeftOut.empty() && m_namedByLeftOut.contains(v.name)) ||
                 isKeyword(m_style.lexicon, v.name))
                 continue;
+            // One record for one name: a second declaration of it makes none.
+            if (const auto first = m_fieldIndex.find(v.name); first->second != i) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::SecondDeclaration});
+                m_taken[i] = true;
+                continue;
+            }
             if (isArray(v)) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::Array});

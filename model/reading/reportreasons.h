@@ -42,6 +42,7 @@ inline constexpr std::string_view Conditional = "it stands inside #If";
 // A declaration or a Property line that could not be read, or a field that cannot be a
 // property's.
 inline constexpr std::string_view Array = "a property does not hold an array";
+inline constexpr std::string_view SecondDeclaration = "a second declaration of the same name";
 inline constexpr std::string_view Constant = "a constant has no setter";
 inline constexpr std::string_view NoType = "it has no type";
 inline constexpr std::string_view WithEvents =

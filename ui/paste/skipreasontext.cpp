@@ -46,6 +46,7 @@ constexpr Reason Reasons[] = {
     {reportreasons::NoPropertyLine, QT_TRANSLATE_NOOP("SkipReason", "its _Read or _Write procedure has no Property line")},
     {reportreasons::Conditional, QT_TRANSLATE_NOOP("SkipReason", "it stands inside #If")},
     {reportreasons::Array, QT_TRANSLATE_NOOP("SkipReason", "a property does not hold an array")},
+    {reportreasons::SecondDeclaration, QT_TRANSLATE_NOOP("SkipReason", "a second declaration of the same name")},
     {reportreasons::Constant, QT_TRANSLATE_NOOP("SkipReason", "a constant has no setter")},
     {reportreasons::NoType, QT_TRANSLATE_NOOP("SkipReason", "it has no type")},
     {reportreasons::WithEvents, QT_TRANSLATE_NOOP("SkipReason", "a WithEvents field: the property's field would not raise its events")},
