@@ -242,7 +242,7 @@ private:
         }
         // Where the style sets defaults in its initializer, a field has none of its own.
         if (!typed.initializer.empty() && !m_style.hasInitializer())
-            return std::string(typed.initializer);
+            return defaultText(typed.initializer);
         if (typed.isNew)
             return newValue(m_module.text, typed);
         return {};

@@ -5,6 +5,7 @@
 #include "model/reading/helplines.h"
 #include "model/reading/reportreasons.h"
 #include "model/records/startinginputs.h"
+#include "model/text/codelines.h"
 #include "model/text/folding.h"
 #include "model/writing/codewriter.h"
 
@@ -617,7 +618,7 @@ private:
             if (found != m_defaults.end())
                 return std::string(found->second);
         } else if (!v.initializer.empty()) {
-            return std::string(v.initializer);
+            return defaultText(v.initializer);
         }
         if (v.isNew)
             return newValue(m_module.text, v);
@@ -1059,6 +1060,37 @@ std::string newValue(std::string_view text, const Variable& v)
     while (!made.empty() && (made.back() == ' ' || made.back() == '\t'))
         made.remove_suffix(1);
     return "New " + std::string(made);
+}
+
+std::string defaultText(std::string_view initializer)
+{
+    // A default that a continuation carries over lines stands on one line, its pieces parted by
+    // one space; one that ends in a continuation ends before it.
+    std::string text;
+    std::size_t i = 0;
+    while (i < initializer.size()) {
+        std::size_t k = i;
+        while (k < initializer.size() && isSpace(initializer[k]))
+            ++k;
+        if (k > i && k < initializer.size() && initializer[k] == '_') {
+            std::size_t after = k + 1;
+            while (after < initializer.size() && isSpace(initializer[after]))
+                ++after;
+            const std::size_t breakSize = lineBreakAt(initializer.substr(after));
+            if (after == initializer.size() || breakSize > 0) {
+                after += breakSize;
+                while (after < initializer.size() && isSpace(initializer[after]))
+                    ++after;
+                if (after < initializer.size())
+                    text += ' ';
+                i = after;
+                continue;
+            }
+        }
+        text += initializer[i];
+        ++i;
+    }
+    return text;
 }
 
 bool isPrefixText(std::string_view prefix)

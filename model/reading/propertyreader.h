@@ -71,6 +71,10 @@ bool isTypeName(std::string_view type);
 // any other, its brackets part of the type.
 bool isArrayField(const Variable& v);
 
+// A field's initializer as a default: on one line, a continuation's line break a space, none
+// at its end.
+std::string defaultText(std::string_view initializer);
+
 // Whether a prefix is one of a field's name: name characters, and Gambas's "$".
 bool isPrefixText(std::string_view prefix);
 

@@ -44,6 +44,12 @@ const FieldCase fieldCases[] = {
     {"no_prefix_takes_the_box", "Private count As Int", {"m_|count|Int||box|RWT"}, {}},
     {"a_prefix_alone_is_the_name", "Private m_ As Int", {"m_|m_|Int||box|RWT"}, {}},
     {"no_name_starts_with_a_digit", "Private m_2nd As Int", {"m_|m_2nd|Int||box|RWT"}, {}},
+    // A default that goes on over a line stands on one; one that ends in a continuation ends
+    // before it.
+    {"a_default_over_two_lines",
+     "Private m_A As String = \"a\" & _\n    \"b\"\nPrivate m_B As Long = 1 _\n",
+     {"m_|A|String|\"a\" & \"b\"|box|RWT", "m_|B|Long|1|box|RWT"},
+     {}},
     // VBA sets a default in Class_Initialize: a default after a field's type is none.
     {"vba_takes_no_default_of_a_declaration",
      "Private m_A As Long = 5",
