@@ -130,10 +130,13 @@ private:
     {
         std::vector<std::string> help = helpLines(m.comments.of(m_module.text), m_style);
         if (help.empty() && !m.trailingComment.empty()) {
-            const std::string_view text =
-                trimmed(helpText(m.trailingComment.of(m_module.text), m_style));
-            if (!text.empty())
-                help.emplace_back(text);
+            // Its lines, trimmed: a comment that the language continues holds the next line too.
+            for (const std::string& line :
+                 helpLines(m.trailingComment.of(m_module.text), m_style)) {
+                const std::string_view text = trimmed(line);
+                if (!text.empty())
+                    help.emplace_back(text);
+            }
         }
         return help;
     }
@@ -166,7 +169,7 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::ConditionalField);
                 continue;
             }
-            if (isArrayField(v)) {
+            if (isArrayField(v) || variables[typedBy[i]].type.ends_with("()")) {
                 report(m, v, ReportKind::NotRead, reportreasons::Array);
                 continue;
             }
