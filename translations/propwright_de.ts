@@ -732,6 +732,14 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>its name is a reserved word, which the code written back would not escape</source>
         <translation>ihr Name ist ein reserviertes Wort, das der zurückgeschriebene Code nicht maskieren würde</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>ihre Property hieße wie ein Wort der Sprache</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>eine zweite Deklaration desselben Namens</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

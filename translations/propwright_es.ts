@@ -732,6 +732,14 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>its name is a reserved word, which the code written back would not escape</source>
         <translation>su nombre es una palabra reservada, que el código reescrito no escaparía</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>su propiedad se llamaría como una palabra del lenguaje</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>una segunda declaración del mismo nombre</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -732,6 +732,14 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>its name is a reserved word, which the code written back would not escape</source>
         <translation>son nom est un mot réservé, que le code réécrit n&apos;échapperait pas</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>sa propriété porterait le nom d&apos;un mot du langage</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>une deuxième déclaration du même nom</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

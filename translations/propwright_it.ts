@@ -732,6 +732,14 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>its name is a reserved word, which the code written back would not escape</source>
         <translation>il suo nome è una parola riservata, che il codice riscritto non proteggerebbe</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>la sua proprietà avrebbe il nome di una parola del linguaggio</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>una seconda dichiarazione dello stesso nome</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

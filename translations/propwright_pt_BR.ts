@@ -732,6 +732,14 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>its name is a reserved word, which the code written back would not escape</source>
         <translation>seu nome é uma palavra reservada, que o código reescrito não escaparia</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>sua propriedade teria o nome de uma palavra da linguagem</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>uma segunda declaração do mesmo nome</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -732,6 +732,14 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>its name is a reserved word, which the code written back would not escape</source>
         <translation>её имя — зарезервированное слово, которое записанный обратно код не экранировал бы</translation>
     </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>её свойство называлось бы словом языка</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>второе объявление того же имени</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

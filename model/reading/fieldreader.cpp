@@ -132,10 +132,13 @@ private:
     {
         std::vector<std::string> help = helpLines(m.comments.of(m_module.text), m_style);
         if (help.empty() && !m.trailingComment.empty()) {
-            const std::string_view text =
-                trimmed(helpText(m.trailingComment.of(m_module.text), m_style));
-            if (!text.empty())
-                help.emplace_back(text);
+            // Its lines, trimmed: a comment that the language continues holds the next line too.
+            for (const std::string& line :
+                 helpLines(m.trailingComment.of(m_module.text), m_style)) {
+                const std::string_view text = trimmed(line);
+                if (!text.empty())
+                    help.emplace_back(text);
+            }
         }
         return help;
     }
@@ -168,7 +171,7 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::ConditionalField);
                 continue;
             }
-            if (isArrayField(v)) {
+            if (isArrayField(v) || variables[typedBy[i]].type.ends_with("()")) {
                 report(m, v, ReportKind::NotRead, reportreasons::Array);
                 continue;
             }
@@ -202,6 +205,10 @@ private:
             const std::string_view name = v.name.substr(prefix);
             if (!isOneWord(name)) {
                 report(m, v, ReportKind::NotRead, reportreasons::NameNotOneWord);
+                continue;
+            }
+            if (isKeyword(m_style.lexicon, name)) {
+                report(m, v, ReportKind::NotMade, reportreasons::NameIsKeyword);
                 continue;
             }
             // The property's name, unless a member of the module other than its field has it.
@@ -239,11 +246,12 @@ private:
             if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
                 return std::string(found->second);
         }
-        // VB.NET's default may go on over its lines: the record keeps it on one.
+        // Where the style sets defaults in its initializer, a field has none of its own. VB.NET's
+        // may go on over its lines: the record keeps it on one.
         const bool vbnet = m_style.id == CodeStyleId::VbNet;
-        if (!typed.initializer.empty())
+        if (!typed.initializer.empty() && !m_style.hasInitializer())
             return vbnet ? joinedLines(m_module, typed.initializerSpan)
-                         : std::string(typed.initializer);
+                         : defaultText(typed.initializer);
         if (typed.isNew)
             return vbnet ? "New " + joinedLines(m_module, {typed.typeSpan.begin, typed.span.end})
                          : newValue(m_module.text, typed);

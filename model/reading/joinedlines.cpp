@@ -16,9 +16,9 @@ std::string joinedLines(const Module& module, Span span)
 {
     const std::string_view text = span.of(module.text);
     const std::vector<Token>& tokens = module.tokens;
-    const auto first = std::lower_bound(
-        tokens.begin(), tokens.end(), span.begin,
-        [](const Token& t, std::size_t at) { return t.begin < at; });
+    const auto first =
+        std::lower_bound(tokens.begin(), tokens.end(), span.begin,
+                         [](const Token& t, std::size_t at) { return t.begin < at; });
     const auto end = std::lower_bound(first, tokens.end(), span.end,
                                       [](const Token& t, std::size_t at) { return t.begin < at; });
     if (std::none_of(first, end, breaksLine))
@@ -31,10 +31,10 @@ std::string joinedLines(const Module& module, Span span)
     for (auto t = first; t != end; ++t) {
         const std::string_view piece = t->text(module.text);
         if (t->kind == TokenKind::Space || breaksLine(*t)) {
-            run = run.empty() ? piece
-                              : std::string_view(run.data(), static_cast<std::size_t>(
-                                                                 piece.data() + piece.size() -
-                                                                 run.data()));
+            run = run.empty()
+                      ? piece
+                      : std::string_view(run.data(), static_cast<std::size_t>(
+                                                         piece.data() + piece.size() - run.data()));
             broken = broken || breaksLine(*t);
             continue;
         }

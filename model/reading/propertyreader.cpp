@@ -9,6 +9,7 @@
 #include "model/reading/reportreasons.h"
 #include "model/reading/typenames.h"
 #include "model/records/startinginputs.h"
+#include "model/text/codelines.h"
 #include "model/text/folding.h"
 #include "model/writing/codewriter.h"
 
@@ -56,8 +57,6 @@ bool sameType(std::string_view a, std::string_view b)
         ++k;
     }
 }
-
-bool isInitializerOf(const CodeStyle& style, const Member& m);
 
 // The property a procedure or Property line belongs to, by its members.
 struct Candidate
@@ -263,7 +262,7 @@ private:
             m_out.memberNames.push_back(name);
     }
 
-    bool isInitializer(const Member& m) const { return isInitializerOf(m_style, m); }
+    bool isInitializer(const Member& m) const { return ::isInitializer(m_style, m); }
 
     bool isFieldsProcedure(const Member& m) const
     {
@@ -782,9 +781,10 @@ private:
             if (found != m_defaults.end())
                 return std::string(found->second);
         } else if (!v.initializer.empty()) {
-            // VB.NET's default may go on over its lines: the record keeps it on one.
+            // VB.NET's default may go on over its lines after a comma or an operator, a comment
+            // between: the record keeps it on one.
             return isVbNet() ? joinedLines(m_module, v.initializerSpan)
-                             : std::string(v.initializer);
+                             : defaultText(v.initializer);
         }
         if (v.isNew)
             return isVbNet() ? "New " + joinedLines(m_module, {v.typeSpan.begin, v.span.end})
@@ -925,7 +925,15 @@ private:
                 (!m_namedByLeftOut.empty() && m_namedByLeftOut.contains(v.name)) ||
                 isKeyword(m_style.lexicon, v.name))
                 continue;
-            if (isArray(v)) {
+            // One record for one name: a second declaration of it makes none.
+            if (const auto first = m_fieldIndex.find(v.name); first->second != i) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::SecondDeclaration});
+                m_taken[i] = true;
+                continue;
+            }
+            // A VB.NET property takes an array type ("As Byte()").
+            if (isArray(v) || (!isVbNet() && f.typed->type.ends_with("()"))) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::Array});
                 m_taken[i] = true;
@@ -940,6 +948,14 @@ private:
             }
             TProperty p;
             const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
+            // An escaped name that is not one word ("[Unit Price]") makes no record that reads
+            // back.
+            if (!isOneWord(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix))) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::NameNotOneWord});
+                m_taken[i] = true;
+                continue;
+            }
             p.APrefix = std::string(v.name.substr(0, prefix));
             p.Description = std::string(v.name.substr(prefix));
             p.AType = collapsedType(type);
@@ -1153,150 +1169,7 @@ private:
     ModuleReading m_out;
 };
 
-bool isInitializerOf(const CodeStyle& style, const Member& m)
-{
-    const std::string_view initializer = style.hand.initializer;
-    if (initializer.empty() || m.kind != MemberKind::Procedure || m.procedure != ProcedureKind::Sub)
-        return false;
-    const std::size_t space = initializer.rfind(' ');
-    return sameFolded(m.name, initializer.substr(space == std::string_view::npos ? 0 : space + 1));
-}
-
-bool isNameByte(unsigned char b)
-{
-    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-           (b >= '0' && b <= '9') || b == '_';
-}
-
 } // namespace
-
-std::string collapsedType(std::string_view type)
-{
-    std::string out;
-    out.reserve(type.size());
-    bool space = false;
-    for (const char c : type) {
-        if (isSpace(c)) {
-            space = !out.empty();
-            continue;
-        }
-        if (space)
-            out += ' ';
-        space = false;
-        out += c;
-    }
-    return out;
-}
-
-bool isTypeName(std::string_view type)
-{
-    // A name, "Excel.Range", "Panel[]", or a fixed length: "String * 8".
-    std::size_t i = 0;
-    const auto name = [&] {
-        const std::size_t start = i;
-        while (i < type.size() && isNameByte(static_cast<unsigned char>(type[i])))
-            ++i;
-        return i > start;
-    };
-    const auto spaces = [&] {
-        while (i < type.size() && isSpace(type[i]))
-            ++i;
-    };
-    if (!name())
-        return false;
-    while (i < type.size() && type[i] == '.') {
-        ++i;
-        if (!name())
-            return false;
-    }
-    while (type.substr(i).starts_with("[]"))
-        i += 2;
-    spaces();
-    if (i < type.size() && type[i] == '*') {
-        ++i;
-        spaces();
-        if (!name())
-            return false;
-        spaces();
-    }
-    return i == type.size();
-}
-
-bool isArrayField(const Variable& v)
-{
-    return (!v.dimensions.empty() && !(v.isNew && v.dimensions.starts_with('['))) ||
-           v.type.ends_with("()");
-}
-
-std::string fieldTypeOf(const Variable& v, const CodeStyle& style)
-{
-    if (v.type.empty())
-        return std::string(style.hand.untypedListType);
-    // "As New Panel[8]" makes a Panel[] of eight.
-    if (v.isNew && v.dimensions.starts_with('['))
-        return std::string(v.type) + "[]";
-    return std::string(v.type);
-}
-
-std::string newValue(std::string_view text, const Variable& v)
-{
-    std::string_view made = v.typeSpan.empty() || v.span.end <= v.typeSpan.begin
-                                ? std::string_view(v.type)
-                                : text.substr(v.typeSpan.begin, v.span.end - v.typeSpan.begin);
-    while (!made.empty() && (made.back() == ' ' || made.back() == '\t'))
-        made.remove_suffix(1);
-    return "New " + std::string(made);
-}
-
-bool isOneWord(std::string_view name)
-{
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return isNameByte(static_cast<unsigned char>(c));
-    });
-}
-
-std::vector<FieldDeclaration> moduleFields(const Module& module)
-{
-    std::vector<FieldDeclaration> fields;
-    const std::string_view globals = module.style->hand.fieldsProcedure;
-    const bool untypedOwn = !module.style->hand.untypedListType.empty();
-    // Each name of a list, and the name after it that gives it its type where the language
-    // gives names without one the type after them; found from the end in one pass.
-    const auto add = [&](const Member& m, const std::vector<Variable>& variables) {
-        const std::size_t first = fields.size();
-        for (const Variable& v : variables)
-            fields.push_back({&m, &v, &v});
-        if (untypedOwn)
-            return;
-        for (std::size_t k = fields.size(); k-- > first + 1;) {
-            if (fields[k - 1].variable->type.empty())
-                fields[k - 1].typed = fields[k].typed;
-        }
-    };
-    for (const Member& m : module.members) {
-        if (m.kind == MemberKind::Field) {
-            add(m, m.variables);
-        } else if (m.kind == MemberKind::Property && m.head.empty() && !m.variables.empty()) {
-            // A VB.NET auto-implemented property stands for the field that the language makes
-            // for it, here by the property's own name.
-            add(m, m.variables);
-        } else if (m.kind == MemberKind::Procedure && !globals.empty() &&
-                   m.procedure == ProcedureKind::Sub && sameFolded(m.name, globals)) {
-            // The default style declares a class's fields in this Sub.
-            add(m, m.locals);
-        }
-    }
-    return fields;
-}
-
-const Member* initializerOf(const Module& module)
-{
-    for (const Member& m : module.members) {
-        if (isInitializerOf(*module.style, m))
-            return &m;
-    }
-    return nullptr;
-}
 
 ModuleReading readProperties(const Module& module, bool loneFields)
 {

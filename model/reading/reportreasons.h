@@ -48,6 +48,7 @@ inline constexpr std::string_view AutoFieldDeclared =
 // A declaration or a Property line that could not be read, or a field that cannot be a
 // property's.
 inline constexpr std::string_view Array = "a property does not hold an array";
+inline constexpr std::string_view SecondDeclaration = "a second declaration of the same name";
 inline constexpr std::string_view Constant = "a constant has no setter";
 inline constexpr std::string_view NoType = "it has no type";
 inline constexpr std::string_view WithEvents =
@@ -62,6 +63,8 @@ inline constexpr std::string_view PrivateUserType =
 // A field of which Paste Fields as Properties makes no property.
 inline constexpr std::string_view UsedByProperty = "a property of the class already uses it";
 inline constexpr std::string_view NameTaken = "the class already has a member of that name";
+inline constexpr std::string_view NameIsKeyword =
+    "its property would be named by a word of the language";
 
 // Read into a property, with something that the record does not keep.
 inline constexpr std::string_view WrittenAsPublic = "written back as Public";
