@@ -31,7 +31,7 @@ void ModuleParser::property(const Piece& piece, Member& member, TokenCursor& cur
     member.type = name.type;
     member.variables.push_back(name);
     headClauses(member, cursor);
-    if (!cursor.atEnd()) {
+    if (!cursor.atEnd() || endsOpen(piece)) {
         fail(member, piece, parsereasons::PropertyDoesNotParse);
         return;
     }

@@ -222,12 +222,24 @@ void ModuleParser::fields(const Piece& piece, Member& member, TokenCursor& curso
         declarations::readVariables(cursor, m_grammar, withEvents, member.variables);
     if (read == ListRead::NoName && member.variables.empty()) {
         fail(member, piece, parsereasons::DeclarationWithoutName);
-    } else if (read != ListRead::Read) {
+    } else if (read != ListRead::Read || endsOpen(piece)) {
         fail(member, piece, parsereasons::DeclarationDoesNotParse);
     } else {
         member.kind = kind;
         lambdaBody(piece, member);
     }
+}
+
+bool ModuleParser::endsOpen(const Piece& piece) const
+{
+    const Token& last = m_tokens[piece.end - 1];
+    const std::string_view text = last.text(m_text);
+    return std::any_of(m_grammar.continuesAfter.begin(), m_grammar.continuesAfter.end(),
+                       [&](std::string_view mark) {
+                           return last.kind == TokenKind::Word
+                                      ? folding::sameFolded(text, mark)
+                                      : last.kind == TokenKind::Punctuation && text == mark;
+                       });
 }
 
 void ModuleParser::propertyLine(const Piece& piece, Member& member, TokenCursor& cursor)

@@ -80,6 +80,9 @@ private:
     // The "Implements" and "Handles" clauses after a head.
     void headClauses(Member& member, TokenCursor& cursor) const;
     void fields(const Piece& piece, Member& member, TokenCursor& cursor, MemberKind kind);
+    // Whether a statement ends in a mark that would carry it over its line had code followed:
+    // cut short by an empty line or the text's end.
+    bool endsOpen(const Piece& piece) const;
     void propertyLine(const Piece& piece, Member& member, TokenCursor& cursor);
     void event(const Piece& piece, Member& member, TokenCursor& cursor);
     void external(const Piece& piece, Member& member, TokenCursor& cursor);

@@ -960,6 +960,14 @@ private:
             p.Description = std::string(v.name.substr(prefix));
             p.AType = collapsedType(type);
             p.DefaultValue = defaultOf(f.typed == &v ? v : *f.typed);
+            // VB.NET writes a new object of the field's own type in the type's place ("As New
+            // T"): the type as the default spells it reads back.
+            if (isVbNet() && makesNewOfType(p.AType, p.DefaultValue)) {
+                std::string_view made = std::string_view(p.DefaultValue).substr(3);
+                while (!made.empty() && isSpace(made.front()))
+                    made.remove_prefix(1);
+                p.AType = std::string(made.substr(0, p.AType.size()));
+            }
             p.ATest = starting().ATest;
             m_placed.push_back({i, f.member->span.begin});
             m_taken[i] = true;

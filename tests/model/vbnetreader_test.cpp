@@ -399,6 +399,13 @@ INSTANTIATE_TEST_SUITE_P(
                        vb("text", "String", "\"a\" & \"b\"", {}, false, false, true),
                        vb("sum", "Integer", "1  +  2", {}, false, false, true)},
                       {}},
+        // A new object of the field's own type is written in the type's place: the type as the
+        // default spells it, so that the code reads back.
+        VbNetReadCase{"a_new_object_of_the_fields_own_type",
+                      CodeStyleId::VbNet,
+                      "Private _items As collection = New Collection()\n",
+                      {vb("items", "Collection", "New Collection()", {}, false, false, true)},
+                      {}},
         // A Structure of the class is compared as an object; an Enum with "<>".
         VbNetReadCase{"a_structure_and_an_enum_of_the_class",
                       CodeStyleId::VbNet,
