@@ -232,8 +232,14 @@ void ModuleParser::fields(const Piece& piece, Member& member, TokenCursor& curso
 
 bool ModuleParser::endsOpen(const Piece& piece) const
 {
+    if (m_grammar.continuesAfter.empty())
+        return false;
     const Token& last = m_tokens[piece.end - 1];
     const std::string_view text = last.text(m_text);
+    // " _" at the text's end, without the line break that would make it a continuation.
+    if (last.kind == TokenKind::Word && text == "_" && piece.end - 1 > piece.first &&
+        m_tokens[piece.end - 2].kind == TokenKind::Space)
+        return true;
     return std::any_of(m_grammar.continuesAfter.begin(), m_grammar.continuesAfter.end(),
                        [&](std::string_view mark) {
                            return last.kind == TokenKind::Word

@@ -946,6 +946,13 @@ private:
                 m_taken[i] = true;
                 continue;
             }
+            // VB.NET's type may go on over its lines, or be none that it names.
+            if (isVbNet() && !isVbNetTypeName(type)) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::TypeNotOneWord});
+                m_taken[i] = true;
+                continue;
+            }
             TProperty p;
             const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
             // An escaped name that is not one word ("[Unit Price]") makes no record that reads

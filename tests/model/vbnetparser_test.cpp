@@ -807,17 +807,22 @@ INSTANTIATE_TEST_SUITE_P(
                     .span = "Private _s As String = \"a\" _\n    & \"b\"\n",
                     .access = Access::Private,
                     .variables = {{"_s", "String", "", "\"a\" _\n    & \"b\""}}}}},
-        // A statement that an empty line cuts short after a mark that would carry it on does
-        // not parse.
+        // A statement that an empty line or the text's end cuts short after a mark that would
+        // carry it on does not parse.
         VbNetCase{"a_statement_cut_short",
-                  "Private _x As Integer =\n\nPublic Property P As Integer = 1 +\n",
+                  "Private _x As Integer =\n\nPublic Property P As Integer = 1 +\n\n"
+                  "Private _y As String = \"a\" _",
                   {{.kind = K::Unparsed,
                     .span = "Private _x As Integer =\n",
                     .reason = reason(parsereasons::DeclarationDoesNotParse)},
                    {K::Blank, "\n"},
                    {.kind = K::Unparsed,
                     .span = "Public Property P As Integer = 1 +\n",
-                    .reason = reason(parsereasons::PropertyDoesNotParse)}}},
+                    .reason = reason(parsereasons::PropertyDoesNotParse)},
+                   {K::Blank, "\n"},
+                   {.kind = K::Unparsed,
+                    .span = "Private _y As String = \"a\" _",
+                    .reason = reason(parsereasons::DeclarationDoesNotParse)}}},
         // A line that ends complete, before one that starts with ".", ends its statement.
         VbNetCase{"a_complete_line_ends_its_statement",
                   "Sub A()\n    Foo()\n    .Bar()\n    x = 1\n    ' c\n    (y)\nEnd Sub\n",
