@@ -46,7 +46,9 @@ std::string propertyCode(const CodeStyle& style, std::size_t index)
         p.ARead = true;
         p.AWrite = k != 2;
         p.ATest = k == 0;
-        p.APrefix = style.id == CodeStyleId::Gambas ? "$" : "m_";
+        p.APrefix = style.id == CodeStyleId::Gambas  ? "$"
+                    : style.id == CodeStyleId::VbNet ? "_"
+                                                     : "m_";
     }
     return generateCodeText(list, style, std::string(style.lineBreak));
 }
@@ -127,6 +129,39 @@ std::string handCode(const CodeStyle& style, std::size_t index)
         line("");
         break;
     case CodeStyleId::VbNet:
+        line("''' <summary>Totals of the account's entries, kept for the report</summary>");
+        line("Private ReadOnly _entries" + n + " As New List(Of Entry)()");
+        line("Private _names" + n + " As String() = {\"debit\",");
+        line("                                \"credit\"}");
+        line("Public Enum Kind" + n);
+        line("    Debit = 1");
+        line("    Credit");
+        line("End Enum");
+        line("");
+        line("<Obsolete(\"Use Total\")>");
+        line("Public Function Sum" + n + "(fromDate As Date,");
+        line("                     Optional toDate As Date = Nothing) As Decimal");
+        line("    Dim total As Decimal = 0");
+        line("    For Each entry As Entry In _entries" + n);
+        line("        If entry.When >= fromDate AndAlso");
+        line("           entry.When <= toDate Then total += entry.Amount");
+        line("        Select Case entry.Kind");
+        line("            Case Kind" + n + ".Debit");
+        line("                total -= entry.Amount ' taken out");
+        line("        End Select");
+        line("    Next");
+        line("    _entries" + n + ".ForEach(Sub(e)");
+        line("                             e.Seen = True");
+        line("                         End Sub)");
+        line("    Return total");
+        line("End Function");
+        line("");
+        line("Public ReadOnly Property Count" + n + " As Integer");
+        line("    Get");
+        line("        Return _entries" + n + ".Count");
+        line("    End Get");
+        line("End Property");
+        line("");
         break;
     }
     return code;
@@ -140,8 +175,14 @@ std::string realistic(const CodeStyle& style)
                "Attribute VB_Name = \"Account\"\r\nOption Explicit\r\n\r\n";
     else if (style.id == CodeStyleId::Gambas)
         text = "' Gambas class file\n\nInherits Account\nCreate Static\n\n";
+    else if (style.id == CodeStyleId::VbNet)
+        text = "Option Strict On\r\nImports System.Collections.Generic\r\n\r\n"
+               "Namespace Bank\r\n<Serializable>\r\nPublic Class Account\r\n"
+               "    Inherits Ledger\r\n\r\n";
     for (std::size_t i = 0; text.size() < textSize; ++i)
         text += handCode(style, i) + propertyCode(style, i);
+    if (style.id == CodeStyleId::VbNet)
+        text += "End Class\r\nEnd Namespace\r\n";
     return text;
 }
 
@@ -174,6 +215,13 @@ const Shape shapes[] = {
     {"names-on-one-line", [](const CodeStyle&) { return "Dim a" + repeated(", a", textSize); }},
     {"open-conditionals", [](const CodeStyle&) { return repeated("#If a Then\n", textSize); }},
     {"open-enums", [](const CodeStyle&) { return repeated("Enum a\n", textSize); }},
+    // VB.NET's: one statement that goes on over every line, a head that looks for its parts
+    // after it on every line, lambdas that never end, attributes that never close.
+    {"continued-lines", [](const CodeStyle&) { return repeated("x = a +\n", textSize); }},
+    {"property-heads", [](const CodeStyle&) { return repeated("Property p\n", textSize); }},
+    {"open-lambdas",
+     [](const CodeStyle&) { return "Sub a()\n" + repeated("f = Function()\n", textSize); }},
+    {"open-attributes", [](const CodeStyle&) { return repeated("<A(", textSize); }},
 };
 
 void parse(benchmark::State& state, const Shape* shape, const CodeStyle* style)
@@ -231,9 +279,6 @@ int main(int argc, char** argv)
     }
     for (const Shape& shape : shapes) {
         for (const CodeStyle& style : codeStyles()) {
-            // VB.NET has no module grammar yet.
-            if (style.id == CodeStyleId::VbNet)
-                continue;
             const std::string name =
                 std::string("parse/") + shape.name + "/" + std::string(style.commandName);
             benchmark::RegisterBenchmark(name.c_str(), parse, &shape, &style)

@@ -753,6 +753,78 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>an End of a user type without its head</source>
         <translation>ein Ende eines benutzerdefinierten Typs ohne seinen Kopf</translation>
     </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>eine zweite Deklaration desselben Namens</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>ihre Property hieße wie ein Wort der Sprache</translation>
+    </message>
+    <message>
+        <source>it takes parameters</source>
+        <translation>sie nimmt Parameter</translation>
+    </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>ihr Name ist ein reserviertes Wort, das der zurückgeschriebene Code nicht maskieren würde</translation>
+    </message>
+    <message>
+        <source>it has no body: it is MustOverride</source>
+        <translation>sie hat keinen Rumpf: sie ist MustOverride</translation>
+    </message>
+    <message>
+        <source>the class declares the field that the language makes for its auto-implemented form</source>
+        <translation>die Klasse deklariert das Feld, das die Sprache für ihre automatisch implementierte Form anlegt</translation>
+    </message>
+    <message>
+        <source>written back as not Shared</source>
+        <translation>nicht als Shared zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>written back without its modifiers (Overridable, Overrides...)</source>
+        <translation>ohne ihre Modifizierer zurückgeschrieben (Overridable, Overrides...)</translation>
+    </message>
+    <message>
+        <source>written back in full, with its field, Get and Set</source>
+        <translation>vollständig zurückgeschrieben, mit ihrem Feld, Get und Set</translation>
+    </message>
+    <message>
+        <source>documentation beside its summary, which the code written back leaves out</source>
+        <translation>Dokumentation neben ihrer Zusammenfassung, die der zurückgeschriebene Code weglässt</translation>
+    </message>
+    <message>
+        <source>an End Interface without its Interface</source>
+        <translation>ein End Interface ohne sein Interface</translation>
+    </message>
+    <message>
+        <source>an End Event without its Custom Event</source>
+        <translation>ein End Event ohne sein Custom Event</translation>
+    </message>
+    <message>
+        <source>an End Operator without its Operator</source>
+        <translation>ein End Operator ohne seinen Operator</translation>
+    </message>
+    <message>
+        <source>a Namespace, Class, Module, Structure or Interface without a name</source>
+        <translation>ein Namespace, Class, Module, Structure oder Interface ohne Namen</translation>
+    </message>
+    <message>
+        <source>an Imports without a namespace</source>
+        <translation>ein Imports ohne Namespace</translation>
+    </message>
+    <message>
+        <source>a Delegate without Sub or Function and a name</source>
+        <translation>ein Delegate ohne Sub oder Function und Namen</translation>
+    </message>
+    <message>
+        <source>a Property without a name</source>
+        <translation>eine Property ohne Namen</translation>
+    </message>
+    <message>
+        <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
+        <translation>eine Property, die sich nicht als Name[(Parameter)] [As Typ] [= Wert] [Implements ...] lesen lässt</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

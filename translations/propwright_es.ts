@@ -753,6 +753,78 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>an End of a user type without its head</source>
         <translation>un fin de tipo de usuario sin su cabecera</translation>
     </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>una segunda declaración del mismo nombre</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>su propiedad se llamaría como una palabra del lenguaje</translation>
+    </message>
+    <message>
+        <source>it takes parameters</source>
+        <translation>recibe parámetros</translation>
+    </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>su nombre es una palabra reservada, que el código reescrito no escaparía</translation>
+    </message>
+    <message>
+        <source>it has no body: it is MustOverride</source>
+        <translation>no tiene cuerpo: es MustOverride</translation>
+    </message>
+    <message>
+        <source>the class declares the field that the language makes for its auto-implemented form</source>
+        <translation>la clase declara el campo que el lenguaje crea para su forma implementada automáticamente</translation>
+    </message>
+    <message>
+        <source>written back as not Shared</source>
+        <translation>reescrita sin Shared</translation>
+    </message>
+    <message>
+        <source>written back without its modifiers (Overridable, Overrides...)</source>
+        <translation>reescrita sin sus modificadores (Overridable, Overrides...)</translation>
+    </message>
+    <message>
+        <source>written back in full, with its field, Get and Set</source>
+        <translation>reescrita completa, con su campo, Get y Set</translation>
+    </message>
+    <message>
+        <source>documentation beside its summary, which the code written back leaves out</source>
+        <translation>documentación junto a su resumen, que el código reescrito omite</translation>
+    </message>
+    <message>
+        <source>an End Interface without its Interface</source>
+        <translation>un End Interface sin su Interface</translation>
+    </message>
+    <message>
+        <source>an End Event without its Custom Event</source>
+        <translation>un End Event sin su Custom Event</translation>
+    </message>
+    <message>
+        <source>an End Operator without its Operator</source>
+        <translation>un End Operator sin su Operator</translation>
+    </message>
+    <message>
+        <source>a Namespace, Class, Module, Structure or Interface without a name</source>
+        <translation>un Namespace, Class, Module, Structure o Interface sin nombre</translation>
+    </message>
+    <message>
+        <source>an Imports without a namespace</source>
+        <translation>un Imports sin espacio de nombres</translation>
+    </message>
+    <message>
+        <source>a Delegate without Sub or Function and a name</source>
+        <translation>un Delegate sin Sub o Function y sin nombre</translation>
+    </message>
+    <message>
+        <source>a Property without a name</source>
+        <translation>una Property sin nombre</translation>
+    </message>
+    <message>
+        <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
+        <translation>una Property que no se lee como Nombre[(parámetros)] [As Tipo] [= valor] [Implements ...]</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

@@ -753,6 +753,78 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>an End of a user type without its head</source>
         <translation>une fin de type utilisateur sans son en-tête</translation>
     </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>une deuxième déclaration du même nom</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>sa propriété porterait le nom d&apos;un mot du langage</translation>
+    </message>
+    <message>
+        <source>it takes parameters</source>
+        <translation>elle prend des paramètres</translation>
+    </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>son nom est un mot réservé, que le code réécrit n&apos;échapperait pas</translation>
+    </message>
+    <message>
+        <source>it has no body: it is MustOverride</source>
+        <translation>elle n&apos;a pas de corps : elle est MustOverride</translation>
+    </message>
+    <message>
+        <source>the class declares the field that the language makes for its auto-implemented form</source>
+        <translation>la classe déclare le champ que le langage crée pour sa forme implémentée automatiquement</translation>
+    </message>
+    <message>
+        <source>written back as not Shared</source>
+        <translation>réécrite sans Shared</translation>
+    </message>
+    <message>
+        <source>written back without its modifiers (Overridable, Overrides...)</source>
+        <translation>réécrite sans ses modificateurs (Overridable, Overrides...)</translation>
+    </message>
+    <message>
+        <source>written back in full, with its field, Get and Set</source>
+        <translation>réécrite en entier, avec son champ, Get et Set</translation>
+    </message>
+    <message>
+        <source>documentation beside its summary, which the code written back leaves out</source>
+        <translation>une documentation à côté de son résumé, que le code réécrit omet</translation>
+    </message>
+    <message>
+        <source>an End Interface without its Interface</source>
+        <translation>un End Interface sans son Interface</translation>
+    </message>
+    <message>
+        <source>an End Event without its Custom Event</source>
+        <translation>un End Event sans son Custom Event</translation>
+    </message>
+    <message>
+        <source>an End Operator without its Operator</source>
+        <translation>un End Operator sans son Operator</translation>
+    </message>
+    <message>
+        <source>a Namespace, Class, Module, Structure or Interface without a name</source>
+        <translation>un Namespace, Class, Module, Structure ou Interface sans nom</translation>
+    </message>
+    <message>
+        <source>an Imports without a namespace</source>
+        <translation>un Imports sans espace de noms</translation>
+    </message>
+    <message>
+        <source>a Delegate without Sub or Function and a name</source>
+        <translation>un Delegate sans Sub ou Function et sans nom</translation>
+    </message>
+    <message>
+        <source>a Property without a name</source>
+        <translation>une Property sans nom</translation>
+    </message>
+    <message>
+        <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
+        <translation>une Property qui ne se lit pas comme Nom[(paramètres)] [As Type] [= valeur] [Implements ...]</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

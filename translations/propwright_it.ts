@@ -753,6 +753,78 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>an End of a user type without its head</source>
         <translation>una fine di tipo utente senza la sua intestazione</translation>
     </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>una seconda dichiarazione dello stesso nome</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>la sua proprietà avrebbe il nome di una parola del linguaggio</translation>
+    </message>
+    <message>
+        <source>it takes parameters</source>
+        <translation>riceve parametri</translation>
+    </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>il suo nome è una parola riservata, che il codice riscritto non proteggerebbe</translation>
+    </message>
+    <message>
+        <source>it has no body: it is MustOverride</source>
+        <translation>non ha corpo: è MustOverride</translation>
+    </message>
+    <message>
+        <source>the class declares the field that the language makes for its auto-implemented form</source>
+        <translation>la classe dichiara il campo che il linguaggio crea per la sua forma implementata automaticamente</translation>
+    </message>
+    <message>
+        <source>written back as not Shared</source>
+        <translation>riscritta senza Shared</translation>
+    </message>
+    <message>
+        <source>written back without its modifiers (Overridable, Overrides...)</source>
+        <translation>riscritta senza i suoi modificatori (Overridable, Overrides...)</translation>
+    </message>
+    <message>
+        <source>written back in full, with its field, Get and Set</source>
+        <translation>riscritta per intero, con il suo campo, Get e Set</translation>
+    </message>
+    <message>
+        <source>documentation beside its summary, which the code written back leaves out</source>
+        <translation>documentazione accanto al suo riepilogo, che il codice riscritto tralascia</translation>
+    </message>
+    <message>
+        <source>an End Interface without its Interface</source>
+        <translation>un End Interface senza il suo Interface</translation>
+    </message>
+    <message>
+        <source>an End Event without its Custom Event</source>
+        <translation>un End Event senza il suo Custom Event</translation>
+    </message>
+    <message>
+        <source>an End Operator without its Operator</source>
+        <translation>un End Operator senza il suo Operator</translation>
+    </message>
+    <message>
+        <source>a Namespace, Class, Module, Structure or Interface without a name</source>
+        <translation>un Namespace, Class, Module, Structure o Interface senza nome</translation>
+    </message>
+    <message>
+        <source>an Imports without a namespace</source>
+        <translation>un Imports senza spazio dei nomi</translation>
+    </message>
+    <message>
+        <source>a Delegate without Sub or Function and a name</source>
+        <translation>un Delegate senza Sub o Function e senza nome</translation>
+    </message>
+    <message>
+        <source>a Property without a name</source>
+        <translation>una Property senza nome</translation>
+    </message>
+    <message>
+        <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
+        <translation>una Property che non si legge come Nome[(parametri)] [As Tipo] [= valore] [Implements ...]</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

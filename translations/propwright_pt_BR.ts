@@ -753,6 +753,78 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>an End of a user type without its head</source>
         <translation>um fim de tipo de usuário sem seu cabeçalho</translation>
     </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>uma segunda declaração do mesmo nome</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>sua propriedade teria o nome de uma palavra da linguagem</translation>
+    </message>
+    <message>
+        <source>it takes parameters</source>
+        <translation>recebe parâmetros</translation>
+    </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>seu nome é uma palavra reservada, que o código reescrito não escaparia</translation>
+    </message>
+    <message>
+        <source>it has no body: it is MustOverride</source>
+        <translation>não tem corpo: é MustOverride</translation>
+    </message>
+    <message>
+        <source>the class declares the field that the language makes for its auto-implemented form</source>
+        <translation>a classe declara o campo que a linguagem cria para sua forma implementada automaticamente</translation>
+    </message>
+    <message>
+        <source>written back as not Shared</source>
+        <translation>reescrita sem Shared</translation>
+    </message>
+    <message>
+        <source>written back without its modifiers (Overridable, Overrides...)</source>
+        <translation>reescrita sem seus modificadores (Overridable, Overrides...)</translation>
+    </message>
+    <message>
+        <source>written back in full, with its field, Get and Set</source>
+        <translation>reescrita por inteiro, com seu campo, Get e Set</translation>
+    </message>
+    <message>
+        <source>documentation beside its summary, which the code written back leaves out</source>
+        <translation>documentação ao lado de seu resumo, que o código reescrito omite</translation>
+    </message>
+    <message>
+        <source>an End Interface without its Interface</source>
+        <translation>um End Interface sem seu Interface</translation>
+    </message>
+    <message>
+        <source>an End Event without its Custom Event</source>
+        <translation>um End Event sem seu Custom Event</translation>
+    </message>
+    <message>
+        <source>an End Operator without its Operator</source>
+        <translation>um End Operator sem seu Operator</translation>
+    </message>
+    <message>
+        <source>a Namespace, Class, Module, Structure or Interface without a name</source>
+        <translation>um Namespace, Class, Module, Structure ou Interface sem nome</translation>
+    </message>
+    <message>
+        <source>an Imports without a namespace</source>
+        <translation>um Imports sem namespace</translation>
+    </message>
+    <message>
+        <source>a Delegate without Sub or Function and a name</source>
+        <translation>um Delegate sem Sub ou Function e sem nome</translation>
+    </message>
+    <message>
+        <source>a Property without a name</source>
+        <translation>uma Property sem nome</translation>
+    </message>
+    <message>
+        <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
+        <translation>uma Property que não se lê como Nome[(parâmetros)] [As Tipo] [= valor] [Implements ...]</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

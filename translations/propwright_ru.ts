@@ -755,6 +755,78 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>an End of a user type without its head</source>
         <translation>конец пользовательского типа без заголовка</translation>
     </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>второе объявление того же имени</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>её свойство называлось бы словом языка</translation>
+    </message>
+    <message>
+        <source>it takes parameters</source>
+        <translation>оно принимает параметры</translation>
+    </message>
+    <message>
+        <source>its name is a reserved word, which the code written back would not escape</source>
+        <translation>её имя — зарезервированное слово, которое записанный обратно код не экранировал бы</translation>
+    </message>
+    <message>
+        <source>it has no body: it is MustOverride</source>
+        <translation>у него нет тела: оно MustOverride</translation>
+    </message>
+    <message>
+        <source>the class declares the field that the language makes for its auto-implemented form</source>
+        <translation>класс объявляет поле, которое язык создаёт для его автоматически реализуемой формы</translation>
+    </message>
+    <message>
+        <source>written back as not Shared</source>
+        <translation>записано обратно без Shared</translation>
+    </message>
+    <message>
+        <source>written back without its modifiers (Overridable, Overrides...)</source>
+        <translation>записано обратно без своих модификаторов (Overridable, Overrides...)</translation>
+    </message>
+    <message>
+        <source>written back in full, with its field, Get and Set</source>
+        <translation>записано обратно полностью, со своим полем, Get и Set</translation>
+    </message>
+    <message>
+        <source>documentation beside its summary, which the code written back leaves out</source>
+        <translation>документация помимо его описания, которую записанный обратно код опускает</translation>
+    </message>
+    <message>
+        <source>an End Interface without its Interface</source>
+        <translation>End Interface без своего Interface</translation>
+    </message>
+    <message>
+        <source>an End Event without its Custom Event</source>
+        <translation>End Event без своего Custom Event</translation>
+    </message>
+    <message>
+        <source>an End Operator without its Operator</source>
+        <translation>End Operator без своего Operator</translation>
+    </message>
+    <message>
+        <source>a Namespace, Class, Module, Structure or Interface without a name</source>
+        <translation>Namespace, Class, Module, Structure или Interface без имени</translation>
+    </message>
+    <message>
+        <source>an Imports without a namespace</source>
+        <translation>Imports без пространства имён</translation>
+    </message>
+    <message>
+        <source>a Delegate without Sub or Function and a name</source>
+        <translation>Delegate без Sub или Function и имени</translation>
+    </message>
+    <message>
+        <source>a Property without a name</source>
+        <translation>Property без имени</translation>
+    </message>
+    <message>
+        <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
+        <translation>Property, которое не читается как Имя[(параметры)] [As Тип] [= значение] [Implements ...]</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

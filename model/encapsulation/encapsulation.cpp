@@ -98,11 +98,12 @@ private:
     bool requestFits()
     {
         const std::string name(m_style.name);
-        if (m_style.grammar.procedures.empty()) {
-            m_refusals.push_back(
-                {0, "the class is read as " + name +
-                        ", whose classes the module parser does not read yet: nothing can be "
-                        "encapsulated in it"});
+        // VB.NET's property blocks are not written in place yet: its classes are read, and
+        // refused here rather than rewritten untried.
+        if (m_style.grammar.procedures.empty() || m_style.id == CodeStyleId::VbNet) {
+            m_refusals.push_back({0, "the class is read as " + name +
+                                         ", whose fields are not made properties in place yet: "
+                                         "nothing can be encapsulated in it"});
             return false;
         }
         if (m_request.wrapInType && m_style.id != CodeStyleId::Vba)

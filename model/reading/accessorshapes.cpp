@@ -216,7 +216,7 @@ std::optional<SetterShape> AccessorBody::setter() const
         bool test;
         bool withSet;
     };
-    static constexpr std::array<Shape, 16> shapes = {{
+    static constexpr std::array<Shape, 22> shapes = {{
         {"%F = %V ;", false, false},
         {"Set %F = %V ;", false, true},
         {"Let %F = %V ;", false, false},
@@ -233,6 +233,13 @@ std::optional<SetterShape> AccessorBody::setter() const
         {"If %V = %F Then ; Return ; endif ; %F = %V ;", true, false},
         {"If %F Is %V Then ; Exit Property ; endif ; Set %F = %V ;", true, true},
         {"If %F Is %V Then ; Return ; endif ; %F = %V ;", true, false},
+        // VB.NET's tests that hold for every type: Object.Equals, and IsNot for an object.
+        {"If Not Object . Equals ( %F , %V ) Then ; %F = %V ; endif ;", true, false},
+        {"If Not Object . Equals ( %V , %F ) Then ; %F = %V ; endif ;", true, false},
+        {"If Object . Equals ( %F , %V ) Then ; Return ; endif ; %F = %V ;", true, false},
+        {"If %F IsNot %V Then ; %F = %V ; endif ;", true, false},
+        {"If %V IsNot %F Then ; %F = %V ; endif ;", true, false},
+        {"If Not %F Is %V Then ; %F = %V ; endif ;", true, false},
     }};
     for (const Shape& shape : shapes) {
         std::string_view field;

@@ -36,10 +36,11 @@ bool takesEverything(const CodeReading& reading);
 // Windows-1252 (windows1252.h), and the report says so.
 //
 // The style: an exported VBA class's header ("VERSION 1.0 CLASS", "Attribute VB_Name") or
-// Gambas's first line "' Gambas class file" tells it. Otherwise the text is read in the style in
-// use (the window's; the default on the command line), and in each other style whose procedures
-// it shows; the style that finds the most properties, taken or left out, reads it, a tie going
-// to the style in use.
+// Gambas's first line "' Gambas class file" tells it, and so does VB.NET's frame ("Imports",
+// "Namespace", a Class head, "End Class", "End Get"...). Otherwise the text is read in the style
+// in use (the window's; the default on the command line), and in each other style whose
+// procedures it shows; the style that finds the most properties, taken or left out, reads it, a
+// tie going to the style in use (between two others, to the one that takes more of them).
 //
 // Propwright's own output reads back exactly: writing the records read gives the text again,
 // byte for byte, as long as its names and types are single words.

@@ -50,6 +50,24 @@ void skipToListEnd(TokenCursor& cursor)
 
 } // namespace
 
+bool readDottedName(TokenCursor& cursor, std::string_view& name, Span& span)
+{
+    if (!cursor.isWord())
+        return false;
+    const std::size_t start = cursor.at();
+    const bool single = !cursor.nextIsPunct(".");
+    const std::string_view first = cursor.text();
+    cursor.advance();
+    while (cursor.isPunct(".")) {
+        cursor.advance();
+        if (cursor.isWord())
+            cursor.advance();
+    }
+    span = cursor.spanFrom(start);
+    name = single ? wordName(first) : span.of(cursor.source());
+    return true;
+}
+
 bool readName(TokenCursor& cursor, const Grammar& grammar, Variable& variable)
 {
     if (!cursor.isWord() || cursor.isWord("As"))
@@ -111,6 +129,23 @@ void readInitializer(TokenCursor& cursor, Variable& variable, bool inParameters)
     }
 }
 
+Span readAttributeBlocks(TokenCursor& cursor, const Grammar& grammar)
+{
+    if (!grammar.attributeBlocks || !cursor.isPunct("<"))
+        return {};
+    const std::size_t start = cursor.at();
+    while (cursor.isPunct("<")) {
+        cursor.advance();
+        int depth = 0;
+        while (!cursor.atEnd() && !(depth == 0 && cursor.isPunct(">"))) {
+            depth = std::max(0, depth + bracketDepth(cursor));
+            cursor.advance();
+        }
+        cursor.takePunct(">");
+    }
+    return cursor.spanFrom(start);
+}
+
 bool readType(TokenCursor& cursor, const Grammar& grammar, Variable& variable)
 {
     const bool isNew = cursor.takeWord("New");
@@ -134,15 +169,29 @@ bool readType(TokenCursor& cursor, const Grammar& grammar, Variable& variable)
             cursor.advance();
     }
     std::size_t typeEnd = cursor.last();
-    while (cursor.isPunct("[") || cursor.isPunct("(") || cursor.isPunct("[]") ||
-           cursor.isPunct("()")) {
+    for (;;) {
+        if (!grammar.nullableMark.empty() && cursor.isPunct(grammar.nullableMark)) {
+            cursor.advance();
+            typeEnd = cursor.last();
+            continue;
+        }
+        if (!cursor.isPunct("[") && !cursor.isPunct("(") && !cursor.isPunct("[]") &&
+            !cursor.isPunct("()"))
+            break;
         const bool square = cursor.text()[0] == '[';
+        const bool typeArguments =
+            grammar.typeParameters && cursor.isPunct("(") && cursor.nextIsWord("Of");
         const std::string_view brackets = readBracketed(cursor);
-        if (!isNew)
+        if (!isNew || typeArguments)
             typeEnd = cursor.last();
         else if (square)
             variable.dimensions = brackets;
         // A New type's arguments are no part of its type.
+    }
+    if (isNew && cursor.isWordIn(grammar.newInitializers)) {
+        cursor.advance();
+        if (cursor.isPunct("{"))
+            readBracketed(cursor);
     }
     variable.isNew = isNew;
     const std::vector<Token>& tokens = cursor.tokens();
@@ -192,6 +241,7 @@ void readParameters(TokenCursor& cursor, const Grammar& grammar, std::vector<Var
     while (!cursor.atEnd()) {
         Variable parameter;
         const std::size_t start = cursor.at();
+        readAttributeBlocks(cursor, grammar);
         for (;;) {
             if (cursor.takeWord("Optional"))
                 parameter.optional = true;

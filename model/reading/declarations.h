@@ -15,8 +15,17 @@ namespace declarations {
 bool readName(TokenCursor& cursor, const Grammar& grammar, Variable& variable);
 
 // After "As": "[New] T", "String * 8", "Excel.Range", "String[]", "Long()"; "New Panel[8]" gives
-// "Panel" and the dimensions "[8]". False when no type follows.
+// "Panel" and the dimensions "[8]". VB.NET's "List(Of String)" holds its type arguments, New or
+// not, and "Integer?" its mark; "New T() With {.A = 1}" and "New T From {1}" end after the
+// braces. False when no type follows.
 bool readType(TokenCursor& cursor, const Grammar& grammar, Variable& variable);
+
+// A dotted name as written, "Excel.Range", "System.Collections.Generic"; false without a word.
+bool readDottedName(TokenCursor& cursor, std::string_view& name, Span& span);
+
+// VB.NET's attribute blocks, "<Serializable>" or "<A(1), B> <C>", where the grammar has them;
+// their span, empty where none stands at the cursor.
+Span readAttributeBlocks(TokenCursor& cursor, const Grammar& grammar);
 
 // From an opening bracket to its closing one, or the statement's end; the text it passed.
 std::string_view readBracketed(TokenCursor& cursor);

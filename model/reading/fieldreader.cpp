@@ -3,9 +3,11 @@
 #include "model/reading/accessorshapes.h"
 #include "model/reading/fieldprefix.h"
 #include "model/reading/helplines.h"
+#include "model/reading/joinedlines.h"
 #include "model/reading/moduletext.h"
 #include "model/reading/propertyreader.h"
 #include "model/reading/reportreasons.h"
+#include "model/reading/typenames.h"
 #include "model/text/folding.h"
 
 #include <algorithm>
@@ -130,10 +132,13 @@ private:
     {
         std::vector<std::string> help = helpLines(m.comments.of(m_module.text), m_style);
         if (help.empty() && !m.trailingComment.empty()) {
-            const std::string_view text =
-                trimmed(helpText(m.trailingComment.of(m_module.text), m_style));
-            if (!text.empty())
-                help.emplace_back(text);
+            // Its lines, trimmed: a comment that the language continues holds the next line too.
+            for (const std::string& line :
+                 helpLines(m.trailingComment.of(m_module.text), m_style)) {
+                const std::string_view text = trimmed(line);
+                if (!text.empty())
+                    help.emplace_back(text);
+            }
         }
         return help;
     }
@@ -166,7 +171,7 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::ConditionalField);
                 continue;
             }
-            if (isArrayField(v)) {
+            if (isArrayField(v) || variables[typedBy[i]].type.ends_with("()")) {
                 report(m, v, ReportKind::NotRead, reportreasons::Array);
                 continue;
             }
@@ -186,6 +191,11 @@ private:
                 report(m, v, ReportKind::NotRead, reportreasons::NoType);
                 continue;
             }
+            // VB.NET's types hold their type arguments: "List(Of String)".
+            if (m_style.id == CodeStyleId::VbNet ? !isVbNetTypeName(type) : !isTypeName(type)) {
+                report(m, v, ReportKind::NotRead, reportreasons::TypeNotOneWord);
+                continue;
+            }
             if (!m_privateTypes.empty() && m_privateTypes.contains(type)) {
                 report(m, v, ReportKind::NotRead, reportreasons::PrivateUserType);
                 continue;
@@ -195,6 +205,10 @@ private:
             const std::string_view name = v.name.substr(prefix);
             if (!isOneWord(name)) {
                 report(m, v, ReportKind::NotRead, reportreasons::NameNotOneWord);
+                continue;
+            }
+            if (isKeyword(m_style.lexicon, name)) {
+                report(m, v, ReportKind::NotMade, reportreasons::NameIsKeyword);
                 continue;
             }
             // The property's name, unless a member of the module other than its field has it.
@@ -214,7 +228,9 @@ private:
             p.DefaultValue = defaultOf(v, *typed);
             p.ARead = true;
             p.AWrite = true;
-            p.ATest = m_inputs.test;
+            // Where the style writes no change test for the type (a VBA Variant), the code shows
+            // none, and the record says so.
+            p.ATest = m_inputs.test && showsChangeTest(m_style, p.AType);
             const bool ownHelp = !help.empty() && help.size() <= m_helpCopiesLeft;
             if (ownHelp)
                 m_helpCopiesLeft -= help.size();
@@ -230,10 +246,15 @@ private:
             if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
                 return std::string(found->second);
         }
-        if (!typed.initializer.empty())
-            return std::string(typed.initializer);
+        // Where the style sets defaults in its initializer, a field has none of its own. VB.NET's
+        // may go on over its lines: the record keeps it on one.
+        const bool vbnet = m_style.id == CodeStyleId::VbNet;
+        if (!typed.initializer.empty() && !m_style.hasInitializer())
+            return vbnet ? joinedLines(m_module, typed.initializerSpan)
+                         : defaultText(typed.initializer);
         if (typed.isNew)
-            return newValue(m_module.text, typed);
+            return vbnet ? "New " + joinedLines(m_module, {typed.typeSpan.begin, typed.span.end})
+                         : newValue(m_module.text, typed);
         return {};
     }
 

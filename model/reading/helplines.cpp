@@ -236,9 +236,16 @@ std::vector<std::string> helpLines(std::string_view commentBlock, const CodeStyl
         commentBlock.remove_prefix(std::min(commentBlock.size(), end + breakSize));
         if (line.empty())
             continue;
-        const std::string_view text = helpText(line, style);
+        std::string_view text = helpText(line, style);
         if (!withCode && isCommentedOutCode(text))
             continue;
+        // A comment that the language continues on the next line: the next line is the next
+        // help line, and the mark that continued it is none of the text.
+        if (continuesComment(style, text)) {
+            text.remove_suffix(style.hand.lineContinuation.size());
+            while (!text.empty() && isSpace(text.back()))
+                text.remove_suffix(1);
+        }
         lines.emplace_back(text);
     }
     return lines;

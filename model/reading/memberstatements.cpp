@@ -10,29 +10,7 @@
 #include <algorithm>
 
 using declarations::ListRead;
-
-namespace {
-
-// A dotted name as written, "Excel.Range"; false without a word.
-bool readDottedName(TokenCursor& cursor, std::string_view& name, Span& span)
-{
-    if (!cursor.isWord())
-        return false;
-    const std::size_t start = cursor.at();
-    const bool single = !cursor.nextIsPunct(".");
-    const std::string_view first = cursor.text();
-    cursor.advance();
-    while (cursor.isPunct(".")) {
-        cursor.advance();
-        if (cursor.isWord())
-            cursor.advance();
-    }
-    span = cursor.spanFrom(start);
-    name = single ? wordName(first) : span.of(cursor.source());
-    return true;
-}
-
-} // namespace
+using declarations::readDottedName;
 
 ModuleParser::DirectiveWord ModuleParser::directiveWordOf(const Piece& piece) const
 {
@@ -40,6 +18,18 @@ ModuleParser::DirectiveWord ModuleParser::directiveWordOf(const Piece& piece) co
     std::string_view word = cursor.text();
     while (!word.empty() && (word.front() == '#' || word.front() == ' ' || word.front() == '\t'))
         word.remove_prefix(1);
+    // "#Region", and its "#End Region", leave conditional compilation as it is.
+    const auto isOther = [&](std::string_view w) {
+        return std::any_of(m_grammar.otherDirectives.begin(), m_grammar.otherDirectives.end(),
+                           [&](std::string_view d) { return folding::sameFolded(w, d); });
+    };
+    if (isOther(word))
+        return DirectiveWord::Region;
+    if (folding::sameFolded(word, "End") && cursor.nextIsWord()) {
+        cursor.advance();
+        if (isOther(cursor.text()))
+            return DirectiveWord::Region;
+    }
     if (folding::sameFolded(word, "If"))
         return DirectiveWord::If;
     if (folding::sameFolded(word, "ElseIf") ||
@@ -67,6 +57,7 @@ bool ModuleParser::stepDepth(DirectiveWord word)
             --m_depth;
         return m_depth > 0;
     case DirectiveWord::Const:
+    case DirectiveWord::Region:
     case DirectiveWord::Other:
         break;
     }
@@ -104,6 +95,13 @@ void ModuleParser::declarationOrHead(const Piece& piece)
     using W = StatementWord;
     Member& member = begin(piece, MemberKind::Unparsed);
     TokenCursor cursor = cursorOf(piece);
+    member.attributes = declarations::readAttributeBlocks(cursor, m_grammar);
+    if (!member.attributes.empty() && cursor.atEnd()) {
+        // Attributes alone: "<Assembly: ComVisible(False)>".
+        member.kind = MemberKind::Attribute;
+        finish(member, piece);
+        return;
+    }
     bool modified = false;
     WordRole role;
     for (;; cursor.advance(), modified = true) {
@@ -112,7 +110,11 @@ void ModuleParser::declarationOrHead(const Piece& piece)
             member.access = role.access;
         else if (role.word == W::Static)
             member.isStatic = true;
-        else if (role.word != W::Modifier)
+        else if (role.word == W::Modifier) {
+            member.modifiers.push_back(cursor.text());
+            member.readOnly = member.readOnly || cursor.isWord(m_grammar.readOnlyWord);
+            member.writeOnly = member.writeOnly || cursor.isWord(m_grammar.writeOnlyWord);
+        } else
             break;
     }
     if (cursor.atEnd()) {
@@ -120,15 +122,22 @@ void ModuleParser::declarationOrHead(const Piece& piece)
         return;
     }
     switch (role.word) {
-    case W::Procedure:
+    case W::Procedure: {
         member.kind = MemberKind::Procedure;
         member.procedure = role.procedure;
+        const bool operatorName =
+            !m_grammar.operatorProcedure.empty() && cursor.isWord(m_grammar.operatorProcedure);
         cursor.advance();
-        procedure(piece, member, cursor);
+        procedure(piece, member, cursor, operatorName);
         return;
+    }
     case W::Property:
         if (m_grammar.propertyLines) {
             propertyLine(piece, member, cursor);
+            return;
+        }
+        if (!m_grammar.propertyAccessors.empty()) {
+            property(piece, member, cursor);
             return;
         }
         cursor.advance();
@@ -155,8 +164,21 @@ void ModuleParser::declarationOrHead(const Piece& piece)
         enumBlock(piece, member, cursor);
         return;
     case W::UserType:
+        if (structureIsContainer()) {
+            container(piece, member, cursor, ContainerKind::Structure);
+            return;
+        }
         cursor.advance();
         typeBlock(piece, member, cursor);
+        return;
+    case W::Container:
+        container(piece, member, cursor, role.container);
+        return;
+    case W::Interface:
+        interfaceBlock(piece, member, cursor);
+        return;
+    case W::Delegate:
+        delegate(piece, member, cursor);
         return;
     case W::Event:
         cursor.advance();
@@ -168,6 +190,7 @@ void ModuleParser::declarationOrHead(const Piece& piece)
         return;
     case W::Implements:
     case W::Inherits:
+    case W::Imports:
     case W::Create:
     case W::Export:
     case W::Option:
@@ -199,12 +222,30 @@ void ModuleParser::fields(const Piece& piece, Member& member, TokenCursor& curso
         declarations::readVariables(cursor, m_grammar, withEvents, member.variables);
     if (read == ListRead::NoName && member.variables.empty()) {
         fail(member, piece, parsereasons::DeclarationWithoutName);
-    } else if (read != ListRead::Read) {
+    } else if (read != ListRead::Read || endsOpen(piece)) {
         fail(member, piece, parsereasons::DeclarationDoesNotParse);
     } else {
         member.kind = kind;
-        finish(member, piece);
+        lambdaBody(piece, member);
     }
+}
+
+bool ModuleParser::endsOpen(const Piece& piece) const
+{
+    if (m_grammar.continuesAfter.empty())
+        return false;
+    const Token& last = m_tokens[piece.end - 1];
+    const std::string_view text = last.text(m_text);
+    // " _" at the text's end, without the line break that would make it a continuation.
+    if (last.kind == TokenKind::Word && text == "_" && piece.end - 1 > piece.first &&
+        m_tokens[piece.end - 2].kind == TokenKind::Space)
+        return true;
+    return std::any_of(m_grammar.continuesAfter.begin(), m_grammar.continuesAfter.end(),
+                       [&](std::string_view mark) {
+                           return last.kind == TokenKind::Word
+                                      ? folding::sameFolded(text, mark)
+                                      : last.kind == TokenKind::Punctuation && text == mark;
+                       });
 }
 
 void ModuleParser::propertyLine(const Piece& piece, Member& member, TokenCursor& cursor)
@@ -260,7 +301,31 @@ void ModuleParser::event(const Piece& piece, Member& member, TokenCursor& cursor
     member.nameSpan = name.nameSpan;
     if (cursor.isPunct("(") || cursor.isPunct("()"))
         declarations::readParameters(cursor, m_grammar, member.parameters);
-    finish(member, piece);
+    // VB.NET: "Event Changed As EventHandler [Implements I.Changed]".
+    if (cursor.isWord("As"))
+        member.type = declarations::readReturnType(cursor, m_grammar, {});
+    headClauses(member, cursor);
+    const bool custom =
+        !m_grammar.customEvent.empty() &&
+        std::any_of(member.modifiers.begin(), member.modifiers.end(), [&](std::string_view m) {
+            return folding::sameFolded(m, m_grammar.customEvent);
+        });
+    if (!custom) {
+        finish(member, piece);
+        return;
+    }
+    Piece next;
+    bool any = m_stream.next(next);
+    while (any && !next.isStatement()) {
+        noteLine(next);
+        any = m_stream.next(next);
+    }
+    if (!any) {
+        member.head = statementSpan(piece);
+        finish(member, piece);
+        return;
+    }
+    accessorBlock(piece, member, "Event", m_grammar.eventAccessors, next);
 }
 
 void ModuleParser::external(const Piece& piece, Member& member, TokenCursor& cursor)
@@ -306,6 +371,9 @@ void ModuleParser::plainStatement(const Piece& piece, Member& member, TokenCurso
 {
     using W = StatementWord;
     switch (role.word) {
+    case W::Imports:
+        imports(piece, member, cursor);
+        return;
     case W::Implements:
     case W::Inherits:
         member.kind = role.word == W::Implements ? MemberKind::Implements : MemberKind::Inherits;
@@ -380,8 +448,14 @@ void ModuleParser::endOutsideBlock(const Piece& piece, Member& member, TokenCurs
         {"Function", parsereasons::EndFunctionWithoutFunction},
         {"Property", parsereasons::EndPropertyWithoutProperty},
         {"Procedure", parsereasons::EndProcedureWithoutProcedure},
+        {"Operator", parsereasons::EndOperatorWithoutOperator},
     };
     cursor.advance(); // "End"
+    const ContainerKind ended = containerOfEnd(cursor);
+    if (ended != ContainerKind::None) {
+        containerEnd(piece, member, ended);
+        return;
+    }
     std::string_view reason = parsereasons::OutsideProcedure;
     if (cursor.atEnd() && m_grammar.bareEndEndsProcedure)
         reason = parsereasons::EndWithoutProcedure;
@@ -394,5 +468,9 @@ void ModuleParser::endOutsideBlock(const Piece& piece, Member& member, TokenCurs
         reason = parsereasons::EndEnumWithoutEnum;
     else if (!m_grammar.userType.empty() && cursor.isWord(m_grammar.userType))
         reason = parsereasons::EndTypeWithoutType;
+    else if (!m_grammar.interfaceBlock.empty() && cursor.isWord(m_grammar.interfaceBlock))
+        reason = parsereasons::EndInterfaceWithoutInterface;
+    else if (!m_grammar.propertyAccessors.empty() && cursor.isWord("Event"))
+        reason = parsereasons::EndEventWithoutEvent;
     fail(member, piece, reason);
 }

@@ -72,8 +72,10 @@ enum class MemberKind : std::uint8_t {
     Field,       // one declaration of the module's variables, one or more names
     Constant,    // "Const", one or more names
     Enum,        // "Enum" ... "End Enum", Gambas's "Enum A, B = 5"; its items are its variables
-    UserType,    // "Type" ... "End Type", Gambas's "Struct" ... "End Struct"; its fields
-    Event,       // "Event Name(parameters)"
+    UserType,    // "Type" ... "End Type", Gambas's "Struct" ... "End Struct", a VB.NET "Structure"
+                 // inside a Class or Module; its fields (those of its procedures left out)
+    Event,       // "Event Name(parameters)"; VB.NET's "Event Name As T", and its Custom Event
+                 // block, its AddHandler, RemoveHandler and RaiseEvent its accessors
     Implements,  // "Implements Name"
     Inherits,    // Gambas: "Inherits Name"
     Create,      // Gambas: "Create", "Create Static", "Create Private"
@@ -81,9 +83,18 @@ enum class MemberKind : std::uint8_t {
     Declare,     // VBA: "Declare [PtrSafe] Function|Sub Name Lib ..."; Gambas: "Extern Name(...)"
     Attribute,   // VBA: an "Attribute" line among the code
     DefaultType, // VBA: "DefInt A-Z" and the like, the type of names that have none
-    Procedure,   // "Sub", "Function", "Property Get|Let|Set"; Gambas's "Procedure"
-    Property,    // Gambas: "Property [Read|Write] Name[, Synonym] As Type [Use $field]"
-    Unparsed,    // a statement that does not parse: its place and why; parsing goes on after it
+    Procedure,   // "Sub", "Function", "Property Get|Let|Set"; Gambas's "Procedure"; VB.NET's
+                 // "Operator"
+    // Gambas: "Property [Read|Write] Name[, Synonym] As Type [Use $field]". VB.NET: a "Property"
+    // block, its Get and Set its accessors, or an auto-implemented property on one line.
+    Property,
+    Imports,      // VB.NET: "Imports System.Text", "Imports Alias = Name"
+    Container,    // VB.NET: the head of a Namespace, Class, Module or Structure; the members up
+                  // to its ContainerEnd are the module's own, as if it were not there
+    ContainerEnd, // "End Class", "End Namespace" ...
+    Interface,    // VB.NET: "Interface" ... "End Interface", its declarations its body
+    Delegate,     // VB.NET: "Delegate Sub|Function Name(parameters) [As T]"
+    Unparsed,     // a statement that does not parse: its place and why; parsing goes on after it
 };
 
 struct Member
@@ -107,7 +118,13 @@ struct Member
     std::size_t endToken = 0;
 
     Access access = Access::None;
-    bool isStatic = false; // "Static"
+    bool isStatic = false; // "Static"; VB.NET's "Shared"
+    // The modifier words before its word, as written, in their order: "Overrides", "ReadOnly",
+    // "Partial", "Fast" (the access words and "Static" aside).
+    std::vector<std::string_view> modifiers;
+    // VB.NET: the attribute blocks before its words, "<Serializable>" or "<A, B(1)> <C>", with
+    // the line breaks between them and the words; empty without.
+    Span attributes;
     // Inside "#If" ... "#End If", nested or not; the directives of the outermost "#If" itself
     // are not, the empty lines and comments between its directives are.
     bool inConditional = false;
@@ -126,21 +143,45 @@ struct Member
     std::vector<Variable> parameters;
     std::string_view returnType; // "As T" after the parameters; a type suffix's type name
     // A procedure, Enum or Type: the statement that starts it, those between (an enum's items,
-    // a type's fields) and the one that ends it. A block without its end (the next procedure's
-    // head, a statement that only a module holds, the text's end came first) ends after its
-    // last statement, its end empty: the comments and empty lines after that are not its own.
+    // a type's fields) and the one that ends it. A VB.NET field or auto-implemented property
+    // whose initializer ends in a multi-line lambda ("= Function(x)") holds the lambda's
+    // statements as its body, and its "End Function" as its end, without a head. A block without
+    // its end (the next procedure's head, a statement that only a module holds, the text's end came
+    // first) ends after its last statement, its end empty: the comments and empty lines after that
+    // are not its own.
     Span head;
     std::vector<Statement> body;
     std::vector<Variable> locals; // declared in the body (Dim, Static, Const, a first ReDim): its
                                   // own, not fields
     Span end;
 
-    // A Gambas Property line.
-    bool readOnly = false;  // "Property Read"
-    bool writeOnly = false; // "Property Write"
+    // A Gambas Property line; a VB.NET Property, field or event.
+    bool readOnly = false;  // "Property Read"; "ReadOnly" (VB.NET)
+    bool writeOnly = false; // "Property Write"; "WriteOnly" (VB.NET)
     std::vector<std::string_view> synonyms;
-    std::string_view type;     // "As T"; the type of a DefaultType ("Integer" of "DefInt")
+    // "As T"; the type of a DefaultType ("Integer" of "DefInt"); a VB.NET event's delegate type
+    // ("Event Changed As EventHandler").
+    std::string_view type;
     std::string_view useField; // "Use $field"
+
+    // VB.NET: the clauses after a head, as written: "IFoo.Name, IBar.Name" of "Implements
+    // IFoo.Name, IBar.Name", "_timer.Tick" of "Handles _timer.Tick".
+    std::string_view implementsClause;
+    std::string_view handlesClause;
+    // VB.NET. A Property is a member of kind Property: its name as its one variable (with its
+    // type, "As New" and initializer: "Property Name As String = "x""), its parameters, ReadOnly
+    // or WriteOnly. As a block, its head is the Property statement, its end "End Property", and
+    // its accessors are its Get and Set: each a member of kind Procedure (PropertyGet or
+    // PropertySet) with its own span (its comment block, its lines), head ("Private Set(value As
+    // T)"), body, locals and end ("End Get"), named by the property, the Get's returnType the
+    // property's type. A Set without parameters takes its value as "Value", and has none here.
+    // The block's body holds the statements that stand in no accessor. Without an accessor after
+    // its head it is one line, an auto-implemented property, with neither head nor accessors.
+    // A Custom Event's AddHandler, RemoveHandler and RaiseEvent are its accessors (Subs) too.
+    // An accessor's spans lie in its block's span, in order, and cover no byte twice.
+    std::vector<Member> accessors;
+    // A Container's or ContainerEnd's word; an Interface's is Interface.
+    ContainerKind container = ContainerKind::None;
 
     bool optional = false; // Gambas: "Export Optional"
 

@@ -2,10 +2,13 @@
 
 #include "model/reading/headerstyle.h"
 #include "model/styles/styletable.h"
+#include "model/text/codelines.h"
 #include "model/text/folding.h"
 #include "model/text/windows1252.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 namespace {
@@ -18,13 +21,18 @@ constexpr std::size_t StyleCount = codestyles::codeStyleTable.size();
 
 std::size_t lineCount(const Module& module)
 {
-    std::size_t lines = 0;
-    for (const Token& t : module.tokens) {
-        if (t.kind == TokenKind::LineBreak)
+    // The line the last token starts on: a line break ends its line, and a comment or a
+    // continuation that goes on over a line break holds it.
+    if (module.tokens.empty())
+        return 0;
+    const Token& last = module.tokens.back();
+    std::size_t lines = last.line;
+    for (std::size_t at = last.begin; at < last.end; ++at) {
+        const std::size_t breakSize = lineBreakAt(module.text.substr(at, last.end - at));
+        if (breakSize > 0 && at + breakSize < last.end)
             ++lines;
+        at += breakSize > 0 ? breakSize - 1 : 0;
     }
-    if (!module.tokens.empty() && module.tokens.back().kind != TokenKind::LineBreak)
-        ++lines;
     return lines;
 }
 
@@ -46,10 +54,13 @@ std::array<bool, StyleCount> shownStyles(const Module& module)
             continue;
         const std::string_view word = t.kind == TokenKind::Word ? t.text(module.text) : "";
         if (sameFolded(previous, "Property")) {
-            if (sameFolded(word, "Get") || sameFolded(word, "Let") || sameFolded(word, "Set"))
+            if (sameFolded(word, "Get") || sameFolded(word, "Let") || sameFolded(word, "Set")) {
                 shown[static_cast<std::size_t>(CodeStyleId::Vba)] = true;
-            else
+            } else {
+                // A Property line, or a VB.NET Property: the same words.
                 shown[static_cast<std::size_t>(CodeStyleId::Gambas)] = true;
+                shown[static_cast<std::size_t>(CodeStyleId::VbNet)] = true;
+            }
         }
         if (sameFolded(previous, "Sub") || sameFolded(previous, "Function") ||
             sameFolded(previous, "Procedure")) {
@@ -64,6 +75,49 @@ std::array<bool, StyleCount> shownStyles(const Module& module)
         previous = word;
     }
     return shown;
+}
+
+// Whether a module's statements show VB.NET's frame or blocks, which no other style has:
+// "Imports" or "Namespace" and a name, a Class, Module or Interface head, "Option Strict" or
+// "Option Infer", "End Class", "End Get", "End Set" and the like.
+bool showsVbNetFrame(const Module& module)
+{
+    static constexpr std::string_view before[] = {"Public",         "Private", "Friend",
+                                                  "Protected",      "Partial", "MustInherit",
+                                                  "NotInheritable", "Shadows"};
+    static constexpr std::string_view heads[] = {"Imports", "Namespace", "Class", "Module",
+                                                 "Interface"};
+    static constexpr std::string_view ends[] = {"Class", "Namespace", "Module",   "Get",
+                                                "Set",   "Interface", "Structure"};
+    const auto isIn = [](std::string_view word, std::span<const std::string_view> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](std::string_view w) { return sameFolded(word, w); });
+    };
+    std::string_view first; // the statement's first word after its access words and modifiers
+    bool atStart = true;
+    for (const Token& t : module.tokens) {
+        if (t.kind == TokenKind::LineBreak || t.kind == TokenKind::Colon) {
+            first = {};
+            atStart = true;
+            continue;
+        }
+        if (t.isTrivia())
+            continue;
+        const std::string_view word = t.kind == TokenKind::Word ? t.text(module.text) : "";
+        if (atStart) {
+            atStart = isIn(word, before);
+            if (!atStart)
+                first = word;
+            continue;
+        }
+        if (!first.empty() && !word.empty() &&
+            (isIn(first, heads) || (sameFolded(first, "End") && isIn(word, ends)) ||
+             (sameFolded(first, "Option") &&
+              (sameFolded(word, "Strict") || sameFolded(word, "Infer")))))
+            return true;
+        first = {};
+    }
+    return false;
 }
 
 ChosenModule read(std::string_view utf8, const CodeStyle& style, bool loneFields)
@@ -93,13 +147,21 @@ ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse, bool loneFie
     if (codeStyle(inUse).grammar.procedures.empty())
         inUse = defaultCodeStyle().id;
     ChosenModule best = read(utf8, codeStyle(inUse), loneFields);
+    // VB.NET's frame tells its style as a header does.
+    if (inUse != CodeStyleId::VbNet && showsVbNetFrame(best.module))
+        return read(utf8, codeStyle(CodeStyleId::VbNet), loneFields);
     const std::array<bool, StyleCount> shown = shownStyles(best.module);
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse || !shown[static_cast<std::size_t>(style.id)] ||
             style.grammar.procedures.empty())
             continue;
         ChosenModule other = read(utf8, style, loneFields);
-        if (other.reading.found > best.reading.found)
+        // Between two styles that are not in use, the one that takes more of what they found:
+        // "Property Name As T" alone is a Gambas Property line and a VB.NET property both.
+        const bool tie = other.reading.found == best.reading.found &&
+                         best.module.style->id != inUse &&
+                         other.reading.properties.size() > best.reading.properties.size();
+        if (other.reading.found > best.reading.found || tie)
             best = std::move(other);
     }
     return best;

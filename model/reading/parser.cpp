@@ -18,7 +18,7 @@ Module parseModule(std::string_view text, const CodeStyle& style)
 
 ModuleParser::ModuleParser(Module& module)
     : m_module(module), m_text(module.text), m_tokens(module.tokens),
-      m_grammar(module.style->grammar), m_words(m_grammar), m_stream(m_text, m_tokens)
+      m_grammar(module.style->grammar), m_words(m_grammar), m_stream(m_text, m_tokens, m_grammar)
 {
 }
 

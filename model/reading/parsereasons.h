@@ -34,7 +34,21 @@ inline constexpr std::string_view EndPropertyWithoutProperty =
 inline constexpr std::string_view EndProcedureWithoutProcedure =
     "an End Procedure without its Procedure";
 inline constexpr std::string_view EndWithoutProcedure = "an End without its procedure";
+inline constexpr std::string_view EndOperatorWithoutOperator =
+    "an End Operator without its Operator";
 inline constexpr std::string_view EndEnumWithoutEnum = "an End Enum without its Enum";
 inline constexpr std::string_view EndTypeWithoutType = "an End of a user type without its head";
+inline constexpr std::string_view EndInterfaceWithoutInterface =
+    "an End Interface without its Interface";
+inline constexpr std::string_view EndEventWithoutEvent = "an End Event without its Custom Event";
+// VB.NET's frame.
+inline constexpr std::string_view ContainerWithoutName =
+    "a Namespace, Class, Module, Structure or Interface without a name";
+inline constexpr std::string_view ImportsWithoutName = "an Imports without a namespace";
+inline constexpr std::string_view DelegateWithoutName =
+    "a Delegate without Sub or Function and a name";
+inline constexpr std::string_view PropertyWithoutName = "a Property without a name";
+inline constexpr std::string_view PropertyDoesNotParse =
+    "a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]";
 
 } // namespace parsereasons

@@ -1,10 +1,15 @@
 #include "model/reading/propertyreader.h"
 
 #include "model/reading/accessorshapes.h"
+#include "model/reading/changenotices.h"
+#include "model/reading/doccomments.h"
 #include "model/reading/fieldprefix.h"
 #include "model/reading/helplines.h"
+#include "model/reading/joinedlines.h"
 #include "model/reading/reportreasons.h"
+#include "model/reading/typenames.h"
 #include "model/records/startinginputs.h"
+#include "model/text/codelines.h"
 #include "model/text/folding.h"
 #include "model/writing/codewriter.h"
 
@@ -52,8 +57,6 @@ bool sameType(std::string_view a, std::string_view b)
         ++k;
     }
 }
-
-bool isInitializerOf(const CodeStyle& style, const Member& m);
 
 // The property a procedure or Property line belongs to, by its members.
 struct Candidate
@@ -106,6 +109,7 @@ private:
     };
 
     bool isVba() const { return m_style.id == CodeStyleId::Vba; }
+    bool isVbNet() const { return m_style.id == CodeStyleId::VbNet; }
 
     Candidate& candidate(std::string_view name, const Member& member)
     {
@@ -191,6 +195,9 @@ private:
             switch (m.kind) {
             case MemberKind::Procedure:
                 addName(m.name);
+                // VB.NET's OnPropertyChanged is the notification's, which the writer writes.
+                if (isVbNet() && isNotificationMember(m_module, m))
+                    break;
                 if (isInitializer(m))
                     m_initializer = &m;
                 else if (isFieldsProcedure(m))
@@ -204,12 +211,16 @@ private:
                     addName(synonym);
                 Candidate& c = candidate(m.name, m);
                 place(c.property, c, m);
+                // A VB.NET Property block's Get and Set.
+                for (const Member& a : m.accessors)
+                    place(a.procedure == ProcedureKind::PropertyGet ? c.getter : c.letter, c, a);
                 break;
             }
             case MemberKind::Enum:
             case MemberKind::UserType:
                 addName(m.name);
-                if (isObjectType(m_style, m.name))
+                // A VB.NET Structure has no "<>": it is compared as an object is.
+                if (isObjectType(m_style, m.name) && !(isVbNet() && m.kind == MemberKind::UserType))
                     m_out.valueTypes.emplace_back(m.name);
                 break;
             case MemberKind::Event:
@@ -230,6 +241,19 @@ private:
         for (const FieldDeclaration& f : m_fields)
             addName(f.variable->name);
         m_out.found = m_candidates.size();
+        // "Property Name As T" on its own line is a Gambas Property line too: where the class has
+        // Gambas's Name_Read or Name_Write, VB.NET finds no property in it.
+        if (isVbNet()) {
+            folding::Map<bool> procedures;
+            for (const Member* m : m_otherProcedures)
+                procedures.emplace(m->name, true);
+            for (const Candidate& c : m_candidates) {
+                const std::string name(c.name);
+                if (c.property && c.property->head.empty() && !procedures.empty() &&
+                    (procedures.contains(name + "_Read") || procedures.contains(name + "_Write")))
+                    --m_out.found;
+            }
+        }
     }
 
     void addName(std::string_view name)
@@ -238,7 +262,7 @@ private:
             m_out.memberNames.push_back(name);
     }
 
-    bool isInitializer(const Member& m) const { return isInitializerOf(m_style, m); }
+    bool isInitializer(const Member& m) const { return ::isInitializer(m_style, m); }
 
     bool isFieldsProcedure(const Member& m) const
     {
@@ -341,9 +365,20 @@ private:
         return m.parameters.empty() ? std::string_view() : m.parameters.front().type;
     }
 
-    void solve(const Candidate& c)
+    void solve(const Candidate& given)
     {
         using namespace reportreasons;
+        // VB.NET: an auto-implemented property is a property over the field that it stands for;
+        // a setter is read without its notice of the change.
+        if (isVbNet() && given.property && given.property->head.empty())
+            return solveAutoProperty(given);
+        Candidate c = given;
+        std::optional<PlainSetter> plain;
+        if (isVbNet() && c.letter) {
+            plain = plainSetter(m_module, *c.letter, c.name,
+                                c.property ? c.property->type : std::string_view());
+            c.letter = &plain->setter;
+        }
         const bool gambas = m_style.hasPropertyLines();
         if (gambas && !c.property)
             return leaveOut(c, NoPropertyLine);
@@ -351,6 +386,10 @@ private:
             return leaveOut(c, SecondAccessor);
         if (!isOneWord(c.name))
             return leaveOut(c, NameNotOneWord);
+        // "{Step}" in Gambas: the code written back, and a table read in the style, would name
+        // it without its escape.
+        if (isKeyword(m_style.lexicon, c.name))
+            return leaveOut(c, ReservedName);
         for (const Member* m : {c.property, c.getter, c.letter, c.setter}) {
             if (m && m->inConditional)
                 return leaveOut(c, Conditional);
@@ -399,6 +438,10 @@ private:
                 });
             leaveOut(c, reason);
         };
+        if (isVbNet() && c.property) {
+            if (const std::string_view fault = vbNetPropertyFault(*c.property); !fault.empty())
+                return leaveOutNaming(fault);
+        }
         for (const auto& [m, body] : accessors) {
             if (const std::string_view fault = accessorFault(*m, *body, m == c.getter);
                 !fault.empty())
@@ -488,7 +531,7 @@ private:
             types.empty() || fixedLength ? std::string_view(fieldTypeText) : types[0];
         if (type.empty())
             return leaveOutNaming(NoType);
-        if (!isOneWordType(type))
+        if (!isRecordType(type))
             return leaveOutNaming(TypeNotOneWord);
         const bool either = holdsEitherKind(m_style, type);
         if (c.letter && c.setter && !either)
@@ -506,12 +549,121 @@ private:
         // Without a setter the test is as the window starts; "Use" stores without one.
         const std::optional<SetterShape>& stores = letter ? letter : setter;
         p.ATest = stores ? stores->test : writes ? false : starting().ATest;
+        p.ANotify = plain && plain->notifies;
         p.DefaultValue = defaultOf(*declared.typed);
         p.Help = helpOf(c, p);
         m_placed.push_back({found->second, c.first->span.begin});
         m_taken[found->second] = true;
         note(c, p);
         m_records.push_back(std::move(p));
+    }
+
+    // Why a VB.NET Property is no record, or empty: its parameters ("Item(index As Integer)"),
+    // the interface's member it implements, a head without a body (MustOverride).
+    std::string_view vbNetPropertyFault(const Member& m) const
+    {
+        using namespace reportreasons;
+        // "[When]": the code written back names it without its brackets.
+        if (isKeyword(m_style.lexicon, m.name))
+            return ReservedName;
+        if (!m.parameters.empty())
+            return PropertyTakesParameters;
+        if (!m.implementsClause.empty())
+            return ImplementsInterface;
+        for (const std::string_view modifier : m.modifiers) {
+            if (std::any_of(m_style.grammar.bodilessModifiers.begin(),
+                            m_style.grammar.bodilessModifiers.end(),
+                            [&](std::string_view w) { return sameFolded(w, modifier); }))
+                return NoBody;
+        }
+        return {};
+    }
+
+    // A VB.NET auto-implemented property ("Public Property Name As String = "x""): a record over
+    // the field that the language makes for it, the style's prefix and its name ("_Name"), of
+    // its type, its initializer the field's default. moduleFields gives its declaration as the
+    // field, by the property's name.
+    void solveAutoProperty(const Candidate& c)
+    {
+        using namespace reportreasons;
+        const Member& m = *c.property;
+        if (c.second)
+            return leaveOut(c, SecondAccessor);
+        if (!isOneWord(c.name))
+            return leaveOut(c, NameNotOneWord);
+        if (m.inConditional)
+            return leaveOut(c, Conditional);
+        if (const std::string_view fault = vbNetPropertyFault(m); !fault.empty())
+            return leaveOut(c, fault);
+        const auto found = m_fieldIndex.find(c.name);
+        if (found == m_fieldIndex.end() || m_fields[found->second].member != &m)
+            return leaveOut(c, FieldNotDeclared);
+        // The language's own field would clash with one of that name.
+        if (isField(std::string(m_style.hand.fieldPrefix) + std::string(c.name)))
+            return leaveOut(c, AutoFieldDeclared);
+        const Variable& variable = *m_fields[found->second].variable;
+        const std::string type = fieldType(variable);
+        if (type.empty())
+            return leaveOut(c, NoType);
+        if (isArray(variable))
+            return leaveOut(c, FieldIsArray);
+        if (!isRecordType(type))
+            return leaveOut(c, TypeNotOneWord);
+        TProperty p;
+        p.Description = std::string(c.name);
+        p.APrefix = std::string(m_style.hand.fieldPrefix);
+        p.AType = collapsedType(type);
+        p.ARead = !m.writeOnly;
+        p.AWrite = !m.readOnly;
+        p.ATest = starting().ATest;
+        p.DefaultValue = defaultOf(variable);
+        p.Help = helpOf(c, p);
+        if (m_taken.size() <= found->second)
+            m_taken.resize(m_fields.size(), false);
+        m_placed.push_back({found->second, m.span.begin});
+        m_taken[found->second] = true;
+        note(c, p);
+        m_records.push_back(std::move(p));
+    }
+
+    // What a VB.NET property read has that the code written back does not: an access other
+    // than Public (the property's or an accessor's), Shared, other modifiers, attributes, the
+    // auto-implemented form, documentation beside the summary.
+    void noteVbNet(const Candidate& c, const TProperty& p)
+    {
+        using namespace reportreasons;
+        const Member& m = *c.property;
+        const auto noted = [&](std::size_t line, std::string_view reason) {
+            m_out.report.push_back({line, ReportKind::Noted, p.Description, reason});
+        };
+        const auto notPublic = [](const Member& a) {
+            return a.access != Access::Public && a.access != Access::None;
+        };
+        if (notPublic(m)) {
+            noted(m.line, WrittenAsPublic);
+        } else {
+            for (const Member& a : m.accessors) {
+                if (notPublic(a)) {
+                    noted(a.line, WrittenAsPublic);
+                    break;
+                }
+            }
+        }
+        if (m.isStatic)
+            noted(m.line, SharedProperty);
+        if (std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](std::string_view w) {
+                return !sameFolded(w, m_style.grammar.readOnlyWord) &&
+                       !sameFolded(w, m_style.grammar.writeOnlyWord);
+            }))
+            noted(m.line, WithoutModifiers);
+        if (!m.attributes.empty() ||
+            std::any_of(m.accessors.begin(), m.accessors.end(),
+                        [](const Member& a) { return !a.attributes.empty(); }))
+            noted(m.line, AttributeNotKept);
+        if (m.head.empty())
+            noted(m.line, AutoImplemented);
+        if (readDocComment(m.comments.of(m_module.text)).otherTags)
+            noted(m.line, DocTagsNotKept);
     }
 
     // An "Attribute Name.VB_Description = "..."" line below a head, as the editor saves it.
@@ -558,6 +710,10 @@ private:
     // is the help where no comment gives one.
     void note(const Candidate& c, TProperty& p)
     {
+        if (isVbNet()) {
+            noteVbNet(c, p);
+            return;
+        }
         if (c.property) {
             // Gambas: what the Property line says that the code written back does not.
             if (c.property->isStatic)
@@ -605,23 +761,20 @@ private:
         }
     }
 
-    static bool isArray(const Variable& v) { return isArrayField(v); }
+    // VB.NET's property takes an array of its type ("As Byte()"), not dimensions after its
+    // field's name.
+    bool isArray(const Variable& v) const
+    {
+        return isVbNet() ? !v.dimensions.empty() : isArrayField(v);
+    }
 
     std::string fieldType(const Variable& v) const { return fieldTypeOf(v, m_style); }
 
-    static bool isOneWordType(std::string_view type)
+    // VB.NET names its type arguments, array brackets and "?" ("Dictionary(Of String,
+    // Integer)", "String()", "Integer?").
+    bool isRecordType(std::string_view type) const
     {
-        // "String * 8", "Panel[]", "Excel.Range": one word with its length, brackets or
-        // library.
-        for (const char c : type) {
-            if (isSpace(c) || c == '*' || c == '[' || c == ']' || c == '.')
-                continue;
-            const auto b = static_cast<unsigned char>(c);
-            if (!(b >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                  (c >= '0' && c <= '9') || c == '_' || c == '$'))
-                return false;
-        }
-        return true;
+        return isVbNet() ? isVbNetTypeName(type) : isTypeName(type);
     }
 
     std::string defaultOf(const Variable& v) const
@@ -632,10 +785,14 @@ private:
             if (found != m_defaults.end())
                 return std::string(found->second);
         } else if (!v.initializer.empty()) {
-            return std::string(v.initializer);
+            // VB.NET's default may go on over its lines after a comma or an operator, a comment
+            // between: the record keeps it on one.
+            return isVbNet() ? joinedLines(m_module, v.initializerSpan)
+                             : defaultText(v.initializer);
         }
         if (v.isNew)
-            return newValue(m_module.text, v);
+            return isVbNet() ? "New " + joinedLines(m_module, {v.typeSpan.begin, v.span.end})
+                             : newValue(m_module.text, v);
         return {};
     }
 
@@ -645,6 +802,12 @@ private:
     // among its help: Propwright's own code reads back whole.
     std::vector<std::string> helpOf(const Candidate& c, TProperty& p) const
     {
+        // VB.NET: a documentation comment's summary.
+        if (isVbNet() && c.property) {
+            DocComment doc = readDocComment(c.property->comments.of(m_module.text));
+            if (doc.isDoc)
+                return std::move(doc.help);
+        }
         std::vector<const Member*> members;
         if (c.property) {
             members.push_back(c.property);
@@ -697,7 +860,7 @@ private:
         }
         TextSink sink{{}, lineBreak};
         CodeWriter<TextSink> writer(sink, m_style, m_out.valueTypes);
-        if (c.property)
+        if (c.property && m_style.hasPropertyLines())
             writer.propertyLine(p);
         else
             writer.subs(p);
@@ -718,15 +881,19 @@ private:
     {
         if (!m_otherProcedures.empty())
             return false;
-        return std::none_of(m_module.members.begin(), m_module.members.end(), [](const Member& m) {
+        return std::none_of(m_module.members.begin(), m_module.members.end(), [&](const Member& m) {
             switch (m.kind) {
+            case MemberKind::Event:
+            case MemberKind::Implements:
+                // VB.NET's notification is the writer's, with the properties that notify.
+                return !(isVbNet() && isNotificationMember(m_module, m));
             case MemberKind::Constant:
             case MemberKind::Enum:
             case MemberKind::UserType:
-            case MemberKind::Event:
-            case MemberKind::Implements:
             case MemberKind::Inherits:
             case MemberKind::Declare:
+            case MemberKind::Interface:
+            case MemberKind::Delegate:
                 return true;
             default:
                 return false;
@@ -762,7 +929,15 @@ private:
                 (!m_namedByLeftOut.empty() && m_namedByLeftOut.contains(v.name)) ||
                 isKeyword(m_style.lexicon, v.name))
                 continue;
-            if (isArray(v)) {
+            // One record for one name: a second declaration of it makes none.
+            if (const auto first = m_fieldIndex.find(v.name); first->second != i) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::SecondDeclaration});
+                m_taken[i] = true;
+                continue;
+            }
+            // A VB.NET property takes an array type ("As Byte()").
+            if (isArray(v) || (!isVbNet() && f.typed->type.ends_with("()"))) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::Array});
                 m_taken[i] = true;
@@ -775,12 +950,35 @@ private:
                 m_taken[i] = true;
                 continue;
             }
+            // VB.NET's type may go on over its lines, or be none that it names.
+            if (isVbNet() && !isVbNetTypeName(type)) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::TypeNotOneWord});
+                m_taken[i] = true;
+                continue;
+            }
             TProperty p;
             const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
+            // An escaped name that is not one word ("[Unit Price]") makes no record that reads
+            // back.
+            if (!isOneWord(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix))) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::NameNotOneWord});
+                m_taken[i] = true;
+                continue;
+            }
             p.APrefix = std::string(v.name.substr(0, prefix));
             p.Description = std::string(v.name.substr(prefix));
             p.AType = collapsedType(type);
             p.DefaultValue = defaultOf(f.typed == &v ? v : *f.typed);
+            // VB.NET writes a new object of the field's own type in the type's place ("As New
+            // T"): the type as the default spells it reads back.
+            if (isVbNet() && makesNewOfType(p.AType, p.DefaultValue)) {
+                std::string_view made = std::string_view(p.DefaultValue).substr(3);
+                while (!made.empty() && isSpace(made.front()))
+                    made.remove_prefix(1);
+                p.AType = std::string(made.substr(0, p.AType.size()));
+            }
             p.ATest = starting().ATest;
             m_placed.push_back({i, f.member->span.begin});
             m_taken[i] = true;
@@ -836,6 +1034,25 @@ private:
                     return hasSubs(a) ? at(a).at < at(b).at : byField(a, b);
                 });
             }
+        } else if (isVbNet()) {
+            // VB.NET: in the order of the properties, an auto-implemented one where it stands;
+            // a field of no property before the first property whose declared field follows it.
+            std::vector<std::size_t> withSubs;
+            std::vector<std::size_t> lone;
+            for (std::size_t i = 0; i < order.size(); ++i)
+                (hasSubs(i) ? withSubs : lone).push_back(i);
+            std::sort(withSubs.begin(), withSubs.end(),
+                      [&](std::size_t a, std::size_t b) { return at(a).at < at(b).at; });
+            std::sort(lone.begin(), lone.end(), byField);
+            order.clear();
+            std::size_t next = 0;
+            for (const std::size_t i : withSubs) {
+                const bool standIn = m_fields[at(i).field].member->kind == MemberKind::Property;
+                while (!standIn && next < lone.size() && byField(lone[next], i))
+                    order.push_back(lone[next++]);
+                order.push_back(i);
+            }
+            order.insert(order.end(), lone.begin() + static_cast<std::ptrdiff_t>(next), lone.end());
         } else if (!std::is_sorted(order.begin(), order.end(), byField)) {
             std::sort(order.begin(), order.end(), byField);
         }
@@ -873,6 +1090,9 @@ private:
                 ++rest.fields;
         }
         for (const Member& m : m_module.members) {
+            // VB.NET's notification and its containers are the frame of the property code.
+            if (isVbNet() && isNotificationMember(m_module, m))
+                continue;
             switch (m.kind) {
             case MemberKind::Blank:
                 for (std::size_t k = m.firstToken; k < m.endToken && k < m_module.tokens.size();
@@ -888,6 +1108,8 @@ private:
                 ++rest.enums;
                 break;
             case MemberKind::UserType:
+            case MemberKind::Interface:
+            case MemberKind::Delegate:
                 ++rest.types;
                 break;
             case MemberKind::Event:
@@ -966,112 +1188,7 @@ private:
     ModuleReading m_out;
 };
 
-bool isInitializerOf(const CodeStyle& style, const Member& m)
-{
-    const std::string_view initializer = style.hand.initializer;
-    if (initializer.empty() || m.kind != MemberKind::Procedure || m.procedure != ProcedureKind::Sub)
-        return false;
-    const std::size_t space = initializer.rfind(' ');
-    return sameFolded(m.name, initializer.substr(space == std::string_view::npos ? 0 : space + 1));
-}
-
-bool isNameByte(unsigned char b)
-{
-    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-           (b >= '0' && b <= '9') || b == '_';
-}
-
 } // namespace
-
-std::string collapsedType(std::string_view type)
-{
-    std::string out;
-    out.reserve(type.size());
-    bool space = false;
-    for (const char c : type) {
-        if (isSpace(c)) {
-            space = !out.empty();
-            continue;
-        }
-        if (space)
-            out += ' ';
-        space = false;
-        out += c;
-    }
-    return out;
-}
-
-bool isArrayField(const Variable& v)
-{
-    return (!v.dimensions.empty() && !(v.isNew && v.dimensions.starts_with('['))) ||
-           v.type.ends_with("()");
-}
-
-std::string fieldTypeOf(const Variable& v, const CodeStyle& style)
-{
-    if (v.type.empty())
-        return std::string(style.hand.untypedListType);
-    // "As New Panel[8]" makes a Panel[] of eight.
-    if (v.isNew && v.dimensions.starts_with('['))
-        return std::string(v.type) + "[]";
-    return std::string(v.type);
-}
-
-std::string newValue(std::string_view text, const Variable& v)
-{
-    std::string_view made = v.typeSpan.empty() || v.span.end <= v.typeSpan.begin
-                                ? std::string_view(v.type)
-                                : text.substr(v.typeSpan.begin, v.span.end - v.typeSpan.begin);
-    while (!made.empty() && (made.back() == ' ' || made.back() == '\t'))
-        made.remove_suffix(1);
-    return "New " + std::string(made);
-}
-
-bool isOneWord(std::string_view name)
-{
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return isNameByte(static_cast<unsigned char>(c));
-    });
-}
-
-std::vector<FieldDeclaration> moduleFields(const Module& module)
-{
-    std::vector<FieldDeclaration> fields;
-    const std::string_view globals = module.style->hand.fieldsProcedure;
-    const bool untypedOwn = !module.style->hand.untypedListType.empty();
-    // Each name of a list, and the name after it that gives it its type where the language
-    // gives names without one the type after them; found from the end in one pass.
-    const auto add = [&](const Member& m, const std::vector<Variable>& variables) {
-        const std::size_t first = fields.size();
-        for (const Variable& v : variables)
-            fields.push_back({&m, &v, &v});
-        if (untypedOwn)
-            return;
-        for (std::size_t k = fields.size(); k-- > first + 1;) {
-            if (fields[k - 1].variable->type.empty())
-                fields[k - 1].typed = fields[k].typed;
-        }
-    };
-    for (const Member& m : module.members) {
-        if (m.kind == MemberKind::Field) {
-            add(m, m.variables);
-        } else if (m.kind == MemberKind::Procedure && !globals.empty() &&
-                   m.procedure == ProcedureKind::Sub && sameFolded(m.name, globals)) {
-            // The default style declares a class's fields in this Sub.
-            add(m, m.locals);
-        }
-    }
-    return fields;
-}
-
-const Member* initializerOf(const Module& module)
-{
-    for (const Member& m : module.members) {
-        if (isInitializerOf(*module.style, m))
-            return &m;
-    }
-    return nullptr;
-}
 
 ModuleReading readProperties(const Module& module, bool loneFields)
 {

@@ -38,10 +38,17 @@ inline constexpr std::string_view WriteProcedureMissing =
 inline constexpr std::string_view NoPropertyLine =
     "its _Read or _Write procedure has no Property line";
 inline constexpr std::string_view Conditional = "it stands inside #If";
+inline constexpr std::string_view PropertyTakesParameters = "it takes parameters";
+inline constexpr std::string_view ReservedName =
+    "its name is a reserved word, which the code written back would not escape";
+inline constexpr std::string_view NoBody = "it has no body: it is MustOverride";
+inline constexpr std::string_view AutoFieldDeclared =
+    "the class declares the field that the language makes for its auto-implemented form";
 
 // A declaration or a Property line that could not be read, or a field that cannot be a
 // property's.
 inline constexpr std::string_view Array = "a property does not hold an array";
+inline constexpr std::string_view SecondDeclaration = "a second declaration of the same name";
 inline constexpr std::string_view Constant = "a constant has no setter";
 inline constexpr std::string_view NoType = "it has no type";
 inline constexpr std::string_view WithEvents =
@@ -56,6 +63,8 @@ inline constexpr std::string_view PrivateUserType =
 // A field of which Paste Fields as Properties makes no property.
 inline constexpr std::string_view UsedByProperty = "a property of the class already uses it";
 inline constexpr std::string_view NameTaken = "the class already has a member of that name";
+inline constexpr std::string_view NameIsKeyword =
+    "its property would be named by a word of the language";
 
 // Read into a property, with something that the record does not keep.
 inline constexpr std::string_view WrittenAsPublic = "written back as Public";
@@ -63,5 +72,12 @@ inline constexpr std::string_view StaticProperty = "written back as not Static";
 inline constexpr std::string_view ShortForm = "written back in full, without Use";
 inline constexpr std::string_view AttributeNotKept =
     "an attribute that the code written back leaves out";
+inline constexpr std::string_view SharedProperty = "written back as not Shared";
+inline constexpr std::string_view WithoutModifiers =
+    "written back without its modifiers (Overridable, Overrides...)";
+inline constexpr std::string_view AutoImplemented =
+    "written back in full, with its field, Get and Set";
+inline constexpr std::string_view DocTagsNotKept =
+    "documentation beside its summary, which the code written back leaves out";
 
 } // namespace reportreasons

@@ -2,8 +2,9 @@
 
 #include "model/text/folding.h"
 
-StatementStream::StatementStream(std::string_view text, const std::vector<Token>& tokens)
-    : m_text(text), m_tokens(tokens)
+StatementStream::StatementStream(std::string_view text, const std::vector<Token>& tokens,
+                                 const Grammar& grammar)
+    : m_text(text), m_tokens(tokens), m_grammar(grammar)
 {
 }
 
@@ -17,6 +18,40 @@ bool StatementStream::isWord(std::size_t at, std::string_view word) const
 {
     const Token& token = m_tokens[at];
     return token.kind == TokenKind::Word && folding::sameFolded(token.text(m_text), word);
+}
+
+bool StatementStream::isOneOf(const Token& token, std::span<const std::string_view> marks) const
+{
+    const std::string_view text = token.text(m_text);
+    for (const std::string_view mark : marks) {
+        if (token.kind == TokenKind::Word ? folding::sameFolded(text, mark)
+                                          : token.kind == TokenKind::Punctuation && text == mark)
+            return true;
+    }
+    return false;
+}
+
+std::size_t StatementStream::continuation(std::size_t last, std::size_t at) const
+{
+    const std::size_t n = m_tokens.size();
+    if (m_tokens[at].kind == TokenKind::Comment)
+        ++at;
+    if (at >= n || m_tokens[at].kind != TokenKind::LineBreak)
+        return noToken;
+    if (m_grammar.continuesAfter.empty() && m_grammar.continuesBefore.empty())
+        return noToken;
+    // The next line holds code: an empty line or a comment line ends the statement.
+    const std::size_t nextLine = at + 1;
+    std::size_t k = nextLine;
+    while (k < n && m_tokens[k].kind == TokenKind::Space)
+        ++k;
+    if (k >= n || m_tokens[k].kind == TokenKind::LineBreak ||
+        m_tokens[k].kind == TokenKind::Comment)
+        return noToken;
+    return isOneOf(m_tokens[last], m_grammar.continuesAfter) ||
+                   isOneOf(m_tokens[k], m_grammar.continuesBefore)
+               ? nextLine
+               : noToken;
 }
 
 void StatementStream::giveBack(const Piece& piece)
@@ -69,14 +104,39 @@ bool StatementStream::next(Piece& piece)
     // Past the "Then" of an "If", ":" parts nothing: "If a Then b: c" runs both when a holds.
     const bool startsWithIf = isWord(i, "If");
     bool pastThen = false;
+    // Inside the attribute blocks that start a statement ("<Assembly: A>"), or the XML
+    // namespace of an Imports, ":" parts nothing either.
+    bool mayOpenAngle = m_grammar.attributeBlocks;
+    bool inAngle = false;
+    int brackets = 0;
     std::size_t last = i;
     std::size_t j = i;
     for (; j < n; ++j) {
         const Token& token = m_tokens[j];
-        if (token.kind == TokenKind::LineBreak || token.kind == TokenKind::Comment)
+        if (token.kind == TokenKind::LineBreak || token.kind == TokenKind::Comment) {
+            const std::size_t on = continuation(last, j);
+            if (on == noToken)
+                break;
+            j = on - 1;
+            continue;
+        }
+        if (token.kind == TokenKind::Colon && !pastThen && !inAngle)
             break;
-        if (token.kind == TokenKind::Colon && !pastThen)
-            break;
+        if (token.kind == TokenKind::Punctuation) {
+            const std::string_view mark = token.text(m_text);
+            if (mark == "<" && mayOpenAngle && !inAngle) {
+                inAngle = true;
+                brackets = 0;
+            } else if (inAngle && mark == ">" && brackets == 0) {
+                inAngle = false;
+            } else if (inAngle) {
+                brackets += mark == "(" ? 1 : mark == ")" ? -1 : 0;
+            } else {
+                mayOpenAngle = false;
+            }
+        } else if (!token.isTrivia() && token.kind != TokenKind::Colon && !inAngle) {
+            mayOpenAngle = m_grammar.imports && j == i && isWord(j, "Imports");
+        }
         if (token.isTrivia() || token.kind == TokenKind::Colon)
             continue;
         last = j;

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "model/reading/lexer.h"
+#include "model/styles/grammar.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
 // A text's tokens as the module parser takes them, one piece at a time: a statement, or a line
 // that holds no code. The stream only moves forward; a token is looked at twice at most (the
-// separators after a statement, to see whether code follows them on its line).
+// separators after a statement, to see whether code follows them on its line; the spaces that
+// start a line, to see whether the statement before goes on over its line break).
 
 inline constexpr std::size_t noToken = static_cast<std::size_t>(-1);
 
@@ -17,7 +20,9 @@ struct Piece
 {
     enum class Kind : std::uint8_t { Statement, CommentLine, BlankLine };
     Kind kind = Kind::BlankLine;
-    std::size_t first = 0; // a statement's code tokens [first, end), from its first to its last
+    // A statement's code tokens [first, end), from its first to its last; where the grammar
+    // continues it over line breaks, these breaks and the comments before them are among them.
+    std::size_t first = 0;
     std::size_t end = 0;
     std::size_t lineToken = 0; // the first token of its line
     bool startsLine = true;    // no code before it on its line
@@ -35,8 +40,10 @@ class StatementStream
 {
 public:
     // A Colon token parts two statements of a line (the lexer makes one only where the language
-    // does); a single-line "If ... Then ..." is one statement to its line's end, ":" or not.
-    StatementStream(std::string_view text, const std::vector<Token>& tokens);
+    // does); a single-line "If ... Then ..." is one statement to its line's end, ":" or not. A
+    // statement goes on over a line break where the grammar's implicit continuation says so.
+    StatementStream(std::string_view text, const std::vector<Token>& tokens,
+                    const Grammar& grammar);
 
     // The next piece; false at the text's end.
     bool next(Piece& piece);
@@ -47,9 +54,14 @@ public:
 private:
     bool passedOverBeforeCode(const Token& token) const;
     bool isWord(std::size_t at, std::string_view word) const;
+    bool isOneOf(const Token& token, std::span<const std::string_view> marks) const;
+    // Where a statement whose last code token is at last goes on after the line break or comment
+    // at: the first token of the next line, or noToken where the statement ends there.
+    std::size_t continuation(std::size_t last, std::size_t at) const;
 
     std::string_view m_text;
     const std::vector<Token>& m_tokens;
+    const Grammar& m_grammar;
     std::size_t m_at = 0;
     std::size_t m_lineToken = 0;
     bool m_atLineStart = true;

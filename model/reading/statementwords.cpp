@@ -6,11 +6,13 @@ StatementWords::StatementWords(const Grammar& grammar)
     for (const AccessWord& a : grammar.access)
         add(a.word, {.word = W::Access, .access = a.access});
     add("Static", {.word = W::Static});
+    if (!grammar.sharedWord.empty())
+        add(grammar.sharedWord, {.word = W::Static});
     for (const std::string_view m : grammar.modifiers)
         add(m, {.word = W::Modifier});
     for (const ProcedureWord& p : grammar.procedures)
         add(p.word, {.word = W::Procedure, .procedure = p.kind});
-    if (grammar.propertyProcedures || grammar.propertyLines)
+    if (grammar.propertyProcedures || grammar.propertyLines || !grammar.propertyAccessors.empty())
         add("Property", {.word = W::Property});
     add("Const", {.word = W::Const});
     if (grammar.enums != EnumForm::None)
@@ -37,6 +39,16 @@ StatementWords::StatementWords(const Grammar& grammar)
         add("Attribute", {.word = W::Attribute});
     for (const DefaultTypeWord& d : grammar.defaultTypes)
         add(d.word, {.word = W::DefaultType, .type = d.type});
+    if (grammar.imports)
+        add("Imports", {.word = W::Imports});
+    for (const ContainerWord& c : grammar.containers) {
+        if (!folding::sameFolded(c.word, grammar.userType))
+            add(c.word, {.word = W::Container, .container = c.kind});
+    }
+    if (!grammar.interfaceBlock.empty())
+        add(grammar.interfaceBlock, {.word = W::Interface, .container = ContainerKind::Interface});
+    if (!grammar.delegate.empty())
+        add(grammar.delegate, {.word = W::Delegate});
     add("End", {.word = W::End});
 }
 

@@ -31,15 +31,20 @@ enum class StatementWord : std::uint8_t {
     Option,
     Attribute,
     DefaultType,
+    Imports,
+    Container, // "Class", "Namespace"...; "Structure" is the UserType's word
+    Interface,
+    Delegate,
     End,
 };
 
 struct WordRole
 {
     StatementWord word = StatementWord::None;
-    Access access = Access::None;                 // of an access word
-    ProcedureKind procedure = ProcedureKind::Sub; // of a procedure's word
-    std::string_view type{};                      // of a DefaultType's word
+    Access access = Access::None;                  // of an access word
+    ProcedureKind procedure = ProcedureKind::Sub;  // of a procedure's word
+    std::string_view type{};                       // of a DefaultType's word
+    ContainerKind container = ContainerKind::None; // of a container's word
 };
 
 class StatementWords

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// The code tokens of one statement, read forward: spaces and continuations are passed over.
+// The code tokens of one statement, read forward: spaces and continuations are passed over, and
+// the comments and line breaks inside a statement that goes on over its lines.
 class TokenCursor
 {
 public:
@@ -102,16 +103,20 @@ public:
     const std::vector<Token>& tokens() const { return m_tokens; }
 
 private:
+    bool passedOver(std::size_t at) const
+    {
+        return m_tokens[at].isTrivia() || m_tokens[at].kind == TokenKind::LineBreak;
+    }
     std::size_t codeAfter(std::size_t at) const
     {
         std::size_t i = at + 1;
-        while (i < m_end && m_tokens[i].isTrivia())
+        while (i < m_end && passedOver(i))
             ++i;
         return i;
     }
     void skipTrivia()
     {
-        while (m_at < m_end && m_tokens[m_at].isTrivia())
+        while (m_at < m_end && passedOver(m_at))
             ++m_at;
     }
 

@@ -36,6 +36,25 @@ struct DefaultTypeWord
     std::string_view type; // "Integer"
 };
 
+// What a container's word starts. VB.NET's Namespace, Class, Module and Structure hold the
+// module's members between their head and their "End"; an Interface holds declarations of its
+// own.
+enum class ContainerKind : std::uint8_t { None, Namespace, Class, Module, Structure, Interface };
+
+struct ContainerWord
+{
+    std::string_view word; // "Class"
+    ContainerKind kind = ContainerKind::None;
+};
+
+// A part of a block that a member is made of: VB.NET's "Get" and "Set" of a Property, the
+// "AddHandler", "RemoveHandler" and "RaiseEvent" of a Custom Event.
+struct AccessorWord
+{
+    std::string_view word;
+    ProcedureKind kind = ProcedureKind::Sub;
+};
+
 // How a style writes an enumeration.
 enum class EnumForm : std::uint8_t {
     None,
@@ -91,4 +110,45 @@ struct Grammar
     std::string_view headerBlockStart{}; // "BEGIN"
     std::string_view headerBlockEnd{};   // "END"
     std::string_view headerAttributes{}; // "VB_"
+
+    // VB.NET's shapes.
+    // Containers: the words that start one ("Class", "Namespace"...); "Structure" is the
+    // userType inside a Class, Module or Structure, a container elsewhere. The interface's word
+    // starts a block whose declarations are its own, not the module's.
+    std::span<const ContainerWord> containers{};
+    std::string_view interfaceBlock{}; // "Interface" ... "End Interface"
+    bool imports = false;              // "Imports Name", "Imports Alias = Name"
+    std::string_view delegate{};       // "Delegate Sub|Function Name(parameters) [As T]"
+    // Modifiers with a meaning for the members they stand before: "Shared" (the class's, not
+    // each object's, as Gambas's "Static"), "ReadOnly", "WriteOnly", and those whose head has no
+    // body ("MustOverride").
+    std::string_view sharedWord{};
+    std::string_view readOnlyWord{};
+    std::string_view writeOnlyWord{};
+    std::span<const std::string_view> bodilessModifiers{};
+    // A Property is a block of these parts, "End Property" ending it, or one line (an
+    // auto-implemented property) where no part follows its head.
+    std::span<const AccessorWord> propertyAccessors{};
+    // "Custom Event Name As T", a block of these parts up to "End Event".
+    std::string_view customEvent{};
+    std::span<const AccessorWord> eventAccessors{};
+    std::string_view operatorProcedure{}; // "Operator +(...)": a procedure named by its operator
+    // The clauses after a head: "Implements I.Member, J.Member", "Handles x.Tick".
+    std::string_view implementsClause{};
+    std::string_view handlesClause{};
+    bool attributeBlocks = false;    // "<Serializable>" before a member's words or a parameter
+    bool typeParameters = false;     // "(Of T)" after a name
+    std::string_view nullableMark{}; // "?" after a type: "Integer?"
+    // The words after a New type's arguments that a braced list follows: "With {.A = 1}",
+    // "From {1, 2}".
+    std::span<const std::string_view> newInitializers{};
+    // "Sub(...)" or "Function(...) [As T]" at a statement's end starts a lambda of statements,
+    // ended by its "End Sub" or "End Function", which ends no procedure.
+    bool multiLineLambdas = false;
+    // Implicit line continuation: a statement goes on over its line break after one of these
+    // marks or words (a comment between), or before a line that starts with one of those.
+    std::span<const std::string_view> continuesAfter{};
+    std::span<const std::string_view> continuesBefore{};
+    // Directives that leave conditional compilation as it is: "#Region", "#End Region".
+    std::span<const std::string_view> otherDirectives{};
 };

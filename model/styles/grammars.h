@@ -107,7 +107,90 @@ inline constexpr Grammar gambasGrammar{
     .headerFirstLines = gambasHeaderLines,
 };
 
-// VB.NET: no module grammar yet; its text is not read back.
-inline constexpr Grammar vbnetGrammar{};
+// VB.NET: a file of Imports and Namespaces around Classes, Modules and Structures whose members
+// are the module's; Property blocks of Get and Set, or auto-implemented properties on one line;
+// attributes before members; statements that go on over line breaks after a comma, an opening
+// bracket or an operator, and before a closing bracket; lambdas of many lines. "End Sub",
+// "End Function", "End Property" and "End Operator" each end any procedure.
+inline constexpr ProcedureWord vbnetProcedureWords[] = {{"Sub", ProcedureKind::Sub},
+                                                        {"Function", ProcedureKind::Function},
+                                                        {"Operator", ProcedureKind::Function}};
+inline constexpr std::string_view vbnetProcedureEnds[] = {"Sub", "Function", "Property",
+                                                          "Operator"};
+inline constexpr AccessWord vbnetAccessWords[] = {{"Public", Access::Public},
+                                                  {"Private", Access::Private},
+                                                  {"Friend", Access::Friend},
+                                                  {"Protected", Access::Protected},
+                                                  {"Dim", Access::Dim}};
+inline constexpr std::string_view vbnetModifiers[] = {
+    "Partial",      "MustInherit", "NotInheritable", "Overridable", "Overrides", "NotOverridable",
+    "MustOverride", "Overloads",   "Shadows",        "ReadOnly",    "WriteOnly", "Default",
+    "Async",        "Iterator",    "Widening",       "Narrowing",   "Custom"};
+inline constexpr std::string_view vbnetBodilessModifiers[] = {"MustOverride"};
+inline constexpr ContainerWord vbnetContainers[] = {{"Namespace", ContainerKind::Namespace},
+                                                    {"Class", ContainerKind::Class},
+                                                    {"Module", ContainerKind::Module},
+                                                    {"Structure", ContainerKind::Structure}};
+inline constexpr AccessorWord vbnetPropertyAccessors[] = {{"Get", ProcedureKind::PropertyGet},
+                                                          {"Set", ProcedureKind::PropertySet}};
+inline constexpr AccessorWord vbnetEventAccessors[] = {{"AddHandler", ProcedureKind::Sub},
+                                                       {"RemoveHandler", ProcedureKind::Sub},
+                                                       {"RaiseEvent", ProcedureKind::Sub}};
+inline constexpr std::string_view vbnetDeclareModifiers[] = {"Ansi", "Unicode", "Auto"};
+inline constexpr std::string_view vbnetDeclareTail[] = {"Lib", "Alias"};
+inline constexpr TypeSuffix vbnetTypeSuffixes[] = {{'%', "Integer"}, {'&', "Long"},
+                                                   {'!', "Single"},  {'#', "Double"},
+                                                   {'@', "Decimal"}, {'$', "String"}};
+inline constexpr std::string_view vbnetNewInitializers[] = {"With", "From"};
+// clang-format off
+inline constexpr std::string_view vbnetContinuesAfter[] = {
+    ",", "(", "{", ".", "=", "<", ">", "<>", "<=", ">=", "+", "-", "*", "/", "\\", "^", "&",
+    ":=", "+=", "-=", "*=", "/=", "\\=", "^=", "&=", "<<", ">>", "<<=", ">>=",
+    "And", "AndAlso", "Or", "OrElse", "Xor", "Mod", "Is", "IsNot", "Like"};
+// clang-format on
+inline constexpr std::string_view vbnetContinuesBefore[] = {")", "}"};
+inline constexpr std::string_view vbnetOtherDirectives[] = {
+    "Region", "ExternalSource", "ExternalChecksum", "Disable", "Enable"};
+
+inline constexpr Grammar vbnetGrammar{
+    .procedures = vbnetProcedureWords,
+    .procedureEnds = vbnetProcedureEnds,
+    .access = vbnetAccessWords,
+    .modifiers = vbnetModifiers,
+    .enums = EnumForm::Block,
+    .userType = "Structure",
+    .events = true,
+    .withEvents = true,
+    .implements = true,
+    .inherits = true,
+    .options = true,
+    .declare = "Declare",
+    .declareModifiers = vbnetDeclareModifiers,
+    .declareNamesKind = true,
+    .declareTail = vbnetDeclareTail,
+    .typeSuffixes = vbnetTypeSuffixes,
+    .containers = vbnetContainers,
+    .interfaceBlock = "Interface",
+    .imports = true,
+    .delegate = "Delegate",
+    .sharedWord = "Shared",
+    .readOnlyWord = "ReadOnly",
+    .writeOnlyWord = "WriteOnly",
+    .bodilessModifiers = vbnetBodilessModifiers,
+    .propertyAccessors = vbnetPropertyAccessors,
+    .customEvent = "Custom",
+    .eventAccessors = vbnetEventAccessors,
+    .operatorProcedure = "Operator",
+    .implementsClause = "Implements",
+    .handlesClause = "Handles",
+    .attributeBlocks = true,
+    .typeParameters = true,
+    .nullableMark = "?",
+    .newInitializers = vbnetNewInitializers,
+    .multiLineLambdas = true,
+    .continuesAfter = vbnetContinuesAfter,
+    .continuesBefore = vbnetContinuesBefore,
+    .otherDirectives = vbnetOtherDirectives,
+};
 
 } // namespace codestyles

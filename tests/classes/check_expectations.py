@@ -20,6 +20,7 @@ REASONS = {
     "computes its value",
     "field name does not end with the property name",
     "does more than store the value",
+    "its name is a reserved word",
 }
 NEVER = {"array", "conditional", "static", "user type", "name taken"}
 PROPERTY_KEYS = ["line", "type", "access", "field", "prefix", "test", "default", "help", "note"]

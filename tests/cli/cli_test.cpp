@@ -1,6 +1,7 @@
 // propwright-gen as a script runs it: the real executable, its arguments and standard input,
 // and exactly what it writes to standard output and standard error and how it ends.
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -197,6 +198,8 @@ private slots:
     void translatedDefaults_data();
     void translatedDefaults() { checkInvocation(); }
     void tableSurvivesCodeText();
+    void tablesOfCodeAreReadBack_data();
+    void tablesOfCodeAreReadBack();
 };
 
 void CliTest::conversions_data()
@@ -779,6 +782,41 @@ void CliTest::codeReading_data()
     QTest::newRow("--strict with nothing skipped")
         << QStringList{"--from-code", "--strict"} << SizeCode << crlf(SizeCode) << QByteArray()
         << 0;
+    // VB.NET's blocks tell its style; its code reads back whole, and goes to the other styles
+    // and comes from them.
+    QTest::newRow("VB.NET code back as VB.NET code")
+        << QStringList{"--from-code", "--strict"} << SizeVbNetCode << SizeVbNetCode << QByteArray()
+        << 0;
+    QTest::newRow("VB.NET code to VBA code") << QStringList{"--from-code", "--style", "vba"}
+                                             << SizeVbNetCode << SizeVbaCode << QByteArray() << 0;
+    QTest::newRow("Gambas code to VB.NET code")
+        << QStringList{"--from-code", "--style", "vbnet"} << SizeGambasCode << SizeVbNetCode
+        << QByteArray() << 0;
+    // Inside its class, the frame read quietly; what the records do not keep is noted.
+    QTest::newRow("a VB.NET class with an auto-implemented property")
+        << QStringList{"--from-code", "--to-json", "--strict"}
+        << QByteArray("Option Strict On\r\n"
+                      "Public Class Box\r\n"
+                      "    Public Property Size As Long = 1\r\n"
+                      "End Class\r\n")
+        << QByteArray("[\n"
+                      "    {\n"
+                      "        \"name\": \"Size\",\n"
+                      "        \"type\": \"Long\",\n"
+                      "        \"default\": \"1\",\n"
+                      "        \"read\": true,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [],\n"
+                      "        \"prefix\": \"_\",\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": false\n"
+                      "    }\n"
+                      "]\n")
+        << QByteArray(
+               "<stdin>:3: property Size read: written back in full, with its field, Get and "
+               "Set\n"
+               "<stdin>: also in the class: 1 other statement\n")
+        << 0;
 }
 
 void CliTest::usage_data()
@@ -985,6 +1023,64 @@ void CliTest::tableSurvivesCodeText()
     QCOMPARE(table.err, QByteArray());
     QCOMPARE(table.status, 0);
     QCOMPARE(table.out, dataFile("table.json"));
+}
+
+void CliTest::tablesOfCodeAreReadBack_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QStringList>("reading"); // the options of the run that reads the code
+    // A Gambas field of no property: its "$" and the letter of its kind are its prefix, and its
+    // name a word.
+    const QByteArray gambas = "' Gambas class file\n"
+                              "Private $hBackground As Integer\n"
+                              "Private $sText As String = \"x\"\n"
+                              "Private $count As Integer\n";
+    QTest::newRow("gambas fields of no property") << gambas << QStringList{"--from-code"};
+    QTest::newRow("gambas fields as properties")
+        << gambas << QStringList{"--from-code", "--fields"};
+    // Every hand-written class, its properties and all its fields.
+    const QDir classes(QStringLiteral(PROPWRIGHT_CLASSES_DIR));
+    for (const QString& folder : {QStringLiteral("vba"), QStringLiteral("gambas")}) {
+        const QDir dir(classes.filePath(folder));
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            if (name.endsWith(QStringLiteral(".expected")))
+                continue;
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray code = file.readAll();
+            const QString row = folder + QLatin1Char('/') + name;
+            QTest::newRow(qPrintable(row + QStringLiteral(", properties")))
+                << code << QStringList{"--from-code"};
+            QTest::newRow(qPrintable(row + QStringLiteral(", all fields")))
+                << code << QStringList{"--from-code", "--fields=all"};
+        }
+    }
+}
+
+// Every table that --to-json writes of code is one that propwright-gen reads back, in the
+// default style and in the style the code was read in, and gives the same table again.
+void CliTest::tablesOfCodeAreReadBack()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QStringList, reading);
+    const Result table = run(reading + QStringList{"--to-json"}, code);
+    QCOMPARE(table.status, 0);
+    const Result written = run(reading, code);
+    QCOMPARE(written.status, 0);
+    const Result readBack = run({"--to-json"}, table.out);
+    QCOMPARE(readBack.err, QByteArray());
+    QCOMPARE(readBack.status, 0);
+    QCOMPARE(readBack.out, table.out);
+    // The code written back is in the style read; its table is read in that style too.
+    const QByteArray style =
+        written.out.startsWith("Property") || written.out.contains("_Read()") ? "gambas"
+        : written.out.contains("Property Get") || written.out.contains("Property Let") ||
+                written.out.contains("Class_Initialize")
+            ? "vba"
+            : "sub";
+    const Result inStyle = run({"--to-json", "--style", QString::fromLatin1(style)}, table.out);
+    QCOMPARE(inStyle.err, QByteArray());
+    QCOMPARE(inStyle.status, 0);
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -1031,7 +1031,7 @@ const RefusalCase refusalCases[] = {
      crlf({"Public Class Box", "    Public Size As Integer", "End Class"}),
      CodeStyleId::VbNet,
      {},
-     {{0, "the class is read as VB.NET, whose classes the module parser does not read yet: "
+     {{0, "the class is read as VB.NET, whose fields are not made properties in place yet: "
           "nothing can be encapsulated in it"}}},
 };
 

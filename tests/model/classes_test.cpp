@@ -157,6 +157,7 @@ const std::map<std::string, std::set<std::string_view>> LeftOutReasons = {
     {"field name does not end with the property name", {reportreasons::FieldNotPrefixAndName}},
     {"does more than store the value",
      {reportreasons::LetDoesMore, reportreasons::SetDoesMore, reportreasons::SetterDoesMore}},
+    {"its name is a reserved word", {reportreasons::ReservedName}},
 };
 
 // What the expectations note of a record, as the report says it.

@@ -1,3 +1,4 @@
+#include "expectedmembers.h"
 #include "model/reading/module.h"
 #include "model/reading/parsereasons.h"
 #include "model/styles/codestyle.h"
@@ -14,181 +15,8 @@
 
 namespace {
 
-// A variable as a row expects it; flags in this order: "new withEvents byVal byRef optional
-// paramArray".
-struct V
-{
-    std::string name;
-    std::string type = {};
-    std::string dimensions = {};
-    std::string initializer = {};
-    std::string flags = {};
-
-    friend bool operator==(const V&, const V&) = default;
-};
-
-// A member as a row expects it: every part that it leaves out is expected empty.
-struct M
-{
-    MemberKind kind = MemberKind::Blank;
-    std::string span;
-    std::string name = {};
-    std::string comments = {};
-    std::string trailing = {};
-    Access access = Access::None;
-    bool isStatic = false;
-    bool inConditional = false;
-    std::vector<V> variables = {};
-    ProcedureKind procedure = ProcedureKind::Sub;
-    std::vector<V> parameters = {};
-    std::string returnType = {};
-    std::string head = {};
-    std::vector<std::string> body = {};
-    std::vector<V> locals = {};
-    std::string end = {};
-    bool readOnly = false;
-    bool writeOnly = false;
-    std::vector<std::string> synonyms = {};
-    std::string type = {};
-    std::string useField = {};
-    bool optional = false;
-    std::string reason = {};
-
-    friend bool operator==(const M&, const M&) = default;
-};
-
-const char* kindName(MemberKind kind)
-{
-    static const char* const names[] = {
-        "Blank",     "Header",      "Option",     "Directive", "Field",   "Constant", "Enum",
-        "UserType",  "Event",       "Implements", "Inherits",  "Create",  "Export",   "Declare",
-        "Attribute", "DefaultType", "Procedure",  "Property",  "Unparsed"};
-    return names[static_cast<std::size_t>(kind)];
-}
-
-const char* accessName(Access access)
-{
-    static const char* const names[] = {"None",   "Public", "Private",  "Friend",
-                                        "Global", "Dim",    "Protected"};
-    return names[static_cast<std::size_t>(access)];
-}
-
-void PrintTo(const V& v, std::ostream* os)
-{
-    *os << "{" << testing::PrintToString(v.name) << " type " << testing::PrintToString(v.type)
-        << " dims " << testing::PrintToString(v.dimensions) << " init "
-        << testing::PrintToString(v.initializer) << " flags " << testing::PrintToString(v.flags)
-        << "}";
-}
-
-void PrintTo(const M& m, std::ostream* os)
-{
-    *os << "\n  " << kindName(m.kind) << " " << testing::PrintToString(m.span);
-    const auto text = [os](const char* label, const std::string& s) {
-        if (!s.empty())
-            *os << " " << label << " " << testing::PrintToString(s);
-    };
-    text("name", m.name);
-    text("comments", m.comments);
-    text("trailing", m.trailing);
-    if (m.access != Access::None)
-        *os << " " << accessName(m.access);
-    if (m.isStatic)
-        *os << " static";
-    if (m.inConditional)
-        *os << " inConditional";
-    const auto list = [os](const char* label, const std::vector<V>& vs) {
-        for (const V& v : vs) {
-            *os << "\n    " << label << " ";
-            PrintTo(v, os);
-        }
-    };
-    list("variable", m.variables);
-    if (m.kind == MemberKind::Procedure || m.kind == MemberKind::Declare)
-        *os << " procedure " << static_cast<int>(m.procedure);
-    list("parameter", m.parameters);
-    text("returns", m.returnType);
-    text("head", m.head);
-    for (const std::string& s : m.body)
-        *os << "\n    statement " << testing::PrintToString(s);
-    list("local", m.locals);
-    text("end", m.end);
-    if (m.readOnly)
-        *os << " read";
-    if (m.writeOnly)
-        *os << " write";
-    for (const std::string& s : m.synonyms)
-        *os << " synonym " << testing::PrintToString(s);
-    text("type", m.type);
-    text("use", m.useField);
-    if (m.optional)
-        *os << " optional";
-    text("reason", m.reason);
-}
-
-V expectedOf(const Variable& v)
-{
-    std::string flags;
-    const auto flag = [&flags](bool on, std::string_view name) {
-        if (!on)
-            return;
-        if (!flags.empty())
-            flags += ' ';
-        flags += name;
-    };
-    flag(v.isNew, "new");
-    flag(v.withEvents, "withEvents");
-    flag(v.byVal, "byVal");
-    flag(v.byRef, "byRef");
-    flag(v.optional, "optional");
-    flag(v.paramArray, "paramArray");
-    return {std::string(v.name), std::string(v.type), std::string(v.dimensions),
-            std::string(v.initializer), flags};
-}
-
-std::vector<V> expectedOf(const std::vector<Variable>& vs)
-{
-    std::vector<V> out;
-    for (const Variable& v : vs)
-        out.push_back(expectedOf(v));
-    return out;
-}
-
-std::vector<M> membersOf(const Module& module)
-{
-    const std::string_view text = module.text;
-    std::vector<M> out;
-    for (const Member& m : module.members) {
-        M e;
-        e.kind = m.kind;
-        e.span = m.span.of(text);
-        e.name = m.name;
-        e.comments = m.comments.of(text);
-        e.trailing = m.trailingComment.of(text);
-        e.access = m.access;
-        e.isStatic = m.isStatic;
-        e.inConditional = m.inConditional;
-        e.variables = expectedOf(m.variables);
-        e.procedure = m.procedure;
-        e.parameters = expectedOf(m.parameters);
-        e.returnType = m.returnType;
-        e.head = m.head.of(text);
-        for (const Statement& s : m.body)
-            e.body.emplace_back(s.span.of(text));
-        e.locals = expectedOf(m.locals);
-        e.end = m.end.of(text);
-        e.readOnly = m.readOnly;
-        e.writeOnly = m.writeOnly;
-        for (const std::string_view s : m.synonyms)
-            e.synonyms.emplace_back(s);
-        e.type = m.type;
-        e.useField = m.useField;
-        e.optional = m.optional;
-        e.reason = m.reason;
-        out.push_back(e);
-    }
-    return out;
-}
+using expectedmembers::M;
+using expectedmembers::membersOf;
 
 struct ParseCase
 {
@@ -970,7 +798,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .span = "Fast Unsafe Sub G()\nEnd Sub\n",
                     .name = "G",
                     .head = "Fast Unsafe Sub G()",
-                    .end = "End Sub"},
+                    .end = "End Sub",
+                    .modifiers = {"Fast", "Unsafe"}},
                    {.kind = K::Procedure,
                     .span = "Static Public Sub H() As Boolean\nEnd\n",
                     .name = "H",
@@ -1298,6 +1127,44 @@ const std::vector<std::string> pieces = {
     "End\n",
     "End If\r\n",
     "x = 5\r\n",
+    // VB.NET's frame and blocks.
+    "Imports System.Text\r\n",
+    "Namespace N\r\n",
+    "Partial Public Class C(Of T)\r\n",
+    "Module M\n",
+    "Structure S\n",
+    "Interface I\r\n",
+    "End Class\r\n",
+    "End Namespace\n",
+    "End Structure\n",
+    "End Interface\n",
+    "<Serializable>\r\n",
+    "<Assembly: A(1)>",
+    "Public Property P As Integer = 1\r\n",
+    "Public ReadOnly Property Q(i As Integer) As String Implements I.Q\r\n",
+    "  Get\r\n",
+    "  Private Set(value As String)\n",
+    "  End Get\r\n",
+    "  End Set\n",
+    "Public Custom Event E As EventHandler\n",
+    "  AddHandler(value As EventHandler)\n",
+    "End AddHandler\n",
+    "End Event\n",
+    "Private ReadOnly _l As New List(Of String) From {\r\n",
+    "Dim f = Function(x As Integer)\r\n",
+    "  AddHandler t.Tick, Sub(s, e)\n",
+    "Public Shared Operator +(a As T, b As T) As T\n",
+    "Public MustOverride Sub R()\n",
+    "Delegate Sub D(x As Integer)\n",
+    "Sub H() Handles t.Tick\n",
+    "#Region \"R\"\n",
+    "#End Region\n",
+    "Integer?",
+    "}",
+    "<",
+    ">",
+    " +",
+    " AndAlso",
     "' comment\r\n",
     "'' help _\r\n",
     "Rem r\n",

@@ -356,3 +356,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The report's lines are the text's as an editor numbers them, a comment that VBA continues
+// over a line break included, and the text's lines are counted so.
+TEST(ReportLines, CountTheLinesThatAContinuedCommentHolds)
+{
+    const CodeReading reading = readCodeText(
+        "VERSION 1.0 CLASS\nx = 1\n' a comment _\n  that goes on\nPrivate m(3) As Long\n");
+    EXPECT_EQ(reading.lines, 5u);
+    EXPECT_EQ(reportLines(reading),
+              (std::vector<std::string>{"5: field m not read: a property does not hold an array"}));
+    EXPECT_EQ(readCodeText("' a comment _\n  that goes on", CodeStyleId::Vba).lines, 2u);
+}
+
+} // namespace

@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "' How far it may go.\r\n'm_Overdraft = 500\r\n' Set to zero to stop it.\r\n",
                  {" How far it may go.", " Set to zero to stop it."}},
         HelpCase{
-            "every_line_break", CodeStyleId::SubGetSet, "'a\r'b\xE2\x80\xA8'c\n", {"a", "b", "c"}}),
+            "every_line_break", CodeStyleId::SubGetSet, "'a\r'b\xE2\x80\xA8'c\n", {"a", "b", "c"}},
+        // VBA goes on with a comment that ends in " _" on the next line, its next help line.
+        HelpCase{"continued_comment", CodeStyleId::Vba, "' one _\r\n  two\r\n", {" one", "two"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HelpLines, GiveTheCodeLinesWhenAsked)

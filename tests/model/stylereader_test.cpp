@@ -197,7 +197,7 @@ TEST_P(StyleLaws, ListsOfAnyTextReadBackIntoTheirRecords)
 
 INSTANTIATE_TEST_SUITE_P(Styles, StyleLaws,
                          testing::Values(CodeStyleId::SubGetSet, CodeStyleId::Vba,
-                                         CodeStyleId::Gambas),
+                                         CodeStyleId::Gambas, CodeStyleId::VbNet),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 struct StyledReadCase

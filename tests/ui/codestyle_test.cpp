@@ -130,6 +130,30 @@ const QString VbnetText = "Private m_Count As Long = 0\n"
 const char* const StyleActions[] = {"mnuStyleSub", "mnuStyleVba", "mnuStyleGambas",
                                     "mnuStyleVbnet"};
 
+// The same list as VB.NET code by hand: its field prefix, its blocks.
+const QString VbNetText = "Private m_Count As Long = 0\r\n"
+                          "Private m_Items As New Collection\r\n"
+                          "\r\n"
+                          "''' <summary>\r\n"
+                          "''' gets/sets\r\n"
+                          "''' </summary>\r\n"
+                          "Public Property Count As Long\r\n"
+                          "    Get\r\n"
+                          "        Return m_Count\r\n"
+                          "    End Get\r\n"
+                          "    Set(value As Long)\r\n"
+                          "        If m_Count <> value Then m_Count = value\r\n"
+                          "    End Set\r\n"
+                          "End Property\r\n"
+                          "Public Property Items As Collection\r\n"
+                          "    Get\r\n"
+                          "        Return m_Items\r\n"
+                          "    End Get\r\n"
+                          "    Set(value As Collection)\r\n"
+                          "        If Not Object.Equals(m_Items, value) Then m_Items = value\r\n"
+                          "    End Set\r\n"
+                          "End Property\r\n";
+
 } // namespace
 
 class CodeStyleTest : public WindowTestCase
@@ -508,6 +532,12 @@ void CodeStyleTest::pasteReadsEveryStyle_data()
     QTest::newRow("default text in Gambas")
         << "mnuStyleGambas" << properties << QString(SubText).replace("\n", "\r\n")
         << countAndItems;
+    QTest::newRow("VB.NET in the default style")
+        << "mnuStyleSub" << properties << VbNetText << countAndItems;
+    QTest::newRow("VBA in VB.NET")
+        << "mnuStyleVbnet" << properties << QString(VbaText).replace("\n", "\r\n") << countAndItems;
+    QTest::newRow("Gambas in VB.NET")
+        << "mnuStyleVbnet" << properties << GambasText << countAndItems;
     // A declaration alone reads in every style; the window's style decides how.
     QTest::newRow("a declaration in Gambas")
         << "mnuStyleGambas" << properties << "Private m_A As Long = 5\n"
