@@ -122,6 +122,21 @@ bool setsWithSet(const CodeStyle& style, std::string_view type, std::string_view
            (value[made.size()] == ' ' || value[made.size()] == '\t');
 }
 
+namespace {
+
+// What may follow "New T" or "New T(...)" in a declaration "As New T": nothing, or an object
+// initializer "With {...}". Anything else ("= x") is an expression, not a new object alone.
+bool endsTheNew(std::string_view rest)
+{
+    rest = leftTrimmed(rest);
+    constexpr std::string_view with = "With";
+    return rest.empty() ||
+           (folding::startsFolded(rest, with) &&
+            (rest.size() == with.size() || isSpace(rest[with.size()]) || rest[with.size()] == '{'));
+}
+
+} // namespace
+
 bool makesNewOfType(std::string_view type, std::string_view value)
 {
     constexpr std::string_view made = "New";
@@ -133,14 +148,28 @@ bool makesNewOfType(std::string_view type, std::string_view value)
         return false;
     const std::string_view after = rest.substr(type.size());
     if (after.empty() || isSpace(after.front()))
-        return true;
+        return endsTheNew(after);
     if (after.front() != '(')
         return false;
     // "(Of" gives the type arguments of another type.
     const std::string_view inside = leftTrimmed(after.substr(1));
     constexpr std::string_view of = "Of";
-    return !(folding::startsFolded(inside, of) &&
-             (inside.size() == of.size() || isSpace(inside[of.size()])));
+    if (folding::startsFolded(inside, of) &&
+        (inside.size() == of.size() || isSpace(inside[of.size()])))
+        return false;
+    // The arguments end at their closing parenthesis, strings passed over.
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < after.size(); ++at) {
+        const char c = after[at];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == '(')
+            ++depth;
+        else if (!quoted && c == ')' && --depth == 0)
+            return endsTheNew(after.substr(at + 1));
+    }
+    return false;
 }
 
 bool notifiesChanges(const CodeStyle& style, const TProperty& p)

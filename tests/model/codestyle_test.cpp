@@ -851,19 +851,23 @@ TEST_P(NewOfType, IsAValueThatMakesTheTypeItself)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NewOfType,
-    testing::Values(NewCase{"bare", "Point", "New Point", true},
-                    NewCase{"arguments", "Point", "New Point(1, 2)", true},
-                    NewCase{"any_case_and_spaces", "Point", "new  POINT", true},
-                    NewCase{"initializer", "Point", "New Point With {.X = 1}", true},
-                    NewCase{"generic", "List(Of String)", "New List(Of String)()", true},
-                    NewCase{"type_arguments_of_another_type", "List", "New List(Of String)", false},
-                    NewCase{"type_arguments_after_spaces", "List", "New List( of String)", false},
-                    NewCase{"a_longer_name", "Point", "New Points", false},
-                    NewCase{"another_type", "IList(Of String)", "New List(Of String)()", false},
-                    NewCase{"no_new", "Point", "Point", false},
-                    NewCase{"newest", "Point", "Newest Point", false},
-                    NewCase{"new_alone", "Point", "New", false},
-                    NewCase{"empty_type", "", "New Point", false}),
+    testing::Values(
+        NewCase{"bare", "Point", "New Point", true},
+        NewCase{"arguments", "Point", "New Point(1, 2)", true},
+        NewCase{"any_case_and_spaces", "Point", "new  POINT", true},
+        NewCase{"initializer", "Point", "New Point With {.X = 1}", true},
+        NewCase{"generic", "List(Of String)", "New List(Of String)()", true},
+        NewCase{"type_arguments_of_another_type", "List", "New List(Of String)", false},
+        NewCase{"type_arguments_after_spaces", "List", "New List( of String)", false},
+        NewCase{"a_longer_name", "Point", "New Points", false},
+        NewCase{"another_type", "IList(Of String)", "New List(Of String)()", false},
+        NewCase{"no_new", "Point", "Point", false},
+        NewCase{"newest", "Point", "Newest Point", false},
+        NewCase{"new_alone", "Point", "New", false}, NewCase{"empty_type", "", "New Point", false},
+        // "As New T" would take the rest for the field's own initializer.
+        NewCase{"an_expression_after_it", "Point", "New Point = New Other", false},
+        NewCase{"an_expression_after_its_arguments", "Point", "New Point(\")\") = x", false},
+        NewCase{"an_initializer_after_its_arguments", "Point", "New Point(1) With {.X = 1}", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The lines of a record's getter and setter, which the window scrolls to after a Create.
