@@ -200,7 +200,7 @@ private:
             const std::size_t prefix =
                 fieldPrefixLength(v.name, m_inputs.prefix, m_style.hand.fieldSigil);
             const std::string_view name = v.name.substr(prefix);
-            if (!isOneWord(name)) {
+            if (!isRecordName(name)) {
                 report(m, v, ReportKind::NotRead, reportreasons::NameNotOneWord);
                 continue;
             }

@@ -36,7 +36,6 @@ bool isInitializer(const CodeStyle& style, const Member& m)
     return initializerOfStyle(style, m);
 }
 
-
 std::string collapsedType(std::string_view type)
 {
     std::string out;
@@ -199,3 +198,7 @@ const Member* initializerOf(const Module& module)
     return nullptr;
 }
 
+bool isRecordName(std::string_view name)
+{
+    return isOneWord(name) && !(name.front() >= '0' && name.front() <= '9');
+}
