@@ -766,6 +766,12 @@ private:
                 m_taken[i] = true;
                 continue;
             }
+            if (!isTypeName(type)) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::TypeNotOneWord});
+                m_taken[i] = true;
+                continue;
+            }
             TProperty p;
             const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
             // An escaped name that is not one word ("[Unit Price]") makes no record that reads
