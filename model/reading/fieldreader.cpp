@@ -133,7 +133,7 @@ private:
             // Its lines, trimmed: a comment that the language continues holds the next line too.
             for (const std::string& line :
                  helpLines(m.trailingComment.of(m_module.text), m_style)) {
-                const std::string_view text = trimmed(line);
+                const std::string_view text = withoutContinuation(trimmed(line), m_style);
                 if (!text.empty())
                     help.emplace_back(text);
             }
