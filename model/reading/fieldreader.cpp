@@ -135,7 +135,7 @@ private:
             // Its lines, trimmed: a comment that the language continues holds the next line too.
             for (const std::string& line :
                  helpLines(m.trailingComment.of(m_module.text), m_style)) {
-                const std::string_view text = trimmed(line);
+                const std::string_view text = withoutContinuation(trimmed(line), m_style);
                 if (!text.empty())
                     help.emplace_back(text);
             }
@@ -203,7 +203,7 @@ private:
             const std::size_t prefix =
                 fieldPrefixLength(v.name, m_inputs.prefix, m_style.hand.fieldSigil);
             const std::string_view name = v.name.substr(prefix);
-            if (!isOneWord(name)) {
+            if (!isRecordName(name)) {
                 report(m, v, ReportKind::NotRead, reportreasons::NameNotOneWord);
                 continue;
             }

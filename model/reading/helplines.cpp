@@ -222,6 +222,18 @@ std::string_view helpText(std::string_view comment, const CodeStyle& style)
     return comment;
 }
 
+std::string_view withoutContinuation(std::string_view text, const CodeStyle& style)
+{
+    // A comment that the language continues on the next line: the next line is the next help
+    // line, and the mark that continued it is none of the text.
+    if (continuesComment(style, text)) {
+        text.remove_suffix(style.hand.lineContinuation.size());
+        while (!text.empty() && isSpace(text.back()))
+            text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::vector<std::string> helpLines(std::string_view commentBlock, const CodeStyle& style,
                                    bool withCode)
 {
@@ -239,14 +251,7 @@ std::vector<std::string> helpLines(std::string_view commentBlock, const CodeStyl
         std::string_view text = helpText(line, style);
         if (!withCode && isCommentedOutCode(text))
             continue;
-        // A comment that the language continues on the next line: the next line is the next
-        // help line, and the mark that continued it is none of the text.
-        if (continuesComment(style, text)) {
-            text.remove_suffix(style.hand.lineContinuation.size());
-            while (!text.empty() && isSpace(text.back()))
-                text.remove_suffix(1);
-        }
-        lines.emplace_back(text);
+        lines.emplace_back(withoutContinuation(text, style));
     }
     return lines;
 }

@@ -14,6 +14,10 @@
 std::vector<std::string> helpLines(std::string_view commentBlock, const CodeStyle& style,
                                    bool withCode = false);
 
+// A help line without the mark that would carry its comment over the next line (" _" in VBA):
+// as the writer writes a help line, the code would go on in the comment.
+std::string_view withoutContinuation(std::string_view text, const CodeStyle& style);
+
 // One comment's help text: the comment from its mark on, without the mark.
 std::string_view helpText(std::string_view comment, const CodeStyle& style);
 

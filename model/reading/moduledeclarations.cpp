@@ -58,8 +58,15 @@ bool isTypeName(std::string_view type)
 {
     // A name, "Excel.Range", "Panel[]", or a fixed length: "String * 8".
     std::size_t i = 0;
+    // Each part starts with a letter: "_" alone continues a line, and a digit starts a number.
     const auto name = [&] {
         const std::size_t start = i;
+        if (i < type.size()) {
+            const auto first = static_cast<unsigned char>(type[i]);
+            if (!(first >= 0x80 || (first >= 'a' && first <= 'z') ||
+                  (first >= 'A' && first <= 'Z')))
+                return false;
+        }
         while (i < type.size() && isNameByte(static_cast<unsigned char>(type[i])))
             ++i;
         return i > start;
@@ -79,9 +86,13 @@ bool isTypeName(std::string_view type)
         i += 2;
     spaces();
     if (i < type.size() && type[i] == '*') {
+        // The length: a number or a constant's name.
         ++i;
         spaces();
-        if (!name())
+        const std::size_t start = i;
+        while (i < type.size() && type[i] >= '0' && type[i] <= '9')
+            ++i;
+        if (i == start && !name())
             return false;
         spaces();
     }
@@ -200,4 +211,9 @@ const Member* initializerOf(const Module& module)
             return &m;
     }
     return nullptr;
+}
+
+bool isRecordName(std::string_view name)
+{
+    return isOneWord(name) && !(name.front() >= '0' && name.front() <= '9');
 }

@@ -59,3 +59,7 @@ std::string collapsedType(std::string_view type);
 // Whether a name is one word: letters, digits, "_" and any character beyond ASCII, as a table's
 // name is.
 bool isOneWord(std::string_view name);
+
+// Whether a record can take the name: one word that starts with no digit, as a name of the
+// languages does.
+bool isRecordName(std::string_view name);

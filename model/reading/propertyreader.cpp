@@ -384,7 +384,7 @@ private:
             return leaveOut(c, NoPropertyLine);
         if (c.second)
             return leaveOut(c, SecondAccessor);
-        if (!isOneWord(c.name))
+        if (!isRecordName(c.name))
             return leaveOut(c, NameNotOneWord);
         for (const Member* m : {c.property, c.getter, c.letter, c.setter}) {
             if (m && m->inConditional)
@@ -946,8 +946,8 @@ private:
                 m_taken[i] = true;
                 continue;
             }
-            // VB.NET's type may go on over its lines, or be none that it names.
-            if (isVbNet() && !isVbNetTypeName(type)) {
+            // VB.NET's type names its type arguments; one may go on over its lines.
+            if (!isRecordType(type)) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::TypeNotOneWord});
                 m_taken[i] = true;
@@ -957,7 +957,7 @@ private:
             const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
             // An escaped name that is not one word ("[Unit Price]") makes no record that reads
             // back.
-            if (!isOneWord(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix))) {
+            if (!isRecordName(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix))) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::NameNotOneWord});
                 m_taken[i] = true;

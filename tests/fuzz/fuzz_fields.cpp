@@ -29,7 +29,7 @@ void check(std::string_view text, const CodeStyle& style)
 
     TPropertyList list;
     for (const TProperty& p : reading.properties) {
-        require(isOneWord(p.Description));
+        require(isRecordName(p.Description));
         list.append() = p;
     }
     // Written in the style the text was read in, the records read back in it.
