@@ -37,11 +37,17 @@ const TypeSuffix* suffixOf(const Grammar& grammar, char c)
 }
 
 // Whether the last token taken is a mark after which the grammar goes on over a line break: an
-// operator, a comma, an opening bracket.
+// operator, a comma, an opening bracket, " _".
 bool endsInContinuation(const TokenCursor& cursor, const Grammar& grammar)
 {
+    if (grammar.continuesAfter.empty())
+        return false;
     const Token& last = cursor.tokens()[cursor.last()];
     const std::string_view text = last.text(cursor.source());
+    // " _", which at a line's end carries it over the next.
+    if (last.kind == TokenKind::Word && text == "_" && cursor.last() > 0 &&
+        cursor.tokens()[cursor.last() - 1].kind == TokenKind::Space)
+        return true;
     return std::any_of(grammar.continuesAfter.begin(), grammar.continuesAfter.end(),
                        [&](std::string_view mark) {
                            return last.kind == TokenKind::Word
