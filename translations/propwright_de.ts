@@ -740,6 +740,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>a second declaration of the same name</source>
         <translation>eine zweite Deklaration desselben Namens</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>ihr Default, ein neues Objekt ihres Typs, ließe sich dort, wo der Code es schreibt, nicht zurücklesen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -740,6 +740,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>a second declaration of the same name</source>
         <translation>una segunda declaración del mismo nombre</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>su valor predeterminado, un objeto nuevo de su tipo, no se volvería a leer donde el código lo escribe</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

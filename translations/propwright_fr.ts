@@ -740,6 +740,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>a second declaration of the same name</source>
         <translation>une deuxième déclaration du même nom</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>sa valeur par défaut, un nouvel objet de son type, ne se relirait pas là où le code l&apos;écrit</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -740,6 +740,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>a second declaration of the same name</source>
         <translation>una seconda dichiarazione dello stesso nome</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>il suo valore predefinito, un nuovo oggetto del suo tipo, non si rileggerebbe dove il codice lo scrive</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

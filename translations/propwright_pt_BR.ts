@@ -740,6 +740,10 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>a second declaration of the same name</source>
         <translation>uma segunda declaração do mesmo nome</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>seu padrão, um novo objeto do seu tipo, não seria relido onde o código o escreve</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

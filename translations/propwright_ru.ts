@@ -740,6 +740,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>a second declaration of the same name</source>
         <translation>второе объявление того же имени</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>её значение по умолчанию, новый объект её типа, не прочиталось бы обратно там, где его пишет код</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
