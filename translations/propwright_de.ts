@@ -825,6 +825,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>eine Property, die sich nicht als Name[(Parameter)] [As Typ] [= Wert] [Implements ...] lesen lässt</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>ihr Default, ein neues Objekt ihres Typs, ließe sich dort, wo der Code es schreibt, nicht zurücklesen</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

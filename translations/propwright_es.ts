@@ -825,6 +825,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>una Property que no se lee como Nombre[(parámetros)] [As Tipo] [= valor] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>su valor predeterminado, un objeto nuevo de su tipo, no se volvería a leer donde el código lo escribe</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

@@ -825,6 +825,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>une Property qui ne se lit pas comme Nom[(paramètres)] [As Type] [= valeur] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>sa valeur par défaut, un nouvel objet de son type, ne se relirait pas là où le code l&apos;écrit</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

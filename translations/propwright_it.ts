@@ -825,6 +825,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>una Property che non si legge come Nome[(parametri)] [As Tipo] [= valore] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>il suo valore predefinito, un nuovo oggetto del suo tipo, non si rileggerebbe dove il codice lo scrive</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

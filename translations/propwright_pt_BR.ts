@@ -825,6 +825,10 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>uma Property que não se lê como Nome[(parâmetros)] [As Tipo] [= valor] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>seu padrão, um novo objeto do seu tipo, não seria relido onde o código o escreve</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

@@ -827,6 +827,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>a Property that does not read as Name[(parameters)] [As Type] [= value] [Implements ...]</source>
         <translation>Property, которое не читается как Имя[(параметры)] [As Тип] [= значение] [Implements ...]</translation>
     </message>
+    <message>
+        <source>its default, a new object of its type, would not read back where the code writes it</source>
+        <translation>её значение по умолчанию, новый объект её типа, не прочиталось бы обратно там, где его пишет код</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

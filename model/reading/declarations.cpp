@@ -36,6 +36,26 @@ const TypeSuffix* suffixOf(const Grammar& grammar, char c)
     return found == grammar.typeSuffixes.end() ? nullptr : &*found;
 }
 
+// Whether the last token taken is a mark after which the grammar goes on over a line break: an
+// operator, a comma, an opening bracket, " _".
+bool endsInContinuation(const TokenCursor& cursor, const Grammar& grammar)
+{
+    if (grammar.continuesAfter.empty())
+        return false;
+    const Token& last = cursor.tokens()[cursor.last()];
+    const std::string_view text = last.text(cursor.source());
+    // " _", which at a line's end carries it over the next.
+    if (last.kind == TokenKind::Word && text == "_" && cursor.last() > 0 &&
+        cursor.tokens()[cursor.last() - 1].kind == TokenKind::Space)
+        return true;
+    return std::any_of(grammar.continuesAfter.begin(), grammar.continuesAfter.end(),
+                       [&](std::string_view mark) {
+                           return last.kind == TokenKind::Word
+                                      ? folding::sameFolded(text, mark)
+                                      : last.kind == TokenKind::Punctuation && text == mark;
+                       });
+}
+
 // To the "," or ")" that ends a parameter, outside brackets; not past it.
 void skipToListEnd(TokenCursor& cursor)
 {
@@ -216,11 +236,15 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
         bool typed = true;
         if (cursor.takeWord("As"))
             typed = readType(cursor, grammar, variable);
-        if (typed && cursor.takePunct("="))
+        bool valueEndsOpen = false;
+        if (typed && cursor.takePunct("=")) {
             readInitializer(cursor, variable, false);
+            valueEndsOpen = !variable.initializer.empty() && endsInContinuation(cursor, grammar);
+        }
         variable.span = cursor.spanFrom(start);
         variables.push_back(variable);
-        if (!typed)
+        // "= a +," ends before its expression does.
+        if (!typed || valueEndsOpen)
             return ListRead::DoesNotParse;
         if (cursor.takePunct(","))
             continue;

@@ -226,6 +226,12 @@ private:
                                                     : m_inputs.prefix;
             p.AType = collapsedType(type);
             p.DefaultValue = defaultOf(v, *typed);
+            // VB.NET writes a new object of the field's own type in the type's place.
+            if (m_style.id == CodeStyleId::VbNet && makesNewOfType(p.AType, p.DefaultValue) &&
+                !readsAsNewObject(p.DefaultValue)) {
+                report(m, v, ReportKind::NotRead, reportreasons::NewDefaultNotReadBack);
+                continue;
+            }
             p.ARead = true;
             p.AWrite = true;
             // Where the style writes no change test for the type (a VBA Variant), the code shows

@@ -551,11 +551,21 @@ private:
         p.ATest = stores ? stores->test : writes ? false : starting().ATest;
         p.ANotify = plain && plain->notifies;
         p.DefaultValue = defaultOf(*declared.typed);
+        if (!defaultReadsBack(p))
+            return leaveOutNaming(NewDefaultNotReadBack);
         p.Help = helpOf(c, p);
         m_placed.push_back({found->second, c.first->span.begin});
         m_taken[found->second] = true;
         note(c, p);
         m_records.push_back(std::move(p));
+    }
+
+    // Whether the record's default reads back where the code writes it: VB.NET writes a new
+    // object of the field's own type in the type's place ("As New T()").
+    bool defaultReadsBack(const TProperty& p) const
+    {
+        return !isVbNet() || !makesNewOfType(p.AType, p.DefaultValue) ||
+               readsAsNewObject(p.DefaultValue);
     }
 
     // Why a VB.NET Property is no record, or empty: its parameters ("Item(index As Integer)"),
@@ -617,6 +627,8 @@ private:
         p.AWrite = !m.readOnly;
         p.ATest = starting().ATest;
         p.DefaultValue = defaultOf(variable);
+        if (!defaultReadsBack(p))
+            return leaveOut(c, NewDefaultNotReadBack);
         p.Help = helpOf(c, p);
         if (m_taken.size() <= found->second)
             m_taken.resize(m_fields.size(), false);
@@ -950,8 +962,8 @@ private:
                 m_taken[i] = true;
                 continue;
             }
-            // VB.NET's type may go on over its lines, or be none that it names.
-            if (isVbNet() ? !isVbNetTypeName(type) : !isTypeName(type)) {
+            // VB.NET's type names its type arguments; one may go on over its lines.
+            if (!isRecordType(type)) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::TypeNotOneWord});
                 m_taken[i] = true;
@@ -971,6 +983,12 @@ private:
             p.Description = std::string(v.name.substr(prefix));
             p.AType = collapsedType(type);
             p.DefaultValue = defaultOf(f.typed == &v ? v : *f.typed);
+            if (!defaultReadsBack(p)) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::NewDefaultNotReadBack});
+                m_taken[i] = true;
+                continue;
+            }
             // VB.NET writes a new object of the field's own type in the type's place ("As New
             // T"): the type as the default spells it reads back.
             if (isVbNet() && makesNewOfType(p.AType, p.DefaultValue)) {

@@ -39,6 +39,8 @@ inline constexpr std::string_view NoPropertyLine =
     "its _Read or _Write procedure has no Property line";
 inline constexpr std::string_view Conditional = "it stands inside #If";
 inline constexpr std::string_view PropertyTakesParameters = "it takes parameters";
+inline constexpr std::string_view NewDefaultNotReadBack =
+    "its default, a new object of its type, would not read back where the code writes it";
 inline constexpr std::string_view ReservedName =
     "its name is a reserved word, which the code written back would not escape";
 inline constexpr std::string_view NoBody = "it has no body: it is MustOverride";

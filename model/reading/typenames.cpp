@@ -1,5 +1,9 @@
 #include "model/reading/typenames.h"
 
+#include "model/reading/declarations.h"
+#include "model/reading/lexer.h"
+#include "model/reading/tokencursor.h"
+#include "model/styles/codestyle.h"
 #include "model/text/folding.h"
 
 #include <cstddef>
@@ -135,4 +139,14 @@ private:
 bool isVbNetTypeName(std::string_view type)
 {
     return TypeText(type).whole();
+}
+
+bool readsAsNewObject(std::string_view value)
+{
+    const CodeStyle& style = codeStyle(CodeStyleId::VbNet);
+    const std::vector<Token> tokens = lex(value, style.lexicon);
+    TokenCursor cursor(value, tokens, 0, tokens.size());
+    Variable made;
+    return cursor.isWord("New") && declarations::readType(cursor, style.grammar, made) &&
+           cursor.atEnd();
 }

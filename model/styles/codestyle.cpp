@@ -124,15 +124,20 @@ bool setsWithSet(const CodeStyle& style, std::string_view type, std::string_view
 
 namespace {
 
-// What may follow "New T" or "New T(...)" in a declaration "As New T": nothing, or an object
-// initializer "With {...}". Anything else ("= x") is an expression, not a new object alone.
+// What may follow "New T" or "New T(...)" in a declaration "As New T": nothing, or an object's
+// or a collection's initializer ("With {...}", "From {...}"). Anything else ("= x") is an
+// expression, not a new object alone.
 bool endsTheNew(std::string_view rest)
 {
     rest = leftTrimmed(rest);
-    constexpr std::string_view with = "With";
-    return rest.empty() ||
-           (folding::startsFolded(rest, with) &&
-            (rest.size() == with.size() || isSpace(rest[with.size()]) || rest[with.size()] == '{'));
+    if (rest.empty())
+        return true;
+    for (const std::string_view word : {std::string_view("With"), std::string_view("From")}) {
+        if (folding::startsFolded(rest, word) &&
+            (rest.size() == word.size() || isSpace(rest[word.size()]) || rest[word.size()] == '{'))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

@@ -808,11 +808,19 @@ INSTANTIATE_TEST_SUITE_P(
                     .access = Access::Private,
                     .variables = {{"_s", "String", "", "\"a\" _\n    & \"b\""}}}}},
         // A statement that an empty line or the text's end cuts short after a mark that would
-        // carry it on does not parse.
+        // carry it on does not parse, nor a value that a comma cuts short so.
         VbNetCase{"a_statement_cut_short",
+                  "Private _p As Integer = 1 *, _q As Long\n"
+                  "Private _r As Integer = r _, _s As Long\n"
                   "Private _x As Integer =\n\nPublic Property P As Integer = 1 +\n\n"
                   "Private _y As String = \"a\" _",
                   {{.kind = K::Unparsed,
+                    .span = "Private _p As Integer = 1 *, _q As Long\n",
+                    .reason = reason(parsereasons::DeclarationDoesNotParse)},
+                   {.kind = K::Unparsed,
+                    .span = "Private _r As Integer = r _, _s As Long\n",
+                    .reason = reason(parsereasons::DeclarationDoesNotParse)},
+                   {.kind = K::Unparsed,
                     .span = "Private _x As Integer =\n",
                     .reason = reason(parsereasons::DeclarationDoesNotParse)},
                    {K::Blank, "\n"},

@@ -177,6 +177,17 @@ TEST(VbNetTypeNames, AreTheLanguagesTypes)
         EXPECT_FALSE(isVbNetTypeName(type)) << type;
 }
 
+// What stands in a field's type's place as its new object.
+TEST(VbNetNewObjects, ReadWhole)
+{
+    for (const char* value : {"New Collection", "New List(Of String)()", "New Point(1, 2)",
+                              "New Point() With {.X = 1}", "New List(Of Integer) From {1, 2}"})
+        EXPECT_TRUE(readsAsNewObject(value)) << value;
+    for (const char* value : {"New Collection Extra", "New", "Collection", "New Point() + 1",
+                              "New Point() With {.X = 1} x"})
+        EXPECT_FALSE(readsAsNewObject(value)) << value;
+}
+
 struct VbNetReadCase
 {
     const char* name;
@@ -368,9 +379,11 @@ INSTANTIATE_TEST_SUITE_P(
             "End Property\n"
             "Public MustOverride Property E As Integer\n"
             "Private _F As String\n"
-            "Public Property F As String\n",
+            "Public Property F As String\n"
+            "Public Property G As Collection = New Collection Extra\n",
             {vb("A", "Integer", "", {"A."}, true, true, false),
-             vb("D", "Integer", "", {}, true, true, false)},
+             vb("D", "Integer", "", {}, true, true, false),
+             vb("G", "Collection", "New Collection Extra", {}, true, true, true)},
             {"7: property A read: written back as Public",
              "7: property A read: written back without its modifiers (Overridable, Overrides...)",
              "7: property A read: an attribute that the code written back leaves out",
@@ -381,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
              "32: property Item left out: it takes parameters",
              "37: property E left out: it has no body: it is MustOverride",
              "39: property F left out: the class declares the field that the language makes for "
-             "its auto-implemented form"}},
+             "its auto-implemented form",
+             "40: property G read: written back in full, with its field, Get and Set"}},
         // A default that goes on over its lines is one line in the record, its comments and
         // continuations left out; the spaces of one line stand.
         VbNetReadCase{"defaults_over_several_lines",

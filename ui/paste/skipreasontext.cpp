@@ -61,6 +61,7 @@ constexpr Reason Reasons[] = {
     {reportreasons::ShortForm, QT_TRANSLATE_NOOP("SkipReason", "written back in full, without Use")},
     {reportreasons::AttributeNotKept, QT_TRANSLATE_NOOP("SkipReason", "an attribute that the code written back leaves out")},
     {reportreasons::PropertyTakesParameters, QT_TRANSLATE_NOOP("SkipReason", "it takes parameters")},
+    {reportreasons::NewDefaultNotReadBack, QT_TRANSLATE_NOOP("SkipReason", "its default, a new object of its type, would not read back where the code writes it")},
     {reportreasons::ReservedName, QT_TRANSLATE_NOOP("SkipReason", "its name is a reserved word, which the code written back would not escape")},
     {reportreasons::NoBody, QT_TRANSLATE_NOOP("SkipReason", "it has no body: it is MustOverride")},
     {reportreasons::AutoFieldDeclared, QT_TRANSLATE_NOOP("SkipReason", "the class declares the field that the language makes for its auto-implemented form")},
