@@ -598,6 +598,9 @@ private:
         text += typeName;
         std::size_t open = pastSpaces(m_at);
         if (isMark(open, "(") && isWord(pastSpaces(open + 1), "Of")) {
+            // A language without type parameters would read "(Of T)" as arguments.
+            if (!m_to.grammar.typeParameters)
+                throw Untranslatable(named(m_to) + " has no type parameters (\"(Of T)\")");
             const std::size_t close = closing(open);
             // The type's arguments are types: names, dots, commas and parentheses.
             for (std::size_t i = open; i < close; ++i) {

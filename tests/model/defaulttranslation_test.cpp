@@ -209,11 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"new_gets_parentheses_in_vbnet", Vba, VbNet, "Collection", "New Collection",
                         "New Collection()"},
         TranslationCase{"new_with_arguments_translates_them", Gambas, VbNet, "Foo",
-                        R"(New Foo(1, "a\"b", TRUE))", R"(New Foo(1, "a""b", True))"},
-        TranslationCase{"new_of_a_generic_type_keeps_the_type", VbNet, Gambas,
-                        "System.Collections.Generic.List(Of String)",
-                        "New System.Collections.Generic.List(Of String)()",
-                        "New System.Collections.Generic.List(Of String)"}),
+                        R"(New Foo(1, "a\"b", TRUE))", R"(New Foo(1, "a""b", True))"}),
     [](const testing::TestParamInfo<TranslationCase>& info) {
         return std::string(info.param.name);
     });
@@ -323,8 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "VBA / VB6 makes an object with New without arguments"},
         KeptCase{"a_default_of_two_lines", Vba, Gambas, "Long", "1 _\n+ 2",
                  "a default of more than one line"},
+        // Gambas would read "(Of String)" as a constructor's arguments.
+        KeptCase{"new_of_a_generic_type_in_a_language_without_them", VbNet, Gambas,
+                 "System.Collections.Generic.List(Of String)",
+                 "New System.Collections.Generic.List(Of String)()",
+                 "Gambas has no type parameters (\"(Of T)\")"},
         KeptCase{"a_value_among_a_types_arguments", VbNet, Gambas, "Object", "New List(Of \"x\")()",
-                 "it holds \"x\", which the translation does not know"},
+                 "Gambas has no type parameters (\"(Of T)\")"},
         KeptCase{"a_type_of_a_name_that_one_language_reads", VbNet, Gambas, "Object", "New [Class]",
                  "it holds [Class], which the translation does not know"},
         KeptCase{"new_without_a_type", Vba, Gambas, "Object", "New", "New without a type after it"},
