@@ -597,8 +597,10 @@ private:
         }
         text += typeName;
         std::size_t open = pastSpaces(m_at);
-        if (isMark(open, "(") && isWord(pastSpaces(open + 1), "Of")) {
-            // A language without type parameters would read "(Of T)" as arguments.
+        // "(Of T)" is a type's parameters only in a language that has them; elsewhere it is a
+        // list of arguments, and a language without them would read it as one.
+        if (m_from.grammar.typeParameters && isMark(open, "(") &&
+            isWord(pastSpaces(open + 1), "Of")) {
             if (!m_to.grammar.typeParameters)
                 throw Untranslatable(named(m_to) + " has no type parameters (\"(Of T)\")");
             const std::size_t close = closing(open);
