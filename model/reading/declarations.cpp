@@ -44,9 +44,9 @@ bool endsInContinuation(const TokenCursor& cursor, const Grammar& grammar)
         return false;
     const Token& last = cursor.tokens()[cursor.last()];
     const std::string_view text = last.text(cursor.source());
-    // " _", which at a line's end carries it over the next.
-    if (last.kind == TokenKind::Word && text == "_" && cursor.last() > 0 &&
-        cursor.tokens()[cursor.last() - 1].kind == TokenKind::Space)
+    // " _", which at a line's end carries it over the next; a "_" alone is no name, and one on
+    // a line of its own is " _" once the value's lines are joined.
+    if (last.kind == TokenKind::Word && text == "_")
         return true;
     return std::any_of(grammar.continuesAfter.begin(), grammar.continuesAfter.end(),
                        [&](std::string_view mark) {
