@@ -40,14 +40,15 @@ const TypeSuffix* suffixOf(const Grammar& grammar, char c)
 // operator, a comma, an opening bracket, " _".
 bool endsInContinuation(const TokenCursor& cursor, const Grammar& grammar)
 {
-    if (grammar.continuesAfter.empty())
-        return false;
     const Token& last = cursor.tokens()[cursor.last()];
     const std::string_view text = last.text(cursor.source());
-    // " _", which at a line's end carries it over the next; a "_" alone is no name, and one on
-    // a line of its own is " _" once the value's lines are joined.
+    // " _", which at a line's end carries it over the next in the languages that continue
+    // lines so: a value written back would take the next line with it. A "_" alone is no
+    // name, and one on a line of its own is " _" once the value's lines are joined.
     if (last.kind == TokenKind::Word && text == "_")
         return true;
+    if (grammar.continuesAfter.empty())
+        return false;
     return std::any_of(grammar.continuesAfter.begin(), grammar.continuesAfter.end(),
                        [&](std::string_view mark) {
                            return last.kind == TokenKind::Word
