@@ -919,21 +919,36 @@ private:
         m_loneFields = m_wantLoneFields && propertyCodeOnly();
         if (!m_loneFields)
             return;
-        // Each field of no property, its prefix split after the previous record's.
+        // Each field of no property, its prefix split after the longest of the records' prefixes
+        // (and the starting one) that it starts with: the same whichever order the declarations
+        // stand in, so that the code written of the records reads back into them.
         std::vector<std::size_t> byField(m_fields.size(), Nowhere);
-        for (std::size_t i = 0; i < m_placed.size(); ++i)
+        std::vector<std::string> prefixes{starting().APrefix};
+        for (std::size_t i = 0; i < m_placed.size(); ++i) {
             byField[m_placed[i].field] = i;
-        std::string previous = starting().APrefix;
+            prefixes.push_back(m_records[i].APrefix);
+        }
+        const auto splitAt = [&](std::string_view name) {
+            std::size_t longest = 0;
+            bool found = false;
+            for (const std::string& given : prefixes) {
+                if (!given.empty() && given.size() >= longest &&
+                    fieldPrefixLength(name, given, m_style.hand.fieldSigil) == given.size() &&
+                    folding::startsFolded(name, given)) {
+                    longest = given.size();
+                    found = true;
+                }
+            }
+            return found ? longest : fieldPrefixLength(name, {}, m_style.hand.fieldSigil);
+        };
         m_records.reserve(m_records.size() + m_fields.size());
         m_placed.reserve(m_placed.size() + m_fields.size());
         // In list order: where the style declares the newest first, from the last declaration.
         const bool reversed = m_style.arrangement.declarationsNewestFirst;
         for (std::size_t k = 0; k < m_fields.size(); ++k) {
             const std::size_t i = reversed ? m_fields.size() - 1 - k : k;
-            if (byField[i] != Nowhere) {
-                previous = m_records[byField[i]].APrefix;
+            if (byField[i] != Nowhere)
                 continue;
-            }
             const FieldDeclaration& f = m_fields[i];
             const Variable& v = *f.variable;
             if (f.member->access != Access::Private || f.member->isStatic || v.withEvents ||
@@ -970,7 +985,7 @@ private:
                 continue;
             }
             TProperty p;
-            const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
+            const std::size_t prefix = splitAt(v.name);
             // An escaped name that is not one word ("[Unit Price]") makes no record that reads
             // back.
             if (!isRecordName(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix))) {
