@@ -227,6 +227,8 @@ std::string_view withoutContinuation(std::string_view text, const CodeStyle& sty
     // A comment that the language continues on the next line: the next line is the next help
     // line, and the mark that continued it is none of the text.
     if (continuesComment(style, text)) {
+        while (!text.empty() && isSpace(text.back()))
+            text.remove_suffix(1);
         text.remove_suffix(style.hand.lineContinuation.size());
         while (!text.empty() && isSpace(text.back()))
             text.remove_suffix(1);

@@ -105,6 +105,9 @@ std::string_view procedureType(const CodeStyle& style, std::string_view type)
 bool continuesComment(const CodeStyle& style, std::string_view helpLine)
 {
     const std::string_view mark = style.hand.lineContinuation;
+    // The mark continues the line with spaces after it too.
+    while (!helpLine.empty() && isSpace(helpLine.back()))
+        helpLine.remove_suffix(1);
     if (mark.empty() || !helpLine.ends_with(mark) || helpLine.size() == mark.size())
         return false;
     const char before = helpLine[helpLine.size() - mark.size() - 1];
