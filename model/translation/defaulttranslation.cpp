@@ -395,6 +395,8 @@ private:
     Operand numberOperand()
     {
         const std::string_view number = textOf(current());
+        // ".5" right after a word ("Not.5") becomes "0.5", which would join the word.
+        const bool afterWord = touches(m_at) && m_tokens[m_at - 1].kind == TokenKind::Word;
         ++m_at;
         std::string_view suffix;
         if (touches(m_at) && !atEnd() &&
@@ -403,7 +405,10 @@ private:
             suffix = textOf(current());
             ++m_at;
         }
-        return {.text = translateNumber(number, suffix, m_from, m_to)};
+        std::string text = translateNumber(number, suffix, m_from, m_to);
+        if (afterWord && !text.empty() && text.front() != '.')
+            text.insert(0, " ");
+        return {.text = std::move(text)};
     }
 
     std::string dateText(const DateValue& date, std::string_view literal) const
