@@ -36,6 +36,14 @@ const TypeSuffix* suffixOf(const Grammar& grammar, char c)
     return found == grammar.typeSuffixes.end() ? nullptr : &*found;
 }
 
+bool endsInSpaceUnderscore(std::string_view text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text.size() >= 2 && text.back() == '_' &&
+           (text[text.size() - 2] == ' ' || text[text.size() - 2] == '\t');
+}
+
 // Whether the last token taken is a mark after which the grammar goes on over a line break: an
 // operator, a comma, an opening bracket, " _".
 bool endsInContinuation(const TokenCursor& cursor, const Grammar& grammar)
@@ -46,6 +54,10 @@ bool endsInContinuation(const TokenCursor& cursor, const Grammar& grammar)
     // lines so: a value written back would take the next line with it. A "_" alone is no
     // name, and one on a line of its own is " _" once the value's lines are joined.
     if (last.kind == TokenKind::Word && text == "_")
+        return true;
+    // A string left open runs to the line's end, and one that ends in " _" reads back as a
+    // continued line.
+    if (last.kind == TokenKind::String && endsInSpaceUnderscore(text))
         return true;
     if (grammar.continuesAfter.empty())
         return false;
