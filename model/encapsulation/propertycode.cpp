@@ -65,7 +65,7 @@ class PropertyCode
 public:
     PropertyCode(const Module& module, const std::vector<TakenField>& taken,
                  const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
-                 std::string_view lineBreak, ClassEdits& edits,
+                 std::string_view lineBreak, std::vector<TextEdit>& edits,
                  std::vector<EncapsulationRefusal>& refusals)
         : m_module(module), m_style(*module.style), m_taken(taken), m_request(request),
           m_valueTypes(valueTypes), m_lineBreak(lineBreak), m_edits(edits), m_refusals(refusals)
@@ -152,7 +152,7 @@ private:
                                                     "no line can be put at its start"});
             return;
         }
-        m_edits.add({{at, at}, std::move(lines)});
+        m_edits.push_back({{at, at}, std::move(lines)});
     }
 
     void properties(std::string& block)
@@ -192,7 +192,7 @@ private:
         } else if (!endsEmpty) {
             text += m_lineBreak;
         }
-        m_edits.addMembers({{at, at}, std::move(text)});
+        m_edits.push_back({{at, at}, std::move(text)});
     }
 
     const Module& m_module;
@@ -201,7 +201,7 @@ private:
     const EncapsulationRequest& m_request;
     const std::vector<std::string>& m_valueTypes;
     std::string_view m_lineBreak;
-    ClassEdits& m_edits;
+    std::vector<TextEdit>& m_edits;
     std::vector<EncapsulationRefusal>& m_refusals;
 };
 
@@ -223,7 +223,7 @@ std::size_t propertiesPlace(const Module& module, PropertyPlace place)
 
 void propertyEdits(const Module& module, const std::vector<TakenField>& taken,
                    const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
-                   std::string_view lineBreak, ClassEdits& edits,
+                   std::string_view lineBreak, std::vector<TextEdit>& edits,
                    std::vector<EncapsulationRefusal>& refusals)
 {
     PropertyCode(module, taken, request, valueTypes, lineBreak, edits, refusals).run();

@@ -27,16 +27,45 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-// A type as a property's procedures can take it: names, "." between them, "[]" of Gambas's
-// arrays, "String * 8".
+// A type as a property's procedures can take it: names (a letter first) with "." between them
+// and Gambas's "[]" after them ("Excel.Range", "String[]"), or a fixed-length "String * 8".
 bool isTypeName(std::string_view type)
 {
-    return std::all_of(type.begin(), type.end(), [](char c) {
+    const auto isNameByte = [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-               (b >= '0' && b <= '9') || c == '_' || c == '.' || c == '[' || c == ']' || c == '*' ||
-               c == ' ';
-    });
+               (b >= '0' && b <= '9') || c == '_';
+    };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    const auto name = [&] {
+        const std::size_t start = i;
+        while (i < type.size() && isNameByte(type[i]))
+            ++i;
+        return i > start && !isDigit(type[start]) && type[start] != '_';
+    };
+    if (!name())
+        return false;
+    if (i < type.size() && type[i] == ' ') {
+        // "String * 8" or "String * MaxLength", as the record keeps it.
+        if (type.substr(i, 3) != " * " || i + 3 == type.size())
+            return false;
+        i += 3;
+        if (isDigit(type[i])) {
+            while (i < type.size() && isDigit(type[i]))
+                ++i;
+            return i == type.size();
+        }
+        return name() && i == type.size();
+    }
+    while (i < type.size() && type[i] == '.') {
+        ++i;
+        if (!name())
+            return false;
+    }
+    while (i + 1 < type.size() && type[i] == '[' && type[i + 1] == ']')
+        i += 2;
+    return i == type.size();
 }
 
 struct Place
@@ -190,6 +219,10 @@ private:
             return;
         }
         f.help = helpOf(s);
+        // Spaces at a help line's end are no part of it: the language's check of a comment that
+        // goes on over the next line ("Name _ ") looks at what stands before them.
+        for (std::string& line : f.help)
+            line.resize(line.find_last_not_of(" \t") + 1);
         if (const std::optional<std::string> why = refusedByLanguage(f)) {
             refuse(f, *why);
             return;
@@ -253,6 +286,8 @@ private:
             return reportreasons::Conditional;
         if (isArrayField(v))
             return reportreasons::Array;
+        if (v.isNew && v.typeSpan.empty())
+            return reportreasons::NoType;
         if (s.isStatic)
             return "a Static field: the property written would not be shared";
         if (v.withEvents)
