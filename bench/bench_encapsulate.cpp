@@ -36,32 +36,39 @@ std::string repeated(Unit unit, std::size_t bytes, std::string_view head = {})
 
 std::string vbaClass()
 {
-    return repeated([](const std::string& n) {
-        return "' The holder of the account " + n + "\r\nPublic Holder" + n +
-               " As String\r\nPrivate m_Balance" + n + " As Currency\r\nPublic Entries" + n +
-               " As New Collection\r\n\r\nPublic Sub Deposit" + n +
-               "(ByVal Amount As Currency)\r\n    m_Balance" + n + " = m_Balance" + n +
-               " + Amount\r\n    Entries" + n + ".Add Amount, Holder" + n +
-               "\r\nEnd Sub\r\n\r\n";
-    }, textSize);
+    return repeated(
+        [](const std::string& n) {
+            return "' The holder of the account " + n + "\r\nPublic Holder" + n +
+                   " As String\r\nPrivate m_Balance" + n + " As Currency\r\nPublic Entries" + n +
+                   " As New Collection\r\n\r\nPublic Sub Deposit" + n +
+                   "(ByVal Amount As Currency)\r\n    m_Balance" + n + " = m_Balance" + n +
+                   " + Amount\r\n    Entries" + n + ".Add Amount, Holder" + n +
+                   "\r\nEnd Sub\r\n\r\n";
+        },
+        textSize);
 }
 
 std::string gambasClass()
 {
-    return repeated([](const std::string& n) {
-        return "'' How far it goes " + n + "\nPublic Limit" + n + " As Integer = 100\nPrivate $iValue" +
-               n + " As Integer\n\nPublic Sub Move" + n + "(Steps As Integer)\n\n  $iValue" + n +
-               " += Steps\n  If $iValue" + n + " > Limit" + n + " Then $iValue" + n + " = Me.Limit" +
-               n + "\n\nEnd\n\n";
-    }, textSize, "' Gambas class file\n\n");
+    return repeated(
+        [](const std::string& n) {
+            return "'' How far it goes " + n + "\nPublic Limit" + n +
+                   " As Integer = 100\nPrivate $iValue" + n + " As Integer\n\nPublic Sub Move" + n +
+                   "(Steps As Integer)\n\n  $iValue" + n + " += Steps\n  If $iValue" + n +
+                   " > Limit" + n + " Then $iValue" + n + " = Me.Limit" + n + "\n\nEnd\n\n";
+        },
+        textSize, "' Gambas class file\n\n");
 }
 
 std::string subClass()
 {
-    return repeated([](const std::string& n) {
-        return "Public Count" + n + " As Int\r\nPrivate mName" + n + " As String\r\n\r\nSub Bump" +
-               n + "\r\n\tCount" + n + " = Count" + n + " + 1\r\nEnd Sub\r\n\r\n";
-    }, textSize);
+    return repeated(
+        [](const std::string& n) {
+            return "Public Count" + n + " As Int\r\nPrivate mName" + n +
+                   " As String\r\n\r\nSub Bump" + n + "\r\n\tCount" + n + " = Count" + n +
+                   " + 1\r\nEnd Sub\r\n\r\n";
+        },
+        textSize);
 }
 
 // One declaration of very many names, each of them taken.
@@ -87,10 +94,13 @@ std::string manyUses()
 // A few fields, and very many procedures whose locals and parameters have the fields' names.
 std::string manyHiding()
 {
-    return repeated([](const std::string& n) {
-        return "Public Sub Hide" + n + "(ByVal Width As Long)\r\n    Dim Height As Long\r\n"
-               "    Height = Width + Me.Width\r\nEnd Sub\r\n";
-    }, textSize, "Public Width As Long\r\nPublic Height As Long\r\n");
+    return repeated(
+        [](const std::string& n) {
+            return "Public Sub Hide" + n +
+                   "(ByVal Width As Long)\r\n    Dim Height As Long\r\n"
+                   "    Height = Width + Me.Width\r\nEnd Sub\r\n";
+        },
+        textSize, "Public Width As Long\r\nPublic Height As Long\r\n");
 }
 
 struct Shape
@@ -123,9 +133,9 @@ void encapsulateClass(benchmark::State& state, const Shape* shape)
         benchmark::DoNotOptimize(result.text.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-    state.counters["written"] = benchmark::Counter(
-        static_cast<double>(written) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate, benchmark::Counter::kIs1024);
+    state.counters["written"] =
+        benchmark::Counter(static_cast<double>(written) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate, benchmark::Counter::kIs1024);
 }
 
 bool parseSize(const char* text)

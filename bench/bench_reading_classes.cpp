@@ -3,13 +3,15 @@
 // with bodies; a Gambas class with Property lines, synonyms and procedures; a class of the
 // default style with its globals and Subs. Each is read alone, as a paste of one class is, and
 // as many such classes one after the other (a folder of classes dropped on the window), with
-// the style of the class in use and with the default style in use. The figures are the time of
-// one reading and the bytes a second; a change to the readers is measured against the figures
-// of the readers before it.
+// the style of the class in use and with the default style in use; and the lexer and module
+// parser alone on the same texts, the floor under the readers. The figures are the time of one
+// reading and the bytes a second; a change to the readers is measured against the figures of
+// the readers before it.
 
 #include "benchmarkflags.h"
 #include "model/reading/codereader.h"
 #include "model/reading/fieldreader.h"
+#include "model/reading/module.h"
 #include "model/styles/codestyle.h"
 
 #include <benchmark/benchmark.h>
@@ -443,6 +445,16 @@ void readCode(benchmark::State& state, const Sample* sample, CodeStyleId inUse)
     state.counters["properties"] = static_cast<double>(properties);
 }
 
+// The lexer and the module parser alone, that the readers read over.
+void parseOnly(benchmark::State& state, const Sample* sample)
+{
+    for (auto _ : state) {
+        const Module module = parseModule(sample->text, codeStyle(sample->style));
+        benchmark::DoNotOptimize(module.members.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample->text.size()));
+}
+
 void readFields(benchmark::State& state, const Sample* sample)
 {
     const FieldInputs inputs{"m_", {"gets/sets"}, true};
@@ -474,6 +486,9 @@ int main(int argc, char** argv)
                 CodeStyleId::SubGetSet)
                 ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("fields/" + std::string(sample.name)).c_str(), readFields,
+                                     &sample)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("parse/" + std::string(sample.name)).c_str(), parseOnly,
                                      &sample)
             ->Unit(benchmark::kMicrosecond);
     }

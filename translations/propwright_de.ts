@@ -636,6 +636,46 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>an End of a user type without its head</source>
         <translation>ein Ende eines benutzerdefinierten Typs ohne seinen Kopf</translation>
     </message>
+    <message>
+        <source>its getter uses no field of the class</source>
+        <translation>ihr Getter nutzt kein Feld der Klasse</translation>
+    </message>
+    <message>
+        <source>its getter creates its object on first use</source>
+        <translation>ihr Getter erzeugt ihr Objekt beim ersten Gebrauch</translation>
+    </message>
+    <message>
+        <source>it implements a member of an interface</source>
+        <translation>sie implementiert ein Mitglied einer Schnittstelle</translation>
+    </message>
+    <message>
+        <source>declared inside #If: the code written would stand outside it</source>
+        <translation>innerhalb von #If deklariert: Der geschriebene Code stünde außerhalb</translation>
+    </message>
+    <message>
+        <source>a field of a Private Type, which a public property cannot take</source>
+        <translation>ein Feld eines Private Type, den eine öffentliche Property nicht annehmen kann</translation>
+    </message>
+    <message>
+        <source>written back as not Static</source>
+        <translation>nicht als Static zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>written back in full, without Use</source>
+        <translation>vollständig zurückgeschrieben, ohne Use</translation>
+    </message>
+    <message>
+        <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
+        <translation>eine Property-Zeile, die sich nicht als [Read|Write] Name[, Synonym] As Type [Use $field] lesen lässt</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>ihre Property hieße wie ein Wort der Sprache</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>eine zweite Deklaration desselben Namens</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -636,6 +636,46 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>an End of a user type without its head</source>
         <translation>un fin de tipo de usuario sin su cabecera</translation>
     </message>
+    <message>
+        <source>its getter uses no field of the class</source>
+        <translation>su getter no usa ningún campo de la clase</translation>
+    </message>
+    <message>
+        <source>its getter creates its object on first use</source>
+        <translation>su getter crea su objeto en el primer uso</translation>
+    </message>
+    <message>
+        <source>it implements a member of an interface</source>
+        <translation>implementa un miembro de una interfaz</translation>
+    </message>
+    <message>
+        <source>declared inside #If: the code written would stand outside it</source>
+        <translation>declarado dentro de un #If: el código escrito quedaría fuera</translation>
+    </message>
+    <message>
+        <source>a field of a Private Type, which a public property cannot take</source>
+        <translation>un campo de un Private Type, que una propiedad pública no puede tomar</translation>
+    </message>
+    <message>
+        <source>written back as not Static</source>
+        <translation>reescrita sin Static</translation>
+    </message>
+    <message>
+        <source>written back in full, without Use</source>
+        <translation>reescrita completa, sin Use</translation>
+    </message>
+    <message>
+        <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
+        <translation>una línea Property que no se lee como [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>su propiedad se llamaría como una palabra del lenguaje</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>una segunda declaración del mismo nombre</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

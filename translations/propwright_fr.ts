@@ -636,6 +636,46 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>an End of a user type without its head</source>
         <translation>une fin de type utilisateur sans son en-tête</translation>
     </message>
+    <message>
+        <source>its getter uses no field of the class</source>
+        <translation>son getter n&apos;utilise aucun champ de la classe</translation>
+    </message>
+    <message>
+        <source>its getter creates its object on first use</source>
+        <translation>son getter crée son objet à la première utilisation</translation>
+    </message>
+    <message>
+        <source>it implements a member of an interface</source>
+        <translation>elle implémente un membre d&apos;une interface</translation>
+    </message>
+    <message>
+        <source>declared inside #If: the code written would stand outside it</source>
+        <translation>déclaré dans un #If : le code écrit se trouverait hors de celui-ci</translation>
+    </message>
+    <message>
+        <source>a field of a Private Type, which a public property cannot take</source>
+        <translation>un champ d&apos;un Private Type, qu&apos;une propriété publique ne peut pas prendre</translation>
+    </message>
+    <message>
+        <source>written back as not Static</source>
+        <translation>réécrite sans Static</translation>
+    </message>
+    <message>
+        <source>written back in full, without Use</source>
+        <translation>réécrite en entier, sans Use</translation>
+    </message>
+    <message>
+        <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
+        <translation>une ligne Property qui ne se lit pas comme [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>sa propriété porterait le nom d&apos;un mot du langage</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>une deuxième déclaration du même nom</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

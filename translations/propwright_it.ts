@@ -636,6 +636,46 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>an End of a user type without its head</source>
         <translation>una fine di tipo utente senza la sua intestazione</translation>
     </message>
+    <message>
+        <source>its getter uses no field of the class</source>
+        <translation>il suo getter non usa alcun campo della classe</translation>
+    </message>
+    <message>
+        <source>its getter creates its object on first use</source>
+        <translation>il suo getter crea il suo oggetto al primo uso</translation>
+    </message>
+    <message>
+        <source>it implements a member of an interface</source>
+        <translation>implementa un membro di un&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>declared inside #If: the code written would stand outside it</source>
+        <translation>dichiarato dentro un #If: il codice scritto starebbe fuori</translation>
+    </message>
+    <message>
+        <source>a field of a Private Type, which a public property cannot take</source>
+        <translation>un campo di un Private Type, che una proprietà pubblica non può accettare</translation>
+    </message>
+    <message>
+        <source>written back as not Static</source>
+        <translation>riscritta senza Static</translation>
+    </message>
+    <message>
+        <source>written back in full, without Use</source>
+        <translation>riscritta per intero, senza Use</translation>
+    </message>
+    <message>
+        <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
+        <translation>una riga Property che non si legge come [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>la sua proprietà avrebbe il nome di una parola del linguaggio</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>una seconda dichiarazione dello stesso nome</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

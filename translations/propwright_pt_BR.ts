@@ -636,6 +636,46 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>an End of a user type without its head</source>
         <translation>um fim de tipo de usuário sem seu cabeçalho</translation>
     </message>
+    <message>
+        <source>its getter uses no field of the class</source>
+        <translation>seu getter não usa nenhum campo da classe</translation>
+    </message>
+    <message>
+        <source>its getter creates its object on first use</source>
+        <translation>seu getter cria seu objeto no primeiro uso</translation>
+    </message>
+    <message>
+        <source>it implements a member of an interface</source>
+        <translation>implementa um membro de uma interface</translation>
+    </message>
+    <message>
+        <source>declared inside #If: the code written would stand outside it</source>
+        <translation>declarado dentro de um #If: o código escrito ficaria fora dele</translation>
+    </message>
+    <message>
+        <source>a field of a Private Type, which a public property cannot take</source>
+        <translation>um campo de um Private Type, que uma propriedade pública não pode receber</translation>
+    </message>
+    <message>
+        <source>written back as not Static</source>
+        <translation>reescrita sem Static</translation>
+    </message>
+    <message>
+        <source>written back in full, without Use</source>
+        <translation>reescrita por inteiro, sem Use</translation>
+    </message>
+    <message>
+        <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
+        <translation>uma linha Property que não se lê como [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>sua propriedade teria o nome de uma palavra da linguagem</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>uma segunda declaração do mesmo nome</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

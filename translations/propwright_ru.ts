@@ -636,6 +636,46 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>an End of a user type without its head</source>
         <translation>конец пользовательского типа без заголовка</translation>
     </message>
+    <message>
+        <source>its getter uses no field of the class</source>
+        <translation>её геттер не использует ни одного поля класса</translation>
+    </message>
+    <message>
+        <source>its getter creates its object on first use</source>
+        <translation>её геттер создаёт объект при первом обращении</translation>
+    </message>
+    <message>
+        <source>it implements a member of an interface</source>
+        <translation>оно реализует член интерфейса</translation>
+    </message>
+    <message>
+        <source>declared inside #If: the code written would stand outside it</source>
+        <translation>объявлено внутри #If: записанный код оказался бы снаружи</translation>
+    </message>
+    <message>
+        <source>a field of a Private Type, which a public property cannot take</source>
+        <translation>поле типа Private Type, который публичное свойство принять не может</translation>
+    </message>
+    <message>
+        <source>written back as not Static</source>
+        <translation>записано обратно без Static</translation>
+    </message>
+    <message>
+        <source>written back in full, without Use</source>
+        <translation>записано обратно полностью, без Use</translation>
+    </message>
+    <message>
+        <source>a Property line that does not read as [Read|Write] Name[, Synonym] As Type [Use $field]</source>
+        <translation>строка Property, которая не читается как [Read|Write] Name[, Synonym] As Type [Use $field]</translation>
+    </message>
+    <message>
+        <source>its property would be named by a word of the language</source>
+        <translation>её свойство называлось бы словом языка</translation>
+    </message>
+    <message>
+        <source>a second declaration of the same name</source>
+        <translation>второе объявление того же имени</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

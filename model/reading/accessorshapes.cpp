@@ -2,19 +2,12 @@
 
 #include "model/text/folding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 using folding::sameFolded;
-
-// A code token of a body as the shapes see it; the end of a statement is an atom too.
-struct Atom
-{
-    std::string_view text;
-    bool word = false;
-    bool end = false; // the end of a statement
-};
 
 constexpr std::string_view EndIf = "endif";
 
@@ -23,11 +16,12 @@ class Atoms
 public:
     Atoms(const Module& module, const Member& procedure) : m_module(module)
     {
+        m_atoms.reserve(procedure.endToken - procedure.firstToken);
         for (const Statement& statement : procedure.body)
             add(statement);
     }
 
-    const std::vector<Atom>& atoms() const { return m_atoms; }
+    std::vector<Atom> take() { return std::move(m_atoms); }
 
 private:
     std::string_view textOf(std::size_t token) const
@@ -35,17 +29,17 @@ private:
         return m_module.tokens[token].text(m_module.text);
     }
 
-    // The code tokens of a statement, trivia left out.
-    std::vector<std::size_t> codeTokens(const Statement& statement) const
+    // The code tokens of a statement, trivia left out, in the one scratch list.
+    const std::vector<std::size_t>& codeTokens(const Statement& statement)
     {
-        std::vector<std::size_t> tokens;
+        m_scratch.clear();
         for (std::size_t k = statement.firstToken;
              k < statement.endToken && k < m_module.tokens.size(); ++k) {
             const Token& t = m_module.tokens[k];
             if (!t.isTrivia() && t.kind != TokenKind::LineBreak)
-                tokens.push_back(k);
+                m_scratch.push_back(k);
         }
-        return tokens;
+        return m_scratch;
     }
 
     bool wordAt(const std::vector<std::size_t>& tokens, std::size_t i, std::string_view word) const
@@ -62,7 +56,7 @@ private:
 
     void add(const Statement& statement)
     {
-        const std::vector<std::size_t> tokens = codeTokens(statement);
+        const std::vector<std::size_t>& tokens = codeTokens(statement);
         // An attribute below a head is the editor's, not code of the body.
         if (wordAt(tokens, 0, "Attribute"))
             return;
@@ -113,7 +107,9 @@ private:
                     continue;
                 }
             }
-            m_atoms.push_back({text, t.kind == TokenKind::Word, false});
+            // A name as the language compares it: "{Right}" is Right.
+            m_atoms.push_back({t.kind == TokenKind::Word ? wordName(text) : text,
+                               t.kind == TokenKind::Word, false});
         }
         if (oneLineIf) {
             endStatement();
@@ -124,6 +120,7 @@ private:
 
     const Module& m_module;
     std::vector<Atom> m_atoms;
+    std::vector<std::size_t> m_scratch;
 };
 
 // The names a shape's pieces stand for.
@@ -174,10 +171,19 @@ bool matches(const std::vector<Atom>& atoms, std::string_view shape, const Names
 
 } // namespace
 
-std::optional<GetterShape> getterShape(const Module& module, const Member& procedure)
+AccessorBody::AccessorBody(const Module& module, const Member& procedure)
+    : m_procedure(procedure.name),
+      m_value(procedure.parameters.size() == 1 ? procedure.parameters.front().name
+                                               : std::string_view()),
+      m_parameters(procedure.parameters.size())
 {
-    const Atoms body(module, procedure);
-    const Names names{procedure.name, {}};
+    Atoms atoms(module, procedure);
+    m_atoms = atoms.take();
+}
+
+std::optional<GetterShape> AccessorBody::getter() const
+{
+    const Names names{m_procedure, {}};
     struct Shape
     {
         std::string_view text;
@@ -193,25 +199,24 @@ std::optional<GetterShape> getterShape(const Module& module, const Member& proce
     }};
     for (const Shape& shape : shapes) {
         std::string_view field;
-        if (matches(body.atoms(), shape.text, names, field))
+        if (matches(m_atoms, shape.text, names, field))
             return GetterShape{field, shape.withSet, shape.eitherKind};
     }
     return std::nullopt;
 }
 
-std::optional<SetterShape> setterShape(const Module& module, const Member& procedure)
+std::optional<SetterShape> AccessorBody::setter() const
 {
-    if (procedure.parameters.size() != 1)
+    if (m_parameters != 1)
         return std::nullopt;
-    const Atoms body(module, procedure);
-    const Names names{procedure.name, procedure.parameters.front().name};
+    const Names names{m_procedure, m_value};
     struct Shape
     {
         std::string_view text;
         bool test;
         bool withSet;
     };
-    static constexpr std::array<Shape, 14> shapes = {{
+    static constexpr std::array<Shape, 16> shapes = {{
         {"%F = %V ;", false, false},
         {"Set %F = %V ;", false, true},
         {"Let %F = %V ;", false, false},
@@ -222,17 +227,62 @@ std::optional<SetterShape> setterShape(const Module& module, const Member& proce
         {"If Not %V Is %F Then ; Set %F = %V ; endif ;", true, true},
         {"If TypeOf ( %F ) <> TypeOf ( %V ) Or If %F <> %V Then ; %F = %V ; endif ;", true, false},
         {"If %F = %V Then ; Exit Property ; endif ; %F = %V ;", true, false},
+        {"If %V = %F Then ; Exit Property ; endif ; %F = %V ;", true, false},
         {"If %F = %V Then ; Exit Sub ; endif ; %F = %V ;", true, false},
         {"If %F = %V Then ; Return ; endif ; %F = %V ;", true, false},
+        {"If %V = %F Then ; Return ; endif ; %F = %V ;", true, false},
         {"If %F Is %V Then ; Exit Property ; endif ; Set %F = %V ;", true, true},
         {"If %F Is %V Then ; Return ; endif ; %F = %V ;", true, false},
     }};
     for (const Shape& shape : shapes) {
         std::string_view field;
-        if (matches(body.atoms(), shape.text, names, field))
+        if (matches(m_atoms, shape.text, names, field))
             return SetterShape{field, shape.test, shape.withSet};
     }
     return std::nullopt;
+}
+
+bool AccessorBody::createsOnFirstUse() const
+{
+    const Names names{m_procedure, {}};
+    // The test for no object yet, then the new one stored, then the field given back.
+    static constexpr std::string_view tests[] = {
+        "If %F Is Nothing Then ; Set %F = New",
+        "If IsNull ( %F ) Then ; %F = New",
+        "If Not %F Then ; %F = New",
+        "If %F = Null Then ; %F = New",
+    };
+    for (const std::string_view test : tests) {
+        std::string_view field;
+        const auto count = static_cast<std::size_t>(std::count(test.begin(), test.end(), ' ')) + 1;
+        if (m_atoms.size() <= count)
+            continue;
+        const std::vector<Atom> head(m_atoms.begin(),
+                                     m_atoms.begin() + static_cast<std::ptrdiff_t>(count));
+        if (!matches(head, test, names, field))
+            continue;
+        // The rest of the If's statement, its end, and a getter of the same field.
+        std::size_t at = count;
+        while (at < m_atoms.size() && !m_atoms[at].end)
+            ++at;
+        if (at + 2 >= m_atoms.size() || !sameFolded(m_atoms[at + 1].text, EndIf) ||
+            !m_atoms[at + 2].end)
+            continue;
+        const std::vector<Atom> rest(m_atoms.begin() + static_cast<std::ptrdiff_t>(at + 3),
+                                     m_atoms.end());
+        for (const std::string_view shape : {"Return %F ;", "%N = %F ;", "Set %N = %F ;"}) {
+            std::string_view given;
+            if (matches(rest, shape, names, given) && sameFolded(given, field))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool AccessorBody::namesAny(const std::function<bool(std::string_view)>& isField) const
+{
+    return std::any_of(m_atoms.begin(), m_atoms.end(),
+                       [&](const Atom& a) { return a.word && isField(a.text); });
 }
 
 std::vector<Assignment> fieldAssignments(const Module& module, const Member& procedure)

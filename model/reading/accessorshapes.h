@@ -2,6 +2,7 @@
 
 #include "model/reading/module.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,38 @@ struct SetterShape
     bool withSet = false; // "Set field = value"
 };
 
-// The getter's shape of a procedure whose body gives back a field, or nothing. name is the
-// procedure's own name, which a VBA getter assigns.
-std::optional<GetterShape> getterShape(const Module& module, const Member& procedure);
+// A code token of a body as the shapes see it; the end of a statement is an atom too.
+struct Atom
+{
+    std::string_view text; // a name without its escapes: "Right" of "{Right}"
+    bool word = false;
+    bool end = false; // the end of a statement
+};
 
-// The setter's shape of a procedure that stores its one parameter in a field, or nothing.
-std::optional<SetterShape> setterShape(const Module& module, const Member& procedure);
+// A getter's or setter's body, read once into atoms and asked for each shape.
+class AccessorBody
+{
+public:
+    AccessorBody(const Module& module, const Member& procedure);
+
+    // The getter's shape of a body that gives back a field, or nothing. A VBA getter assigns
+    // the procedure's own name.
+    std::optional<GetterShape> getter() const;
+    // The setter's shape of a body that stores the one parameter in a field, or nothing.
+    std::optional<SetterShape> setter() const;
+    // Whether a getter gives its field a new object when it has none, then gives it back: "If f
+    // Is Nothing Then Set f = New T" (Gambas: "If Not f Then f = New T[]") before the getter's
+    // shape.
+    bool createsOnFirstUse() const;
+    // Whether the body names any word that isField takes for one of the module's fields.
+    bool namesAny(const std::function<bool(std::string_view)>& isField) const;
+
+private:
+    std::string_view m_procedure;
+    std::string_view m_value;
+    std::size_t m_parameters = 0;
+    std::vector<Atom> m_atoms;
+};
 
 // One "[Set] field = value" of an initializer: the field and the value's text as written.
 struct Assignment

@@ -1,7 +1,6 @@
 #include "model/reading/codereader.h"
 
 #include "model/reading/moduletext.h"
-#include "model/reading/propertyreader.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,8 +13,8 @@ bool takesEverything(const CodeReading& reading)
 CodeReading readCodeText(std::string_view text, CodeStyleId inUse)
 {
     const ModuleText source(text);
-    const ChosenModule chosen = chooseModule(source.utf8(), inUse);
-    ModuleReading read = readProperties(chosen.module);
+    ChosenModule chosen = chooseModule(source.utf8(), inUse);
+    ModuleReading& read = chosen.reading;
     CodeReading reading;
     reading.properties = std::move(read.properties);
     reading.rest = read.rest;

@@ -5,9 +5,11 @@
 std::size_t fieldPrefixLength(std::string_view field, std::string_view given,
                               std::string_view sigil)
 {
+    // A name starts with no digit: "f5" is no prefix f and a name 5.
     const auto startsWith = [field](std::string_view prefix) {
         return !prefix.empty() && field.size() > prefix.size() &&
-               folding::startsFolded(field, prefix);
+               folding::startsFolded(field, prefix) &&
+               !(field[prefix.size()] >= '0' && field[prefix.size()] <= '9');
     };
     // A small letter that a capital follows, as of "mName" or "sText".
     const auto typeLetterAt = [field](std::size_t at) {

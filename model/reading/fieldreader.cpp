@@ -41,6 +41,7 @@ public:
         : m_module(chosen.module), m_style(*chosen.module.style), m_inputs(inputs),
           m_properties(chosen.reading), m_helpCopiesLeft(chosen.lines + 1000)
     {
+        // Each member's name, and each property's that a field makes.
         for (const std::string_view name : m_properties.memberNames)
             ++m_names[name];
         for (const std::string_view field : m_properties.usedFields)
@@ -50,6 +51,12 @@ public:
                 for (const Assignment& a : fieldAssignments(m_module, *initializer))
                     m_defaults.emplace(a.field, a.value);
             }
+        }
+        // A user type that the class keeps to itself, which no public property can take.
+        for (const Member& m : m_module.members) {
+            if (m.kind == MemberKind::UserType && m.access != Access::Public &&
+                m.access != Access::Global)
+                m_privateTypes.emplace(m.name, true);
         }
         const std::string_view globals = m_style.hand.fieldsProcedure;
         m_wholeClass =
@@ -72,6 +79,12 @@ public:
                 m_report.push_back(e);
         }
         const std::string_view globals = m_style.hand.fieldsProcedure;
+        std::size_t names = 0;
+        for (const Member& m : m_module.members) {
+            if (m.kind == MemberKind::Field)
+                names += m.variables.size();
+        }
+        m_records.reserve(names);
         for (const Member& m : m_module.members) {
             if (m.kind == MemberKind::Field) {
                 declaration(m, m.variables, reading);
@@ -117,10 +130,13 @@ private:
     {
         std::vector<std::string> help = helpLines(m.comments.of(m_module.text), m_style);
         if (help.empty() && !m.trailingComment.empty()) {
-            const std::string_view text =
-                trimmed(helpText(m.trailingComment.of(m_module.text), m_style));
-            if (!text.empty())
-                help.emplace_back(text);
+            // Its lines, trimmed: a comment that the language continues holds the next line too.
+            for (const std::string& line :
+                 helpLines(m.trailingComment.of(m_module.text), m_style)) {
+                const std::string_view text = withoutContinuation(trimmed(line), m_style);
+                if (!text.empty())
+                    help.emplace_back(text);
+            }
         }
         return help;
     }
@@ -132,6 +148,12 @@ private:
         const std::vector<std::string> help =
             m.kind == MemberKind::Procedure ? std::vector<std::string>() : helpOf(m);
         const std::string_view untyped = m_style.hand.untypedListType;
+        // Where the language gives a list's names the type after them: the name that gives each
+        // its type, found from the end in one pass.
+        std::vector<std::size_t> typedBy(variables.size());
+        for (std::size_t k = variables.size(); k-- > 0;)
+            typedBy[k] =
+                !variables[k].type.empty() || k + 1 == variables.size() ? k : typedBy[k + 1];
         for (std::size_t i = 0; i < variables.size(); ++i) {
             const Variable& v = variables[i];
             if (m_wholeClass && !m_inputs.allFields && !isPublic(m) &&
@@ -139,11 +161,15 @@ private:
                 ++reading.rest.fields;
                 continue;
             }
-            if (m_used.contains(v.name)) {
+            if (!m_used.empty() && m_used.contains(v.name)) {
                 report(m, v, ReportKind::NotMade, reportreasons::UsedByProperty);
                 continue;
             }
-            if (isArrayField(v)) {
+            if (m.inConditional) {
+                report(m, v, ReportKind::NotRead, reportreasons::ConditionalField);
+                continue;
+            }
+            if (isArrayField(v) || variables[typedBy[i]].type.ends_with("()")) {
                 report(m, v, ReportKind::NotRead, reportreasons::Array);
                 continue;
             }
@@ -157,32 +183,38 @@ private:
             }
             // A name without a type: a Variant where the language says so, else the type of
             // the next name that has one.
-            std::string_view type = v.type;
-            const Variable* typed = &v;
-            if (type.empty() && untyped.empty()) {
-                for (std::size_t k = i + 1; k < variables.size() && type.empty(); ++k) {
-                    type = variables[k].type;
-                    typed = &variables[k];
-                }
-            }
-            if (type.empty())
-                type = untyped;
+            const Variable* typed = untyped.empty() ? &variables[typedBy[i]] : &v;
+            const std::string type = fieldTypeOf(*typed, m_style);
             if (type.empty()) {
                 report(m, v, ReportKind::NotRead, reportreasons::NoType);
+                continue;
+            }
+            if (!isTypeName(type)) {
+                report(m, v, ReportKind::NotRead, reportreasons::TypeNotOneWord);
+                continue;
+            }
+            if (!m_privateTypes.empty() && m_privateTypes.contains(type)) {
+                report(m, v, ReportKind::NotRead, reportreasons::PrivateUserType);
                 continue;
             }
             const std::size_t prefix =
                 fieldPrefixLength(v.name, m_inputs.prefix, m_style.hand.fieldSigil);
             const std::string_view name = v.name.substr(prefix);
-            if (!isOneWord(name)) {
+            if (!isRecordName(name)) {
                 report(m, v, ReportKind::NotRead, reportreasons::NameNotOneWord);
                 continue;
             }
-            if (clashes(name, v.name)) {
+            if (isKeyword(m_style.lexicon, name)) {
+                report(m, v, ReportKind::NotMade, reportreasons::NameIsKeyword);
+                continue;
+            }
+            // The property's name, unless a member of the module other than its field has it.
+            const auto [named, added] = m_names.try_emplace(name, 0);
+            if (!added && named->second > (sameFolded(name, v.name) ? 1u : 0u)) {
                 report(m, v, ReportKind::NotMade, reportreasons::NameTaken);
                 continue;
             }
-            ++m_names[name];
+            ++named->second;
             TProperty p;
             p.Description = std::string(name);
             p.APrefix = std::string(v.name.substr(0, prefix));
@@ -193,7 +225,9 @@ private:
             p.DefaultValue = defaultOf(v, *typed);
             p.ARead = true;
             p.AWrite = true;
-            p.ATest = m_inputs.test;
+            // Where the style writes no change test for the type (a VBA Variant), the code shows
+            // none, and the record says so.
+            p.ATest = m_inputs.test && showsChangeTest(m_style, p.AType);
             const bool ownHelp = !help.empty() && help.size() <= m_helpCopiesLeft;
             if (ownHelp)
                 m_helpCopiesLeft -= help.size();
@@ -202,24 +236,18 @@ private:
         }
     }
 
-    // Whether the property's name is a member's of the module, other than its field's.
-    bool clashes(std::string_view name, std::string_view field) const
-    {
-        const auto found = m_names.find(name);
-        if (found == m_names.end())
-            return false;
-        return found->second > (sameFolded(name, field) ? 1u : 0u);
-    }
-
     // A name that takes the type of the next one takes its default too.
     std::string defaultOf(const Variable& v, const Variable& typed) const
     {
-        if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
-            return std::string(found->second);
-        if (!typed.initializer.empty())
-            return std::string(typed.initializer);
+        if (!m_defaults.empty()) {
+            if (const auto found = m_defaults.find(v.name); found != m_defaults.end())
+                return std::string(found->second);
+        }
+        // Where the style sets defaults in its initializer, a field has none of its own.
+        if (!typed.initializer.empty() && !m_style.hasInitializer())
+            return defaultText(typed.initializer);
         if (typed.isNew)
-            return "New " + std::string(typed.type);
+            return newValue(m_module.text, typed);
         return {};
     }
 
@@ -229,6 +257,7 @@ private:
     const ModuleReading& m_properties;
     folding::Map<std::size_t> m_names;
     folding::Map<bool> m_used;
+    folding::Map<bool> m_privateTypes;
     folding::Map<std::string_view> m_defaults;
     bool m_wholeClass = false;
     std::size_t m_helpCopiesLeft;
@@ -242,7 +271,8 @@ CodeReading readFieldDeclarations(std::string_view text, const FieldInputs& inpu
                                   CodeStyleId inUse)
 {
     const ModuleText source(text);
-    const ChosenModule chosen = chooseModule(source.utf8(), inUse);
+    // The fields are this reader's to make: the property reader makes no records of them.
+    const ChosenModule chosen = chooseModule(source.utf8(), inUse, false);
     CodeReading reading = FieldReader(chosen, inputs).read();
     reading.lines = chosen.lines;
     // A text without property code has no field, made or not, and no property.

@@ -24,8 +24,10 @@ std::string_view firstLine(std::string_view text)
             break;
         text.remove_prefix(start + breakSize);
     }
+    // A header's line is short: no more of a long line than that is looked at.
+    constexpr std::size_t longest = 80;
     std::size_t end = 0;
-    while (end < text.size() && lineBreakAt(text.substr(end)) == 0)
+    while (end < text.size() && end < longest && lineBreakAt(text.substr(end)) == 0)
         ++end;
     std::string_view line = text.substr(0, end);
     while (!line.empty() && isSpace(line.front()))

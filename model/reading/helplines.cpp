@@ -69,8 +69,106 @@ constexpr std::array<std::string_view, 6> Modifiers = {"Public", "Private", "Fri
 
 } // namespace
 
+namespace {
+
+// A statement of the language's own words that no sentence starts as: "End Sub", "Exit For",
+// "Loop", "Next i", "If x Then", "ReDim a(3)", "Call Refresh".
+bool isKeywordStatement(std::string_view text)
+{
+    Words words(text);
+    const auto atEnd = [&] { return words.rest().empty(); };
+    if (words.take("End") || words.take("Exit")) {
+        for (const std::string_view block : {"Sub", "Function", "Property", "If", "With", "Select",
+                                             "Enum", "Type", "Do", "For", "While", "Struct"}) {
+            if (words.take(block))
+                return atEnd();
+        }
+        return false;
+    }
+    if (words.take("Loop") || words.take("Wend") || words.take("Else") || words.take("Endif"))
+        return atEnd() || words.take("If") || words.take("While") || words.take("Until");
+    if (words.take("Next")) {
+        if (atEnd())
+            return true;
+        return !words.next().empty() && atEnd();
+    }
+    if (words.take("If") || words.take("ElseIf")) {
+        const std::string_view rest = text;
+        return rest.ends_with(" Then") || rest.ends_with(" then") || rest.ends_with(" THEN") ||
+               rest.find(" Then ") != std::string_view::npos;
+    }
+    if (words.take("ReDim") || words.take("Call") || words.take("RaiseEvent") ||
+        words.take("Raise"))
+        return !words.next().empty();
+    if (words.take("Option"))
+        return words.take("Explicit") || words.take("Compare") || words.take("Base");
+    if (words.take("On"))
+        return words.take("Error");
+    return false;
+}
+
+// "name = ...", "Set name = ...", "name.member(1) = ...", "name.member arguments": an assignment
+// or a call of a member, as code writes it; a name alone or a sentence is none.
+bool isAssignmentOrCall(std::string_view text)
+{
+    text = leftTrimmed(text);
+    Words words(text);
+    if (words.take("Set") || words.take("Let"))
+        text = words.rest();
+    std::size_t i = 0;
+    const auto name = [&] {
+        const std::size_t start = i;
+        if (i < text.size() && (text[i] == '[' || text[i] == '{')) {
+            const char close = text[i] == '[' ? ']' : '}';
+            while (i < text.size() && text[i] != close)
+                ++i;
+            if (i < text.size())
+                ++i;
+        } else {
+            while (i < text.size() && isNameChar(text[i]))
+                ++i;
+        }
+        return i > start;
+    };
+    if (!name())
+        return false;
+    bool member = false;
+    for (;;) {
+        if (i < text.size() && text[i] == '.' && i + 1 < text.size() && isNameChar(text[i + 1])) {
+            ++i;
+            name();
+            member = true;
+        } else if (i < text.size() && text[i] == '(') {
+            // An index or arguments, to their closing bracket on this line.
+            int depth = 0;
+            for (; i < text.size(); ++i) {
+                if (text[i] == '(')
+                    ++depth;
+                else if (text[i] == ')' && --depth == 0) {
+                    ++i;
+                    break;
+                }
+            }
+            if (depth > 0)
+                return false;
+        } else {
+            break;
+        }
+    }
+    const std::string_view rest = leftTrimmed(text.substr(i));
+    if (rest.starts_with('=') && !rest.starts_with("=="))
+        return true;
+    // A member's call: "Debug.Print x", "m_Items.Add value", "Me.Refresh".
+    return member &&
+           (rest.empty() || rest.front() == '"' || isNameChar(rest.front()) || rest.front() == '(');
+}
+
+} // namespace
+
 bool isCommentedOutCode(std::string_view text)
 {
+    if (isKeywordStatement(text) || isAssignmentOrCall(text))
+        return true;
     Words words(text);
     bool modified = false;
     for (bool more = true; more;) {
@@ -92,8 +190,11 @@ bool isCommentedOutCode(std::string_view text)
         return false;
     words.take("Const");
     words.take("WithEvents");
-    if (words.next().empty())
-        return false;
+    // One name or a list of them: "a, b As Long".
+    do {
+        if (words.next().empty())
+            return false;
+    } while (words.takeMark(','));
     if (words.takeMark('('))
         return false;
     if (!words.take("As"))
@@ -121,7 +222,20 @@ std::string_view helpText(std::string_view comment, const CodeStyle& style)
     return comment;
 }
 
-std::vector<std::string> helpLines(std::string_view commentBlock, const CodeStyle& style)
+std::string_view withoutContinuation(std::string_view text, const CodeStyle& style)
+{
+    // A comment that the language continues on the next line: the next line is the next help
+    // line, and the mark that continued it is none of the text.
+    if (continuesComment(style, text)) {
+        text.remove_suffix(style.hand.lineContinuation.size());
+        while (!text.empty() && isSpace(text.back()))
+            text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::vector<std::string> helpLines(std::string_view commentBlock, const CodeStyle& style,
+                                   bool withCode)
 {
     std::vector<std::string> lines;
     while (!commentBlock.empty()) {
@@ -134,10 +248,10 @@ std::vector<std::string> helpLines(std::string_view commentBlock, const CodeStyl
         commentBlock.remove_prefix(std::min(commentBlock.size(), end + breakSize));
         if (line.empty())
             continue;
-        const std::string_view text = helpText(line, style);
-        if (isCommentedOutCode(text))
+        std::string_view text = helpText(line, style);
+        if (!withCode && isCommentedOutCode(text))
             continue;
-        lines.emplace_back(text);
+        lines.emplace_back(withoutContinuation(text, style));
     }
     return lines;
 }

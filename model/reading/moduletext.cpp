@@ -2,6 +2,7 @@
 
 #include "model/reading/headerstyle.h"
 #include "model/styles/styletable.h"
+#include "model/text/codelines.h"
 #include "model/text/folding.h"
 #include "model/text/windows1252.h"
 
@@ -18,13 +19,18 @@ constexpr std::size_t StyleCount = codestyles::codeStyleTable.size();
 
 std::size_t lineCount(const Module& module)
 {
-    std::size_t lines = 0;
-    for (const Token& t : module.tokens) {
-        if (t.kind == TokenKind::LineBreak)
+    // The line the last token starts on: a line break ends its line, and a comment or a
+    // continuation that goes on over a line break holds it.
+    if (module.tokens.empty())
+        return 0;
+    const Token& last = module.tokens.back();
+    std::size_t lines = last.line;
+    for (std::size_t at = last.begin; at < last.end; ++at) {
+        const std::size_t breakSize = lineBreakAt(module.text.substr(at, last.end - at));
+        if (breakSize > 0 && at + breakSize < last.end)
             ++lines;
+        at += breakSize > 0 ? breakSize - 1 : 0;
     }
-    if (!module.tokens.empty() && module.tokens.back().kind != TokenKind::LineBreak)
-        ++lines;
     return lines;
 }
 
@@ -66,10 +72,10 @@ std::array<bool, StyleCount> shownStyles(const Module& module)
     return shown;
 }
 
-ChosenModule read(std::string_view utf8, const CodeStyle& style)
+ChosenModule read(std::string_view utf8, const CodeStyle& style, bool loneFields)
 {
     ChosenModule chosen{parseModule(utf8, style), {}, 0};
-    chosen.reading = readProperties(chosen.module);
+    chosen.reading = readProperties(chosen.module, loneFields);
     chosen.lines = lineCount(chosen.module);
     return chosen;
 }
@@ -84,20 +90,20 @@ ModuleText::ModuleText(std::string_view bytes) : m_bytes(bytes)
     }
 }
 
-ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse)
+ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse, bool loneFields)
 {
     if (const std::optional<CodeStyleId> told = headerStyle(utf8))
-        return read(utf8, codeStyle(*told));
+        return read(utf8, codeStyle(*told), loneFields);
     // VB.NET has no module grammar yet: code read while it is in use is read as the default
     // style reads it.
     if (inUse == CodeStyleId::VbNet)
         inUse = defaultCodeStyle().id;
-    ChosenModule best = read(utf8, codeStyle(inUse));
+    ChosenModule best = read(utf8, codeStyle(inUse), loneFields);
     const std::array<bool, StyleCount> shown = shownStyles(best.module);
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse || !shown[static_cast<std::size_t>(style.id)])
             continue;
-        ChosenModule other = read(utf8, style);
+        ChosenModule other = read(utf8, style, loneFields);
         if (other.reading.found > best.reading.found)
             best = std::move(other);
     }

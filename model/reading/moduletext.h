@@ -34,7 +34,8 @@ struct ChosenModule
 
 // The style that reads a text, as readCodeText says (codereader.h): the header's, or the one
 // that finds the most properties, the style in use on a tie.
-ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse);
+// loneFields as readProperties takes it.
+ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse, bool loneFields = true);
 
 // The entries for the whole text: its code page, and that it holds no property code.
 std::vector<ReportEntry> wholeTextEntries(const ModuleText& text, std::size_t lines,

@@ -5,7 +5,9 @@
 #include "model/reading/helplines.h"
 #include "model/reading/reportreasons.h"
 #include "model/records/startinginputs.h"
+#include "model/text/codelines.h"
 #include "model/text/folding.h"
+#include "model/writing/codewriter.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,6 +21,13 @@ using folding::sameFolded;
 using folding::startsFolded;
 
 constexpr std::size_t Nowhere = std::numeric_limits<std::size_t>::max();
+
+// What the window's inputs start with, where the text does not say: made once.
+const TProperty& starting()
+{
+    static const TProperty inputs = startingInputs();
+    return inputs;
+}
 
 bool isSpace(char c)
 {
@@ -45,8 +54,6 @@ bool sameType(std::string_view a, std::string_view b)
     }
 }
 
-bool isInitializerOf(const CodeStyle& style, const Member& m);
-
 // The property a procedure or Property line belongs to, by its members.
 struct Candidate
 {
@@ -63,16 +70,14 @@ struct Candidate
 class PropertyReader
 {
 public:
-    explicit PropertyReader(const Module& module)
-        : m_module(module), m_style(*module.style), m_fields(moduleFields(module))
+    PropertyReader(const Module& module, bool loneFields)
+        : m_module(module), m_style(*module.style), m_fields(moduleFields(module)),
+          m_wantLoneFields(loneFields)
     {
-        for (std::size_t i = 0; i < m_fields.size(); ++i) {
-            const std::string_view name = m_fields[i].variable->name;
-            m_fieldIndex.emplace(name, i);
-            m_byBareName.emplace(name.substr(fieldPrefixLength(name, startingInputs().APrefix,
-                                                               m_style.hand.fieldSigil)),
-                                 i);
-        }
+        m_fieldIndex.reserve(m_fields.size());
+        m_byName.reserve(module.members.size() / 2);
+        for (std::size_t i = 0; i < m_fields.size(); ++i)
+            m_fieldIndex.emplace(m_fields[i].variable->name, i);
     }
 
     ModuleReading read()
@@ -81,8 +86,8 @@ public:
         readDefaults();
         for (const Candidate& c : m_candidates)
             solve(c);
+        noteFieldsOfProperties();
         addLoneFields();
-        m_out.found += m_defaultsTaken;
         order();
         count();
         std::stable_sort(
@@ -92,9 +97,9 @@ public:
     }
 
 private:
-    struct Solved
+    // Where a record stands: its field and its first member, beside it in m_records.
+    struct Placed
     {
-        TProperty record;
         std::size_t field = Nowhere; // its field's index in m_fields
         std::size_t at = 0;          // where its first member starts
     };
@@ -210,6 +215,9 @@ private:
             case MemberKind::Declare:
                 addName(m.name);
                 break;
+            case MemberKind::Implements:
+                m_interfaces.push_back(m.name);
+                break;
             case MemberKind::Constant:
                 for (const Variable& v : m.variables)
                     addName(v.name);
@@ -229,7 +237,7 @@ private:
             m_out.memberNames.push_back(name);
     }
 
-    bool isInitializer(const Member& m) const { return isInitializerOf(m_style, m); }
+    bool isInitializer(const Member& m) const { return ::isInitializer(m_style, m); }
 
     bool isFieldsProcedure(const Member& m) const
     {
@@ -242,8 +250,12 @@ private:
         if (!m_initializer)
             return;
         const std::vector<Assignment> assignments = fieldAssignments(m_module, *m_initializer);
-        for (const Assignment& a : assignments)
+        for (const Assignment& a : assignments) {
             m_defaults.emplace(a.field, a.value);
+            // A default set in the initializer is a line that only this style writes.
+            if (isField(a.field))
+                ++m_out.found;
+        }
         // An initializer that does more than set fields is the class's own procedure too.
         if (assignments.size() != m_initializer->body.size())
             m_otherProcedures.push_back(m_initializer);
@@ -252,27 +264,72 @@ private:
     void leaveOut(const Candidate& c, std::string_view reason)
     {
         m_out.report.push_back({c.first->line, ReportKind::LeftOut, std::string(c.name), reason});
-        noteUsedField(c);
     }
 
-    // The fields that a property left out uses: those its procedures name, and the one named by
-    // a prefix and its name, which is not the class's own field either.
-    void noteUsedField(const Candidate& c)
+    // The fields that the properties use: a record's own, and for a property left out the one
+    // named by a prefix (of a few characters at most) and its name, which is not one of the
+    // class's own fields either.
+    void noteFieldsOfProperties()
     {
-        if (const auto found = m_byBareName.find(c.name); found != m_byBareName.end())
-            use(m_fields[found->second].variable->name);
-        if (c.property && !c.property->useField.empty())
-            use(c.property->useField);
-        for (const Member* m : {c.getter, c.letter, c.setter}) {
-            if (!m)
+        for (const Placed& placed : m_placed)
+            use(m_fields[placed.field].variable->name);
+        if (m_records.size() == m_candidates.size())
+            return;
+        for (const FieldDeclaration& f : m_fields) {
+            const std::string_view name = f.variable->name;
+            if (isUsed(name))
                 continue;
-            if (m == c.getter) {
-                if (const std::optional<GetterShape> g = getterShape(m_module, *m))
-                    use(g->field);
-            } else if (const std::optional<SetterShape> s = setterShape(m_module, *m)) {
-                use(s->field);
+            for (std::size_t k = 0; k <= std::min<std::size_t>(4, name.size() - 1); ++k) {
+                if (m_byName.contains(name.substr(k))) {
+                    use(name);
+                    break;
+                }
             }
         }
+        for (const Candidate& c : m_candidates) {
+            if (c.property && !c.property->useField.empty())
+                use(c.property->useField);
+        }
+    }
+
+    bool isField(std::string_view name) const { return m_fieldIndex.contains(name); }
+
+    // Whether a VBA procedure implements a member of an interface: "IShape_Area" of
+    // "Implements IShape".
+    bool implementsInterface(std::string_view name) const
+    {
+        for (const std::string_view interface : m_interfaces) {
+            if (name.size() > interface.size() + 1 && startsFolded(name, interface) &&
+                name[interface.size()] == '_')
+                return true;
+        }
+        return false;
+    }
+
+    // Why a getter's or setter's body is not one that a record holds, or empty when it is.
+    std::string_view accessorFault(const Member& m, const AccessorBody& body, bool getter) const
+    {
+        using namespace reportreasons;
+        if (getter && !m.parameters.empty())
+            return GetTakesParameters;
+        if (!getter && m.parameters.size() != 1)
+            return SetterTakesMore;
+        if (isVba() && implementsInterface(m.name))
+            return ImplementsInterface;
+        if (getter) {
+            if (body.createsOnFirstUse())
+                return CreatesOnFirstUse;
+            if (!body.getter()) {
+                if (!body.namesAny([this](std::string_view w) { return isField(w); }))
+                    return GetterHasNoField;
+                return isVba() ? GetComputes : GetterComputes;
+            }
+            return {};
+        }
+        if (!body.setter())
+            return isVba() ? (m.procedure == ProcedureKind::PropertySet ? SetDoesMore : LetDoesMore)
+                           : SetterDoesMore;
+        return {};
     }
 
     // The type that a getter gives or a setter takes.
@@ -291,7 +348,7 @@ private:
             return leaveOut(c, NoPropertyLine);
         if (c.second)
             return leaveOut(c, SecondAccessor);
-        if (!isOneWord(c.name) || isKeyword(m_style.lexicon, c.name))
+        if (!isRecordName(c.name))
             return leaveOut(c, NameNotOneWord);
         for (const Member* m : {c.property, c.getter, c.letter, c.setter}) {
             if (m && m->inConditional)
@@ -309,11 +366,42 @@ private:
             reads = !c.property->writeOnly;
             writes = !c.property->readOnly;
         }
-        if (c.getter && !c.getter->parameters.empty())
-            return leaveOut(c, GetTakesParameters);
-        for (const Member* m : {c.letter, c.setter}) {
-            if (m && m->parameters.size() != 1)
-                return leaveOut(c, SetterTakesMore);
+        // Each accessor's body read once; in text order, the first that a record cannot hold
+        // says why.
+        std::optional<AccessorBody> getterBody;
+        std::optional<AccessorBody> letterBody;
+        std::optional<AccessorBody> setterBody;
+        if (c.getter && (!gambas || reads))
+            getterBody.emplace(m_module, *c.getter);
+        if (c.letter && (!gambas || writes))
+            letterBody.emplace(m_module, *c.letter);
+        if (c.setter)
+            setterBody.emplace(m_module, *c.setter);
+        std::vector<std::pair<const Member*, const AccessorBody*>> accessors;
+        if (getterBody)
+            accessors.emplace_back(c.getter, &*getterBody);
+        if (letterBody)
+            accessors.emplace_back(c.letter, &*letterBody);
+        if (setterBody)
+            accessors.emplace_back(c.setter, &*setterBody);
+        std::sort(accessors.begin(), accessors.end(), [](const auto& a, const auto& b) {
+            return a.first->span.begin < b.first->span.begin;
+        });
+        // Left out from here on, the fields that its procedures name are no lone fields of their
+        // own.
+        const auto leaveOutNaming = [&](std::string_view reason) {
+            for (const auto& accessor : accessors)
+                accessor.second->namesAny([this](std::string_view w) {
+                    if (isField(w))
+                        m_namedByLeftOut.emplace(w, true);
+                    return false;
+                });
+            leaveOut(c, reason);
+        };
+        for (const auto& [m, body] : accessors) {
+            if (const std::string_view fault = accessorFault(*m, *body, m == c.getter);
+                !fault.empty())
+                return leaveOutNaming(fault);
         }
 
         // The shapes, and the one field they all name.
@@ -328,28 +416,22 @@ private:
         if (gambas && !c.property->useField.empty())
             agree(c.property->useField);
         std::optional<GetterShape> getter;
-        if (c.getter && (!gambas || reads)) {
-            getter = getterShape(m_module, *c.getter);
-            if (!getter)
-                return leaveOut(c, isVba() ? GetComputes : GetterComputes);
+        if (getterBody) {
+            getter = getterBody->getter();
             agree(getter->field);
         }
         std::optional<SetterShape> letter;
         std::optional<SetterShape> setter;
-        if (c.letter && (!gambas || writes)) {
-            letter = setterShape(m_module, *c.letter);
-            if (!letter)
-                return leaveOut(c, isVba() ? LetDoesMore : SetterDoesMore);
+        if (letterBody) {
+            letter = letterBody->setter();
             agree(letter->field);
         }
-        if (c.setter) {
-            setter = setterShape(m_module, *c.setter);
-            if (!setter)
-                return leaveOut(c, SetDoesMore);
+        if (setterBody) {
+            setter = setterBody->setter();
             agree(setter->field);
         }
         if (!fieldAgrees)
-            return leaveOut(c, FieldsDiffer);
+            return leaveOutNaming(FieldsDiffer);
         auto found = m_fieldIndex.find(field);
         if (found == m_fieldIndex.end() && gambas && !c.property->useField.empty()) {
             // "Use $field" declares the field itself, of the property's type.
@@ -357,30 +439,27 @@ private:
             Variable& v = *m_useFields.back();
             v.name = c.property->useField;
             v.type = c.property->type;
-            m_fields.push_back({c.property, &v});
+            m_fields.push_back({c.property, &v, &v});
             m_taken.resize(m_fields.size(), false);
             found = m_fieldIndex.emplace(v.name, m_fields.size() - 1).first;
         }
         if (found == m_fieldIndex.end())
-            return leaveOut(c, FieldNotDeclared);
-        use(field);
+            return leaveOutNaming(FieldNotDeclared);
         const FieldDeclaration& declared = m_fields[found->second];
         const Variable& variable = *declared.variable;
         if (!endsFolded(variable.name, c.name))
-            return leaveOut(c, FieldNotPrefixAndName);
+            return leaveOutNaming(FieldNotPrefixAndName);
         if (isArray(variable))
-            return leaveOut(c, FieldIsArray);
+            return leaveOutNaming(FieldIsArray);
         if (m_taken.size() <= found->second)
             m_taken.resize(m_fields.size(), false);
         if (m_taken[found->second])
-            return leaveOut(c, FieldShared);
+            return leaveOutNaming(FieldShared);
 
-        // The types: the field's, which the procedures give and take.
-        const std::string_view type = fieldType(variable);
-        if (type.empty())
-            return leaveOut(c, NoType);
-        if (!isOneWordType(type))
-            return leaveOut(c, TypeNotOneWord);
+        // The types: what the Property line or the getter says (or the setter's value), which the
+        // field holds; a fixed-length "String * n" field keeps its length, which the language
+        // allows for fields only.
+        const std::string fieldTypeText = fieldType(*declared.typed);
         std::vector<std::string_view> types;
         if (gambas)
             types.push_back(c.property->type);
@@ -390,38 +469,48 @@ private:
             if (m)
                 types.push_back(procedureTypeOf(*m, false));
         }
+        for (std::string_view& t : types) {
+            if (t.empty())
+                t = m_style.hand.untypedListType;
+        }
         for (std::size_t i = 1; i < types.size(); ++i) {
             if (!sameType(types[i], types[0]))
-                return leaveOut(c, TypesDiffer);
+                return leaveOutNaming(TypesDiffer);
         }
-        if (!types.empty() && !sameType(types[0], type) &&
-            !sameType(types[0], procedureType(m_style, type)))
-            return leaveOut(c, FieldTypeDiffers);
+        if (!types.empty() && !sameType(types[0], fieldTypeText) &&
+            !sameType(types[0], procedureType(m_style, fieldTypeText)))
+            return leaveOutNaming(FieldTypeDiffers);
+        const bool fixedLength = !types.empty() &&
+                                 sameType(types[0], procedureType(m_style, fieldTypeText)) &&
+                                 !sameType(types[0], fieldTypeText);
+        const std::string_view type =
+            types.empty() || fixedLength ? std::string_view(fieldTypeText) : types[0];
+        if (type.empty())
+            return leaveOutNaming(NoType);
+        if (!isTypeName(type))
+            return leaveOutNaming(TypeNotOneWord);
         const bool either = holdsEitherKind(m_style, type);
         if (c.letter && c.setter && !either)
-            return leaveOut(c, LetAndSet);
+            return leaveOutNaming(LetAndSet);
         // A type that a Let takes is a value, whatever the style's rule says of its name.
         if (isVba() && c.letter && !either && isObjectType(m_style, type))
             m_out.valueTypes.emplace_back(type);
 
-        Solved solved;
-        TProperty& p = solved.record;
+        TProperty p;
         p.Description = std::string(c.name);
         p.APrefix = std::string(variable.name.substr(0, variable.name.size() - c.name.size()));
         p.AType = collapsedType(type);
         p.ARead = reads;
         p.AWrite = writes;
-        // Without a setter, or where the style writes no change test for the type, the test is
-        // as the window starts.
+        // Without a setter the test is as the window starts; "Use" stores without one.
         const std::optional<SetterShape>& stores = letter ? letter : setter;
-        p.ATest = stores && showsChangeTest(m_style, type) ? stores->test : startingInputs().ATest;
-        p.DefaultValue = defaultOf(variable);
-        p.Help = helpOf(c);
-        solved.field = found->second;
-        solved.at = c.first->span.begin;
+        p.ATest = stores ? stores->test : writes ? false : starting().ATest;
+        p.DefaultValue = defaultOf(*declared.typed);
+        p.Help = helpOf(c, p);
+        m_placed.push_back({found->second, c.first->span.begin});
         m_taken[found->second] = true;
         note(c, p);
-        m_solved.push_back(std::move(solved));
+        m_records.push_back(std::move(p));
     }
 
     // An "Attribute Name.VB_Description = "..."" line below a head, as the editor saves it.
@@ -468,6 +557,15 @@ private:
     // is the help where no comment gives one.
     void note(const Candidate& c, TProperty& p)
     {
+        if (c.property) {
+            // Gambas: what the Property line says that the code written back does not.
+            if (c.property->isStatic)
+                m_out.report.push_back({c.property->line, ReportKind::Noted, p.Description,
+                                        reportreasons::StaticProperty});
+            if (!c.property->useField.empty())
+                m_out.report.push_back(
+                    {c.property->line, ReportKind::Noted, p.Description, reportreasons::ShortForm});
+        }
         if (!isVba())
             return;
         std::vector<const Member*> members;
@@ -508,65 +606,95 @@ private:
 
     static bool isArray(const Variable& v) { return isArrayField(v); }
 
-    std::string_view fieldType(const Variable& v) const
-    {
-        if (!v.type.empty())
-            return v.type;
-        return m_style.hand.untypedListType;
-    }
-
-    static bool isOneWordType(std::string_view type)
-    {
-        // "String * 8", "Panel[]", "Excel.Range": one word with its length, brackets or
-        // library.
-        for (const char c : type) {
-            if (isSpace(c) || c == '*' || c == '[' || c == ']' || c == '.')
-                continue;
-            const auto b = static_cast<unsigned char>(c);
-            if (!(b >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                  (c >= '0' && c <= '9') || c == '_' || c == '$'))
-                return false;
-        }
-        return true;
-    }
+    std::string fieldType(const Variable& v) const { return fieldTypeOf(v, m_style); }
 
     std::string defaultOf(const Variable& v) const
     {
         // Where the style sets defaults in its initializer, a field has none of its own.
         if (m_style.hasInitializer()) {
             const auto found = m_defaults.find(v.name);
-            if (found != m_defaults.end()) {
-                // A default set in the initializer is a line that only this style writes.
-                ++m_defaultsTaken;
+            if (found != m_defaults.end())
                 return std::string(found->second);
-            }
         } else if (!v.initializer.empty()) {
-            return std::string(v.initializer);
+            return defaultText(v.initializer);
         }
         if (v.isNew)
-            return "New " + std::string(v.type);
+            return newValue(m_module.text, v);
         return {};
     }
 
     // The comment block right above the property's first member (Gambas: its Property line);
-    // where that has none, the block above the next member that has one.
-    std::vector<std::string> helpOf(const Candidate& c) const
+    // where that has none, the block above the next member that has one. A comment line that is
+    // code is no help line, unless the property stands as the writer writes it with that line
+    // among its help: Propwright's own code reads back whole.
+    std::vector<std::string> helpOf(const Candidate& c, TProperty& p) const
     {
-        if (c.property)
-            return helpLines(c.property->comments.of(m_module.text), m_style);
         std::vector<const Member*> members;
-        for (const Member* m : {c.getter, c.letter, c.setter}) {
-            if (m)
-                members.push_back(m);
+        if (c.property) {
+            members.push_back(c.property);
+        } else {
+            for (const Member* m : {c.getter, c.letter, c.setter}) {
+                if (m)
+                    members.push_back(m);
+            }
+            std::sort(members.begin(), members.end(), [](const Member* a, const Member* b) {
+                return a->span.begin < b->span.begin;
+            });
         }
-        std::sort(members.begin(), members.end(),
-                  [](const Member* a, const Member* b) { return a->span.begin < b->span.begin; });
         for (const Member* m : members) {
-            std::vector<std::string> help = helpLines(m->comments.of(m_module.text), m_style);
-            if (!help.empty())
-                return help;
+            const std::string_view block = m->comments.of(m_module.text);
+            std::vector<std::string> help = helpLines(block, m_style);
+            std::vector<std::string> withCode = helpLines(block, m_style, true);
+            if (withCode.empty())
+                continue;
+            if (help != withCode) {
+                p.Help = withCode;
+                if (writtenByTheWriter(c, members, p))
+                    return withCode;
+            }
+            return help;
         }
         return {};
+    }
+
+    // Whether the property's members stand exactly as the writer writes the record: its
+    // getter and setter (in Gambas its Property line), their help lines and the empty lines
+    // between them.
+    bool writtenByTheWriter(const Candidate& c, const std::vector<const Member*>& members,
+                            const TProperty& p) const
+    {
+        struct TextSink
+        {
+            std::string text;
+            std::string_view lineBreak;
+            void put(std::string_view s) { text += s; }
+            void endLine() { text += lineBreak; }
+        };
+        const Member& first = *members.front();
+        const Member& last = *members.back();
+        std::string_view lineBreak = "\n";
+        for (std::size_t k = first.firstToken; k < last.endToken; ++k) {
+            if (m_module.tokens[k].kind == TokenKind::LineBreak) {
+                lineBreak = m_module.tokens[k].text(m_module.text);
+                break;
+            }
+        }
+        TextSink sink{{}, lineBreak};
+        CodeWriter<TextSink> writer(sink, m_style, m_out.valueTypes);
+        if (c.property)
+            writer.propertyLine(p);
+        else
+            writer.subs(p);
+        // The empty lines around them belong to no member; a copy may have lost those at its end.
+        const auto withoutBreaks = [&](std::string_view t) {
+            while (t.starts_with(lineBreak))
+                t.remove_prefix(lineBreak.size());
+            while (t.ends_with(lineBreak))
+                t.remove_suffix(lineBreak.size());
+            return t;
+        };
+        return withoutBreaks(m_module.text.substr(
+                   first.span.begin, last.span.end - first.span.begin)) == withoutBreaks(sink.text);
     }
 
     // Whether the text holds property code and nothing else of a class.
@@ -593,56 +721,76 @@ private:
     void addLoneFields()
     {
         m_taken.resize(m_fields.size(), false);
-        m_loneFields = propertyCodeOnly();
+        m_loneFields = m_wantLoneFields && propertyCodeOnly();
         if (!m_loneFields)
             return;
         // Each field of no property, its prefix split after the previous record's.
         std::vector<std::size_t> byField(m_fields.size(), Nowhere);
-        for (std::size_t i = 0; i < m_solved.size(); ++i)
-            byField[m_solved[i].field] = i;
-        std::string previous = startingInputs().APrefix;
-        std::vector<Solved> lone;
+        for (std::size_t i = 0; i < m_placed.size(); ++i)
+            byField[m_placed[i].field] = i;
+        std::string previous = starting().APrefix;
+        m_records.reserve(m_records.size() + m_fields.size());
+        m_placed.reserve(m_placed.size() + m_fields.size());
         // In list order: where the style declares the newest first, from the last declaration.
         const bool reversed = m_style.arrangement.declarationsNewestFirst;
         for (std::size_t k = 0; k < m_fields.size(); ++k) {
             const std::size_t i = reversed ? m_fields.size() - 1 - k : k;
             if (byField[i] != Nowhere) {
-                previous = m_solved[byField[i]].record.APrefix;
+                previous = m_records[byField[i]].APrefix;
                 continue;
             }
             const FieldDeclaration& f = m_fields[i];
             const Variable& v = *f.variable;
             if (f.member->access != Access::Private || f.member->isStatic || v.withEvents ||
-                isUsed(v.name) || isKeyword(m_style.lexicon, v.name))
+                isUsed(v.name) ||
+                (!m_namedByLeftOut.empty() && m_namedByLeftOut.contains(v.name)) ||
+                isKeyword(m_style.lexicon, v.name))
                 continue;
-            if (isArray(v)) {
+            // One record for one name: a second declaration of it makes none.
+            if (const auto first = m_fieldIndex.find(v.name); first->second != i) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::SecondDeclaration});
+                m_taken[i] = true;
+                continue;
+            }
+            if (isArray(v) || f.typed->type.ends_with("()")) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::Array});
                 m_taken[i] = true;
                 continue;
             }
-            const std::string_view type = fieldType(v);
+            const std::string type = fieldType(*f.typed);
             if (type.empty()) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::NoType});
                 m_taken[i] = true;
                 continue;
             }
-            Solved solved;
-            TProperty& p = solved.record;
+            if (!isTypeName(type)) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::TypeNotOneWord});
+                m_taken[i] = true;
+                continue;
+            }
+            TProperty p;
             const std::size_t prefix = fieldPrefixLength(v.name, previous, m_style.hand.fieldSigil);
+            // An escaped name that is not one word ("[Unit Price]") makes no record that reads
+            // back.
+            if (!isRecordName(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix))) {
+                m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
+                                        reportreasons::NameNotOneWord});
+                m_taken[i] = true;
+                continue;
+            }
             p.APrefix = std::string(v.name.substr(0, prefix));
             p.Description = std::string(v.name.substr(prefix));
             p.AType = collapsedType(type);
-            p.DefaultValue = defaultOf(v);
-            p.ATest = startingInputs().ATest;
-            solved.field = i;
-            solved.at = f.member->span.begin;
+            p.DefaultValue = defaultOf(f.typed == &v ? v : *f.typed);
+            p.ATest = starting().ATest;
+            m_placed.push_back({i, f.member->span.begin});
             m_taken[i] = true;
-            lone.push_back(std::move(solved));
+            m_records.push_back(std::move(p));
         }
-        for (Solved& s : lone)
-            m_solved.push_back(std::move(s));
     }
 
     void use(std::string_view field)
@@ -650,51 +798,80 @@ private:
         if (m_used.emplace(field, true).second)
             m_out.usedFields.push_back(field);
     }
-    bool isUsed(std::string_view field) const { return m_used.contains(field); }
+    bool isUsed(std::string_view field) const { return !m_used.empty() && m_used.contains(field); }
 
     // The records in list order: as the fields are declared; in the default style, whose writer
     // declares the newest first, the reverse of that when the properties' Subs agree with it,
     // else the order of their first Subs with the fields of no Sub after them.
     void order()
     {
-        const auto byField = [](const Solved& a, const Solved& b) { return a.field < b.field; };
+        // The records are sorted by their indices, and each moved once into the list.
+        std::vector<std::size_t> order(m_records.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const auto at = [this](std::size_t i) -> const Placed& { return m_placed[i]; };
+        const auto hasSubs = [&](std::size_t i) {
+            return m_records[i].ARead || m_records[i].AWrite;
+        };
+        const auto byField = [&](std::size_t a, std::size_t b) {
+            return at(a).field < at(b).field;
+        };
         if (m_style.arrangement.declarationsNewestFirst) {
-            std::vector<const Solved*> withSubs;
-            for (const Solved& s : m_solved) {
-                if (s.record.ARead || s.record.AWrite)
-                    withSubs.push_back(&s);
+            std::vector<std::size_t> withSubs;
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (hasSubs(i))
+                    withSubs.push_back(i);
             }
             std::sort(withSubs.begin(), withSubs.end(),
-                      [](const Solved* a, const Solved* b) { return a->at < b->at; });
-            const bool reversed = std::is_sorted(
-                withSubs.begin(), withSubs.end(),
-                [](const Solved* a, const Solved* b) { return a->field > b->field; });
+                      [&](std::size_t a, std::size_t b) { return at(a).at < at(b).at; });
+            const bool reversed =
+                std::is_sorted(withSubs.begin(), withSubs.end(), [&](std::size_t a, std::size_t b) {
+                    return at(a).field > at(b).field;
+                });
+            const auto newestFirst = [&](std::size_t a, std::size_t b) {
+                return at(a).field > at(b).field;
+            };
             if (reversed) {
-                std::sort(m_solved.begin(), m_solved.end(),
-                          [](const Solved& a, const Solved& b) { return a.field > b.field; });
+                if (!std::is_sorted(order.begin(), order.end(), newestFirst))
+                    std::sort(order.begin(), order.end(), newestFirst);
             } else {
-                std::stable_sort(m_solved.begin(), m_solved.end(),
-                                 [](const Solved& a, const Solved& b) {
-                                     const bool aSubs = a.record.ARead || a.record.AWrite;
-                                     const bool bSubs = b.record.ARead || b.record.AWrite;
-                                     if (aSubs != bSubs)
-                                         return aSubs;
-                                     return aSubs ? a.at < b.at : a.field < b.field;
-                                 });
+                std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                    if (hasSubs(a) != hasSubs(b))
+                        return hasSubs(a);
+                    return hasSubs(a) ? at(a).at < at(b).at : byField(a, b);
+                });
             }
-        } else {
-            std::sort(m_solved.begin(), m_solved.end(), byField);
+        } else if (!std::is_sorted(order.begin(), order.end(), byField)) {
+            std::sort(order.begin(), order.end(), byField);
         }
-        m_out.properties.reserve(m_solved.size());
-        for (Solved& s : m_solved)
-            m_out.properties.push_back(std::move(s.record));
+        // The records put in that order where they stand, each cycle of the order moved round
+        // once, and handed over whole.
+        std::vector<bool> done(order.size(), false);
+        for (std::size_t start = 0; start < order.size(); ++start) {
+            if (done[start] || order[start] == start)
+                continue;
+            TProperty held = std::move(m_records[start]);
+            std::size_t k = start;
+            while (order[k] != start) {
+                m_records[k] = std::move(m_records[order[k]]);
+                done[k] = true;
+                k = order[k];
+            }
+            m_records[k] = std::move(held);
+            done[k] = true;
+        }
+        m_out.properties = std::move(m_records);
     }
 
     // The rest of the class, counted.
     void count()
     {
         OtherCode& rest = m_out.rest;
-        rest.procedures = m_otherProcedures.size();
+        // Class_Initialize is a procedure of the class's, though it only sets defaults.
+        rest.procedures =
+            m_otherProcedures.size() +
+            (m_initializer && std::find(m_otherProcedures.begin(), m_otherProcedures.end(),
+                                        m_initializer) == m_otherProcedures.end());
         // A field that a property left out uses is that property's, not one of the class's own.
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             if (!m_taken[i] && !isUsed(m_fields[i].variable->name))
@@ -777,96 +954,26 @@ private:
     const CodeStyle& m_style;
     std::vector<FieldDeclaration> m_fields;
     folding::Map<std::size_t> m_fieldIndex;
-    folding::Map<std::size_t> m_byBareName; // the fields by their names without a prefix
     folding::Map<std::size_t> m_byName;
     folding::Map<std::string_view> m_defaults;
-    folding::Map<bool> m_used; // the fields that properties use, taken or left out
+    folding::Map<bool> m_used;           // the fields that properties use, taken or left out
+    folding::Map<bool> m_namedByLeftOut; // the fields that a left-out property's bodies name
     std::vector<Candidate> m_candidates;
     std::vector<const Member*> m_otherProcedures;
+    std::vector<std::string_view> m_interfaces; // the names that "Implements" gives
     const Member* m_initializer = nullptr;
-    std::vector<Solved> m_solved;
+    std::vector<TProperty> m_records;
+    std::vector<Placed> m_placed;
     std::vector<bool> m_taken;                          // the fields that a record or an entry has
     std::vector<std::unique_ptr<Variable>> m_useFields; // the fields that "Use" declares
+    bool m_wantLoneFields = true;
     bool m_loneFields = false;
-    mutable std::size_t m_defaultsTaken = 0;
     ModuleReading m_out;
 };
 
-bool isInitializerOf(const CodeStyle& style, const Member& m)
-{
-    const std::string_view initializer = style.hand.initializer;
-    if (initializer.empty() || m.kind != MemberKind::Procedure || m.procedure != ProcedureKind::Sub)
-        return false;
-    const std::size_t space = initializer.rfind(' ');
-    return sameFolded(m.name, initializer.substr(space == std::string_view::npos ? 0 : space + 1));
-}
-
-bool isNameByte(unsigned char b)
-{
-    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-           (b >= '0' && b <= '9') || b == '_';
-}
-
 } // namespace
 
-std::string collapsedType(std::string_view type)
+ModuleReading readProperties(const Module& module, bool loneFields)
 {
-    std::string out;
-    out.reserve(type.size());
-    bool space = false;
-    for (const char c : type) {
-        if (isSpace(c)) {
-            space = !out.empty();
-            continue;
-        }
-        if (space)
-            out += ' ';
-        space = false;
-        out += c;
-    }
-    return out;
-}
-
-bool isArrayField(const Variable& v)
-{
-    return !v.dimensions.empty() || v.type.ends_with("()");
-}
-
-bool isOneWord(std::string_view name)
-{
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return isNameByte(static_cast<unsigned char>(c));
-    });
-}
-
-std::vector<FieldDeclaration> moduleFields(const Module& module)
-{
-    std::vector<FieldDeclaration> fields;
-    const std::string_view globals = module.style->hand.fieldsProcedure;
-    for (const Member& m : module.members) {
-        if (m.kind == MemberKind::Field) {
-            for (const Variable& v : m.variables)
-                fields.push_back({&m, &v});
-        } else if (m.kind == MemberKind::Procedure && !globals.empty() &&
-                   m.procedure == ProcedureKind::Sub && sameFolded(m.name, globals)) {
-            // The default style declares a class's fields in this Sub.
-            for (const Variable& v : m.locals)
-                fields.push_back({&m, &v});
-        }
-    }
-    return fields;
-}
-
-const Member* initializerOf(const Module& module)
-{
-    for (const Member& m : module.members) {
-        if (isInitializerOf(*module.style, m))
-            return &m;
-    }
-    return nullptr;
-}
-
-ModuleReading readProperties(const Module& module)
-{
-    return PropertyReader(module).read();
+    return PropertyReader(module, loneFields).read();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/reading/module.h"
+#include "model/reading/moduledeclarations.h"
 #include "model/reading/readingreport.h"
 #include "model/records/property.h"
 
@@ -43,28 +44,5 @@ struct ModuleReading
     std::vector<std::string_view> usedFields;
 };
 
-ModuleReading readProperties(const Module& module);
-
-// The module's own fields, in text order: its Field members' names (in the default style also
-// those declared in its Class_Globals Sub), never a procedure's locals.
-struct FieldDeclaration
-{
-    const Member* member = nullptr; // the declaration
-    const Variable* variable = nullptr;
-};
-std::vector<FieldDeclaration> moduleFields(const Module& module);
-
-// The procedure that sets the fields' defaults (VBA's Class_Initialize), or null.
-const Member* initializerOf(const Module& module);
-
-// Whether a field is an array: dimensions after its name ("m_Items(10)", "()"), after its type
-// ("As Int()"), or of its new value ("As New Panel[8]"). Gambas's "String[]" is an object like
-// any other, its brackets part of the type.
-bool isArrayField(const Variable& v);
-
-// A type as the record keeps it: each run of spaces and tabs made one space, none at either end.
-std::string collapsedType(std::string_view type);
-
-// Whether a name is one word: letters, digits, "_" and any character beyond ASCII, as a table's
-// name is.
-bool isOneWord(std::string_view name);
+// Fields read by the field reader make no lone records: loneFields false leaves them out.
+ModuleReading readProperties(const Module& module, bool loneFields = true);

@@ -15,6 +15,9 @@ inline constexpr std::string_view SetterDoesMore = "its setter does more than st
 inline constexpr std::string_view LetDoesMore = "its Let does more than store the value";
 inline constexpr std::string_view SetDoesMore = "its Set does more than store the value";
 inline constexpr std::string_view GetTakesParameters = "its Get takes parameters";
+inline constexpr std::string_view GetterHasNoField = "its getter uses no field of the class";
+inline constexpr std::string_view CreatesOnFirstUse = "its getter creates its object on first use";
+inline constexpr std::string_view ImplementsInterface = "it implements a member of an interface";
 inline constexpr std::string_view SetterTakesMore = "its setter takes more than the value";
 inline constexpr std::string_view FieldNotDeclared = "its field is not declared in the class";
 inline constexpr std::string_view FieldNotPrefixAndName =
@@ -39,19 +42,28 @@ inline constexpr std::string_view Conditional = "it stands inside #If";
 // A declaration or a Property line that could not be read, or a field that cannot be a
 // property's.
 inline constexpr std::string_view Array = "a property does not hold an array";
+inline constexpr std::string_view SecondDeclaration = "a second declaration of the same name";
 inline constexpr std::string_view Constant = "a constant has no setter";
 inline constexpr std::string_view NoType = "it has no type";
 inline constexpr std::string_view WithEvents =
     "a WithEvents field: the property's field would not raise its events";
 inline constexpr std::string_view StaticField =
     "a Static field: the property's field would not be shared";
+inline constexpr std::string_view ConditionalField =
+    "declared inside #If: the code written would stand outside it";
+inline constexpr std::string_view PrivateUserType =
+    "a field of a Private Type, which a public property cannot take";
 
 // A field of which Paste Fields as Properties makes no property.
 inline constexpr std::string_view UsedByProperty = "a property of the class already uses it";
 inline constexpr std::string_view NameTaken = "the class already has a member of that name";
+inline constexpr std::string_view NameIsKeyword =
+    "its property would be named by a word of the language";
 
 // Read into a property, with something that the record does not keep.
 inline constexpr std::string_view WrittenAsPublic = "written back as Public";
+inline constexpr std::string_view StaticProperty = "written back as not Static";
+inline constexpr std::string_view ShortForm = "written back in full, without Use";
 inline constexpr std::string_view AttributeNotKept =
     "an attribute that the code written back leaves out";
 

@@ -90,7 +90,8 @@ public:
         }
     }
 
-    // One property's announcing line with its help above it, where the style has them.
+    // Gambas's line that announces a property with its help lines above it; nothing for a
+    // property with neither getter nor setter.
     void propertyLine(const TProperty& p)
     {
         if (!p.ARead && !p.AWrite)

@@ -1,6 +1,7 @@
 // propwright-gen as a script runs it: the real executable, its arguments and standard input,
 // and exactly what it writes to standard output and standard error and how it ends.
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -195,6 +196,8 @@ private slots:
     void usage_data();
     void usage() { checkInvocation(); }
     void tableSurvivesCodeText();
+    void tablesOfCodeAreReadBack_data();
+    void tablesOfCodeAreReadBack();
 };
 
 void CliTest::conversions_data()
@@ -641,7 +644,8 @@ void CliTest::codeReading_data()
                       "Sub getB\xE2\x80\xAE"
                       "C As T\n\tReturn 1\nEnd Sub\n")
         << QByteArray("Private m_A As T\n\n")
-        << QByteArray("<stdin>:3: property B\\u{202e}C left out: its getter computes its value\n")
+        << QByteArray("<stdin>:3: property B\\u{202e}C left out: its getter uses no field of the "
+                      "class\n")
         << 0;
     // Fields take the help, the prefix and the change test that the window starts with. The
     // default style declares a class's fields in its Class_Globals Sub.
@@ -758,13 +762,15 @@ void CliTest::codeReading_data()
                       "<stdin>: also in the class: 1 property\n")
         << 0;
     // Any style is read, and written back in the style it was read in; --style names another.
+    // Class_Initialize, which sets the defaults, is a procedure of the class.
+    const QByteArray initializer = "<stdin>: also in the class: 1 procedure\n";
     QTest::newRow("VBA code back as VBA code")
-        << QStringList{"--from-code"} << SizeVbaCode << SizeVbaCode << QByteArray() << 0;
+        << QStringList{"--from-code"} << SizeVbaCode << SizeVbaCode << initializer << 0;
     QTest::newRow("Gambas code back as Gambas code")
         << QStringList{"--from-code"} << SizeGambasCode << SizeGambasCode << QByteArray() << 0;
     QTest::newRow("VBA code to code in the default style")
         << QStringList{"--from-code", "--style", "sub"} << SizeVbaCode << crlf(SizeCode)
-        << QByteArray() << 0;
+        << initializer << 0;
     QTest::newRow("Gambas code to JSON") << QStringList{"--from-code", "--to-json"}
                                          << SizeGambasCode << SizeJson << QByteArray() << 0;
     QTest::newRow("default code to Gambas code") << QStringList{"--from-code", "--style", "gambas"}
@@ -867,6 +873,64 @@ void CliTest::tableSurvivesCodeText()
     QCOMPARE(table.err, QByteArray());
     QCOMPARE(table.status, 0);
     QCOMPARE(table.out, dataFile("table.json"));
+}
+
+void CliTest::tablesOfCodeAreReadBack_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QStringList>("reading"); // the options of the run that reads the code
+    // A Gambas field of no property: its "$" and the letter of its kind are its prefix, and its
+    // name a word.
+    const QByteArray gambas = "' Gambas class file\n"
+                              "Private $hBackground As Integer\n"
+                              "Private $sText As String = \"x\"\n"
+                              "Private $count As Integer\n";
+    QTest::newRow("gambas fields of no property") << gambas << QStringList{"--from-code"};
+    QTest::newRow("gambas fields as properties")
+        << gambas << QStringList{"--from-code", "--fields"};
+    // Every hand-written class, its properties and all its fields.
+    const QDir classes(QStringLiteral(PROPWRIGHT_CLASSES_DIR));
+    for (const QString& folder : {QStringLiteral("vba"), QStringLiteral("gambas")}) {
+        const QDir dir(classes.filePath(folder));
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            if (name.endsWith(QStringLiteral(".expected")))
+                continue;
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray code = file.readAll();
+            const QString row = folder + QLatin1Char('/') + name;
+            QTest::newRow(qPrintable(row + QStringLiteral(", properties")))
+                << code << QStringList{"--from-code"};
+            QTest::newRow(qPrintable(row + QStringLiteral(", all fields")))
+                << code << QStringList{"--from-code", "--fields=all"};
+        }
+    }
+}
+
+// Every table that --to-json writes of code is one that propwright-gen reads back, in the
+// default style and in the style the code was read in, and gives the same table again.
+void CliTest::tablesOfCodeAreReadBack()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QStringList, reading);
+    const Result table = run(reading + QStringList{"--to-json"}, code);
+    QCOMPARE(table.status, 0);
+    const Result written = run(reading, code);
+    QCOMPARE(written.status, 0);
+    const Result readBack = run({"--to-json"}, table.out);
+    QCOMPARE(readBack.err, QByteArray());
+    QCOMPARE(readBack.status, 0);
+    QCOMPARE(readBack.out, table.out);
+    // The code written back is in the style read; its table is read in that style too.
+    const QByteArray style =
+        written.out.startsWith("Property") || written.out.contains("_Read()") ? "gambas"
+        : written.out.contains("Property Get") || written.out.contains("Property Let") ||
+                written.out.contains("Class_Initialize")
+            ? "vba"
+            : "sub";
+    const Result inStyle = run({"--to-json", "--style", QString::fromLatin1(style)}, table.out);
+    QCOMPARE(inStyle.err, QByteArray());
+    QCOMPARE(inStyle.status, 0);
 }
 
 QTEST_GUILESS_MAIN(CliTest)

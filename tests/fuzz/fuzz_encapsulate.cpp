@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read in the code page that the text was read in: a UTF-8 class stays UTF-8.
     const ClassText written(result.text);
     require(!written.windows1252() || source.windows1252());
-    const std::string writtenUtf8 = source.windows1252() ? utf8FromWindows1252(result.text)
-                                                         : std::string(written.utf8());
+    const std::string writtenUtf8 =
+        source.windows1252() ? utf8FromWindows1252(result.text) : std::string(written.utf8());
     const Module after = parseModule(writtenUtf8, style);
     require(unparsed(after) <= unparsed(before));
     const folding::Map<bool> names = memberNames(after);

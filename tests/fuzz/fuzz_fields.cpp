@@ -1,6 +1,6 @@
 // The field reader: no crash or sanitizer report on any text, a report in line order whose
 // places are the text's lines, a field's property named by one word, and properties that come
-// back unchanged from the code they generate.
+// back unchanged from the code they generate in the style the text was read in.
 #include "model/reading/codereader.h"
 #include "model/reading/fieldreader.h"
 #include "model/reading/propertyreader.h"
@@ -29,10 +29,13 @@ void check(std::string_view text, const CodeStyle& style)
 
     TPropertyList list;
     for (const TProperty& p : reading.properties) {
-        require(isOneWord(p.Description));
+        require(isRecordName(p.Description));
         list.append() = p;
     }
-    const CodeReading again = readCodeText(generateCodeText(list, defaultCodeStyle(), "\r\n"));
+    // Written in the style the text was read in, the records read back in it.
+    const CodeStyle& written = codeStyle(reading.style);
+    const CodeReading again =
+        readCodeText(generateCodeText(list, written, written.lineBreak), written.id);
     require(again.report.empty() || list.isEmpty());
     require(again.properties == reading.properties);
 }

@@ -2,7 +2,7 @@
 #include "model/reading/codereader.h"
 #include "model/records/propertylist.h"
 #include "model/writing/codetext.h"
-#include "reportlines.h"
+#include "tests/model/reportlines.h"
 #include "tests/support/randompiecelists.h"
 #include "tests/support/recordprinters.h"
 #include "tests/support/testrecords.h"
@@ -136,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Sub",
                  {},
                  {"2: not read: a declaration that does not read as names with their types"}},
+        ReadCase{"a_field_declared_twice",
+                 "Private m_A As T\nPrivate M_a As T\n",
+                 {record("A", "T", "", {}, false, false, true)},
+                 {"2: field M_a not read: a second declaration of the same name"}},
         ReadCase{"subs_without_a_declaration",
                  countSubs,
                  {},
@@ -148,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a_getter_cut_short",
                  "Private m_A As T\nSub getA As T\nEnd Sub\n\n",
                  {},
-                 {"2: property A left out: its getter computes its value"}}),
+                 {"2: property A left out: its getter uses no field of the class"}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // Code written by hand: what it gives, and that the records read come back from their own code.
@@ -322,8 +326,9 @@ public:
             records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true,
                                 one(prefixes));
             records[i].ATest = !records[i].AWrite || pick(2);
+            // Prose: a comment line that is code ("x = 'y'") is no help line.
             for (int n = pick(3); n > 0; --n)
-                records[i].Help.push_back(pick(2) ? " gets it" : "x = 'y'");
+                records[i].Help.push_back(pick(2) ? " gets it" : "x is 'y'");
         }
         return records;
     }

@@ -1,6 +1,6 @@
 #include "model/reading/fieldreader.h"
 #include "model/reading/reportreasons.h"
-#include "reportlines.h"
+#include "tests/model/reportlines.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,29 @@ const FieldCase fieldCases[] = {
     {"m_and_a_small_letter", "Private mode As Int", {"m_|mode|Int||box|RWT"}, {}},
     {"no_prefix_takes_the_box", "Private count As Int", {"m_|count|Int||box|RWT"}, {}},
     {"a_prefix_alone_is_the_name", "Private m_ As Int", {"m_|m_|Int||box|RWT"}, {}},
+    {"no_name_starts_with_a_digit", "Private m_2nd As Int", {"m_|m_2nd|Int||box|RWT"}, {}},
+    // A default that goes on over a line stands on one; one that ends in a continuation ends
+    // before it.
+    {"a_default_over_two_lines",
+     "Private m_A As String = \"a\" & _\n    \"b\"\nPrivate m_B As Long = 1 _\n",
+     {"m_|A|String|\"a\" & \"b\"|box|RWT", "m_|B|Long|1|box|RWT"},
+     {}},
+    // VBA sets a default in Class_Initialize: a default after a field's type is none.
+    {"vba_takes_no_default_of_a_declaration",
+     "Private m_A As Long = 5",
+     {"m_|A|Long||box|RWT"},
+     {},
+     "m_",
+     true,
+     CodeStyleId::Vba},
+    {"no_name_is_a_word_of_the_language",
+     "Private mPrivate As Long",
+     {},
+     {"1: field mPrivate not made a property: its property would be named by a word of the "
+      "language"},
+     "m_",
+     true,
+     CodeStyleId::Vba},
     {"several_names_one_type",
      "Private a, b As Int",
      {"m_|a|Int||box|RWT", "m_|b|Int||box|RWT"},
@@ -71,8 +94,9 @@ const FieldCase fieldCases[] = {
      {}},
     {"vba_gives_the_type_to_the_last_name_alone",
      "Dim a, b As String\nPrivate m_C As Long, d",
-     {"m_|a|Variant||box|RWT", "m_|b|String||box|RWT", "m_|C|Long||box|RWT",
-      "m_|d|Variant||box|RWT"},
+     // A Variant's setter shows no change test in VBA: the record has none.
+     {"m_|a|Variant||box|RW-", "m_|b|String||box|RWT", "m_|C|Long||box|RWT",
+      "m_|d|Variant||box|RW-"},
      {},
      "m_",
      true,
@@ -91,20 +115,22 @@ const FieldCase fieldCases[] = {
     // of the text; a plain comment keeps what follows its apostrophe.
     {"gambas_help_marks",
      "'' The holder\nPrivate $sHolder As String\nPrivate $iCount As Integer '' how many\n"
-     "' plain\nPrivate $name As String",
+     "' plain\nPrivate $text As String",
      {"$s|Holder|String||The holder|RWT", "$i|Count|Integer||how many|RWT",
-      "$|name|String|| plain|RWT"},
+      "$|text|String|| plain|RWT"},
      {},
      "m_",
      true,
      CodeStyleId::Gambas},
-    // Gambas: "Static", an initializer whole, "T[]" an object, "New T[8]" an array.
+    // Gambas: "Static", an initializer whole, "T[]" an object that "New T[8]" makes, dimensions
+    // after the name an array.
     {"gambas_fields_read_whole",
      "Private $levels As String[] = [\"None\", \"Fatal\"]\nStatic Public Count As Integer\n"
-     "Private $panels As New Panel[8]\nPublic {Left} As Integer",
-     {"$|levels|String[]|[\"None\", \"Fatal\"]|box|RWT", "$|Left|Integer||box|RWT"},
+     "Private $panels As New Panel[8]\nPublic {Left} As Integer\nPrivate $grid[4, 4] As Float",
+     {"$|levels|String[]|[\"None\", \"Fatal\"]|box|RWT", "$|panels|Panel[]|New Panel[8]|box|RWT",
+      "$|Left|Integer||box|RWT"},
      {"2: field Count not read: a Static field: the property's field would not be shared",
-      "3: field $panels not read: a property does not hold an array"},
+      "5: field $grid not read: a property does not hold an array"},
      "",
      true,
      CodeStyleId::Gambas},
@@ -126,6 +152,25 @@ const FieldCase fieldCases[] = {
      "Dim  m_Name   As  String  *   8",
      {"m_|Name|String * 8||box|RWT"},
      {},
+     "m_",
+     true,
+     CodeStyleId::Vba},
+    // A type's mark after a type is no type that the other styles read back.
+    {"a_type_with_a_mark_is_not_read",
+     "Private mName As Strin$",
+     {},
+     {"1: field mName not read: its type is not one word"},
+     "m_",
+     true,
+     CodeStyleId::Vba},
+    {"a_type_of_a_continuation_mark_is_not_read",
+     "Private m_A As _",
+     {},
+     {"1: field m_A not read: its type is not one word"}},
+    {"an_escaped_type_is_not_read",
+     "Private m_A As [My Type]",
+     {},
+     {"1: field m_A not read: its type is not one word"},
      "m_",
      true,
      CodeStyleId::Vba},

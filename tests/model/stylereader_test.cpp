@@ -3,7 +3,7 @@
 #include "model/records/propertylist.h"
 #include "model/styles/codestyle.h"
 #include "model/writing/codetext.h"
-#include "reportlines.h"
+#include "tests/model/reportlines.h"
 #include "tests/support/randompiecelists.h"
 #include "tests/support/recordprinters.h"
 #include "tests/support/testrecords.h"
@@ -82,12 +82,14 @@ private:
 
 // Where the text leaves no choice, reading gives the record itself. It leaves one for a
 // property with neither getter nor setter (only its field shows, not where the prefix ends;
-// no help line and no change test), and for the change test of a property without a setter
-// or of a VBA Variant, whose setters have none; the test then reads as the window starts, on.
+// no help line and no change test), for the change test of a property without a setter, which
+// reads as the window starts (on), and for that of a VBA Variant, whose setters store without
+// one: it reads as they show it (off).
 bool leavesNoChoice(CodeStyleId style, const TProperty& p)
 {
-    const bool showsTest = p.AWrite && !(style == CodeStyleId::Vba && p.AType == "Variant");
-    return (p.ARead || p.AWrite) && (showsTest || p.ATest);
+    if (p.AWrite && style == CodeStyleId::Vba && p.AType == "Variant")
+        return !p.ATest;
+    return (p.ARead || p.AWrite) && (p.AWrite || p.ATest);
 }
 
 class StyleLaws : public testing::TestWithParam<CodeStyleId>
@@ -316,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                        CodeStyleId::Gambas,
                        {record("Name", "String", "", {}, true, false, true, "$")},
                        {}},
-        // A VBA Variant's setters show no change test: it reads as the window starts.
+        // A VBA Variant's setters show no change test: it reads as they show it, off.
         StyledReadCase{"vba_variant_shows_no_change_test",
                        CodeStyleId::SubGetSet,
                        "Private m_Data As Variant\r\n"
@@ -338,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "End Property\r\n"
                        "\r\n",
                        CodeStyleId::Vba,
-                       {record("Data", "Variant", "", {}, true, true, true)},
+                       {record("Data", "Variant", "", {}, true, true, false)},
                        {}},
         StyledReadCase{"gambas_variant_with_and_without_its_change_test",
                        CodeStyleId::SubGetSet,
@@ -399,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "    Set Sheet = m_Sheet\r\n"
                        "End Property\r\n",
                        CodeStyleId::Vba,
-                       {record("Count", "long", "5", {" how many"}, true, true, true, "m"),
+                       {record("Count", "LONG", "5", {" how many"}, true, true, true, "m"),
                         record("Sheet", "Worksheet", "", {}, true, true, true)},
                        // The module's header, Option Explicit, is passed over without a note.
                        {"18: property Count read: written back as Public"}},
@@ -423,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {record("B", "Long", "", {}, false, false, true)},
                        {"9: property A left out: its Get takes parameters"}},
         // A Variant by hand: the getter asks what the field holds, Let and Set are one
-        // property's; the code shows no change test, so the record has the window's. A Set
+        // property's; the code shows no change test, so the record has none. A Set
         // beside a Let is a second setter for a type that is a value.
         StyledReadCase{
             "vba_variant_by_hand_with_let_and_set",
@@ -450,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
             "  Set m_N = v\n"
             "End Property\n",
             CodeStyleId::Vba,
-            {record("Data", "Variant", "", {}, true, true, true)},
+            {record("Data", "Variant", "", {}, true, true, false)},
             {"16: property N left out: it has both a Let and a Set, as only a Variant has"}},
         StyledReadCase{"vba_a_getter_asking_about_another_field",
                        CodeStyleId::Vba,
@@ -591,8 +593,9 @@ public:
             records[i] = record(name, one(types), one(defaults), {}, read, !read || pick(2), true,
                                 one(prefixes));
             records[i].ATest = !records[i].AWrite || pick(2);
+            // Prose: a comment line that is code ("x = 'y'") is no help line.
             for (int n = pick(3); n > 0; --n)
-                records[i].Help.push_back(pick(2) ? " gets it" : "x = 'y'");
+                records[i].Help.push_back(pick(2) ? " gets it" : "x is 'y'");
         }
         return records;
     }

@@ -352,8 +352,9 @@ void PasteTest::skippedLinesAreReported_data()
         << "drop text"
         << QStringList{TwoDeclarations + TwoSubs + "Sub getSize As Int\n\tReturn 4\nEnd Sub\n"}
         << QStringList{"Visible", "Title"}
-        << QStringList{app + "Properties added: 2. Not taken: 1.\n\n"
-                             "Line 23: Property Size left out: its getter computes its value"};
+        << QStringList{app +
+                       "Properties added: 2. Not taken: 1.\n\n"
+                       "Line 23: Property Size left out: its getter uses no field of the class"};
     // What a property's lines hold that the list cannot keep is listed, though the property is
     // added.
     QTest::newRow("an exported class: what is not kept, in line order")
@@ -378,10 +379,11 @@ void PasteTest::skippedLinesAreReported_data()
         << QStringList{TwoDeclarations + TwoSubs + "Sub getX As Int\n\tReturn 1\nEnd Sub\n",
                        CountDeclaration + CountSubs + "Sub setY(v As Int)\n\tm_Y = v\nEnd Sub\n"}
         << QStringList{"Visible", "Title", "Count"}
-        << QStringList{app + "Properties added: 3. Not taken: 2.\n\n"
-                             "1.bas, line 23: Property X left out: its getter computes its value\n"
-                             "2.bas, line 13: Property Y left out: its field is not declared in "
-                             "the class"};
+        << QStringList{
+               app + "Properties added: 3. Not taken: 2.\n\n"
+                     "1.bas, line 23: Property X left out: its getter uses no field of the class\n"
+                     "2.bas, line 13: Property Y left out: its field is not declared in "
+                     "the class"};
 }
 
 // A file that is not UTF-8, as the VBA editor exports a class in western Europe, is read as
@@ -615,7 +617,7 @@ void PasteTest::namesOfSeveralWordsAreReported()
                          "procedures 1.\n\n"
                          "Line 3: Statement not read: a declaration that does not read as names "
                          "with their types\n"
-                         "Line 4: Property Left left out: its getter computes its value"});
+                         "Line 4: Property Left left out: its getter uses no field of the class"});
 }
 
 void PasteTest::copyEraseAllPasteGivesTheListBack()

@@ -31,12 +31,12 @@
 
 namespace {
 
-const QString Computes = "left out: its getter computes its value";
+const QString NoField = "left out: its getter uses no field of the class";
 
 // One property's code as the window writes it, read whole.
 const QString CountCode = CountDeclaration + CountSubs;
 
-// Getters that compute their value, "getValue1" to "getValue<count>", three lines each: each a
+// Getters that give back a number, "getValue1" to "getValue<count>", three lines each: each a
 // property that the paste leaves out.
 QString computed(int count, const QString& name = "Value")
 {
@@ -56,7 +56,7 @@ QList<QStringList> computedRows(int count, int first = 0, const QString& file = 
         const int line = first + 3 * (i - 1) + 1;
         const QString where = file.isEmpty() ? QString("Line %1").arg(line)
                                              : QString("%1, line %2").arg(file).arg(line);
-        rows << QStringList{where, QString("Property %1%2").arg(name).arg(i), Computes};
+        rows << QStringList{where, QString("Property %1%2").arg(name).arg(i), NoField};
     }
     return rows;
 }
@@ -221,7 +221,7 @@ void PasteReportTest::everyEntryIsARow_data()
     QTest::newRow("a percent sign in a file's name")
         << computed(1) << "a%1%2.bas"
         << "Properties added: 0. Not taken: 1."
-        << QList<QStringList>{{"a%1%2.bas, line 1", "Property Value1", Computes}};
+        << QList<QStringList>{{"a%1%2.bas, line 1", "Property Value1", NoField}};
     // Text with no property code reads nothing: one entry says so for the whole text, and the
     // summary counts the rest.
     QTest::newRow("no property code")
@@ -241,7 +241,7 @@ void PasteReportTest::everyEntryIsARow_data()
         << "latin.bas"
         << "Properties added: 0. Not taken: 1."
         << QList<QStringList>{{"latin.bas", "", "Read as Windows-1252: the text is not UTF-8."},
-                              {"latin.bas, line 3", "Property A", Computes}};
+                              {"latin.bas, line 3", "Property A", NoField}};
 }
 
 // The dialog, modal over the window, captioned with the program's name and a warning icon,
@@ -286,21 +286,21 @@ void PasteReportTest::copyPutsThePlainReport_data()
     QTest::newRow("pasted text") << computed(2) << ""
                                  << "Properties added: 0. Not taken: 2.\n\n"
                                     "Line 1: Property Value1 " +
-                                        Computes + "\nLine 4: Property Value2 " + Computes;
+                                        NoField + "\nLine 4: Property Value2 " + NoField;
     QString many = "Properties added: 1. Not taken: 400.\n";
     for (int i = 1; i <= 400; ++i)
         many += QString("\ncode.bas, line %1: Property Value%2 ")
                     .arg(CountCodeLines + 3 * (i - 1) + 1)
                     .arg(i) +
-                Computes;
+                NoField;
     QTest::newRow("a file's four hundred") << CountCode + computed(400) << "code.bas" << many;
     const QString longName = QString(5000, 'x');
     QTest::newRow("a long name whole")
         << computed(1, longName) << ""
-        << "Properties added: 0. Not taken: 1.\n\nLine 1: Property " + longName + "1 " + Computes;
+        << "Properties added: 0. Not taken: 1.\n\nLine 1: Property " + longName + "1 " + NoField;
     QTest::newRow("a percent sign in a file's name")
         << computed(1) << "a%1%2.bas"
-        << "Properties added: 0. Not taken: 1.\n\na%1%2.bas, line 1: Property Value1 " + Computes;
+        << "Properties added: 0. Not taken: 1.\n\na%1%2.bas, line 1: Property Value1 " + NoField;
     QTest::newRow("nothing read")
         << "\n\n"
         << ""
@@ -459,7 +459,7 @@ void PasteReportTest::rowsAreSelectedWholeAndNeverEdited()
     std::sort(selected.begin(), selected.end());
     QCOMPARE(selected, (QList<int>{10, 11, 12}));
     QVERIFY(!edited);
-    QCOMPARE(afterwards, (QStringList{"Line 4", "Property Value2", Computes}));
+    QCOMPARE(afterwards, (QStringList{"Line 4", "Property Value2", NoField}));
 }
 
 QTEST_MAIN(PasteReportTest)
