@@ -318,12 +318,3 @@ void declarationEdits(const Module& module, const std::vector<TakenField>& taken
     if (request.wrapInType)
         writer.wrappingType(taken, typeName);
 }
-
-std::string_view newObjectOf(const Module& module, const Variable& v)
-{
-    const std::size_t newToken = wordIn(module, v, "New");
-    if (newToken >= module.tokens.size())
-        return {};
-    const std::size_t at = module.tokens[newToken].begin;
-    return module.text.substr(at, v.typeSpan.end - at);
-}

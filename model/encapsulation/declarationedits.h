@@ -21,6 +21,3 @@
 void declarationEdits(const Module& module, const std::vector<TakenField>& taken,
                       const EncapsulationRequest& request, std::string_view typeName,
                       std::string_view lineBreak, std::vector<TextEdit>& edits);
-
-// The object that a field taken with "As New T" is made with: "New T" as written.
-std::string_view newObjectOf(const Module& module, const Variable& v);

@@ -106,7 +106,7 @@ private:
             lines += m_style.literals.objectSet;
             lines += f.field();
             lines += m_style.literals.defaultMark;
-            lines += newObjectOf(m_module, *f.variable);
+            lines += newValue(m_module.text, *f.variable);
             lines += m_lineBreak;
         }
         if (lines.empty())
