@@ -95,8 +95,16 @@ std::string ClassShape::differenceFrom(const ClassShape& base,
                                        const folding::Map<bool>& newNames) const
 {
     const auto describe = [](const Key& k, long have, long had) {
-        return std::string(kindName(k.kind)) + " " + std::string(k.name) + ": " +
-               std::to_string(have) + " where the class had " + std::to_string(had);
+        std::string what(kindName(k.kind));
+        if (!k.name.empty()) {
+            what += ' ';
+            what += k.name;
+        }
+        what += ": ";
+        what += std::to_string(have);
+        what += " where the class had ";
+        what += std::to_string(had);
+        return what;
     };
     for (const auto& [key, had] : base.m_counts) {
         const long have = count(key.kind, key.name);

@@ -1048,6 +1048,15 @@ const RefusalCase refusalCases[] = {
      {.wrapInType = true, .className = "Box"},
      {{0, "--wrap-in-type: this would have the name of the local variable this of Grow (line "
           "3)"}}},
+    // Start has no End Sub: the declaration after it ended it, and without the declaration,
+    // moved into the type, it would take in the line after.
+    {"vba_wrapped_field_that_ended_a_procedure_without_its_end",
+     crlf({"Attribute VB_Name = \"Box\"", "Public Size As Long", "Public Sub Start()",
+           "    Size = 1", "Public Count As Long", "y = 2"}),
+     CodeStyleId::Vba,
+     {.wrapInType = true},
+     {{3, "this line starts a block without its end, and the class written would read "
+          "otherwise around it (statement that does not parse: 0 where the class had 1)"}}},
     {"wrapped_in_a_gambas_class",
      spriteClass,
      std::nullopt,
