@@ -172,10 +172,34 @@ private:
             writer.subs(p);
     }
 
+    // Whether the text before the byte ends in the language's line continuation mark after a
+    // space, with no line break after it: "x = 1 _" at a text's end.
+    bool endsInContinuationMark(std::size_t byte) const
+    {
+        // The lexer's continuation: "_" after a space or a tab at a line's end (lexer.h).
+        constexpr std::string_view mark = "_";
+        if (!m_style.lexicon.lineContinuation)
+            return false;
+        std::string_view before = m_module.text.substr(0, byte);
+        while (!before.empty() && (before.back() == ' ' || before.back() == '\t'))
+            before.remove_suffix(1);
+        if (!before.ends_with(mark))
+            return false;
+        before.remove_suffix(mark.size());
+        return !before.empty() && (before.back() == ' ' || before.back() == '\t');
+    }
+
     // The block at its place, an empty line between it and the class's code on either side.
     void place(std::string block)
     {
         const std::size_t at = propertiesPlace(m_module, m_request.place);
+        if (!endsLine(m_module, at) && endsInContinuationMark(at)) {
+            m_refusals.push_back({classtokens::lineAt(m_module, at),
+                                  "the line before the new properties ends in \" _\" without its "
+                                  "line break, which a line break after it would carry over the "
+                                  "code put in"});
+            return;
+        }
         std::string text;
         if (!endsLine(m_module, at)) {
             text += m_lineBreak;

@@ -1057,6 +1057,13 @@ const RefusalCase refusalCases[] = {
      {.wrapInType = true},
      {{3, "this line starts a block without its end, and the class written would read "
           "otherwise around it (statement that does not parse: 0 where the class had 1)"}}},
+    // A line break after the class's last line would make its " _" carry it on.
+    {"vba_class_ending_in_a_continuation_mark",
+     std::string("Public Size As Long\r\nPrivate Sub Grow(): Size = Size + 1: End Sub _"),
+     CodeStyleId::Vba,
+     {.place = PropertyPlace::End},
+     {{2, "the line before the new properties ends in \" _\" without its line break, which a "
+          "line break after it would carry over the code put in"}}},
     {"wrapped_in_a_gambas_class",
      spriteClass,
      std::nullopt,
