@@ -66,8 +66,7 @@ std::optional<std::string> inWindows1252(std::string_view utf8)
 
 } // namespace
 
-std::optional<std::vector<TextEdit>>
-ClassText::editsOfBytes(const std::vector<TextEdit>& edits) const
+std::optional<std::vector<TextEdit>> ClassText::editsOfBytes(std::vector<TextEdit> edits) const
 {
     if (!windows1252())
         return edits;

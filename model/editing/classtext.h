@@ -22,7 +22,7 @@ public:
 
     // Sorted, fitting edits over utf8() as edits over bytes(), their texts in the bytes' code
     // page; nothing when a text holds a character that Windows-1252 has not.
-    std::optional<std::vector<TextEdit>> editsOfBytes(const std::vector<TextEdit>& edits) const;
+    std::optional<std::vector<TextEdit>> editsOfBytes(std::vector<TextEdit> edits) const;
 
 private:
     std::string_view m_bytes;

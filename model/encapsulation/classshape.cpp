@@ -1,101 +1,119 @@
 #include "model/encapsulation/classshape.h"
 
 #include "model/encapsulation/fieldstatements.h"
-#include "model/text/folding.h"
+
+#include <optional>
 
 namespace {
 
-std::string_view kindName(const Member& m)
+using Kind = ClassShape::Kind;
+
+std::optional<Kind> kindOf(const Member& m)
 {
     switch (m.kind) {
     case MemberKind::Procedure:
         switch (m.procedure) {
         case ProcedureKind::Sub:
-            return "sub";
+            return Kind::Sub;
         case ProcedureKind::Function:
-            return "function";
+            return Kind::Function;
         case ProcedureKind::PropertyGet:
-            return "get";
+            return Kind::PropertyGet;
         case ProcedureKind::PropertyLet:
-            return "let";
+            return Kind::PropertyLet;
         case ProcedureKind::PropertySet:
-            return "set";
+            return Kind::PropertySet;
         }
-        return "procedure";
+        return std::nullopt;
     case MemberKind::Property:
-        return "property";
+        return Kind::Property;
     case MemberKind::Enum:
-        return "enum";
+        return Kind::Enum;
     case MemberKind::UserType:
-        return "type";
+        return Kind::Type;
     case MemberKind::Event:
-        return "event";
+        return Kind::Event;
     case MemberKind::Declare:
-        return "declare";
+        return Kind::Declare;
     case MemberKind::Unparsed:
-        return "unparsed";
+        return Kind::Unparsed;
     default:
-        return {};
+        return std::nullopt;
     }
+}
+
+std::string_view kindName(Kind kind)
+{
+    constexpr std::string_view names[] = {"Sub",
+                                          "Function",
+                                          "Property Get",
+                                          "Property Let",
+                                          "Property Set",
+                                          "Property",
+                                          "Enum",
+                                          "Type",
+                                          "Event",
+                                          "external procedure",
+                                          "constant",
+                                          "field",
+                                          "statement that does not parse"};
+    return names[static_cast<std::size_t>(kind)];
 }
 
 } // namespace
 
-void ClassShape::add(const Module& module)
+ClassShape::ClassShape(const Module& module)
 {
     for (const Member& m : module.members) {
         if (m.kind == MemberKind::Constant) {
             for (const Variable& v : m.variables)
-                add("constant", v.name, 1);
-            continue;
+                add(Kind::Constant, v.name);
+        } else if (const std::optional<Kind> kind = kindOf(m)) {
+            add(*kind, *kind == Kind::Unparsed ? std::string_view() : m.name);
         }
-        const std::string_view kind = kindName(m);
-        if (!kind.empty())
-            add(kind, m.kind == MemberKind::Unparsed ? std::string_view() : m.name, 1);
     }
     for (const FieldStatement& s : fieldStatements(module)) {
         for (const Variable* v : s.variables)
-            add(s.isConstant ? "constant" : "field", v->name, 1);
+            add(s.isConstant ? Kind::Constant : Kind::Field, v->name);
     }
 }
 
-bool ClassShape::removeField(std::string_view name)
+void ClassShape::add(Kind kind, std::string_view name, long count)
 {
-    std::string key = "field ";
-    for (const char c : name)
-        key += folding::folded(c);
-    const auto found = m_counts.find(key);
-    if (found == m_counts.end())
-        return false;
-    if (--found->second == 0)
-        m_counts.erase(found);
-    return true;
+    const auto [at, added] = m_counts.emplace(Key{kind, name}, count);
+    if (!added)
+        at->second += count;
 }
 
-void ClassShape::add(std::string_view kind, std::string_view name, long count)
+long ClassShape::count(Kind kind, std::string_view name) const
 {
-    std::string key(kind);
-    key += ' ';
-    for (const char c : name)
-        key += folding::folded(c);
-    if ((m_counts[key] += count) == 0)
-        m_counts.erase(key);
+    const auto found = m_counts.find(Key{kind, name});
+    return found == m_counts.end() ? 0 : found->second;
 }
 
-std::string ClassShape::differenceFrom(const ClassShape& other) const
+std::string ClassShape::differenceFrom(const ClassShape& base,
+                                       const folding::Map<bool>& newNames) const
 {
-    auto a = m_counts.begin();
-    auto b = other.m_counts.begin();
-    while (a != m_counts.end() || b != other.m_counts.end()) {
-        if (b == other.m_counts.end() || (a != m_counts.end() && a->first < b->first))
-            return a->first + " " + std::to_string(a->second) + " against none";
-        if (a == m_counts.end() || b->first < a->first)
-            return b->first + " none against " + std::to_string(b->second);
-        if (a->second != b->second)
-            return a->first + " " + std::to_string(a->second) + " against " +
-                   std::to_string(b->second);
-        ++a;
-        ++b;
+    const auto describe = [](const Key& k, long have, long had) {
+        std::string what(kindName(k.kind));
+        if (!k.name.empty()) {
+            what += ' ';
+            what += k.name;
+        }
+        what += ": ";
+        what += std::to_string(have);
+        what += " where the class had ";
+        what += std::to_string(had);
+        return what;
+    };
+    for (const auto& [key, had] : base.m_counts) {
+        const long have = count(key.kind, key.name);
+        if (have < had || (have > had && !newNames.contains(key.name)))
+            return describe(key, have, had);
+    }
+    for (const auto& [key, have] : m_counts) {
+        if (have > 0 && base.count(key.kind, key.name) == 0 && !newNames.contains(key.name))
+            return describe(key, have, 0);
     }
     return {};
 }

@@ -1,33 +1,66 @@
 #pragma once
 
 #include "model/reading/module.h"
+#include "model/text/folding.h"
 
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
-// What a class is made of, for the check of a class written: how many of each kind of member
-// of each name (in any case) it has, its fields' names and its statements that do not parse.
+// What a class is made of, for the check of a class written: how many members of each kind and
+// name (in any case) it has, its fields and constants by name, and its statements that do not
+// parse. The names view the modules' texts and the strings added, which must outlive it.
 class ClassShape
 {
 public:
-    ClassShape() = default;
-    explicit ClassShape(const Module& module) { add(module); }
+    enum class Kind : std::uint8_t {
+        Sub,
+        Function,
+        PropertyGet,
+        PropertyLet,
+        PropertySet,
+        Property,
+        Enum,
+        Type,
+        Event,
+        Declare,
+        Constant,
+        Field,
+        Unparsed,
+    };
 
-    void add(const Module& module);
-    void add(std::string_view kind, std::string_view name) { add(kind, name, 1); }
-    void addField(std::string_view name) { add("field", name, 1); }
-    // Takes one field of the name away; false when the shape has none.
-    bool removeField(std::string_view name);
+    explicit ClassShape(const Module& module);
 
-    friend bool operator==(const ClassShape&, const ClassShape&) = default;
+    void add(Kind kind, std::string_view name, long count = 1);
+    // How many of the kind and name it has.
+    long count(Kind kind, std::string_view name) const;
 
-    // The first difference from another shape, as a text: empty when there is none.
-    std::string differenceFrom(const ClassShape& other) const;
+    // The first kind and name of which this shape has fewer than base, or more where the name is
+    // not one of the names given: as a text, empty when there is none.
+    std::string differenceFrom(const ClassShape& base, const folding::Map<bool>& newNames) const;
 
 private:
-    void add(std::string_view kind, std::string_view name, long count);
+    struct Key
+    {
+        Kind kind;
+        std::string_view name;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& k) const noexcept
+        {
+            return folding::Hash()(k.name) * 31 + static_cast<std::size_t>(k.kind);
+        }
+    };
+    struct KeyEqual
+    {
+        bool operator()(const Key& a, const Key& b) const noexcept
+        {
+            return a.kind == b.kind && folding::sameFolded(a.name, b.name);
+        }
+    };
 
-    std::map<std::string, long> m_counts; // "kind name", the name folded
+    std::unordered_map<Key, long, KeyHash, KeyEqual> m_counts;
 };

@@ -76,6 +76,26 @@ std::string_view lineBreakOf(const Module& module)
     return module.style->lineBreak;
 }
 
+bool isNameByte(const Module& module, char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+           (b >= '0' && b <= '9') || c == '_' ||
+           module.style->lexicon.nameMarks.find(c) != std::string_view::npos;
+}
+
+std::string nameInPlace(const Module& module, Span span, std::string_view name)
+{
+    const std::string_view text = module.text;
+    std::string out;
+    if (span.begin > 0 && isNameByte(module, text[span.begin - 1]))
+        out += ' ';
+    out += name;
+    if (span.end < text.size() && isNameByte(module, text[span.end]))
+        out += ' ';
+    return out;
+}
+
 bool isWord(const Module& module, std::size_t token, std::string_view word)
 {
     return token < module.tokens.size() && module.tokens[token].kind == TokenKind::Word &&

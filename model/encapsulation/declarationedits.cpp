@@ -36,7 +36,7 @@ class DeclarationWriter
 {
 public:
     DeclarationWriter(const Module& module, const EncapsulationRequest& request,
-                      std::string_view lineBreak, ClassEdits& edits)
+                      std::string_view lineBreak, std::vector<TextEdit>& edits)
         : m_module(module), m_text(module.text), m_style(*module.style), m_request(request),
           m_lineBreak(lineBreak), m_edits(edits)
     {
@@ -60,7 +60,7 @@ public:
             std::all_of(forms.begin(), forms.end(), [&](Form f) { return f == forms.front(); });
         if (oneForm && forms.front() == Form::Removed) {
             // The declaration leaves whole, its comments with it into the type.
-            m_edits.add({s.ownMember ? s.member->span : s.code, {}});
+            m_edits.push_back({s.ownMember ? s.member->span : s.code, {}});
             return;
         }
         if (oneForm && (forms.front() == Form::Kept || forms.front() == Form::Private)) {
@@ -120,7 +120,7 @@ public:
         endLine();
         const FieldStatement& first = *taken.front().statement;
         const std::size_t at = first.ownMember ? first.member->span.begin : first.code.begin;
-        m_edits.addMembers({{at, at}, std::move(text)});
+        m_edits.push_back({{at, at}, std::move(text)});
     }
 
 private:
@@ -150,17 +150,19 @@ private:
     {
         if (makePrivate && s.hasAccessToken) {
             const Token& access = m_module.tokens[s.accessToken];
-            m_edits.add({{access.begin, access.end}, std::string(privateWord())});
+            m_edits.push_back({{access.begin, access.end}, std::string(privateWord())});
         }
         for (const TakenField* f : taken) {
             if (!f)
                 continue;
             if (f->renamed)
-                m_edits.add({f->variable->nameSpan, f->field()});
+                m_edits.push_back(
+                    {f->variable->nameSpan,
+                     classtokens::nameInPlace(m_module, f->variable->nameSpan, f->field())});
             if (f->movesNew) {
                 const std::size_t newToken = wordIn(m_module, *f->variable, "New");
                 if (newToken < m_module.tokens.size())
-                    m_edits.add(
+                    m_edits.push_back(
                         {{m_module.tokens[newToken].begin, f->variable->typeSpan.begin}, {}});
             }
         }
@@ -201,7 +203,7 @@ private:
             }
             first = end;
         }
-        m_edits.add({s.code, std::move(text)});
+        m_edits.push_back({s.code, std::move(text)});
     }
 
     // The names [first, end) as a declaration of their own under the statement's words.
@@ -223,8 +225,18 @@ private:
             const Variable& v = *vars[k];
             const TakenField* f = taken[k];
             text += m_text.substr(v.span.begin, v.nameSpan.begin - v.span.begin);
-            text += f && f->renamed ? f->field() : std::string(v.nameSpan.of(m_text));
-            text += tail(v, f && f->movesNew);
+            // A name taken out of its brackets keeps apart from the words around it.
+            const std::string tailText = tail(v, f && f->movesNew);
+            if (f && f->renamed) {
+                if (!text.empty() && classtokens::isNameByte(m_module, text.back()))
+                    text += ' ';
+                text += f->field();
+                if (!tailText.empty() && classtokens::isNameByte(m_module, tailText.front()))
+                    text += ' ';
+            } else {
+                text += v.nameSpan.of(m_text);
+            }
+            text += tailText;
             if (k + 1 < end)
                 text += m_text.substr(v.span.end, vars[k + 1]->span.begin - v.span.end);
         }
@@ -283,14 +295,14 @@ private:
     const CodeStyle& m_style;
     const EncapsulationRequest& m_request;
     std::string_view m_lineBreak;
-    ClassEdits& m_edits;
+    std::vector<TextEdit>& m_edits;
 };
 
 } // namespace
 
 void declarationEdits(const Module& module, const std::vector<TakenField>& taken,
                       const EncapsulationRequest& request, std::string_view typeName,
-                      std::string_view lineBreak, ClassEdits& edits)
+                      std::string_view lineBreak, std::vector<TextEdit>& edits)
 {
     if (taken.empty())
         return;
@@ -305,13 +317,4 @@ void declarationEdits(const Module& module, const std::vector<TakenField>& taken
     }
     if (request.wrapInType)
         writer.wrappingType(taken, typeName);
-}
-
-std::string_view newObjectOf(const Module& module, const Variable& v)
-{
-    const std::size_t newToken = wordIn(module, v, "New");
-    if (newToken >= module.tokens.size())
-        return {};
-    const std::size_t at = module.tokens[newToken].begin;
-    return module.text.substr(at, v.typeSpan.end - at);
 }

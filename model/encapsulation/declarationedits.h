@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/encapsulation/classedits.h"
+#include "model/editing/textedits.h"
 #include "model/encapsulation/encapsulation.h"
 #include "model/encapsulation/takenfields.h"
 
@@ -20,7 +20,4 @@
 // elements; the type and its one value stand where the first of them was.
 void declarationEdits(const Module& module, const std::vector<TakenField>& taken,
                       const EncapsulationRequest& request, std::string_view typeName,
-                      std::string_view lineBreak, ClassEdits& edits);
-
-// The object that a field taken with "As New T" is made with: "New T" as written.
-std::string_view newObjectOf(const Module& module, const Variable& v);
+                      std::string_view lineBreak, std::vector<TextEdit>& edits);

@@ -1,7 +1,6 @@
 #include "model/encapsulation/encapsulation.h"
 
 #include "model/editing/classtext.h"
-#include "model/encapsulation/classedits.h"
 #include "model/encapsulation/classnames.h"
 #include "model/encapsulation/classshape.h"
 #include "model/encapsulation/classtokens.h"
@@ -15,6 +14,7 @@
 #include "model/text/folding.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 namespace {
@@ -79,12 +79,12 @@ public:
         FieldChoice choice = chooseFields(m_module, statements, names, m_request);
         m_refusals = std::move(choice.refusals);
         m_taken = std::move(choice.taken);
-        const std::string typeName = wrappingTypeName(names);
+        m_typeName = wrappingTypeName(names);
         // The fields that were not refused go on, so that every refusal is found at once.
         const std::string_view lineBreak = classtokens::lineBreakOf(m_module);
         const ModuleReading reading = readProperties(m_module);
         renameUses(m_module, m_taken, m_edits, m_refusals);
-        declarationEdits(m_module, m_taken, m_request, typeName, lineBreak, m_edits);
+        declarationEdits(m_module, m_taken, m_request, m_typeName, lineBreak, m_edits);
         propertyEdits(m_module, m_taken, m_request, reading.valueTypes, lineBreak, m_edits,
                       m_refusals);
         if (!m_refusals.empty())
@@ -150,42 +150,82 @@ private:
     void write()
     {
         const std::string_view utf8 = m_source.utf8();
-        // The shape that the class written must have: its own, the fields renamed, and the
-        // members of the code put in.
-        ClassShape expected(m_module);
-        for (const TakenField& f : m_taken) {
-            expected.removeField(f.variable->name);
-            if (m_request.useField)
-                expected.add("property", f.property);
-            else if (!m_request.wrapInType)
-                expected.addField(f.field());
-        }
-        for (const std::size_t i : m_edits.wholeMembers)
-            expected.add(parseModule(m_edits.edits[i].text, m_style));
-
-        std::vector<TextEdit>& edits = m_edits.edits;
+        std::vector<TextEdit>& edits = m_edits;
         sortEdits(edits);
         if (!editsFit(edits, utf8.size())) {
             failCheck("its edits overlap");
             return;
         }
-        const std::string written = applyEdits(utf8, edits);
-        const Module again = parseModule(written, m_style);
-        const std::string difference = ClassShape(again).differenceFrom(expected);
-        if (!difference.empty()) {
+        std::string written = applyEdits(utf8, edits);
+        if (const std::string difference = shapeDifference(parseModule(written, m_style));
+            !difference.empty()) {
             failCheck(difference);
             return;
         }
-        std::optional<std::vector<TextEdit>> ofBytes = m_source.editsOfBytes(edits);
+        std::optional<std::vector<TextEdit>> ofBytes = m_source.editsOfBytes(std::move(edits));
         if (!ofBytes) {
             m_refusals.push_back({0, "the class written would hold a character that "
                                      "Windows-1252, the class's code page, has not"});
             return;
         }
-        m_out.text = applyEdits(m_source.bytes(), *ofBytes);
+        // A class in UTF-8 is the text written already.
+        m_out.text =
+            m_source.windows1252() ? applyEdits(m_source.bytes(), *ofBytes) : std::move(written);
         m_out.edits = std::move(*ofBytes);
         for (const TakenField& f : m_taken)
             m_out.properties.push_back(f.property);
+    }
+
+    // The class written has the class's members, its fields renamed, and besides them only
+    // members of the new names: the properties and their procedures, Class_Initialize, the
+    // wrapping type and its one value; each property has its getter. The first difference, or
+    // none.
+    std::string shapeDifference(const Module& written) const
+    {
+        using Kind = ClassShape::Kind;
+        ClassShape expected(m_module);
+        std::deque<std::string> names; // the new names, which the map and the shapes view
+        folding::Map<bool> newNames;
+        const auto newName = [&](std::string name) {
+            names.push_back(std::move(name));
+            newNames.emplace(names.back(), true);
+            return std::string_view(names.back());
+        };
+        const HeadShape& getter = m_style.hand.getter;
+        const HeadShape& setter = m_style.hand.setter;
+        for (const TakenField& f : m_taken) {
+            expected.add(Kind::Field, f.variable->name, -1);
+            if (m_request.useField)
+                expected.add(Kind::Property, newName(f.property));
+            else if (!m_request.wrapInType)
+                expected.add(Kind::Field, newName(f.field()));
+            newName(f.property);
+            newName(std::string(getter.namePrefix) + f.property + std::string(getter.nameSuffix));
+            newName(std::string(setter.namePrefix) + f.property + std::string(setter.nameSuffix));
+        }
+        if (m_request.wrapInType) {
+            expected.add(Kind::Field, newName(std::string(wrapping::Holder)));
+            newName(m_typeName);
+        }
+        const std::string_view initializer = m_style.hand.initializer;
+        newName(std::string(initializer.substr(initializer.rfind(' ') + 1)));
+
+        const ClassShape shape(written);
+        if (std::string difference = shape.differenceFrom(expected, newNames); !difference.empty())
+            return difference;
+        for (const TakenField& f : m_taken) {
+            const std::string getterName =
+                std::string(getter.namePrefix) + f.property + std::string(getter.nameSuffix);
+            const bool found = m_request.useField || m_style.hasPropertyLines()
+                                   ? shape.count(Kind::Property, f.property) > 0
+                                   : shape.count(Kind::PropertyGet, getterName) +
+                                             shape.count(Kind::Sub, getterName) +
+                                             shape.count(Kind::Function, getterName) >
+                                         0;
+            if (!found)
+                return "no getter of the property " + f.property;
+        }
+        return {};
     }
 
     // A class that reads whole must read whole again with its new properties: otherwise the
@@ -228,7 +268,8 @@ private:
     const EncapsulationRequest& m_request;
     Module m_module;
     std::vector<TakenField> m_taken;
-    ClassEdits m_edits;
+    std::string m_typeName; // of the wrapping type
+    std::vector<TextEdit> m_edits;
     std::vector<EncapsulationRefusal> m_refusals;
     Encapsulation m_out;
 };

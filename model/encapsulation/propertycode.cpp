@@ -65,7 +65,7 @@ class PropertyCode
 public:
     PropertyCode(const Module& module, const std::vector<TakenField>& taken,
                  const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
-                 std::string_view lineBreak, ClassEdits& edits,
+                 std::string_view lineBreak, std::vector<TextEdit>& edits,
                  std::vector<EncapsulationRefusal>& refusals)
         : m_module(module), m_style(*module.style), m_taken(taken), m_request(request),
           m_valueTypes(valueTypes), m_lineBreak(lineBreak), m_edits(edits), m_refusals(refusals)
@@ -106,7 +106,7 @@ private:
             lines += m_style.literals.objectSet;
             lines += f.field();
             lines += m_style.literals.defaultMark;
-            lines += newObjectOf(m_module, *f.variable);
+            lines += newValue(m_module.text, *f.variable);
             lines += m_lineBreak;
         }
         if (lines.empty())
@@ -152,7 +152,7 @@ private:
                                                     "no line can be put at its start"});
             return;
         }
-        m_edits.add({{at, at}, std::move(lines)});
+        m_edits.push_back({{at, at}, std::move(lines)});
     }
 
     void properties(std::string& block)
@@ -172,10 +172,34 @@ private:
             writer.subs(p);
     }
 
+    // Whether the text before the byte ends in the language's line continuation mark after a
+    // space, with no line break after it: "x = 1 _" at a text's end.
+    bool endsInContinuationMark(std::size_t byte) const
+    {
+        // The lexer's continuation: "_" after a space or a tab at a line's end (lexer.h).
+        constexpr std::string_view mark = "_";
+        if (!m_style.lexicon.lineContinuation)
+            return false;
+        std::string_view before = m_module.text.substr(0, byte);
+        while (!before.empty() && (before.back() == ' ' || before.back() == '\t'))
+            before.remove_suffix(1);
+        if (!before.ends_with(mark))
+            return false;
+        before.remove_suffix(mark.size());
+        return !before.empty() && (before.back() == ' ' || before.back() == '\t');
+    }
+
     // The block at its place, an empty line between it and the class's code on either side.
     void place(std::string block)
     {
         const std::size_t at = propertiesPlace(m_module, m_request.place);
+        if (!endsLine(m_module, at) && endsInContinuationMark(at)) {
+            m_refusals.push_back({classtokens::lineAt(m_module, at),
+                                  "the line before the new properties ends in \" _\" without its "
+                                  "line break, which a line break after it would carry over the "
+                                  "code put in"});
+            return;
+        }
         std::string text;
         if (!endsLine(m_module, at)) {
             text += m_lineBreak;
@@ -192,7 +216,7 @@ private:
         } else if (!endsEmpty) {
             text += m_lineBreak;
         }
-        m_edits.addMembers({{at, at}, std::move(text)});
+        m_edits.push_back({{at, at}, std::move(text)});
     }
 
     const Module& m_module;
@@ -201,7 +225,7 @@ private:
     const EncapsulationRequest& m_request;
     const std::vector<std::string>& m_valueTypes;
     std::string_view m_lineBreak;
-    ClassEdits& m_edits;
+    std::vector<TextEdit>& m_edits;
     std::vector<EncapsulationRefusal>& m_refusals;
 };
 
@@ -223,7 +247,7 @@ std::size_t propertiesPlace(const Module& module, PropertyPlace place)
 
 void propertyEdits(const Module& module, const std::vector<TakenField>& taken,
                    const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
-                   std::string_view lineBreak, ClassEdits& edits,
+                   std::string_view lineBreak, std::vector<TextEdit>& edits,
                    std::vector<EncapsulationRefusal>& refusals)
 {
     PropertyCode(module, taken, request, valueTypes, lineBreak, edits, refusals).run();

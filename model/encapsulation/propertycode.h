@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/encapsulation/classedits.h"
+#include "model/editing/textedits.h"
 #include "model/encapsulation/encapsulation.h"
 #include "model/encapsulation/takenfields.h"
 
@@ -17,7 +17,7 @@
 // has none. A Gambas class whose fields became Property lines with "Use" needs no more code.
 void propertyEdits(const Module& module, const std::vector<TakenField>& taken,
                    const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
-                   std::string_view lineBreak, ClassEdits& edits,
+                   std::string_view lineBreak, std::vector<TextEdit>& edits,
                    std::vector<EncapsulationRefusal>& refusals);
 
 // Where the new properties stand.

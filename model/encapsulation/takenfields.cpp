@@ -27,18 +27,6 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-// A type as a property's procedures can take it: names, "." between them, "[]" of Gambas's
-// arrays, "String * 8".
-bool isTypeName(std::string_view type)
-{
-    return std::all_of(type.begin(), type.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-               (b >= '0' && b <= '9') || c == '_' || c == '.' || c == '[' || c == ']' || c == '*' ||
-               c == ' ';
-    });
-}
-
 struct Place
 {
     const FieldStatement* statement = nullptr;
@@ -140,17 +128,16 @@ private:
         return help;
     }
 
-    // The type of a name without one: the untyped list's type where the language has one, else
-    // the type of the next name that has one.
+    // The type of a name as a record takes it (moduledeclarations.h): its own, the untyped
+    // list's where the language has one, else the type of the next name that has one.
     std::string typeOf(const FieldStatement& s, std::size_t index) const
     {
-        const Variable& v = *s.variables[index];
-        if (!v.type.empty())
-            return collapsedType(v.type);
-        if (!m_style.hand.untypedListType.empty())
-            return std::string(m_style.hand.untypedListType);
-        const std::size_t typed = s.typedFrom[index];
-        return typed < s.variables.size() ? collapsedType(s.variables[typed]->type) : std::string();
+        const Variable* typed = s.variables[index];
+        const std::size_t next = s.typedFrom[index];
+        if (typed->type.empty() && m_style.hand.untypedListType.empty() &&
+            next < s.variables.size())
+            typed = s.variables[next];
+        return collapsedType(fieldTypeOf(*typed, m_style));
     }
 
     void take(const FieldStatement& s, std::size_t index)
@@ -185,11 +172,17 @@ private:
             f.prefix = std::string(wrapping::Holder) + ".";
         else if (f.prefix.empty())
             f.prefix = std::string(m_style.hand.fieldPrefix);
-        if (!isOneWord(f.property)) {
+        if (!isRecordName(f.property)) {
             refuse(f, "its property's name " + f.property + " is not one word");
             return;
         }
         f.help = helpOf(s);
+        // Spaces at a help line's end are no part of it, nor is the mark that would carry the
+        // comment over the next line of code.
+        for (std::string& line : f.help) {
+            line.resize(line.find_last_not_of(" \t") + 1);
+            line = std::string(withoutContinuation(line, m_style));
+        }
         if (const std::optional<std::string> why = refusedByLanguage(f)) {
             refuse(f, *why);
             return;
@@ -253,6 +246,8 @@ private:
             return reportreasons::Conditional;
         if (isArrayField(v))
             return reportreasons::Array;
+        if (v.isNew && v.typeSpan.empty())
+            return reportreasons::NoType;
         if (s.isStatic)
             return "a Static field: the property written would not be shared";
         if (v.withEvents)

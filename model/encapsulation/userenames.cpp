@@ -15,8 +15,8 @@ using classtokens::codeBefore;
 class Renamer
 {
 public:
-    Renamer(const Module& module, const std::vector<TakenField>& taken, ClassEdits& edits,
-            std::vector<EncapsulationRefusal>& refusals)
+    Renamer(const Module& module, const std::vector<TakenField>& taken,
+            std::vector<TextEdit>& edits, std::vector<EncapsulationRefusal>& refusals)
         : m_module(module), m_edits(edits), m_refusals(refusals)
     {
         for (const TakenField& f : taken) {
@@ -94,7 +94,8 @@ private:
         } else if (hidden) {
             return;
         }
-        m_edits.add({{m_module.tokens[from].begin, m_module.tokens[token].end}, f.field()});
+        const Span span{m_module.tokens[from].begin, m_module.tokens[token].end};
+        m_edits.push_back({span, classtokens::nameInPlace(m_module, span, f.field())});
     }
 
     // A member outside the procedures names a renamed field where it is not a name that the
@@ -135,7 +136,7 @@ private:
     }
 
     const Module& m_module;
-    ClassEdits& m_edits;
+    std::vector<TextEdit>& m_edits;
     std::vector<EncapsulationRefusal>& m_refusals;
     folding::Map<const TakenField*> m_renamed;
     folding::Map<bool> m_refused;
@@ -143,8 +144,8 @@ private:
 
 } // namespace
 
-void renameUses(const Module& module, const std::vector<TakenField>& taken, ClassEdits& edits,
-                std::vector<EncapsulationRefusal>& refusals)
+void renameUses(const Module& module, const std::vector<TakenField>& taken,
+                std::vector<TextEdit>& edits, std::vector<EncapsulationRefusal>& refusals)
 {
     Renamer(module, taken, edits, refusals).run();
 }

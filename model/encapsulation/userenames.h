@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/encapsulation/classedits.h"
+#include "model/editing/textedits.h"
 #include "model/encapsulation/encapsulation.h"
 #include "model/encapsulation/takenfields.h"
 
@@ -12,5 +12,5 @@
 // local's, and only "Me.Name" is the field. A member of another object ("other.Name") goes through
 // the new property, and a named argument ("Name:=") is no use. A use that cannot be renamed so (in
 // a statement that does not parse, or outside the procedures) refuses its field.
-void renameUses(const Module& module, const std::vector<TakenField>& taken, ClassEdits& edits,
-                std::vector<EncapsulationRefusal>& refusals);
+void renameUses(const Module& module, const std::vector<TakenField>& taken,
+                std::vector<TextEdit>& edits, std::vector<EncapsulationRefusal>& refusals);

@@ -255,7 +255,7 @@ const std::string spriteClass = lf({
 struct WrittenCase
 {
     const char* name;
-    const std::string& before;
+    std::string before;
     std::optional<CodeStyleId> style; // none: told by the class
     EncapsulationRequest request;
     std::string after;
@@ -906,6 +906,32 @@ const WrittenCase writtenCases[] = {
          "End Sub",
      }),
      {"Away", "Title", "Started"}},
+    // A name in brackets comes out of them, kept apart from the words around it.
+    {"vba_name_in_brackets_split_from_its_list",
+     crlf({"Public [Count] As Long, Code As String * MaxCode", "Public Sub Bump()",
+           "    [Count] = [Count] + 1", "    Debug.Print[Count]", "End Sub"}),
+     CodeStyleId::Vba,
+     {.fields = {"Count"}},
+     crlf({
+         "Private m_Count As Long",
+         "Public Code As String * MaxCode",
+         "",
+         "Public Property Get Count() As Long",
+         "    Count = m_Count",
+         "End Property",
+         "",
+         "Public Property Let Count(ByVal value As Long)",
+         "    If m_Count <> value Then",
+         "        m_Count = value",
+         "    End If",
+         "End Property",
+         "",
+         "Public Sub Bump()",
+         "    m_Count = m_Count + 1",
+         "    Debug.Print m_Count",
+         "End Sub",
+     }),
+     {"Count"}},
 };
 
 class WrittenClass : public testing::TestWithParam<WrittenCase>
@@ -984,6 +1010,11 @@ const RefusalCase refusalCases[] = {
      std::nullopt,
      {.fields = {"Width", "$iWidth"}},
      {{4, "field $iWidth: its property Width would have the name of the field Width (line 3)"}}},
+    {"gambas_type_that_is_no_type",
+     lf({"' Gambas class file", "Public Issued As Dates."}),
+     std::nullopt,
+     {},
+     {{2, "field Issued: its type Dates. is not a type's name"}}},
     {"vba_no_public_field",
      crlf({"Private m_Count As Long", "Public Sub Reset()", "    m_Count = 0", "End Sub"}),
      CodeStyleId::Vba,
@@ -1017,6 +1048,22 @@ const RefusalCase refusalCases[] = {
      {.wrapInType = true, .className = "Box"},
      {{0, "--wrap-in-type: this would have the name of the local variable this of Grow (line "
           "3)"}}},
+    // Start has no End Sub: the declaration after it ended it, and without the declaration,
+    // moved into the type, it would take in the line after.
+    {"vba_wrapped_field_that_ended_a_procedure_without_its_end",
+     crlf({"Attribute VB_Name = \"Box\"", "Public Size As Long", "Public Sub Start()",
+           "    Size = 1", "Public Count As Long", "y = 2"}),
+     CodeStyleId::Vba,
+     {.wrapInType = true},
+     {{3, "this line starts a block without its end, and the class written would read "
+          "otherwise around it (statement that does not parse: 0 where the class had 1)"}}},
+    // A line break after the class's last line would make its " _" carry it on.
+    {"vba_class_ending_in_a_continuation_mark",
+     std::string("Public Size As Long\r\nPrivate Sub Grow(): Size = Size + 1: End Sub _"),
+     CodeStyleId::Vba,
+     {.place = PropertyPlace::End},
+     {{2, "the line before the new properties ends in \" _\" without its line break, which a "
+          "line break after it would carry over the code put in"}}},
     {"wrapped_in_a_gambas_class",
      spriteClass,
      std::nullopt,
