@@ -225,8 +225,9 @@ std::string_view helpText(std::string_view comment, const CodeStyle& style)
 std::string_view withoutContinuation(std::string_view text, const CodeStyle& style)
 {
     // A comment that the language continues on the next line: the next line is the next help
-    // line, and the mark that continued it is none of the text.
-    if (continuesComment(style, text)) {
+    // line, and the mark that continued it is none of the text; nor is a mark before it, as
+    // a help line that ended in one would carry the line after it over too.
+    while (continuesComment(style, text)) {
         while (!text.empty() && isSpace(text.back()))
             text.remove_suffix(1);
         text.remove_suffix(style.hand.lineContinuation.size());
