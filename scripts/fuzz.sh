@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each for the given number of seconds, 30 unless told, side by side (one a core), from
-# the seed corpus in tests/fuzz/corpus. Inputs the fuzzer finds go to build-fuzz/corpus, so the seeds in the
-# repository stay as they are; a failing input is saved in build-fuzz/artifacts. A long run:
-#     scripts/fuzz.sh 3600
-# Inputs grow up to 1 MB, as long as a pasted class may be, and one input that takes longer than
-# input_seconds fails the run as a crash does: a reader that goes back over its text shows only
-# on long inputs, and there as slowness rather than a crash.
+# and runs them side by side (one a core) from the seed corpus in tests/fuzz/corpus.
+#     scripts/fuzz.sh 3600      explores: each target for the seconds given (30 unless told),
+#                               from a new random seed, keeping what it finds in build-fuzz/corpus
+#     scripts/fuzz.sh --fixed   what the test command runs: each target for a fixed number of
+#                               runs from seed 1, so one commit gives one result on every run
+#                               and a failure seen once is seen again
+# The seeds in the repository stay as they are; a failing input is saved in
+# build-fuzz/artifacts. Inputs grow up to 1 MB, as long as a pasted class may be, and one input
+# that takes longer than input_seconds fails the run as a crash does: a reader that goes back
+# over its text shows only on long inputs, and there as slowness rather than a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-30}
+fixed=false
+seconds=30
+case "${1:-}" in
+--fixed) fixed=true ;;
+"") ;;
+*) seconds=$1 ;;
+esac
+# The fixed runs of each target, about 20 seconds of one core of the machine they were set on.
+declare -A fixed_runs=(
+    [encapsulate]=20000 [fields]=25000 [lexer]=150000 [lines]=1000000
+    [parser]=15000 [reader]=7000 [table]=150000 [translation]=400000
+)
 max_len=1048576
 input_seconds=5
 
@@ -32,12 +46,19 @@ run_target() {
         return 1
     fi
     local corpus=build-fuzz/corpus/$target
+    local budget=(-max_total_time="$seconds")
+    if $fixed; then
+        # A fresh folder for what the run finds, so that no earlier run changes this one's path.
+        corpus=build-fuzz/corpus-fixed/$target
+        rm -rf "$corpus"
+        budget=(-seed=1 -runs="${fixed_runs[$target]:-20000}")
+    fi
     mkdir -p "$corpus"
     local dict=()
     [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
     local log=build-fuzz/fuzz_$target.log
     # libFuzzer exits non-zero on a timeout (70) as on a crash; both leave the input behind.
-    if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout="$input_seconds" \
+    if ! "$fuzzer" "${budget[@]}" -max_len="$max_len" -timeout="$input_seconds" \
         -artifact_prefix=build-fuzz/artifacts/ "${dict[@]}" "$corpus" "tests/fuzz/corpus/$target" \
         >"$log" 2>&1; then
         tail -n 60 "$log"
@@ -52,7 +73,7 @@ run_target() {
     echo "fuzz_$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log"), clean; $(grep -o 'cov: [0-9]*' "$log" | tail -n 1)"
 }
 
-# The targets run side by side, one a core, each for the whole time given; their reports are
+# The targets run side by side, one a core; their reports are
 # printed in the targets' order once all have ended.
 jobs=$(nproc)
 for target in "${targets[@]}"; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole suite: a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a short while from their
-# seeds, a Release build, and, on an x86-64 machine where the Qt kit for Windows is present, the
-# Windows build with its tests under wine.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a fixed number of runs
+# from their seeds, a Release build, and, on an x86-64 machine where the Qt kit for Windows is
+# present, the Windows build with its tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,8 +18,8 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$jobs"
 ctest --preset sanitize -j"$jobs"
 
-echo "== Fuzzing (libFuzzer under ASan + UBSan, 30 seconds a target)"
-scripts/fuzz.sh 30
+echo "== Fuzzing (libFuzzer under ASan + UBSan, a fixed number of runs a target from a fixed seed)"
+scripts/fuzz.sh --fixed
 
 echo "== Release build"
 cmake --preset release >/dev/null

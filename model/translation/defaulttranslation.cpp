@@ -54,15 +54,19 @@ TypeKind typeKind(const CodeStyle& style, std::string_view type)
     return TypeKind::Object;
 }
 
+// A byte of a name or a number: a letter, a digit, "_" or a byte of a character beyond ASCII.
+bool isNameByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
+           (b >= 'A' && b <= 'Z');
+}
+
 // A name that every style reads as one: letters, digits, "_" and characters beyond ASCII, no
 // type mark and no escaping brackets. A type is written as it stands, so its names must be such.
 bool isPlainName(std::string_view word)
 {
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
-               (b >= 'A' && b <= 'Z');
-    });
+    return !word.empty() && std::all_of(word.begin(), word.end(), isNameByte);
 }
 
 std::string named(const CodeStyle& style)
@@ -275,7 +279,11 @@ private:
             }
             const Operand& o = operands[piece.operand];
             const std::string text = o.joined && others ? '(' + o.text + ')' : o.text;
-            if (before == "&" && joinTakes(text))
+            // A value that now starts with a letter or a digit ("Not#1/2/2003#" to
+            // "Not Date(…)", "Not.5" to "Not 0.5") keeps apart from the word before it.
+            if ((before == "&" && joinTakes(text)) ||
+                (!before.empty() && !text.empty() && isNameByte(before.back()) &&
+                 isNameByte(text.front())))
                 result.text += ' ';
             result.text += text;
             before = {};
@@ -395,8 +403,6 @@ private:
     Operand numberOperand()
     {
         const std::string_view number = textOf(current());
-        // ".5" right after a word ("Not.5") becomes "0.5", which would join the word.
-        const bool afterWord = touches(m_at) && m_tokens[m_at - 1].kind == TokenKind::Word;
         ++m_at;
         std::string_view suffix;
         if (touches(m_at) && !atEnd() &&
@@ -405,10 +411,7 @@ private:
             suffix = textOf(current());
             ++m_at;
         }
-        std::string text = translateNumber(number, suffix, m_from, m_to);
-        if (afterWord && !text.empty() && text.front() != '.')
-            text.insert(0, " ");
-        return {.text = std::move(text)};
+        return {.text = translateNumber(number, suffix, m_from, m_to)};
     }
 
     std::string dateText(const DateValue& date, std::string_view literal) const
