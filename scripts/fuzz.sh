@@ -4,8 +4,8 @@
 #     scripts/fuzz.sh 3600      explores: each target for the seconds given (30 unless told),
 #                               from a new random seed, keeping what it finds in build-fuzz/corpus
 #     scripts/fuzz.sh --fixed   what the test command runs: each target for a fixed number of
-#                               runs from seed 1, so one commit gives one result on every run
-#                               and a failure seen once is seen again
+#                               runs from seed 1, so that the runs of one commit take the same
+#                               path (all but the translation's, which strays a little)
 # The seeds in the repository stay as they are; a failing input is saved in
 # build-fuzz/artifacts. Inputs grow up to 1 MB, as long as a pasted class may be, and one input
 # that takes longer than input_seconds fails the run as a crash does: a reader that goes back
@@ -51,7 +51,9 @@ run_target() {
         # A fresh folder for what the run finds, so that no earlier run changes this one's path.
         corpus=build-fuzz/corpus-fixed/$target
         rm -rf "$corpus"
-        budget=(-seed=1 -runs="${fixed_runs[$target]:-20000}")
+        # The comparisons' operands would bring heap addresses into the mutations, and the
+        # output folder read again each second the timing: the fixed runs go without both.
+        budget=(-seed=1 -runs="${fixed_runs[$target]:-20000}" -use_cmp=0 -reload=0)
     fi
     mkdir -p "$corpus"
     local dict=()
