@@ -367,7 +367,7 @@ bool translateReadDefaults(const Input& input, std::vector<TProperty>& propertie
     return kept.empty();
 }
 
-std::optional<std::vector<TProperty>> readTable(const Input& input, const CodeStyle& style)
+std::optional<PropertyTable> readTable(const Input& input, const CodeStyle& style)
 {
     try {
         return readPropertyTable(input.bytes, style);
@@ -420,13 +420,14 @@ int convert(const Options& options)
             return NotTakenUnderStrict;
         if (!options.style)
             written = &codeStyle(reading.style);
-    } else if (std::optional<std::vector<TProperty>> table = readTable(*input, *written)) {
-        properties = std::move(*table);
+    } else if (std::optional<PropertyTable> table = readTable(*input, *written)) {
+        properties = std::move(table->properties);
+        valueTypes = std::move(table->valueTypes);
     } else {
         return Failed;
     }
     return writeOutput(options.toJson
-                           ? writePropertyTable(properties)
+                           ? writePropertyTable({std::move(properties), std::move(valueTypes)})
                            : codeText(std::move(properties), valueTypes, *written, options.lf));
 }
 

@@ -7,6 +7,7 @@
 #include "model/reading/propertyreader.h"
 #include "model/records/startinginputs.h"
 #include "model/styles/namerules.h"
+#include "model/text/folding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,13 +19,21 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 9> Keys = {
-    QLatin1StringView("name"),   QLatin1StringView("type"),  QLatin1StringView("default"),
-    QLatin1StringView("read"),   QLatin1StringView("write"), QLatin1StringView("help"),
-    QLatin1StringView("prefix"), QLatin1StringView("test"),  QLatin1StringView("notify")};
+constexpr std::array<QLatin1StringView, 10> Keys = {
+    QLatin1StringView("name"),     QLatin1StringView("type"),  QLatin1StringView("default"),
+    QLatin1StringView("read"),     QLatin1StringView("write"), QLatin1StringView("help"),
+    QLatin1StringView("prefix"),   QLatin1StringView("test"),  QLatin1StringView("notify"),
+    QLatin1StringView("valuetype")};
+
+bool isValueType(const std::vector<std::string>& valueTypes, std::string_view type)
+{
+    return std::any_of(valueTypes.begin(), valueTypes.end(),
+                       [type](const std::string& t) { return folding::sameFolded(t, type); });
+}
 
 // Qt's parser names the fault; where that is plain, say what would have been right instead.
 QString syntaxMessage(const QJsonParseError& error)
@@ -55,7 +64,7 @@ class TableReader
 public:
     TableReader(QByteArrayView text, const CodeStyle& style) : m_text(text), m_style(style) {}
 
-    std::vector<TProperty> read() const
+    PropertyTable read() const
     {
         // Qt's parser takes only an array or an object for a document, and calls anything else
         // an illegal value a byte further on.
@@ -71,14 +80,18 @@ public:
 
         const QJsonArray array = document.array();
         const std::vector<qsizetype> starts = jsonElements(m_text, start);
-        std::vector<TProperty> properties;
+        PropertyTable table;
+        std::vector<TProperty>& properties = table.properties;
         properties.reserve(starts.size());
         ListNames names(m_style);
         for (qsizetype i = 0; i < array.size(); ++i) {
-            properties.push_back(property(array.at(i), starts.at(i), names));
+            bool valueType = false;
+            properties.push_back(property(array.at(i), starts.at(i), names, valueType));
             names.add(properties.back().Description);
+            if (valueType && !isValueType(table.valueTypes, properties.back().AType))
+                table.valueTypes.push_back(properties.back().AType);
         }
-        return properties;
+        return table;
     }
 
 private:
@@ -88,7 +101,8 @@ private:
         throw TableError(position.line, position.column, message);
     }
 
-    TProperty property(const QJsonValue& value, qsizetype at, const ListNames& names) const
+    TProperty property(const QJsonValue& value, qsizetype at, const ListNames& names,
+                       bool& valueType) const
     {
         if (!value.isObject())
             fail(at, QStringLiteral("expected an object for a property"));
@@ -119,6 +133,8 @@ private:
                 p.ATest = flag(v, member);
             else if (member.key == QLatin1StringView("notify"))
                 p.ANotify = flag(v, member);
+            else if (member.key == QLatin1StringView("valuetype"))
+                valueType = flag(v, member);
         }
         for (const QLatin1StringView required :
              {QLatin1StringView("name"), QLatin1StringView("type")}) {
@@ -135,7 +151,8 @@ private:
         for (auto m = members.begin(); m != members.end(); ++m) {
             if (std::find(Keys.begin(), Keys.end(), m->key) == Keys.end())
                 fail(m->keyAt, QStringLiteral("unknown key \"%1\": expected name, type, default, "
-                                              "read, write, help, prefix, test or notify")
+                                              "read, write, help, prefix, test, notify or "
+                                              "valuetype")
                                    .arg(QString::fromUtf8(printable(m->key.toUtf8()))));
             const auto same = [m](const JsonMember& other) { return other.key == m->key; };
             if (std::any_of(members.begin(), m, same))
@@ -337,15 +354,16 @@ TableError::TableError(qsizetype line, qsizetype column, const QString& message)
 {
 }
 
-std::vector<TProperty> readPropertyTable(QByteArrayView json, const CodeStyle& style)
+PropertyTable readPropertyTable(QByteArrayView json, const CodeStyle& style)
 {
     return TableReader(json, style).read();
 }
 
 // QJsonDocument writes an object's keys sorted by name; the table keeps the order a reader
 // expects, so the lines are put together here and only the strings are Qt's.
-QByteArray writePropertyTable(const std::vector<TProperty>& properties)
+QByteArray writePropertyTable(const PropertyTable& table)
 {
+    const std::vector<TProperty>& properties = table.properties;
     if (properties.empty())
         return "[]\n";
     QByteArray out = "[";
@@ -361,7 +379,8 @@ QByteArray writePropertyTable(const std::vector<TProperty>& properties)
         addMember(out, "help", helpLines(p.Help));
         addMember(out, "prefix", quoted(p.APrefix));
         addMember(out, "test", flag(p.ATest));
-        addMember(out, "notify", flag(p.ANotify), Last);
+        addMember(out, "notify", flag(p.ANotify));
+        addMember(out, "valuetype", flag(isValueType(table.valueTypes, p.AType)), Last);
         out += "    }";
     }
     return out + "\n]\n";

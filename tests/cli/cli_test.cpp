@@ -113,7 +113,7 @@ const QByteArray SizeJson = "[\n"
                             "        ],\n"
                             "        \"prefix\": \"m_\",\n"
                             "        \"test\": true,\n"
-                            "        \"notify\": false\n"
+                            "        \"notify\": false,\n        \"valuetype\": false\n"
                             "    }\n"
                             "]\n";
 const QByteArray SizeTable = "[{\"name\": \"Size\", \"type\": \"Long\", \"default\": \"1\"}]";
@@ -245,7 +245,7 @@ void CliTest::conversions_data()
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
                       "        \"test\": true,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    },\n"
                       "    {\n"
                       "        \"name\": \"n\",\n"
@@ -256,7 +256,7 @@ void CliTest::conversions_data()
                       "        \"help\": [],\n"
                       "        \"prefix\": \"\",\n"
                       "        \"test\": false,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    }\n"
                       "]\n")
         << QByteArray() << 0;
@@ -276,7 +276,7 @@ void CliTest::conversions_data()
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
                       "        \"test\": true,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    }\n"
                       "]\n")
         << QByteArray() << 0;
@@ -300,21 +300,22 @@ void CliTest::conversions_data()
     QTest::newRow("--style vbnet, CR LF")
         << QStringList{"--style", "vbnet"} << SizeTable << SizeVbNetCode << QByteArray() << 0;
     // notify is false when left out, and kept by --to-json.
-    QTest::newRow("table to JSON: notify kept") << QStringList{"--to-json"} << NotifyTable
-                                                << QByteArray("[\n"
-                                                              "    {\n"
-                                                              "        \"name\": \"N\",\n"
-                                                              "        \"type\": \"Long\",\n"
-                                                              "        \"default\": \"\",\n"
-                                                              "        \"read\": false,\n"
-                                                              "        \"write\": true,\n"
-                                                              "        \"help\": [],\n"
-                                                              "        \"prefix\": \"m_\",\n"
-                                                              "        \"test\": true,\n"
-                                                              "        \"notify\": true\n"
-                                                              "    }\n"
-                                                              "]\n")
-                                                << QByteArray() << 0;
+    QTest::newRow("table to JSON: notify kept")
+        << QStringList{"--to-json"} << NotifyTable
+        << QByteArray("[\n"
+                      "    {\n"
+                      "        \"name\": \"N\",\n"
+                      "        \"type\": \"Long\",\n"
+                      "        \"default\": \"\",\n"
+                      "        \"read\": false,\n"
+                      "        \"write\": true,\n"
+                      "        \"help\": [],\n"
+                      "        \"prefix\": \"m_\",\n"
+                      "        \"test\": true,\n"
+                      "        \"notify\": true,\n        \"valuetype\": false\n"
+                      "    }\n"
+                      "]\n")
+        << QByteArray() << 0;
     // The default style has no events: notify is taken and has no effect there.
     QTest::newRow("notify in the default style has no effect")
         << QStringList{"--lf"} << NotifyTable
@@ -337,6 +338,27 @@ void CliTest::conversions_data()
                       "        m_N = value\n"
                       "        RaiseEvent PropertyChanged(\"N\")\n"
                       "    End If\n"
+                      "End Property\n"
+                      "\n")
+        << QByteArray() << 0;
+    // An enum's property is a value, whichever its table's place: the type is the table's.
+    const QByteArray enumTable = "[{\"name\": \"Tint\", \"type\": \"Colour\", \"read\": false, "
+                                 "\"help\": [], \"valuetype\": true},\n"
+                                 " {\"name\": \"Back\", \"type\": \"colour\", \"read\": false, "
+                                 "\"help\": [], \"test\": false}]";
+    QTest::newRow("valuetype: a type of the class written as a value, in any case")
+        << QStringList{"--style", "vba", "--lf"} << enumTable
+        << QByteArray("Private m_Tint As Colour\n"
+                      "Private m_Back As colour\n"
+                      "\n"
+                      "Public Property Let Tint(ByVal value As Colour)\n"
+                      "    If m_Tint <> value Then\n"
+                      "        m_Tint = value\n"
+                      "    End If\n"
+                      "End Property\n"
+                      "\n"
+                      "Public Property Let Back(ByVal value As colour)\n"
+                      "    m_Back = value\n"
                       "End Property\n"
                       "\n")
         << QByteArray() << 0;
@@ -379,7 +401,7 @@ void CliTest::tableErrors_data()
     error("missing type", "[{\"name\": \"a\"}]", "<stdin>:1:2: expected \"type\" in this property");
     error("unknown key", "[{\"name\": \"a\", \"type\": \"b\", \"defualt\": \"1\"}]",
           "<stdin>:1:29: unknown key \"defualt\": expected name, type, default, read, write, "
-          "help, prefix, test or notify");
+          "help, prefix, test, notify or valuetype");
     error("key given twice", "[{\"name\": \"a\", \"type\": \"b\", \"name\": \"c\"}]",
           "<stdin>:1:29: \"name\" is given twice");
     error("key given twice, once escaped",
@@ -492,7 +514,7 @@ void CliTest::tableErrors_data()
     error("unknown key with control characters, shown escaped",
           "[{\"name\": \"a\", \"type\": \"b\", \"\\u001b[2J\\u0085x\": 1}]",
           "<stdin>:1:29: unknown key \"\\x1b[2J\\u{85}x\": expected name, type, default, read, "
-          "write, help, prefix, test or notify");
+          "write, help, prefix, test, notify or valuetype");
 
     error("notify not a boolean", "[{\"name\": \"a\", \"type\": \"b\", \"notify\": \"yes\"}]",
           "<stdin>:1:39: expected true or false for \"notify\"");
@@ -574,12 +596,12 @@ void CliTest::codeReading_data()
                "[\n    {\n        \"name\": \"B\",\n        \"type\": \"String\",\n"
                "        \"default\": \"\",\n        \"read\": false,\n        \"write\": false,\n"
                "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": true,\n"
-               "        \"notify\": false\n    "
+               "        \"notify\": false,\n        \"valuetype\": false\n    "
                "},\n"
                "    {\n        \"name\": \"A\",\n        \"type\": \"Long\",\n"
                "        \"default\": \"\",\n        \"read\": false,\n        \"write\": false,\n"
                "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": true,\n"
-               "        \"notify\": false\n    "
+               "        \"notify\": false,\n        \"valuetype\": false\n    "
                "}\n]\n")
         << QByteArray() << 0;
     // A line separator ends a comment line: what follows it is a line of its own, a statement.
@@ -590,7 +612,7 @@ void CliTest::codeReading_data()
                       "        \"default\": \"\",\n        \"read\": false,\n        \"write\": "
                       "false,\n"
                       "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": "
-                      "true,\n        \"notify\": false\n    }\n]\n")
+                      "true,\n        \"notify\": false,\n        \"valuetype\": false\n    }\n]\n")
         << QByteArray("<stdin>: also in the class: 1 statement not read\n") << 0;
     // A class module as its editor exports it: what the list cannot keep is noted, and the
     // description becomes the help line.
@@ -636,7 +658,7 @@ void CliTest::codeReading_data()
                       "        \"default\": \"\",\n        \"read\": false,\n        \"write\": "
                       "false,\n"
                       "        \"help\": [],\n        \"prefix\": \"m_\",\n        \"test\": "
-                      "true,\n        \"notify\": false\n    }\n]\n")
+                      "true,\n        \"notify\": false,\n        \"valuetype\": false\n    }\n]\n")
         << QByteArray("<stdin>: read as Windows-1252: the text is not UTF-8\n") << 0;
     // What a terminal would take for a command is shown escaped: a name that reorders text on
     // screen, or holds a control character that Windows-1252 gives.
@@ -674,7 +696,7 @@ void CliTest::codeReading_data()
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
                       "        \"test\": true,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    },\n"
                       "    {\n"
                       "        \"name\": \"total\",\n"
@@ -687,7 +709,7 @@ void CliTest::codeReading_data()
                       "        ],\n"
                       "        \"prefix\": \"_\",\n"
                       "        \"test\": true,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    },\n"
                       "    {\n"
                       "        \"name\": \"fOther\",\n"
@@ -700,7 +722,7 @@ void CliTest::codeReading_data()
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
                       "        \"test\": true,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    }\n"
                       "]\n")
         << fieldsReport << 0;
@@ -743,7 +765,7 @@ void CliTest::codeReading_data()
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
                       "        \"test\": true,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    },\n"
                       "    {\n"
                       "        \"name\": \"Count\",\n"
@@ -756,7 +778,7 @@ void CliTest::codeReading_data()
                       "        ],\n"
                       "        \"prefix\": \"m\",\n"
                       "        \"test\": true,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    }\n"
                       "]\n")
         << QByteArray("<stdin>:1: field m_Size not made a property: a property of the class "
@@ -809,7 +831,7 @@ void CliTest::codeReading_data()
                       "        \"help\": [],\n"
                       "        \"prefix\": \"_\",\n"
                       "        \"test\": true,\n"
-                      "        \"notify\": false\n"
+                      "        \"notify\": false,\n        \"valuetype\": false\n"
                       "    }\n"
                       "]\n")
         << QByteArray(
@@ -1002,7 +1024,7 @@ void CliTest::translatedDefaults_data()
                       "        \"default\": \"\\\"a\\\" & vbTab & \\\"b\\\"\",\n"
                       "        \"read\": true,\n        \"write\": false,\n"
                       "        \"help\": [],\n        \"prefix\": \"$\",\n        \"test\": true,\n"
-                      "        \"notify\": false\n    }\n]\n")
+                      "        \"notify\": false,\n        \"valuetype\": false\n    }\n]\n")
         << QByteArray() << 0;
     // A table is in no style's language: its defaults are written as given.
     QTest::newRow("a table written in a style: its defaults as given")
@@ -1029,15 +1051,17 @@ void CliTest::tablesOfCodeAreReadBack_data()
 {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<QStringList>("reading"); // the options of the run that reads the code
+    QTest::addColumn<QString>("style");       // the style that the code is read in
     // A Gambas field of no property: its "$" and the letter of its kind are its prefix, and its
     // name a word.
     const QByteArray gambas = "' Gambas class file\n"
                               "Private $hBackground As Integer\n"
                               "Private $sText As String = \"x\"\n"
                               "Private $count As Integer\n";
-    QTest::newRow("gambas fields of no property") << gambas << QStringList{"--from-code"};
+    QTest::newRow("gambas fields of no property")
+        << gambas << QStringList{"--from-code"} << QStringLiteral("gambas");
     QTest::newRow("gambas fields as properties")
-        << gambas << QStringList{"--from-code", "--fields"};
+        << gambas << QStringList{"--from-code", "--fields"} << QStringLiteral("gambas");
     // Every hand-written class, its properties and all its fields.
     const QDir classes(QStringLiteral(PROPWRIGHT_CLASSES_DIR));
     for (const QString& folder : {QStringLiteral("vba"), QStringLiteral("gambas")}) {
@@ -1050,19 +1074,21 @@ void CliTest::tablesOfCodeAreReadBack_data()
             const QByteArray code = file.readAll();
             const QString row = folder + QLatin1Char('/') + name;
             QTest::newRow(qPrintable(row + QStringLiteral(", properties")))
-                << code << QStringList{"--from-code"};
+                << code << QStringList{"--from-code"} << folder;
             QTest::newRow(qPrintable(row + QStringLiteral(", all fields")))
-                << code << QStringList{"--from-code", "--fields=all"};
+                << code << QStringList{"--from-code", "--fields=all"} << folder;
         }
     }
 }
 
 // Every table that --to-json writes of code is one that propwright-gen reads back, in the
-// default style and in the style the code was read in, and gives the same table again.
+// default style and in the style the code was read in, and gives the same table again, and the
+// same code as the code read.
 void CliTest::tablesOfCodeAreReadBack()
 {
     QFETCH(QByteArray, code);
     QFETCH(QStringList, reading);
+    QFETCH(QString, style);
     const Result table = run(reading + QStringList{"--to-json"}, code);
     QCOMPARE(table.status, 0);
     const Result written = run(reading, code);
@@ -1072,15 +1098,13 @@ void CliTest::tablesOfCodeAreReadBack()
     QCOMPARE(readBack.status, 0);
     QCOMPARE(readBack.out, table.out);
     // The code written back is in the style read; its table is read in that style too.
-    const QByteArray style =
-        written.out.startsWith("Property") || written.out.contains("_Read()") ? "gambas"
-        : written.out.contains("Property Get") || written.out.contains("Property Let") ||
-                written.out.contains("Class_Initialize")
-            ? "vba"
-            : "sub";
-    const Result inStyle = run({"--to-json", "--style", QString::fromLatin1(style)}, table.out);
+    const Result inStyle = run({"--to-json", "--style", style}, table.out);
     QCOMPARE(inStyle.err, QByteArray());
     QCOMPARE(inStyle.status, 0);
+    // The table holds all that the code is written from: its enums and user types stay values.
+    const Result fromTable = run({"--style", style}, table.out);
+    QCOMPARE(fromTable.status, 0);
+    QCOMPARE(fromTable.out, written.out);
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEcho(json);
     // In every style: the VBA and Gambas styles hold the names to their languages' rules.
     for (const CodeStyle& style : codeStyles()) {
-        std::vector<TProperty> table;
+        PropertyTable table;
         try {
             table = readPropertyTable(json, style);
         } catch (const TableError& error) {
