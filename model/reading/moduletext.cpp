@@ -110,8 +110,10 @@ bool showsVbNetFrame(const Module& module)
                 first = word;
             continue;
         }
+        // A head's word followed by "As" is a field of that name ("Private Imports As Long").
         if (!first.empty() && !word.empty() &&
-            (isIn(first, heads) || (sameFolded(first, "End") && isIn(word, ends)) ||
+            ((isIn(first, heads) && !sameFolded(word, "As")) ||
+             (sameFolded(first, "End") && isIn(word, ends)) ||
              (sameFolded(first, "Option") &&
               (sameFolded(word, "Strict") || sameFolded(word, "Infer")))))
             return true;
