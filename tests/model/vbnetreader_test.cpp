@@ -509,6 +509,10 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"gambas_code_while_vbnet_is_in_use", CodeStyleId::VbNet, gambasProperty,
                   CodeStyleId::Gambas},
         StyleCase{"vba_code_while_vbnet_is_in_use", CodeStyleId::VbNet, vbaProperty,
+                  CodeStyleId::Vba},
+        // A field named by a frame's word is a field: VBA names no statement so.
+        StyleCase{"a_field_named_imports_in_vba", CodeStyleId::Vba,
+                  "Private Imports As Variant\nPrivate Class As Long\n" + vbaProperty,
                   CodeStyleId::Vba}),
     [](const auto& info) { return std::string(info.param.name); });
 
