@@ -11,16 +11,18 @@ namespace {
 
 constexpr int Failed = 2;
 
-QByteArray refusalLines(const QString& inputName, const Encapsulation& result)
+// "FILE:LINE: message" a line, "noted: " before each message where notes are given.
+QByteArray placedLines(const QString& inputName, const std::vector<EncapsulationRefusal>& entries,
+                       QByteArrayView before = {})
 {
     const QByteArray name = inputName.toUtf8();
     QByteArray lines;
-    for (const EncapsulationRefusal& r : result.refusals) {
+    for (const EncapsulationRefusal& r : entries) {
         lines += name + ':';
         if (r.line > 0)
             lines += QByteArray::number(r.line) + ':';
-        lines +=
-            ' ' + printable(QByteArrayView(r.message.data(), qsizetype(r.message.size()))) + '\n';
+        lines += ' ' + before.toByteArray() +
+                 printable(QByteArrayView(r.message.data(), qsizetype(r.message.size()))) + '\n';
     }
     return lines;
 }
@@ -37,9 +39,11 @@ int runEncapsulate(const EncapsulateOptions& options, const QString& inputName,
     const Encapsulation result =
         encapsulate(std::string_view(bytes.constData(), bytes.size()), options.style, request);
     if (!result.written()) {
-        writeStandardError(refusalLines(inputName, result));
+        writeStandardError(placedLines(inputName, result.refusals));
         return Failed;
     }
+    if (!result.leftAsTheyAre.empty())
+        writeStandardError(placedLines(inputName, result.leftAsTheyAre, "noted: "));
     const QByteArray text = QByteArray::fromStdString(result.text);
     QString error;
     if (options.inPlace) {

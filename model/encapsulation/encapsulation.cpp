@@ -79,6 +79,7 @@ public:
         FieldChoice choice = chooseFields(m_module, statements, names, m_request);
         m_refusals = std::move(choice.refusals);
         m_taken = std::move(choice.taken);
+        m_out.leftAsTheyAre = std::move(choice.leftAsTheyAre);
         m_typeName = wrappingTypeName(names);
         // The fields that were not refused go on, so that every refusal is found at once.
         const std::string_view lineBreak = classtokens::lineBreakOf(m_module);

@@ -54,6 +54,9 @@ struct Encapsulation
     std::string text;
     std::vector<TextEdit> edits;
     std::vector<EncapsulationRefusal> refusals; // in line order
+    // Written or not: the public fields that no name asked for and that no property can hold
+    // as they are declared, left public fields, in line order.
+    std::vector<EncapsulationRefusal> leftAsTheyAre;
     // The class read whole (no statement that does not parse, no block without its end), but the
     // class written did not parse again as the class with its new properties: a fault of the
     // rewriting, not of the class; refusals then holds one entry that says so.

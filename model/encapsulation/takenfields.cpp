@@ -62,8 +62,14 @@ public:
                     take(s, i);
             }
         }
-        if (m_out.taken.empty() && m_out.refusals.empty())
-            refuse(0, "the class has no public field: name the fields to take with --field");
+        if (m_out.taken.empty() && m_out.refusals.empty()) {
+            // With nothing to take, why each field was left is why the class is refused.
+            if (m_unfit.empty())
+                refuse(0, "the class has no public field: name the fields to take with --field");
+            else
+                m_out.refusals = std::move(m_unfit);
+            m_out.leftAsTheyAre.clear();
+        }
         checkNames();
         return std::move(m_out);
     }
@@ -76,6 +82,19 @@ private:
     void refuse(const TakenField& f, std::string_view reason)
     {
         refuse(f.line, "field " + std::string(f.variable->name) + ": " + std::string(reason));
+    }
+    // A field that no property can hold as it is declared: refused where it was named, else
+    // left as it is.
+    void unfitField(const TakenField& f, std::string_view reason)
+    {
+        const std::string name(f.variable->name);
+        if (m_named.contains(name)) {
+            refuse(f, reason);
+            return;
+        }
+        m_out.leftAsTheyAre.push_back(
+            {f.line, "field " + name + " left as it is: " + std::string(reason)});
+        m_unfit.push_back({f.line, "field " + name + ": " + std::string(reason)});
     }
 
     // The fields named, or every public one; each named field that is not there refused.
@@ -91,6 +110,7 @@ private:
                 return;
             }
             m_picked.emplace(found->first, found->second);
+            m_named.emplace(found->first, true);
             if (readOnly)
                 m_readOnly.emplace(found->first, true);
         };
@@ -150,16 +170,16 @@ private:
         f.line = classtokens::lineAt(m_module, v.nameSpan.begin);
         f.readOnly = m_readOnly.contains(v.name);
         if (const std::optional<std::string_view> why = unfit(s, v)) {
-            refuse(f, *why);
+            unfitField(f, *why);
             return;
         }
         f.type = typeOf(s, index);
         if (f.type.empty()) {
-            refuse(f, reportreasons::NoType);
+            unfitField(f, reportreasons::NoType);
             return;
         }
         if (!isTypeName(f.type)) {
-            refuse(f, "its type " + f.type + " is not a type's name");
+            unfitField(f, "its type " + f.type + " is not a type's name");
             return;
         }
         // A public field's property keeps its name for the class's callers; a private field's
@@ -184,13 +204,13 @@ private:
             line = std::string(withoutContinuation(line, m_style));
         }
         if (const std::optional<std::string> why = refusedByLanguage(f)) {
-            refuse(f, *why);
+            unfitField(f, *why);
             return;
         }
         f.renamed = f.field() != v.name;
         f.movesNew = v.isNew && m_style.hasInitializer() && !m_request.useField;
         if (const std::optional<std::string> why = unfitType(f)) {
-            refuse(f, *why);
+            unfitField(f, *why);
             return;
         }
         m_out.taken.push_back(std::move(f));
@@ -407,7 +427,9 @@ private:
     folding::Map<Place> m_fields; // the first field of each name
     folding::Map<Place> m_picked;
     folding::Map<bool> m_readOnly;
-    folding::Map<const Member*> m_types; // the class's enums and types, by name
+    folding::Map<bool> m_named;                // the fields that the request names
+    std::vector<EncapsulationRefusal> m_unfit; // the fields left, as refusals
+    folding::Map<const Member*> m_types;       // the class's enums and types, by name
     FieldChoice m_out;
 };
 

@@ -38,10 +38,14 @@ struct FieldChoice
 {
     std::vector<TakenField> taken; // in text order
     std::vector<EncapsulationRefusal> refusals;
+    // Public fields that no name asked for and that no property can hold as declared (Static,
+    // an array, WithEvents, inside "#If"…): they stay public fields, each with why.
+    std::vector<EncapsulationRefusal> leftAsTheyAre;
 };
 
 // The fields that the request takes, named and typed, each refused where its property could
 // not stand in the class: not there, not a field that a property can hold, a name that the class
-// or another new property already has.
+// or another new property already has. Of every public field, taken where none is named, those
+// that no property can hold are left as they are rather than refused.
 FieldChoice chooseFields(const Module& module, const std::vector<FieldStatement>& statements,
                          const ClassNames& names, const EncapsulationRequest& request);

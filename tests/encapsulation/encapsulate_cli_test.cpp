@@ -128,6 +128,13 @@ void EncapsulateCliTest::invocation_data()
                       "Property Read Size As Integer\n\n"
                       "Private Function Size_Read() As Integer\n  Return $iSize\nEnd\n")
         << QByteArray() << 0;
+    QTest::newRow("a public field that no property holds is noted and left")
+        << QStringList{"--encapsulate", "--style", "gambas", "--use"}
+        << QByteArray("Static Public Count As Integer\nPublic Size As Integer\n")
+        << QByteArray("Static Public Count As Integer\nProperty Size As Integer Use $Size\n")
+        << QByteArray("<stdin>:1: noted: field Count left as it is: a Static field: the property "
+                      "written would not be shared\n")
+        << 0;
     const auto usage = [](const char* name, QStringList arguments, const char* message) {
         QTest::newRow(name) << arguments << Counter << QByteArray()
                             << QByteArray("propwright-gen: ") + message + '\n'
