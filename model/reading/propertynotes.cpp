@@ -1,0 +1,134 @@
+#include "model/reading/propertyreaderstate.h"
+
+#include "model/reading/doccomments.h"
+#include "model/reading/reportreasons.h"
+
+#include <algorithm>
+
+// The report's notes on a record: what a property read has that the code written back does
+// not keep.
+
+namespace propertyreading {
+
+void PropertyReader::noteVbNet(const Candidate& c, const TProperty& p)
+{
+    using namespace reportreasons;
+    const Member& m = *c.property;
+    const auto noted = [&](std::size_t line, std::string_view reason) {
+        m_out.report.push_back({line, ReportKind::Noted, p.Description, reason});
+    };
+    const auto notPublic = [](const Member& a) {
+        return a.access != Access::Public && a.access != Access::None;
+    };
+    if (notPublic(m)) {
+        noted(m.line, WrittenAsPublic);
+    } else {
+        for (const Member& a : m.accessors) {
+            if (notPublic(a)) {
+                noted(a.line, WrittenAsPublic);
+                break;
+            }
+        }
+    }
+    if (m.isStatic)
+        noted(m.line, SharedProperty);
+    if (std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](std::string_view w) {
+            return !sameFolded(w, m_style.grammar.readOnlyWord) &&
+                   !sameFolded(w, m_style.grammar.writeOnlyWord);
+        }))
+        noted(m.line, WithoutModifiers);
+    if (!m.attributes.empty() ||
+        std::any_of(m.accessors.begin(), m.accessors.end(),
+                    [](const Member& a) { return !a.attributes.empty(); }))
+        noted(m.line, AttributeNotKept);
+    if (m.head.empty())
+        noted(m.line, AutoImplemented);
+    if (readDocComment(m.comments.of(m_module.text)).otherTags)
+        noted(m.line, DocTagsNotKept);
+}
+
+std::vector<PropertyReader::AttributeLine> PropertyReader::attributes(const Member& m) const
+{
+    std::vector<AttributeLine> found;
+    for (const Statement& statement : m.body) {
+        std::vector<const Token*> code;
+        for (std::size_t k = statement.firstToken; k < statement.endToken; ++k) {
+            const Token& t = m_module.tokens[k];
+            if (!t.isTrivia() && t.kind != TokenKind::LineBreak)
+                code.push_back(&t);
+        }
+        if (code.empty() || code.front()->kind != TokenKind::Word ||
+            !sameFolded(code.front()->text(m_module.text), "Attribute"))
+            continue;
+        AttributeLine a;
+        a.line = statement.line;
+        std::size_t i = 1;
+        const std::size_t nameStart = i < code.size() ? code[i]->begin : 0;
+        std::size_t nameEnd = nameStart;
+        for (; i < code.size() && code[i]->text(m_module.text) != "="; ++i)
+            nameEnd = code[i]->end;
+        a.name = m_module.text.substr(nameStart, nameEnd - nameStart);
+        if (i + 1 < code.size() && code[i + 1]->kind == TokenKind::String) {
+            const std::string_view quoted = code[i + 1]->text(m_module.text);
+            if (quoted.size() >= 2)
+                a.value = quoted.substr(1, quoted.size() - 2);
+        }
+        found.push_back(a);
+    }
+    return found;
+}
+
+void PropertyReader::note(const Candidate& c, TProperty& p)
+{
+    if (isVbNet()) {
+        noteVbNet(c, p);
+        return;
+    }
+    if (c.property) {
+        // Gambas: what the Property line says that the code written back does not.
+        if (c.property->isStatic)
+            m_out.report.push_back({c.property->line, ReportKind::Noted, p.Description,
+                                    reportreasons::StaticProperty});
+        if (!c.property->useField.empty())
+            m_out.report.push_back(
+                {c.property->line, ReportKind::Noted, p.Description, reportreasons::ShortForm});
+    }
+    if (!isVba())
+        return;
+    std::vector<const Member*> members;
+    for (const Member* m : {c.getter, c.letter, c.setter}) {
+        if (m)
+            members.push_back(m);
+    }
+    std::sort(members.begin(), members.end(),
+              [](const Member* a, const Member* b) { return a->span.begin < b->span.begin; });
+    for (const Member* m : members) {
+        if (m->access != Access::Public && m->access != Access::None) {
+            m_out.report.push_back(
+                {m->line, ReportKind::Noted, p.Description, reportreasons::WrittenAsPublic});
+            break;
+        }
+    }
+    for (const Member* m : members) {
+        for (const AttributeLine& a : attributes(*m)) {
+            if (endsFolded(a.name, ".VB_Description")) {
+                // The string as the language writes it: a quote doubled.
+                if (p.Help.empty()) {
+                    std::string text;
+                    for (std::size_t i = 0; i < a.value.size(); ++i) {
+                        text += a.value[i];
+                        if (a.value[i] == '"' && i + 1 < a.value.size() &&
+                            a.value[i + 1] == '"')
+                            ++i;
+                    }
+                    p.Help.push_back(std::move(text));
+                }
+            } else {
+                m_out.report.push_back({a.line, ReportKind::Noted, p.Description,
+                                        reportreasons::AttributeNotKept});
+            }
+        }
+    }
+}
+
+} // namespace propertyreading
