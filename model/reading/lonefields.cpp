@@ -5,6 +5,7 @@
 #include "model/reading/reportreasons.h"
 #include "model/reading/typenames.h"
 #include "model/styles/lexicon.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 
@@ -62,7 +63,6 @@ bool PropertyReader::propertyCodeOnly() const
 
 void PropertyReader::addLoneFields()
 {
-    m_taken.resize(m_fields.size(), false);
     m_loneFields = m_wantLoneFields && propertyCodeOnly();
     if (!m_loneFields)
         return;
@@ -99,71 +99,57 @@ void PropertyReader::addLoneFields()
         const FieldDeclaration& f = m_fields[i];
         const Variable& v = *f.variable;
         if (f.member->access != Access::Private || f.member->isStatic || v.withEvents ||
-            isUsed(v.name) ||
-            (!m_namedByLeftOut.empty() && m_namedByLeftOut.contains(v.name)) ||
+            isUsed(v.name) || (!m_namedByLeftOut.empty() && m_namedByLeftOut.contains(v.name)) ||
             isKeyword(m_style.lexicon, v.name))
             continue;
-        // One record for one name: a second declaration of it makes none.
-        if (const auto first = m_fieldIndex.find(v.name); first->second != i) {
-            m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
-                                    reportreasons::SecondDeclaration});
-            m_taken[i] = true;
-            continue;
-        }
-        // A VB.NET property takes an array type ("As Byte()").
-        if (isArray(v) || (!isVbNet() && f.typed->type.ends_with("()"))) {
-            m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
-                                    reportreasons::Array});
-            m_taken[i] = true;
-            continue;
-        }
-        const std::string type = fieldType(*f.typed);
-        if (type.empty()) {
-            m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
-                                    reportreasons::NoType});
-            m_taken[i] = true;
-            continue;
-        }
-        // VB.NET's type names its type arguments; one may go on over its lines.
-        if (!isRecordType(type)) {
-            m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
-                                    reportreasons::TypeNotOneWord});
-            m_taken[i] = true;
-            continue;
-        }
         TProperty p;
-        const std::size_t prefix = splitAt(v.name);
-        // An escaped name that is not one word ("[Unit Price]") makes no record that reads
-        // back.
-        if (!isRecordName(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix))) {
-            m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
-                                    reportreasons::NameNotOneWord});
-            m_taken[i] = true;
-            continue;
-        }
-        p.APrefix = std::string(v.name.substr(0, prefix));
-        p.Description = std::string(v.name.substr(prefix));
-        p.AType = collapsedType(type);
-        p.DefaultValue = defaultOf(f.typed == &v ? v : *f.typed);
-        if (!defaultReadsBack(p)) {
-            m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
-                                    reportreasons::NewDefaultNotReadBack});
-            m_taken[i] = true;
-            continue;
-        }
-        // VB.NET writes a new object of the field's own type in the type's place ("As New
-        // T"): the type as the default spells it reads back.
-        if (isVbNet() && makesNewOfType(p.AType, p.DefaultValue)) {
-            std::string_view made = std::string_view(p.DefaultValue).substr(3);
-            while (!made.empty() && isSpace(made.front()))
-                made.remove_prefix(1);
-            p.AType = std::string(made.substr(0, p.AType.size()));
-        }
-        p.ATest = starting().ATest;
-        m_placed.push_back({i, f.member->span.begin});
         m_taken[i] = true;
+        if (const std::string_view fault = loneRecord(i, splitAt(v.name), p); !fault.empty()) {
+            m_out.report.push_back(
+                {f.member->line, ReportKind::NotRead, std::string(v.name), fault});
+            continue;
+        }
+        m_placed.push_back({i, f.member->span.begin});
         m_records.push_back(std::move(p));
     }
+}
+
+std::string_view PropertyReader::loneRecord(std::size_t i, std::size_t prefix, TProperty& p) const
+{
+    using namespace reportreasons;
+    const FieldDeclaration& f = m_fields[i];
+    const Variable& v = *f.variable;
+    // One record for one name: a second declaration of it makes none.
+    if (m_fieldIndex.find(v.name)->second != i)
+        return SecondDeclaration;
+    // A VB.NET property takes an array type ("As Byte()").
+    if (isArray(v) || (!isVbNet() && f.typed->type.ends_with("()")))
+        return Array;
+    const std::string type = fieldType(*f.typed);
+    if (type.empty())
+        return NoType;
+    // VB.NET's type names its type arguments; one may go on over its lines.
+    if (!isRecordType(type))
+        return TypeNotOneWord;
+    // An escaped name that is not one word ("[Unit Price]") makes no record that reads back.
+    if (!isRecordName(v.name.substr(prefix)) || !isPrefixText(v.name.substr(0, prefix)))
+        return NameNotOneWord;
+    p.APrefix = std::string(v.name.substr(0, prefix));
+    p.Description = std::string(v.name.substr(prefix));
+    p.AType = collapsedType(type);
+    p.DefaultValue = defaultOf(f.typed == &v ? v : *f.typed);
+    if (!defaultReadsBack(p))
+        return NewDefaultNotReadBack;
+    // VB.NET writes a new object of the field's own type in the type's place ("As New
+    // T"): the type as the default spells it reads back.
+    if (isVbNet() && makesNewOfType(p.AType, p.DefaultValue)) {
+        std::string_view made = std::string_view(p.DefaultValue).substr(3);
+        while (!made.empty() && spaces::isSpace(made.front()))
+            made.remove_prefix(1);
+        p.AType = std::string(made.substr(0, p.AType.size()));
+    }
+    p.ATest = starting().ATest;
+    return {};
 }
 
 void PropertyReader::use(std::string_view field)

@@ -28,8 +28,7 @@ void PropertyReader::count()
             continue;
         switch (m.kind) {
         case MemberKind::Blank:
-            for (std::size_t k = m.firstToken; k < m.endToken && k < m_module.tokens.size();
-                 ++k) {
+            for (std::size_t k = m.firstToken; k < m.endToken && k < m_module.tokens.size(); ++k) {
                 if (m_module.tokens[k].kind == TokenKind::Comment)
                     ++rest.comments;
             }

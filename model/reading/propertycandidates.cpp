@@ -2,10 +2,24 @@
 
 #include "model/reading/changenotices.h"
 
+#include <algorithm>
+
 // Finding a module's properties: which procedures, Property lines and VB.NET Property blocks
 // belong to which property, and the names of the module's members.
 
 namespace propertyreading {
+
+std::vector<const Member*> proceduresInTextOrder(const Candidate& c)
+{
+    std::vector<const Member*> members;
+    for (const Member* m : {c.getter, c.letter, c.setter}) {
+        if (m)
+            members.push_back(m);
+    }
+    std::sort(members.begin(), members.end(),
+              [](const Member* a, const Member* b) { return a->span.begin < b->span.begin; });
+    return members;
+}
 
 Candidate& PropertyReader::candidate(std::string_view name, const Member& member)
 {
@@ -30,24 +44,20 @@ void PropertyReader::place(const Member*& slot, Candidate& c, const Member& memb
 
 bool PropertyReader::takeProcedure(const Member& m)
 {
+    const auto take = [&](std::string_view name, const Member* Candidate::*slot) {
+        Candidate& c = candidate(name, m);
+        place(c.*slot, c, m);
+        return true;
+    };
     const HandShapes& hand = m_style.hand;
     if (isVba()) {
         switch (m.procedure) {
-        case ProcedureKind::PropertyGet: {
-            Candidate& c = candidate(m.name, m);
-            place(c.getter, c, m);
-            return true;
-        }
-        case ProcedureKind::PropertyLet: {
-            Candidate& c = candidate(m.name, m);
-            place(c.letter, c, m);
-            return true;
-        }
-        case ProcedureKind::PropertySet: {
-            Candidate& c = candidate(m.name, m);
-            place(c.setter, c, m);
-            return true;
-        }
+        case ProcedureKind::PropertyGet:
+            return take(m.name, &Candidate::getter);
+        case ProcedureKind::PropertyLet:
+            return take(m.name, &Candidate::letter);
+        case ProcedureKind::PropertySet:
+            return take(m.name, &Candidate::setter);
         default:
             return false;
         }
@@ -59,27 +69,19 @@ bool PropertyReader::takeProcedure(const Member& m)
     const std::string_view name = m.name;
     if (!getSuffix.empty() && name.size() > getSuffix.size() && endsFolded(name, getSuffix) &&
         !m.returnType.empty()) {
-        Candidate& c = candidate(name.substr(0, name.size() - getSuffix.size()), m);
-        place(c.getter, c, m);
-        return true;
+        return take(name.substr(0, name.size() - getSuffix.size()), &Candidate::getter);
     }
     if (!setSuffix.empty() && name.size() > setSuffix.size() && endsFolded(name, setSuffix) &&
         m.procedure == ProcedureKind::Sub && m.returnType.empty()) {
-        Candidate& c = candidate(name.substr(0, name.size() - setSuffix.size()), m);
-        place(c.letter, c, m);
-        return true;
+        return take(name.substr(0, name.size() - setSuffix.size()), &Candidate::letter);
     }
     if (!getPrefix.empty() && name.size() > getPrefix.size() && startsFolded(name, getPrefix) &&
         m.parameters.empty() && !m.returnType.empty()) {
-        Candidate& c = candidate(name.substr(getPrefix.size()), m);
-        place(c.getter, c, m);
-        return true;
+        return take(name.substr(getPrefix.size()), &Candidate::getter);
     }
     if (!setPrefix.empty() && name.size() > setPrefix.size() && startsFolded(name, setPrefix) &&
         m.parameters.size() == 1 && m.returnType.empty()) {
-        Candidate& c = candidate(name.substr(setPrefix.size()), m);
-        place(c.letter, c, m);
-        return true;
+        return take(name.substr(setPrefix.size()), &Candidate::letter);
     }
     return false;
 }

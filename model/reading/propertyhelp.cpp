@@ -4,8 +4,6 @@
 #include "model/reading/helplines.h"
 #include "model/writing/codewriter.h"
 
-#include <algorithm>
-
 // A record's help: the comment block above its first member, or a VB.NET documentation
 // comment's summary.
 
@@ -19,18 +17,8 @@ std::vector<std::string> PropertyReader::helpOf(const Candidate& c, TProperty& p
         if (doc.isDoc)
             return std::move(doc.help);
     }
-    std::vector<const Member*> members;
-    if (c.property) {
-        members.push_back(c.property);
-    } else {
-        for (const Member* m : {c.getter, c.letter, c.setter}) {
-            if (m)
-                members.push_back(m);
-        }
-        std::sort(members.begin(), members.end(), [](const Member* a, const Member* b) {
-            return a->span.begin < b->span.begin;
-        });
-    }
+    const std::vector<const Member*> members =
+        c.property ? std::vector<const Member*>{c.property} : proceduresInTextOrder(c);
     for (const Member* m : members) {
         const std::string_view block = m->comments.of(m_module.text);
         std::vector<std::string> help = helpLines(block, m_style);
@@ -47,7 +35,8 @@ std::vector<std::string> PropertyReader::helpOf(const Candidate& c, TProperty& p
     return {};
 }
 
-bool PropertyReader::writtenByTheWriter(const Candidate& c, const std::vector<const Member*>& members,
+bool PropertyReader::writtenByTheWriter(const Candidate& c,
+                                        const std::vector<const Member*>& members,
                                         const TProperty& p) const
 {
     struct TextSink

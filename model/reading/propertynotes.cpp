@@ -10,21 +10,21 @@
 
 namespace propertyreading {
 
+void PropertyReader::note(std::size_t line, const TProperty& p, std::string_view reason)
+{
+    m_out.report.push_back({line, ReportKind::Noted, p.Description, reason});
+}
+
 void PropertyReader::noteVbNet(const Candidate& c, const TProperty& p)
 {
     using namespace reportreasons;
     const Member& m = *c.property;
-    const auto noted = [&](std::size_t line, std::string_view reason) {
-        m_out.report.push_back({line, ReportKind::Noted, p.Description, reason});
-    };
-    const auto notPublic = [](const Member& a) {
-        return a.access != Access::Public && a.access != Access::None;
-    };
-    if (notPublic(m)) {
+    const auto noted = [&](std::size_t line, std::string_view reason) { note(line, p, reason); };
+    if (!isPublic(m)) {
         noted(m.line, WrittenAsPublic);
     } else {
         for (const Member& a : m.accessors) {
-            if (notPublic(a)) {
+            if (!isPublic(a)) {
                 noted(a.line, WrittenAsPublic);
                 break;
             }
@@ -37,9 +37,8 @@ void PropertyReader::noteVbNet(const Candidate& c, const TProperty& p)
                    !sameFolded(w, m_style.grammar.writeOnlyWord);
         }))
         noted(m.line, WithoutModifiers);
-    if (!m.attributes.empty() ||
-        std::any_of(m.accessors.begin(), m.accessors.end(),
-                    [](const Member& a) { return !a.attributes.empty(); }))
+    if (!m.attributes.empty() || std::any_of(m.accessors.begin(), m.accessors.end(),
+                                             [](const Member& a) { return !a.attributes.empty(); }))
         noted(m.line, AttributeNotKept);
     if (m.head.empty())
         noted(m.line, AutoImplemented);
@@ -87,25 +86,16 @@ void PropertyReader::note(const Candidate& c, TProperty& p)
     if (c.property) {
         // Gambas: what the Property line says that the code written back does not.
         if (c.property->isStatic)
-            m_out.report.push_back({c.property->line, ReportKind::Noted, p.Description,
-                                    reportreasons::StaticProperty});
+            note(c.property->line, p, reportreasons::StaticProperty);
         if (!c.property->useField.empty())
-            m_out.report.push_back(
-                {c.property->line, ReportKind::Noted, p.Description, reportreasons::ShortForm});
+            note(c.property->line, p, reportreasons::ShortForm);
     }
     if (!isVba())
         return;
-    std::vector<const Member*> members;
-    for (const Member* m : {c.getter, c.letter, c.setter}) {
-        if (m)
-            members.push_back(m);
-    }
-    std::sort(members.begin(), members.end(),
-              [](const Member* a, const Member* b) { return a->span.begin < b->span.begin; });
+    const std::vector<const Member*> members = proceduresInTextOrder(c);
     for (const Member* m : members) {
-        if (m->access != Access::Public && m->access != Access::None) {
-            m_out.report.push_back(
-                {m->line, ReportKind::Noted, p.Description, reportreasons::WrittenAsPublic});
+        if (!isPublic(*m)) {
+            note(m->line, p, reportreasons::WrittenAsPublic);
             break;
         }
     }
@@ -117,15 +107,13 @@ void PropertyReader::note(const Candidate& c, TProperty& p)
                     std::string text;
                     for (std::size_t i = 0; i < a.value.size(); ++i) {
                         text += a.value[i];
-                        if (a.value[i] == '"' && i + 1 < a.value.size() &&
-                            a.value[i + 1] == '"')
+                        if (a.value[i] == '"' && i + 1 < a.value.size() && a.value[i + 1] == '"')
                             ++i;
                     }
                     p.Help.push_back(std::move(text));
                 }
             } else {
-                m_out.report.push_back({a.line, ReportKind::Noted, p.Description,
-                                        reportreasons::AttributeNotKept});
+                note(a.line, p, reportreasons::AttributeNotKept);
             }
         }
     }

@@ -13,15 +13,11 @@ const TProperty& starting()
     return inputs;
 }
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 PropertyReader::PropertyReader(const Module& module, bool loneFields)
     : m_module(module), m_style(*module.style), m_fields(moduleFields(module)),
       m_wantLoneFields(loneFields)
 {
+    m_taken.assign(m_fields.size(), false);
     m_fieldIndex.reserve(m_fields.size());
     m_byName.reserve(module.members.size() / 2);
     for (std::size_t i = 0; i < m_fields.size(); ++i)

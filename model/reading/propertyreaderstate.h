@@ -27,8 +27,6 @@ constexpr std::size_t Nowhere = std::numeric_limits<std::size_t>::max();
 // What the window's inputs start with, where the text does not say: made once.
 const TProperty& starting();
 
-bool isSpace(char c);
-
 // The property a procedure or Property line belongs to, by its members.
 struct Candidate
 {
@@ -40,6 +38,15 @@ struct Candidate
     bool second = false;            // a second getter or setter of the same name
     const Member* first = nullptr;  // the member that stands first in the text
 };
+
+// A candidate's getter and setters, in the order that they stand in the text.
+std::vector<const Member*> proceduresInTextOrder(const Candidate& c);
+
+// Whether a member is written as the writer writes it: Public, or with no access word.
+inline bool isPublic(const Member& m)
+{
+    return m.access == Access::Public || m.access == Access::None;
+}
 
 // What the property reader knows of the module: its fields, its defaults, its candidates.
 class PropertyReader
@@ -111,6 +118,9 @@ private:
     // its type, its initializer the field's default. moduleFields gives its declaration as the
     // field, by the property's name.
     void solveAutoProperty(const Candidate& c);
+    // A record of the candidate, over m_fields[field], its first member at "at": with its help
+    // and its notes.
+    void take(const Candidate& c, std::size_t field, std::size_t at, TProperty p);
 
     // What a VB.NET property read has that the code written back does not: an access other
     // than Public (the property's or an accessor's), Shared, other modifiers, attributes, the
@@ -131,6 +141,7 @@ private:
     // (the VBA writer writes Public), an attribute other than the description; the description
     // is the help where no comment gives one.
     void note(const Candidate& c, TProperty& p);
+    void note(std::size_t line, const TProperty& p, std::string_view reason);
 
     // VB.NET's property takes an array of its type ("As Byte()"), not dimensions after its
     // field's name.
@@ -160,6 +171,9 @@ private:
     bool propertyCodeOnly() const;
 
     void addLoneFields();
+    // The record of the field of no property at m_fields[i], its prefix the name's first
+    // characters; or why it makes none.
+    std::string_view loneRecord(std::size_t i, std::size_t prefix, TProperty& p) const;
 
     void use(std::string_view field);
     bool isUsed(std::string_view field) const { return !m_used.empty() && m_used.contains(field); }

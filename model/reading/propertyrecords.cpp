@@ -5,6 +5,7 @@
 #include "model/reading/reportreasons.h"
 #include "model/reading/typenames.h"
 #include "model/styles/lexicon.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,9 +24,9 @@ bool sameType(std::string_view a, std::string_view b)
     std::size_t i = 0;
     std::size_t k = 0;
     for (;;) {
-        while (i < a.size() && isSpace(a[i]))
+        while (i < a.size() && spaces::isSpace(a[i]))
             ++i;
-        while (k < b.size() && isSpace(b[k]))
+        while (k < b.size() && spaces::isSpace(b[k]))
             ++k;
         if (i == a.size() || k == b.size())
             return i == a.size() && k == b.size();
@@ -59,7 +60,8 @@ void PropertyReader::leaveOut(const Candidate& c, std::string_view reason)
     m_out.report.push_back({c.first->line, ReportKind::LeftOut, std::string(c.name), reason});
 }
 
-std::string_view PropertyReader::accessorFault(const Member& m, const AccessorBody& body, bool getter) const
+std::string_view PropertyReader::accessorFault(const Member& m, const AccessorBody& body,
+                                               bool getter) const
 {
     using namespace reportreasons;
     if (getter && !m.parameters.empty())
@@ -169,8 +171,7 @@ void PropertyReader::solve(const Candidate& given)
             return leaveOutNaming(fault);
     }
     for (const auto& [m, body] : accessors) {
-        if (const std::string_view fault = accessorFault(*m, *body, m == c.getter);
-            !fault.empty())
+        if (const std::string_view fault = accessorFault(*m, *body, m == c.getter); !fault.empty())
             return leaveOutNaming(fault);
     }
 
@@ -221,8 +222,6 @@ void PropertyReader::solve(const Candidate& given)
         return leaveOutNaming(FieldNotPrefixAndName);
     if (isArray(variable))
         return leaveOutNaming(FieldIsArray);
-    if (m_taken.size() <= found->second)
-        m_taken.resize(m_fields.size(), false);
     if (m_taken[found->second])
         return leaveOutNaming(FieldShared);
 
@@ -279,11 +278,7 @@ void PropertyReader::solve(const Candidate& given)
     p.DefaultValue = defaultOf(*declared.typed);
     if (!defaultReadsBack(p))
         return leaveOutNaming(NewDefaultNotReadBack);
-    p.Help = helpOf(c, p);
-    m_placed.push_back({found->second, c.first->span.begin});
-    m_taken[found->second] = true;
-    note(c, p);
-    m_records.push_back(std::move(p));
+    take(c, found->second, c.first->span.begin, std::move(p));
 }
 
 bool PropertyReader::defaultReadsBack(const TProperty& p) const
@@ -347,11 +342,14 @@ void PropertyReader::solveAutoProperty(const Candidate& c)
     p.DefaultValue = defaultOf(variable);
     if (!defaultReadsBack(p))
         return leaveOut(c, NewDefaultNotReadBack);
+    take(c, found->second, m.span.begin, std::move(p));
+}
+
+void PropertyReader::take(const Candidate& c, std::size_t field, std::size_t at, TProperty p)
+{
     p.Help = helpOf(c, p);
-    if (m_taken.size() <= found->second)
-        m_taken.resize(m_fields.size(), false);
-    m_placed.push_back({found->second, m.span.begin});
-    m_taken[found->second] = true;
+    m_placed.push_back({field, at});
+    m_taken[field] = true;
     note(c, p);
     m_records.push_back(std::move(p));
 }
@@ -376,8 +374,7 @@ std::string PropertyReader::defaultOf(const Variable& v) const
     } else if (!v.initializer.empty()) {
         // VB.NET's default may go on over its lines after a comma or an operator, a comment
         // between: the record keeps it on one.
-        return isVbNet() ? joinedLines(m_module, v.initializerSpan)
-                         : defaultText(v.initializer);
+        return isVbNet() ? joinedLines(m_module, v.initializerSpan) : defaultText(v.initializer);
     }
     if (v.isNew)
         return isVbNet() ? "New " + joinedLines(m_module, {v.typeSpan.begin, v.span.end})

@@ -13,27 +13,20 @@ void PropertyReader::order()
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     const auto at = [this](std::size_t i) -> const Placed& { return m_placed[i]; };
-    const auto hasSubs = [&](std::size_t i) {
-        return m_records[i].ARead || m_records[i].AWrite;
-    };
-    const auto byField = [&](std::size_t a, std::size_t b) {
-        return at(a).field < at(b).field;
-    };
+    const auto hasSubs = [&](std::size_t i) { return m_records[i].ARead || m_records[i].AWrite; };
+    const auto byField = [&](std::size_t a, std::size_t b) { return at(a).field < at(b).field; };
+    const auto byMember = [&](std::size_t a, std::size_t b) { return at(a).at < at(b).at; };
     if (m_style.arrangement.declarationsNewestFirst) {
         std::vector<std::size_t> withSubs;
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (hasSubs(i))
                 withSubs.push_back(i);
         }
-        std::sort(withSubs.begin(), withSubs.end(),
-                  [&](std::size_t a, std::size_t b) { return at(a).at < at(b).at; });
-        const bool reversed =
-            std::is_sorted(withSubs.begin(), withSubs.end(), [&](std::size_t a, std::size_t b) {
-                return at(a).field > at(b).field;
-            });
+        std::sort(withSubs.begin(), withSubs.end(), byMember);
         const auto newestFirst = [&](std::size_t a, std::size_t b) {
             return at(a).field > at(b).field;
         };
+        const bool reversed = std::is_sorted(withSubs.begin(), withSubs.end(), newestFirst);
         if (reversed) {
             if (!std::is_sorted(order.begin(), order.end(), newestFirst))
                 std::sort(order.begin(), order.end(), newestFirst);
@@ -41,7 +34,7 @@ void PropertyReader::order()
             std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
                 if (hasSubs(a) != hasSubs(b))
                     return hasSubs(a);
-                return hasSubs(a) ? at(a).at < at(b).at : byField(a, b);
+                return hasSubs(a) ? byMember(a, b) : byField(a, b);
             });
         }
     } else if (isVbNet()) {
@@ -51,8 +44,7 @@ void PropertyReader::order()
         std::vector<std::size_t> lone;
         for (std::size_t i = 0; i < order.size(); ++i)
             (hasSubs(i) ? withSubs : lone).push_back(i);
-        std::sort(withSubs.begin(), withSubs.end(),
-                  [&](std::size_t a, std::size_t b) { return at(a).at < at(b).at; });
+        std::sort(withSubs.begin(), withSubs.end(), byMember);
         std::sort(lone.begin(), lone.end(), byField);
         order.clear();
         std::size_t next = 0;
