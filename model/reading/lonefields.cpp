@@ -143,9 +143,8 @@ std::string_view PropertyReader::loneRecord(std::size_t i, std::size_t prefix, T
     // VB.NET writes a new object of the field's own type in the type's place ("As New
     // T"): the type as the default spells it reads back.
     if (isVbNet() && makesNewOfType(p.AType, p.DefaultValue)) {
-        std::string_view made = std::string_view(p.DefaultValue).substr(3);
-        while (!made.empty() && spaces::isSpace(made.front()))
-            made.remove_prefix(1);
+        const std::string_view made =
+            spaces::leftTrimmed(std::string_view(p.DefaultValue).substr(3));
         p.AType = std::string(made.substr(0, p.AType.size()));
     }
     p.ATest = starting().ATest;
