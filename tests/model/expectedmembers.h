@@ -64,6 +64,15 @@ struct M
     friend bool operator==(const M&, const M&) = default;
 };
 
+// A declaration of fields, and nothing else.
+inline M field(std::string span, Access access, std::vector<V> variables)
+{
+    return {.kind = MemberKind::Field,
+            .span = std::move(span),
+            .access = access,
+            .variables = std::move(variables)};
+}
+
 // A statement that is no member, for the reason.
 inline M unparsed(std::string span, std::string_view reason)
 {
