@@ -63,8 +63,7 @@ bool PropertyReader::propertyCodeOnly() const
 
 void PropertyReader::addLoneFields()
 {
-    m_loneFields = m_wantLoneFields && propertyCodeOnly();
-    if (!m_loneFields)
+    if (!m_wantLoneFields || !propertyCodeOnly())
         return;
     // Each field of no property, its prefix split after the longest of the records' prefixes
     // (and the starting one) that it starts with: the same whichever order the declarations

@@ -10,6 +10,49 @@
 
 namespace propertyreading {
 
+namespace {
+
+// An "Attribute Name.VB_Description = "..."" line below a head, as the editor saves it.
+struct AttributeLine
+{
+    std::string_view name;  // "Name.VB_Description"
+    std::string_view value; // the string's text, without its quotes
+    std::size_t line = 0;
+};
+
+std::vector<AttributeLine> attributes(const Module& module, const Member& m)
+{
+    std::vector<AttributeLine> found;
+    for (const Statement& statement : m.body) {
+        std::vector<const Token*> code;
+        for (std::size_t k = statement.firstToken; k < statement.endToken; ++k) {
+            const Token& t = module.tokens[k];
+            if (!t.isTrivia() && t.kind != TokenKind::LineBreak)
+                code.push_back(&t);
+        }
+        if (code.empty() || code.front()->kind != TokenKind::Word ||
+            !sameFolded(code.front()->text(module.text), "Attribute"))
+            continue;
+        AttributeLine a;
+        a.line = statement.line;
+        std::size_t i = 1;
+        const std::size_t nameStart = i < code.size() ? code[i]->begin : 0;
+        std::size_t nameEnd = nameStart;
+        for (; i < code.size() && code[i]->text(module.text) != "="; ++i)
+            nameEnd = code[i]->end;
+        a.name = module.text.substr(nameStart, nameEnd - nameStart);
+        if (i + 1 < code.size() && code[i + 1]->kind == TokenKind::String) {
+            const std::string_view quoted = code[i + 1]->text(module.text);
+            if (quoted.size() >= 2)
+                a.value = quoted.substr(1, quoted.size() - 2);
+        }
+        found.push_back(a);
+    }
+    return found;
+}
+
+} // namespace
+
 void PropertyReader::note(std::size_t line, const TProperty& p, std::string_view reason)
 {
     m_out.report.push_back({line, ReportKind::Noted, p.Description, reason});
@@ -46,37 +89,6 @@ void PropertyReader::noteVbNet(const Candidate& c, const TProperty& p)
         noted(m.line, DocTagsNotKept);
 }
 
-std::vector<PropertyReader::AttributeLine> PropertyReader::attributes(const Member& m) const
-{
-    std::vector<AttributeLine> found;
-    for (const Statement& statement : m.body) {
-        std::vector<const Token*> code;
-        for (std::size_t k = statement.firstToken; k < statement.endToken; ++k) {
-            const Token& t = m_module.tokens[k];
-            if (!t.isTrivia() && t.kind != TokenKind::LineBreak)
-                code.push_back(&t);
-        }
-        if (code.empty() || code.front()->kind != TokenKind::Word ||
-            !sameFolded(code.front()->text(m_module.text), "Attribute"))
-            continue;
-        AttributeLine a;
-        a.line = statement.line;
-        std::size_t i = 1;
-        const std::size_t nameStart = i < code.size() ? code[i]->begin : 0;
-        std::size_t nameEnd = nameStart;
-        for (; i < code.size() && code[i]->text(m_module.text) != "="; ++i)
-            nameEnd = code[i]->end;
-        a.name = m_module.text.substr(nameStart, nameEnd - nameStart);
-        if (i + 1 < code.size() && code[i + 1]->kind == TokenKind::String) {
-            const std::string_view quoted = code[i + 1]->text(m_module.text);
-            if (quoted.size() >= 2)
-                a.value = quoted.substr(1, quoted.size() - 2);
-        }
-        found.push_back(a);
-    }
-    return found;
-}
-
 void PropertyReader::note(const Candidate& c, TProperty& p)
 {
     if (isVbNet()) {
@@ -100,7 +112,7 @@ void PropertyReader::note(const Candidate& c, TProperty& p)
         }
     }
     for (const Member* m : members) {
-        for (const AttributeLine& a : attributes(*m)) {
+        for (const AttributeLine& a : attributes(m_module, *m)) {
             if (endsFolded(a.name, ".VB_Description")) {
                 // The string as the language writes it: a quote doubled.
                 if (p.Help.empty()) {

@@ -37,6 +37,14 @@ bool sameType(std::string_view a, std::string_view b)
     }
 }
 
+// The type that a getter gives or a setter takes.
+std::string_view procedureTypeOf(const Member& m, bool getter)
+{
+    if (getter)
+        return m.returnType;
+    return m.parameters.empty() ? std::string_view() : m.parameters.front().type;
+}
+
 } // namespace
 
 void PropertyReader::readDefaults()
@@ -84,13 +92,6 @@ std::string_view PropertyReader::accessorFault(const Member& m, const AccessorBo
         return isVba() ? (m.procedure == ProcedureKind::PropertySet ? SetDoesMore : LetDoesMore)
                        : SetterDoesMore;
     return {};
-}
-
-std::string_view PropertyReader::procedureTypeOf(const Member& m, bool getter)
-{
-    if (getter)
-        return m.returnType;
-    return m.parameters.empty() ? std::string_view() : m.parameters.front().type;
 }
 
 void PropertyReader::solve(const Candidate& given)
