@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+// The property reader's steps in their order, and what the window's inputs start with.
+
 namespace propertyreading {
 
 const TProperty& starting()
