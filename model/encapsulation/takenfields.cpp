@@ -8,6 +8,7 @@
 #include "model/styles/namerules.h"
 #include "model/text/codelines.h"
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 #include <deque>
@@ -18,14 +19,7 @@ namespace {
 
 using folding::sameFolded;
 
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
+using spaces::trimmed;
 
 struct Place
 {

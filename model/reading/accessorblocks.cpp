@@ -13,14 +13,13 @@ void ModuleParser::property(const Piece& piece, Member& member, TokenCursor& cur
     Variable name;
     const std::size_t start = cursor.at();
     // A keyword names no property: "Property Get Name()" is another language's.
-    if ((cursor.isWord() && cursor.token().keyword) ||
-        !declarations::readName(cursor, m_grammar, name)) {
+    if (cursor.isWord() && cursor.token().keyword) {
         fail(member, piece, parsereasons::PropertyWithoutName);
         return;
     }
-    member.kind = MemberKind::Property;
-    member.name = name.name;
-    member.nameSpan = name.nameSpan;
+    if (!named(piece, member, cursor, MemberKind::Property, parsereasons::PropertyWithoutName,
+               name))
+        return;
     if (cursor.isPunct("(") || cursor.isPunct("()"))
         declarations::readParameters(cursor, m_grammar, member.parameters);
     if (cursor.takeWord("As"))
@@ -43,11 +42,7 @@ void ModuleParser::property(const Piece& piece, Member& member, TokenCursor& cur
         return;
     }
     Piece next;
-    bool any = m_stream.next(next);
-    while (any && !next.isStatement()) {
-        noteLine(next);
-        any = m_stream.next(next);
-    }
+    const bool any = nextStatement(next);
     if (!any || accessorOf(next, m_grammar.propertyAccessors) == nullptr) {
         if (any)
             m_stream.giveBack(next);

@@ -295,13 +295,8 @@ void ModuleParser::enumBlock(const Piece& piece, Member& member, TokenCursor& cu
         return;
     }
     Variable name;
-    if (!declarations::readName(cursor, m_grammar, name)) {
-        fail(member, piece, parsereasons::EnumWithoutName);
+    if (!named(piece, member, cursor, MemberKind::Enum, parsereasons::EnumWithoutName, name))
         return;
-    }
-    member.kind = MemberKind::Enum;
-    member.name = name.name;
-    member.nameSpan = name.nameSpan;
     block(piece, member, "Enum", [&](TokenCursor& item) {
         Variable variable;
         const std::size_t start = item.at();
@@ -319,13 +314,8 @@ void ModuleParser::enumBlock(const Piece& piece, Member& member, TokenCursor& cu
 void ModuleParser::typeBlock(const Piece& piece, Member& member, TokenCursor& cursor)
 {
     Variable name;
-    if (!declarations::readName(cursor, m_grammar, name)) {
-        fail(member, piece, parsereasons::TypeWithoutName);
+    if (!named(piece, member, cursor, MemberKind::UserType, parsereasons::TypeWithoutName, name))
         return;
-    }
-    member.kind = MemberKind::UserType;
-    member.name = name.name;
-    member.nameSpan = name.nameSpan;
     const auto readFields = [&](TokenCursor& item) {
         std::vector<Variable> fields;
         if (declarations::readVariables(item, m_grammar, false, fields) == ListRead::Read)
@@ -351,14 +341,10 @@ void ModuleParser::interfaceBlock(const Piece& piece, Member& member, TokenCurso
 {
     cursor.advance(); // "Interface"
     Variable name;
-    if (!declarations::readName(cursor, m_grammar, name)) {
-        fail(member, piece, parsereasons::ContainerWithoutName);
+    if (!named(piece, member, cursor, MemberKind::Interface, parsereasons::ContainerWithoutName,
+               name))
         return;
-    }
-    member.kind = MemberKind::Interface;
     member.container = ContainerKind::Interface;
-    member.name = name.name;
-    member.nameSpan = name.nameSpan;
     typeParameters(cursor);
     enclosedBlock(piece, member, m_grammar.interfaceBlock, [](TokenCursor&) {});
 }

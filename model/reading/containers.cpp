@@ -117,13 +117,9 @@ void ModuleParser::delegate(const Piece& piece, Member& member, TokenCursor& cur
         return;
     }
     Variable name;
-    if (!declarations::readName(cursor, m_grammar, name)) {
-        fail(member, piece, parsereasons::DelegateWithoutName);
+    if (!named(piece, member, cursor, MemberKind::Delegate, parsereasons::DelegateWithoutName,
+               name))
         return;
-    }
-    member.kind = MemberKind::Delegate;
-    member.name = name.name;
-    member.nameSpan = name.nameSpan;
     typeParameters(cursor);
     if (cursor.isPunct("(") || cursor.isPunct("()"))
         declarations::readParameters(cursor, m_grammar, member.parameters);

@@ -1,6 +1,7 @@
 #include "model/reading/dateliteral.h"
 
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,10 +11,7 @@ namespace {
 
 constexpr std::size_t none = std::string_view::npos;
 
-bool isSpaceOrTab(char c)
-{
-    return c == ' ' || c == '\t';
-}
+using spaces::isSpace;
 
 bool isAsciiLetter(char c)
 {
@@ -30,7 +28,7 @@ public:
     {
         const std::size_t begin = spaces(0);
         std::size_t end = m_s.size();
-        while (end > begin && isSpaceOrTab(m_s[end - 1]))
+        while (end > begin && isSpace(m_s[end - 1]))
             --end;
         if (begin == end)
             return false;
@@ -54,7 +52,7 @@ public:
 private:
     std::size_t spaces(std::size_t at) const
     {
-        while (at < m_s.size() && isSpaceOrTab(m_s[at]))
+        while (at < m_s.size() && isSpace(m_s[at]))
             ++at;
         return at;
     }

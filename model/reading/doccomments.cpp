@@ -1,6 +1,7 @@
 #include "model/reading/doccomments.h"
 
 #include "model/text/codelines.h"
+#include "model/text/spaces.h"
 
 #include <array>
 
@@ -10,19 +11,7 @@ constexpr std::string_view DocMark = "'''";
 constexpr std::string_view SummaryOpen = "<summary>";
 constexpr std::string_view SummaryClose = "</summary>";
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+using spaces::trimmed;
 
 // The block's lines, each left-trimmed.
 std::vector<std::string_view> linesOf(std::string_view block)
@@ -33,10 +22,7 @@ std::vector<std::string_view> linesOf(std::string_view block)
         std::size_t breakSize = 0;
         while (end < block.size() && (breakSize = lineBreakAt(block.substr(end))) == 0)
             ++end;
-        std::string_view line = block.substr(0, end);
-        while (!line.empty() && isSpace(line.front()))
-            line.remove_prefix(1);
-        lines.push_back(line);
+        lines.push_back(spaces::leftTrimmed(block.substr(0, end)));
         block.remove_prefix(std::min(block.size(), end + breakSize));
     }
     return lines;

@@ -9,6 +9,7 @@
 #include "model/reading/reportreasons.h"
 #include "model/reading/typenames.h"
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,19 +23,7 @@ bool isPublic(const Member& m)
     return m.access == Access::Public || m.access == Access::Global;
 }
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+using spaces::trimmed;
 
 class FieldReader
 {

@@ -2,13 +2,11 @@
 
 #include "model/text/codelines.h"
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
+using spaces::isSpace;
 
 // The first line that holds more than spaces, trimmed; its end is the first line break.
 std::string_view firstLine(std::string_view text)
@@ -29,12 +27,7 @@ std::string_view firstLine(std::string_view text)
     std::size_t end = 0;
     while (end < text.size() && end < longest && lineBreakAt(text.substr(end)) == 0)
         ++end;
-    std::string_view line = text.substr(0, end);
-    while (!line.empty() && isSpace(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && isSpace(line.back()))
-        line.remove_suffix(1);
-    return line;
+    return spaces::trimmed(text.substr(0, end));
 }
 
 // The words of a line, one at a time.

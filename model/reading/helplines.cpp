@@ -2,6 +2,7 @@
 
 #include "model/text/codelines.h"
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 #include <array>
@@ -10,17 +11,8 @@ namespace {
 
 using folding::sameFolded;
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view leftTrimmed(std::string_view s)
-{
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    return s;
-}
+using spaces::isSpace;
+using spaces::leftTrimmed;
 
 bool isNameChar(char c)
 {

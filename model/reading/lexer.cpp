@@ -2,6 +2,7 @@
 
 #include "model/reading/dateliteral.h"
 #include "model/text/folding.h"
+#include "model/text/radixletter.h"
 
 #include <algorithm>
 #include <array>
@@ -159,21 +160,6 @@ std::size_t digitsEnd(std::string_view text, std::size_t at, int base)
     while (at < text.size() && isDigitOf(byteAt(text, at)))
         ++at;
     return at;
-}
-
-int radixOf(char letter)
-{
-    switch (folding::folded(letter)) {
-    case 'h':
-        return 16;
-    case 'o':
-        return 8;
-    case 'x':
-    case 'b':
-        return 2;
-    default:
-        return 0;
-    }
 }
 
 // The keyword list cut by the first letter, so that a name is looked for among the few
@@ -533,7 +519,7 @@ private:
         if (m_at + 1 < m_text.size()) {
             const char letter = m_text[m_at + 1];
             if (contains(m_lexicon.radixLetters, static_cast<unsigned char>(letter))) {
-                const std::size_t end = digitsEnd(m_text, m_at + 2, radixOf(letter));
+                const std::size_t end = digitsEnd(m_text, m_at + 2, radixOfLetter(letter));
                 if (end > m_at + 2) {
                     numberEnd(end);
                     return;

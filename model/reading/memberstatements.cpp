@@ -264,13 +264,9 @@ void ModuleParser::propertyLine(const Piece& piece, Member& member, TokenCursor&
         cursor.advance();
     }
     Variable name;
-    if (!declarations::readName(cursor, m_grammar, name)) {
-        fail(member, piece, parsereasons::PropertyLineWithoutName);
+    if (!named(piece, member, cursor, MemberKind::Property, parsereasons::PropertyLineWithoutName,
+               name))
         return;
-    }
-    member.kind = MemberKind::Property;
-    member.name = name.name;
-    member.nameSpan = name.nameSpan;
     while (cursor.takePunct(",")) {
         Variable synonym;
         if (!declarations::readName(cursor, m_grammar, synonym))
@@ -292,13 +288,8 @@ void ModuleParser::propertyLine(const Piece& piece, Member& member, TokenCursor&
 void ModuleParser::event(const Piece& piece, Member& member, TokenCursor& cursor)
 {
     Variable name;
-    if (!declarations::readName(cursor, m_grammar, name)) {
-        fail(member, piece, parsereasons::EventWithoutName);
+    if (!named(piece, member, cursor, MemberKind::Event, parsereasons::EventWithoutName, name))
         return;
-    }
-    member.kind = MemberKind::Event;
-    member.name = name.name;
-    member.nameSpan = name.nameSpan;
     if (cursor.isPunct("(") || cursor.isPunct("()"))
         declarations::readParameters(cursor, m_grammar, member.parameters);
     // VB.NET: "Event Changed As EventHandler [Implements I.Changed]".
@@ -315,11 +306,7 @@ void ModuleParser::event(const Piece& piece, Member& member, TokenCursor& cursor
         return;
     }
     Piece next;
-    bool any = m_stream.next(next);
-    while (any && !next.isStatement()) {
-        noteLine(next);
-        any = m_stream.next(next);
-    }
+    const bool any = nextStatement(next);
     if (!any) {
         member.head = statementSpan(piece);
         finish(member, piece);
@@ -341,13 +328,8 @@ void ModuleParser::external(const Piece& piece, Member& member, TokenCursor& cur
         }
     }
     Variable name;
-    if (!declarations::readName(cursor, m_grammar, name)) {
-        fail(member, piece, parsereasons::DeclareWithoutName);
+    if (!named(piece, member, cursor, MemberKind::Declare, parsereasons::DeclareWithoutName, name))
         return;
-    }
-    member.kind = MemberKind::Declare;
-    member.name = name.name;
-    member.nameSpan = name.nameSpan;
     // "Lib "user32" Alias "X"" before the parameters, "In "libc:6" Exec "x"" after the type.
     const auto skipTail = [&] {
         while (cursor.isWordIn(m_grammar.declareTail)) {

@@ -2,6 +2,7 @@
 
 #include "model/text/codelines.h"
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 
@@ -9,10 +10,7 @@ namespace {
 
 using folding::sameFolded;
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
+using spaces::isSpace;
 
 bool initializerOfStyle(const CodeStyle& style, const Member& m)
 {

@@ -54,6 +54,8 @@ private:
     void takeLine(const Piece& piece);
     void takeStatement(const Piece& piece);
     void noteLine(const Piece& piece);
+    // The next statement, the lines before it noted; false at the text's end.
+    bool nextStatement(Piece& next);
     bool isHeaderLine(const Piece& piece) const;
     // A member that starts with the piece: an empty one before it for what no member holds
     // between, its span's start, its comment block.
@@ -64,6 +66,10 @@ private:
     void finish(Member& member, const Piece& last) { finish(member, last, last.end); }
     // The member that began is Unparsed, for the reason.
     void fail(Member& member, const Piece& piece, std::string_view reason);
+    // The member's name read into name and the member made one of that kind; false, the member
+    // failed for the reason, where no name stands.
+    bool named(const Piece& piece, Member& member, TokenCursor& cursor, MemberKind kind,
+               std::string_view reason, Variable& name);
     void addBlank(std::size_t firstToken, std::size_t endToken);
 
     // One statement's members.

@@ -4,6 +4,7 @@
 
 #include "model/reading/moduleparser.h"
 
+#include "model/reading/declarations.h"
 #include "model/text/folding.h"
 
 Module parseModule(std::string_view text, const CodeStyle& style)
@@ -51,6 +52,16 @@ void ModuleParser::noteLine(const Piece& piece)
     } else {
         m_run.lastComment = piece.comment;
     }
+}
+
+bool ModuleParser::nextStatement(Piece& next)
+{
+    bool any = m_stream.next(next);
+    while (any && !next.isStatement()) {
+        noteLine(next);
+        any = m_stream.next(next);
+    }
+    return any;
 }
 
 void ModuleParser::takeLine(const Piece& piece)
@@ -135,6 +146,19 @@ void ModuleParser::fail(Member& member, const Piece& piece, std::string_view rea
     failed.reason = reason;
     member = std::move(failed);
     finish(member, piece);
+}
+
+bool ModuleParser::named(const Piece& piece, Member& member, TokenCursor& cursor, MemberKind kind,
+                         std::string_view reason, Variable& name)
+{
+    if (!declarations::readName(cursor, m_grammar, name)) {
+        fail(member, piece, reason);
+        return false;
+    }
+    member.kind = kind;
+    member.name = name.name;
+    member.nameSpan = name.nameSpan;
+    return true;
 }
 
 void ModuleParser::addBlank(std::size_t firstToken, std::size_t endToken)

@@ -18,12 +18,7 @@ bool isWordAlone(std::string_view rest)
     return std::all_of(rest.begin(), rest.end(), isSpace);
 }
 
-std::string_view leftTrimmed(std::string_view s)
-{
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    return s;
-}
+using spaces::leftTrimmed;
 
 // "String * n": a text of n characters, a value like any String.
 bool isFixedString(std::string_view type)

@@ -1,6 +1,7 @@
 #include "model/translation/datevalues.h"
 
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +14,7 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
+using spaces::isSpace;
 
 bool isLeapYear(int year)
 {

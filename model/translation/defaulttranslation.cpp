@@ -2,6 +2,7 @@
 
 #include "model/reading/lexer.h"
 #include "model/text/folding.h"
+#include "model/text/spaces.h"
 #include "model/text/utf8.h"
 #include "model/translation/datevalues.h"
 #include "model/translation/numbervalues.h"
@@ -26,14 +27,7 @@ constexpr std::string_view ValueTypeNames[] = {
 // Deeper parentheses than any default holds; the reading goes down one call a pair.
 constexpr int DeepestParentheses = 200;
 
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
+using spaces::trimmed;
 
 bool isNamed(std::span<const std::string_view> names, std::string_view type)
 {

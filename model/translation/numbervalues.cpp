@@ -1,6 +1,7 @@
 #include "model/translation/numbervalues.h"
 
 #include "model/text/folding.h"
+#include "model/text/radixletter.h"
 #include "model/translation/untranslatable.h"
 
 #include <vector>
@@ -28,21 +29,6 @@ struct Whole
 
     friend bool operator==(const Whole&, const Whole&) = default;
 };
-
-int baseOfLetter(char letter)
-{
-    switch (folding::folded(letter)) {
-    case 'h':
-        return 16;
-    case 'o':
-        return 8;
-    case 'x':
-    case 'b':
-        return 2;
-    default:
-        return 0;
-    }
-}
 
 int digitValue(char c)
 {
@@ -80,8 +66,8 @@ Number parts(std::string_view text, const CodeStyle& style)
     std::size_t at = 0;
     if (text.starts_with('&')) {
         const bool lettered = text.size() > 1 && style.lexicon.radixLetters.find(text[1]) != none &&
-                              baseOfLetter(text[1]) != 0;
-        n.base = lettered ? baseOfLetter(text[1]) : 16;
+                              radixOfLetter(text[1]) != 0;
+        n.base = lettered ? radixOfLetter(text[1]) : 16;
         n.letter = lettered ? text[1] : 0;
         at = lettered ? 2 : 1;
         const std::size_t end = digitsEnd(text, at, n.base);
@@ -256,7 +242,7 @@ std::string decimalNumber(const Number& n, const CodeStyle& to)
 char letterOfBase(int base, const CodeStyle& to)
 {
     for (const char letter : to.lexicon.radixLetters) {
-        if (baseOfLetter(letter) == base)
+        if (radixOfLetter(letter) == base)
             return letter;
     }
     return 0;

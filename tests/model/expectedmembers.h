@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A parsed module's members as the parser's table tests write them: each part as text, the
@@ -62,6 +63,21 @@ struct M
 
     friend bool operator==(const M&, const M&) = default;
 };
+
+// A declaration of fields, and nothing else.
+inline M field(std::string span, Access access, std::vector<V> variables)
+{
+    return {.kind = MemberKind::Field,
+            .span = std::move(span),
+            .access = access,
+            .variables = std::move(variables)};
+}
+
+// A statement that is no member, for the reason.
+inline M unparsed(std::string span, std::string_view reason)
+{
+    return {.kind = MemberKind::Unparsed, .span = std::move(span), .reason = std::string(reason)};
+}
 
 inline const char* kindName(MemberKind kind)
 {
