@@ -200,7 +200,10 @@ private:
             return;
         }
         if (!isRecordName(f.property)) {
-            refuse(f, "its property's name " + f.property + " is not one word");
+            const bool digit =
+                !f.property.empty() && f.property.front() >= '0' && f.property.front() <= '9';
+            refuse(f, "its property's name " + f.property +
+                          (digit ? " starts with a digit" : " is not one word"));
             return;
         }
         f.renamed = f.field() != v.name;
