@@ -6,11 +6,13 @@
 
 #include "ui/encapsulation/encapsulatedialog.h"
 #include "ui/list/propertylistview.h"
+#include "ui/services/openfiledialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -112,7 +115,11 @@ private slots:
     void theWindowsStyleReadsAClassThatReadsAsWellInAnother();
 
 private:
-    void afterWindow() override { Clipboard::setSystemForTesting(nullptr); }
+    void afterWindow() override
+    {
+        Clipboard::setSystemForTesting(nullptr);
+        OpenFileDialog::setNextAnswerForTesting(std::nullopt);
+    }
     void hold(const QString& text);
     QAction* item() const { return form->findChild<QAction*>("mnuEncapsulateFields"); }
     // Encapsulate Fields… from the menu, and check run over its dialog while it is open modal;
@@ -351,6 +358,22 @@ void EncapsulateDialogTest::mnemonicsReachTheControls()
         QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
         QVERIFY(!dialog.request().useField);
         QCOMPARE(dialog.focusWidget()->objectName(), "lstFields");
+
+        // Open… (its dialog answered) and Save.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("Shelf.cls");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(VbaShelf.toUtf8());
+        file.close();
+        OpenFileDialog::setNextAnswerForTesting(path);
+        QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(dialog.file(), path);
+        QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(QFile::exists(path + "~"));
     });
     QVERIFY(opened);
 }

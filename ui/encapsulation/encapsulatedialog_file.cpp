@@ -46,9 +46,9 @@ bool EncapsulateDialog::openClassFile(const QString& path)
 void EncapsulateDialog::cmdOpenClick()
 {
     const QString folder = m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath();
-    const QString path = OpenFileDialog::fileName(
-        this, tr("Open a Class"), folder,
-        tr("Class modules (*.cls *.class *.vb)") + QStringLiteral(";;") + tr("All files (*)"));
+    const QString path = OpenFileDialog::fileName(this, tr("Open a Class"), folder,
+                                                  tr("Class modules (*.cls *.class *.vb)") +
+                                                      QStringLiteral(";;") + tr("All files (*)"));
     if (!path.isEmpty())
         openClassFile(path);
 }
