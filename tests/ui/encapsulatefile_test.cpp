@@ -160,7 +160,10 @@ private:
     // The dialog over the clipboard's class, shown and active.
     bool openDialog(const QString& clipboardText = {});
     QTableWidget* fields() const { return dialog->findChild<QTableWidget*>("lstFields"); }
-    QString preview() const { return dialog->findChild<QPlainTextEdit*>("txtPreview")->toPlainText(); }
+    QString preview() const
+    {
+        return dialog->findChild<QPlainTextEdit*>("txtPreview")->toPlainText();
+    }
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<EncapsulateDialog> dialog;
@@ -190,9 +193,9 @@ void EncapsulateFileTest::openAndSaveByKeyboardKeepEveryByte_data()
     QTest::newRow("Windows-1252, CR LF")
         << "Zaehler.cls" << Counter << 0 << QString::fromUtf8("Maß") << -1 << false
         << QString::fromUtf8("Public Property Get Maß() As Long") << CounterSaved;
-    QTest::newRow("Gambas, LF, Use") << "Timer.class" << Timer << -1 << "" << 0 << true
-                                     << "Property Read Started As Float Use $fStarted"
-                                     << TimerSaved;
+    QTest::newRow("Gambas, LF, Use")
+        << "Timer.class" << Timer << -1 << "" << 0 << true
+        << "Property Read Started As Float Use $fStarted" << TimerSaved;
 }
 
 // Alt+O opens the file (the Open dialog answered), Return saves it over the file.
@@ -244,12 +247,14 @@ void EncapsulateFileTest::aFailedSaveSaysWhyAndLosesNothing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("message"); // after the file's name
-    QTest::newRow("the backup cannot be written") << "backup" << " was not saved, and is as it was";
+    QTest::newRow("the backup cannot be written") << "backup"
+                                                  << " was not saved, and is as it was";
     QTest::newRow("the file changed since it was opened")
         << "changed"
         << " was not saved: it has changed since it was opened. Open it again to encapsulate what "
            "it holds now.";
-    QTest::newRow("the file is gone") << "gone" << " was not saved: ";
+    QTest::newRow("the file is gone") << "gone"
+                                      << " was not saved: ";
 }
 
 void EncapsulateFileTest::aFailedSaveSaysWhyAndLosesNothing()

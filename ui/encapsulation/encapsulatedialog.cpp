@@ -86,9 +86,19 @@ EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const
     ui->setupUi(this);
     setObjectName(QStringLiteral("EncapsulateDialog"));
     ui->lstFields->setItemDelegateForColumn(PropertyColumn, new PropertyNameDelegate(this));
-    ui->lstFields->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->lstFields->horizontalHeader()->setStretchLastSection(true);
     ui->txtPreview->setFont(codeFont);
+    // The property's name takes the room that is left; the other columns fit their contents, and
+    // a row fits the code font of its names.
+    QHeaderView* header = ui->lstFields->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(PropertyColumn, QHeaderView::Stretch);
+    const int rowHeight =
+        std::max(QFontMetrics(codeFont).height(), ui->lstFields->fontMetrics().height()) + 8;
+    ui->lstFields->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // Six rows are in sight before the list scrolls.
+    ui->lstFields->setMinimumHeight(header->sizeHint().height() + 6 * rowHeight +
+                                    2 * ui->lstFields->frameWidth());
     for (QPushButton* button : {ui->cmdOpen, ui->cmdSave, ui->cmdCopyClass, ui->cmdClose})
         giveCaptionRoom(button);
 
@@ -105,7 +115,7 @@ EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const
     connect(ui->chkUse, &QCheckBox::toggled, this, [this] { update(); });
 
     setClass(std::move(bytes), {});
-    resize(QSize(820, 640).boundedTo(screen()->availableGeometry().size()));
+    resize(QSize(860, 700).boundedTo(screen()->availableGeometry().size()));
 }
 
 EncapsulateDialog::~EncapsulateDialog() = default;
@@ -285,6 +295,11 @@ void EncapsulateDialog::showPreview()
         marks.append(mark);
     }
     preview->setExtraSelections(marks);
+    // The first line changed is in sight, wherever the class puts it.
+    if (!m_changed.empty()) {
+        preview->setTextCursor(QTextCursor(preview->document()->findBlockByNumber(m_changed[0])));
+        preview->ensureCursorVisible();
+    }
     showPage(preview);
     const int count = int(m_changed.size());
     ui->lblChanged->setText(m_bytes.empty() ? tr("No class: open a class file, or copy one to "
