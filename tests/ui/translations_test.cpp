@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -387,7 +388,9 @@ private slots:
             keys.insert(mark.captured(1).toLower());
         }
         QVERIFY2(keys.size() == captions.size(), qPrintable(captions.join(QLatin1String(", "))));
-        QVERIFY2(dialog.minimumSizeHint().width() <= dialog.width(),
+        // Unless the screen is narrower than the dialog would open.
+        const int room = dialog.screen()->availableGeometry().width();
+        QVERIFY2(dialog.minimumSizeHint().width() <= dialog.width() || dialog.width() == room,
                  qPrintable(QString::number(dialog.minimumSizeHint().width())));
     }
 
