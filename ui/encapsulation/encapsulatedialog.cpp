@@ -115,7 +115,8 @@ EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const
     connect(ui->chkUse, &QCheckBox::toggled, this, [this] { update(); });
 
     setClass(std::move(bytes), {});
-    resize(QSize(860, 700).boundedTo(screen()->availableGeometry().size()));
+    // The size that the form gives it, where the screen has the room.
+    resize(size().boundedTo(screen()->availableGeometry().size()));
 }
 
 EncapsulateDialog::~EncapsulateDialog() = default;
@@ -132,12 +133,12 @@ void EncapsulateDialog::setClass(std::string bytes, QString file)
     ui->lblSource->setToolTip(ui->lblSource->text());
     fillFields();
     offerOptions();
-    // Return saves a class that came from a file, and copies one that came from the clipboard.
     ui->cmdSave->setToolTip(m_file.isEmpty()
                                 ? tr("Only a class opened from a file is saved: Copy puts this "
                                      "one on the clipboard.")
                                 : tr("Writes the class over %1, its old text kept in %1~.")
                                       .arg(QFileInfo(m_file).fileName()));
+    // Return saves a class that came from a file, and copies one that came from the clipboard.
     ui->cmdSave->setDefault(!m_file.isEmpty());
     ui->cmdCopyClass->setDefault(m_file.isEmpty());
     update();
