@@ -182,6 +182,11 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         QStringLiteral("read-only"),
         QStringLiteral("With --encapsulate: takes the field with a getter alone."),
         QStringLiteral("name"));
+    const QCommandLineOption propertyName(
+        QStringLiteral("name"),
+        QStringLiteral("With --encapsulate: field=property takes the field and gives its "
+                       "property the name (given again for each field)."),
+        QStringLiteral("pair"));
     const QCommandLineOption place(
         QStringLiteral("place"),
         QStringLiteral("With --encapsulate: where the new properties stand: declarations (right "
@@ -201,7 +206,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         QStringLiteral("With --encapsulate, Gambas: makes each field's declaration \"Property "
                        "Name As Type Use $field\"."));
     parser.addOptions({fromCode, toJson, style, lf, strict, fields, encapsulate, field, readOnly,
-                       place, inPlace, wrapInType, use});
+                       propertyName, place, inPlace, wrapInType, use});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("The input; standard input when - or none."),
                                  QStringLiteral("[file]"));
@@ -270,6 +275,15 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
             e.request.fields.push_back(name.toStdString());
         for (const QString& name : parser.values(readOnly))
             e.request.readOnly.push_back(name.toStdString());
+        for (const QString& given : parser.values(propertyName)) {
+            const qsizetype equals = given.indexOf(QLatin1Char('='));
+            if (equals <= 0) {
+                reportUsage(QStringLiteral("--name \"%1\": expected field=property").arg(given));
+                return Failed;
+            }
+            e.request.names.emplace_back(given.left(equals).toStdString(),
+                                         given.mid(equals + 1).toStdString());
+        }
         if (parser.isSet(place)) {
             const QString where = parser.value(place);
             if (where == QLatin1StringView("end")) {
@@ -292,7 +306,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         encapsulating = std::move(e);
     } else {
         for (const QCommandLineOption* option :
-             {&field, &readOnly, &place, &inPlace, &wrapInType, &use}) {
+             {&field, &readOnly, &propertyName, &place, &inPlace, &wrapInType, &use}) {
             if (parser.isSet(*option)) {
                 reportUsage(QStringLiteral("--%1 encapsulates fields: it needs --encapsulate")
                                 .arg(option->names().constFirst()));

@@ -58,6 +58,37 @@ Freie Software unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no class module.</source>
+        <translation>%1 ist größer als %2 MB: Das ist kein Klassenmodul.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte: it is no text.</source>
+        <translation>%1 enthält ein Nullbyte: Das ist kein Text.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it has changed since it was opened. Open it again to encapsulate what it holds now.</source>
+        <translation>%1 wurde nicht gespeichert: Die Datei hat sich geändert, seit sie geöffnet wurde. Öffnen Sie sie erneut, um zu kapseln, was sie jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, and is as it was: %2</source>
+        <translation>%1 wurde nicht gespeichert und ist unverändert: %2</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>Cannot open clipboard: %1</source>
@@ -225,6 +256,86 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
             <numerusform>%n Grund, warum die Klasse nicht geschrieben werden kann</numerusform>
             <numerusform>%n Gründe, warum die Klasse nicht geschrieben werden kann</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Properties &amp;go:</source>
+        <translation>&amp;Eigenschaften:</translation>
+    </message>
+    <message>
+        <source>after the declarations</source>
+        <translation>nach den Deklarationen</translation>
+    </message>
+    <message>
+        <source>at the end of the class</source>
+        <translation>am Ende der Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap the fields in a Private Type</source>
+        <translation>Felder in einem Private &amp;Type zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Declare them with &amp;Use</source>
+        <translation>Mit &amp;Use deklarieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s class</source>
+        <translation>Die Klasse aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>The class of %1</source>
+        <translation>Die Klasse aus %1</translation>
+    </message>
+    <message>
+        <source>Only a class opened from a file is saved: Copy puts this one on the clipboard.</source>
+        <translation>Nur eine aus einer Datei geöffnete Klasse wird gespeichert: Kopieren legt diese in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Writes the class over %1, its old text kept in %1~.</source>
+        <translation>Schreibt die Klasse über %1; ihr alter Text bleibt in %1~.</translation>
+    </message>
+    <message>
+        <source>Holds the fields in one Private Type named after the class, as Private this, the properties over this.Name.</source>
+        <translation>Fasst die Felder in einem Private Type zusammen, der nach der Klasse heißt, als Private this; die Eigenschaften greifen auf this.Name zu.</translation>
+    </message>
+    <message>
+        <source>Only a VBA class holds its fields in a Private Type: this class is read as %1.</source>
+        <translation>Nur eine VBA-Klasse fasst ihre Felder in einem Private Type zusammen: Diese Klasse wird als %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>Makes each field&apos;s declaration Property Name As Type Use $field, which declares the field itself.</source>
+        <translation>Macht jede Deklaration eines Feldes zu Property Name As Type Use $field, das das Feld selbst deklariert.</translation>
+    </message>
+    <message>
+        <source>Only a Gambas class declares its properties with Use: this class is read as %1.</source>
+        <translation>Nur eine Gambas-Klasse deklariert ihre Eigenschaften mit Use: Diese Klasse wird als %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>No class: open a class file, or copy one to the clipboard first.</source>
+        <translation>Keine Klasse: Öffnen Sie eine Klassendatei oder kopieren Sie zuerst eine in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>F2 or a double click edits the property&apos;s name.</source>
+        <translation>F2 oder ein Doppelklick bearbeitet den Namen der Eigenschaft.</translation>
+    </message>
+    <message>
+        <source>Open a Class</source>
+        <translation>Klasse öffnen</translation>
+    </message>
+    <message>
+        <source>Class modules (*.cls *.class *.vb)</source>
+        <translation>Klassenmodule (*.cls *.class *.vb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,37 @@ Software libre bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no class module.</source>
+        <translation>%1 supera los %2 MB: no es un módulo de clase.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte: it is no text.</source>
+        <translation>%1 contiene un byte nulo: no es texto.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 no se guardó: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it has changed since it was opened. Open it again to encapsulate what it holds now.</source>
+        <translation>%1 no se guardó: ha cambiado desde que se abrió. Ábralo de nuevo para encapsular lo que contiene ahora.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, and is as it was: %2</source>
+        <translation>%1 no se guardó y sigue como estaba: %2</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>Cannot open clipboard: %1</source>
@@ -225,6 +256,86 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
             <numerusform>%n motivo por el que no se puede escribir la clase</numerusform>
             <numerusform>%n motivos por los que no se puede escribir la clase</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Properties &amp;go:</source>
+        <translation>&amp;Propiedades:</translation>
+    </message>
+    <message>
+        <source>after the declarations</source>
+        <translation>después de las declaraciones</translation>
+    </message>
+    <message>
+        <source>at the end of the class</source>
+        <translation>al final de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap the fields in a Private Type</source>
+        <translation>Agrupar los campos en un Private &amp;Type</translation>
+    </message>
+    <message>
+        <source>Declare them with &amp;Use</source>
+        <translation>Declararlas con &amp;Use</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s class</source>
+        <translation>La clase del portapapeles</translation>
+    </message>
+    <message>
+        <source>The class of %1</source>
+        <translation>La clase de %1</translation>
+    </message>
+    <message>
+        <source>Only a class opened from a file is saved: Copy puts this one on the clipboard.</source>
+        <translation>Solo se guarda una clase abierta desde un archivo: Copiar pone esta en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Writes the class over %1, its old text kept in %1~.</source>
+        <translation>Escribe la clase sobre %1 y guarda su texto anterior en %1~.</translation>
+    </message>
+    <message>
+        <source>Holds the fields in one Private Type named after the class, as Private this, the properties over this.Name.</source>
+        <translation>Agrupa los campos en un Private Type con el nombre de la clase, como Private this, y las propiedades usan this.Name.</translation>
+    </message>
+    <message>
+        <source>Only a VBA class holds its fields in a Private Type: this class is read as %1.</source>
+        <translation>Solo una clase VBA agrupa sus campos en un Private Type: esta clase se lee como %1.</translation>
+    </message>
+    <message>
+        <source>Makes each field&apos;s declaration Property Name As Type Use $field, which declares the field itself.</source>
+        <translation>Convierte la declaración de cada campo en Property Name As Type Use $field, que declara el propio campo.</translation>
+    </message>
+    <message>
+        <source>Only a Gambas class declares its properties with Use: this class is read as %1.</source>
+        <translation>Solo una clase Gambas declara sus propiedades con Use: esta clase se lee como %1.</translation>
+    </message>
+    <message>
+        <source>No class: open a class file, or copy one to the clipboard first.</source>
+        <translation>No hay clase: abra un archivo de clase o copie antes una al portapapeles.</translation>
+    </message>
+    <message>
+        <source>F2 or a double click edits the property&apos;s name.</source>
+        <translation>F2 o un doble clic edita el nombre de la propiedad.</translation>
+    </message>
+    <message>
+        <source>Open a Class</source>
+        <translation>Abrir una clase</translation>
+    </message>
+    <message>
+        <source>Class modules (*.cls *.class *.vb)</source>
+        <translation>Módulos de clase (*.cls *.class *.vb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,37 @@ Logiciel libre sous licence MIT.</translation>
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no class module.</source>
+        <translation>%1 dépasse %2 Mo : ce n’est pas un module de classe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte: it is no text.</source>
+        <translation>%1 contient un octet nul : ce n’est pas du texte.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 n’a pas été enregistré : %2</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it has changed since it was opened. Open it again to encapsulate what it holds now.</source>
+        <translation>%1 n’a pas été enregistré : il a changé depuis son ouverture. Ouvrez-le à nouveau pour encapsuler ce qu’il contient maintenant.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, and is as it was: %2</source>
+        <translation>%1 n’a pas été enregistré et reste tel quel : %2</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>Cannot open clipboard: %1</source>
@@ -225,6 +256,86 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
             <numerusform>%n raison pour laquelle la classe ne peut pas être écrite</numerusform>
             <numerusform>%n raisons pour lesquelles la classe ne peut pas être écrite</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Properties &amp;go:</source>
+        <translation>&amp;Propriétés :</translation>
+    </message>
+    <message>
+        <source>after the declarations</source>
+        <translation>après les déclarations</translation>
+    </message>
+    <message>
+        <source>at the end of the class</source>
+        <translation>à la fin de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap the fields in a Private Type</source>
+        <translation>Regrouper les champs dans un Private &amp;Type</translation>
+    </message>
+    <message>
+        <source>Declare them with &amp;Use</source>
+        <translation>Les déclarer avec &amp;Use</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ou&amp;vrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s class</source>
+        <translation>La classe du presse-papiers</translation>
+    </message>
+    <message>
+        <source>The class of %1</source>
+        <translation>La classe de %1</translation>
+    </message>
+    <message>
+        <source>Only a class opened from a file is saved: Copy puts this one on the clipboard.</source>
+        <translation>Seule une classe ouverte depuis un fichier est enregistrée : Copier met celle-ci dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Writes the class over %1, its old text kept in %1~.</source>
+        <translation>Écrit la classe sur %1, son ancien texte gardé dans %1~.</translation>
+    </message>
+    <message>
+        <source>Holds the fields in one Private Type named after the class, as Private this, the properties over this.Name.</source>
+        <translation>Regroupe les champs dans un Private Type nommé d’après la classe, en Private this, les propriétés passant par this.Name.</translation>
+    </message>
+    <message>
+        <source>Only a VBA class holds its fields in a Private Type: this class is read as %1.</source>
+        <translation>Seule une classe VBA regroupe ses champs dans un Private Type : cette classe est lue en %1.</translation>
+    </message>
+    <message>
+        <source>Makes each field&apos;s declaration Property Name As Type Use $field, which declares the field itself.</source>
+        <translation>Fait de la déclaration de chaque champ Property Name As Type Use $field, qui déclare le champ lui-même.</translation>
+    </message>
+    <message>
+        <source>Only a Gambas class declares its properties with Use: this class is read as %1.</source>
+        <translation>Seule une classe Gambas déclare ses propriétés avec Use : cette classe est lue en %1.</translation>
+    </message>
+    <message>
+        <source>No class: open a class file, or copy one to the clipboard first.</source>
+        <translation>Aucune classe : ouvrez un fichier de classe, ou copiez-en d’abord une dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>F2 or a double click edits the property&apos;s name.</source>
+        <translation>F2 ou un double-clic modifie le nom de la propriété.</translation>
+    </message>
+    <message>
+        <source>Open a Class</source>
+        <translation>Ouvrir une classe</translation>
+    </message>
+    <message>
+        <source>Class modules (*.cls *.class *.vb)</source>
+        <translation>Modules de classe (*.cls *.class *.vb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,37 @@ Software libero con licenza MIT.</translation>
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no class module.</source>
+        <translation>%1 supera i %2 MB: non è un modulo di classe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte: it is no text.</source>
+        <translation>%1 contiene un byte nullo: non è testo.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 non è stato salvato: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it has changed since it was opened. Open it again to encapsulate what it holds now.</source>
+        <translation>%1 non è stato salvato: è cambiato da quando è stato aperto. Riaprilo per incapsulare ciò che contiene ora.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, and is as it was: %2</source>
+        <translation>%1 non è stato salvato ed è rimasto com’era: %2</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>Cannot open clipboard: %1</source>
@@ -225,6 +256,86 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
             <numerusform>%n motivo per cui la classe non può essere scritta</numerusform>
             <numerusform>%n motivi per cui la classe non può essere scritta</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Properties &amp;go:</source>
+        <translation>&amp;Proprietà:</translation>
+    </message>
+    <message>
+        <source>after the declarations</source>
+        <translation>dopo le dichiarazioni</translation>
+    </message>
+    <message>
+        <source>at the end of the class</source>
+        <translation>alla fine della classe</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap the fields in a Private Type</source>
+        <translation>Raggruppa i campi in un Private &amp;Type</translation>
+    </message>
+    <message>
+        <source>Declare them with &amp;Use</source>
+        <translation>Dichiarale con &amp;Use</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Apr&amp;i…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s class</source>
+        <translation>La classe degli appunti</translation>
+    </message>
+    <message>
+        <source>The class of %1</source>
+        <translation>La classe di %1</translation>
+    </message>
+    <message>
+        <source>Only a class opened from a file is saved: Copy puts this one on the clipboard.</source>
+        <translation>Si salva solo una classe aperta da un file: Copia mette questa negli appunti.</translation>
+    </message>
+    <message>
+        <source>Writes the class over %1, its old text kept in %1~.</source>
+        <translation>Scrive la classe su %1, conservando il vecchio testo in %1~.</translation>
+    </message>
+    <message>
+        <source>Holds the fields in one Private Type named after the class, as Private this, the properties over this.Name.</source>
+        <translation>Raggruppa i campi in un Private Type che prende il nome della classe, come Private this; le proprietà usano this.Name.</translation>
+    </message>
+    <message>
+        <source>Only a VBA class holds its fields in a Private Type: this class is read as %1.</source>
+        <translation>Solo una classe VBA raggruppa i suoi campi in un Private Type: questa classe è letta come %1.</translation>
+    </message>
+    <message>
+        <source>Makes each field&apos;s declaration Property Name As Type Use $field, which declares the field itself.</source>
+        <translation>Rende la dichiarazione di ogni campo Property Name As Type Use $field, che dichiara il campo stesso.</translation>
+    </message>
+    <message>
+        <source>Only a Gambas class declares its properties with Use: this class is read as %1.</source>
+        <translation>Solo una classe Gambas dichiara le sue proprietà con Use: questa classe è letta come %1.</translation>
+    </message>
+    <message>
+        <source>No class: open a class file, or copy one to the clipboard first.</source>
+        <translation>Nessuna classe: apri un file di classe, o prima copiane una negli appunti.</translation>
+    </message>
+    <message>
+        <source>F2 or a double click edits the property&apos;s name.</source>
+        <translation>F2 o un doppio clic modifica il nome della proprietà.</translation>
+    </message>
+    <message>
+        <source>Open a Class</source>
+        <translation>Apri una classe</translation>
+    </message>
+    <message>
+        <source>Class modules (*.cls *.class *.vb)</source>
+        <translation>Moduli di classe (*.cls *.class *.vb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,37 @@ Software livre sob a licença MIT.</translation>
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no class module.</source>
+        <translation>%1 tem mais de %2 MB: não é um módulo de classe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte: it is no text.</source>
+        <translation>%1 contém um byte nulo: não é texto.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 não foi salvo: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it has changed since it was opened. Open it again to encapsulate what it holds now.</source>
+        <translation>%1 não foi salvo: ele mudou desde que foi aberto. Abra-o de novo para encapsular o que ele contém agora.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, and is as it was: %2</source>
+        <translation>%1 não foi salvo e continua como estava: %2</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>Cannot open clipboard: %1</source>
@@ -225,6 +256,86 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
             <numerusform>%n motivo pelo qual a classe não pode ser escrita</numerusform>
             <numerusform>%n motivos pelos quais a classe não pode ser escrita</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Properties &amp;go:</source>
+        <translation>&amp;Propriedades:</translation>
+    </message>
+    <message>
+        <source>after the declarations</source>
+        <translation>depois das declarações</translation>
+    </message>
+    <message>
+        <source>at the end of the class</source>
+        <translation>no fim da classe</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap the fields in a Private Type</source>
+        <translation>Agrupar os campos em um Private &amp;Type</translation>
+    </message>
+    <message>
+        <source>Declare them with &amp;Use</source>
+        <translation>Declará-las com &amp;Use</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s class</source>
+        <translation>A classe da área de transferência</translation>
+    </message>
+    <message>
+        <source>The class of %1</source>
+        <translation>A classe de %1</translation>
+    </message>
+    <message>
+        <source>Only a class opened from a file is saved: Copy puts this one on the clipboard.</source>
+        <translation>Só uma classe aberta de um arquivo é salva: Copiar põe esta na área de transferência.</translation>
+    </message>
+    <message>
+        <source>Writes the class over %1, its old text kept in %1~.</source>
+        <translation>Grava a classe sobre %1, com o texto antigo guardado em %1~.</translation>
+    </message>
+    <message>
+        <source>Holds the fields in one Private Type named after the class, as Private this, the properties over this.Name.</source>
+        <translation>Agrupa os campos em um Private Type com o nome da classe, como Private this, e as propriedades usam this.Name.</translation>
+    </message>
+    <message>
+        <source>Only a VBA class holds its fields in a Private Type: this class is read as %1.</source>
+        <translation>Só uma classe VBA agrupa seus campos em um Private Type: esta classe é lida como %1.</translation>
+    </message>
+    <message>
+        <source>Makes each field&apos;s declaration Property Name As Type Use $field, which declares the field itself.</source>
+        <translation>Transforma a declaração de cada campo em Property Name As Type Use $field, que declara o próprio campo.</translation>
+    </message>
+    <message>
+        <source>Only a Gambas class declares its properties with Use: this class is read as %1.</source>
+        <translation>Só uma classe Gambas declara suas propriedades com Use: esta classe é lida como %1.</translation>
+    </message>
+    <message>
+        <source>No class: open a class file, or copy one to the clipboard first.</source>
+        <translation>Nenhuma classe: abra um arquivo de classe ou copie antes uma para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>F2 or a double click edits the property&apos;s name.</source>
+        <translation>F2 ou um clique duplo edita o nome da propriedade.</translation>
+    </message>
+    <message>
+        <source>Open a Class</source>
+        <translation>Abrir uma classe</translation>
+    </message>
+    <message>
+        <source>Class modules (*.cls *.class *.vb)</source>
+        <translation>Módulos de classe (*.cls *.class *.vb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,37 @@ Free software under the MIT License.</source>
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no class module.</source>
+        <translation>%1 больше %2 МБ: это не модуль класса.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte: it is no text.</source>
+        <translation>%1 содержит нулевой байт: это не текст.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 не сохранён: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it has changed since it was opened. Open it again to encapsulate what it holds now.</source>
+        <translation>%1 не сохранён: файл изменился после открытия. Откройте его снова, чтобы инкапсулировать то, что в нём сейчас.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, and is as it was: %2</source>
+        <translation>%1 не сохранён и остался прежним: %2</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>Cannot open clipboard: %1</source>
@@ -227,6 +258,86 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
             <numerusform>%n причины, по которым класс нельзя записать</numerusform>
             <numerusform>%n причин, по которым класс нельзя записать</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Properties &amp;go:</source>
+        <translation>&amp;Свойства:</translation>
+    </message>
+    <message>
+        <source>after the declarations</source>
+        <translation>после объявлений</translation>
+    </message>
+    <message>
+        <source>at the end of the class</source>
+        <translation>в конце класса</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap the fields in a Private Type</source>
+        <translation>Поместить поля в Private &amp;Type</translation>
+    </message>
+    <message>
+        <source>Declare them with &amp;Use</source>
+        <translation>Объявить через &amp;Use</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s class</source>
+        <translation>Класс из буфера обмена</translation>
+    </message>
+    <message>
+        <source>The class of %1</source>
+        <translation>Класс из %1</translation>
+    </message>
+    <message>
+        <source>Only a class opened from a file is saved: Copy puts this one on the clipboard.</source>
+        <translation>Сохраняется только класс, открытый из файла: «Копировать» помещает этот класс в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Writes the class over %1, its old text kept in %1~.</source>
+        <translation>Записывает класс поверх %1, старый текст сохраняется в %1~.</translation>
+    </message>
+    <message>
+        <source>Holds the fields in one Private Type named after the class, as Private this, the properties over this.Name.</source>
+        <translation>Помещает поля в один Private Type с именем по классу, как Private this; свойства обращаются к this.Name.</translation>
+    </message>
+    <message>
+        <source>Only a VBA class holds its fields in a Private Type: this class is read as %1.</source>
+        <translation>Только класс VBA помещает поля в Private Type: этот класс читается как %1.</translation>
+    </message>
+    <message>
+        <source>Makes each field&apos;s declaration Property Name As Type Use $field, which declares the field itself.</source>
+        <translation>Делает объявление каждого поля строкой Property Name As Type Use $field, которая сама объявляет поле.</translation>
+    </message>
+    <message>
+        <source>Only a Gambas class declares its properties with Use: this class is read as %1.</source>
+        <translation>Только класс Gambas объявляет свойства через Use: этот класс читается как %1.</translation>
+    </message>
+    <message>
+        <source>No class: open a class file, or copy one to the clipboard first.</source>
+        <translation>Нет класса: откройте файл класса или сначала скопируйте класс в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>F2 or a double click edits the property&apos;s name.</source>
+        <translation>F2 или двойной щелчок изменяет имя свойства.</translation>
+    </message>
+    <message>
+        <source>Open a Class</source>
+        <translation>Открыть класс</translation>
+    </message>
+    <message>
+        <source>Class modules (*.cls *.class *.vb)</source>
+        <translation>Модули классов (*.cls *.class *.vb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 #include "cli/encapsulation/encapsulatecommand.h"
 
-#include "cli/encapsulation/inplacefile.h"
 #include "cli/terminal/printable.h"
 #include "cli/terminal/standardstreams.h"
+#include "files/inplacefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Encapsulating fields in place: a whole class module given back with the chosen fields made
@@ -27,6 +28,10 @@ struct EncapsulationRequest
     std::vector<std::string> fields{};
     // Fields to take with a getter alone; each is taken whether or not fields names it.
     std::vector<std::string> readOnly{};
+    // A property's name of the user's in place of the field's own: (field, property) pairs, the
+    // field in any case and taken whether or not fields names it. The backing field takes the
+    // name behind the field's prefix (the style's for a public field).
+    std::vector<std::pair<std::string, std::string>> names{};
     PropertyPlace place = PropertyPlace::AfterDeclarations;
     // VBA: the fields held in one "Private Type T<Class>", as "Private this As T<Class>", the
     // properties over "this.Name".
@@ -75,7 +80,8 @@ CodeStyleId encapsulationStyle(std::string_view bytes, CodeStyleId inUse);
 // The class's bytes (UTF-8, or Windows-1252 when they are not UTF-8) encapsulated as asked. The
 // style is given, or else chosen as readCodeText chooses it (codereader.h). Refused, with every
 // reason at its place: a field that is not there, or stands inside "#If", is an array, a
-// constant, Static or WithEvents; a property's name that the class already has (in any case),
+// constant, Static or WithEvents; a field given two names, a name that is no name of the
+// language or is reserved; a property's name that the class already has (in any case),
 // a backing field's name that a member, a local or a parameter already has; a request that the
 // style does not take. Linear in the class's size.
 Encapsulation encapsulate(std::string_view bytes, std::optional<CodeStyleId> style,

@@ -112,6 +112,19 @@ private:
             pick(name, false);
         for (const std::string& name : m_request.readOnly)
             pick(name, true);
+        for (const auto& [field, property] : m_request.names) {
+            if (property.empty()) {
+                refuse(0, "field " + field + ": it is given an empty name");
+                continue;
+            }
+            const auto [given, added] = m_given.emplace(field, property);
+            if (!added && given->second != property) {
+                refuse(0, "field " + field + ": it is given two names, " + given->second + " and " +
+                              property);
+                continue;
+            }
+            pick(field, false);
+        }
         if (!m_request.fields.empty())
             return;
         for (const FieldStatement& s : m_statements) {
@@ -182,14 +195,12 @@ private:
             s.isPublic ? 0 : fieldPrefixLength(v.name, {}, m_style.hand.fieldSigil);
         f.property = std::string(v.name.substr(prefix));
         f.prefix = std::string(v.name.substr(0, prefix));
+        if (const auto given = m_given.find(v.name); given != m_given.end())
+            f.property = given->second;
         if (m_request.wrapInType)
             f.prefix = std::string(wrapping::Holder) + ".";
         else if (f.prefix.empty())
             f.prefix = std::string(m_style.hand.fieldPrefix);
-        if (!isRecordName(f.property)) {
-            refuse(f, "its property's name " + f.property + " is not one word");
-            return;
-        }
         f.help = helpOf(s);
         // Spaces at a help line's end are no part of it, nor is the mark that would carry the
         // comment over the next line of code.
@@ -197,8 +208,16 @@ private:
             line.resize(line.find_last_not_of(" \t") + 1);
             line = std::string(withoutContinuation(line, m_style));
         }
+        // The language's own rule first: it says which character of a user's name is at fault.
         if (const std::optional<std::string> why = refusedByLanguage(f)) {
             unfitField(f, *why);
+            return;
+        }
+        if (!isRecordName(f.property)) {
+            const bool digit =
+                !f.property.empty() && f.property.front() >= '0' && f.property.front() <= '9';
+            refuse(f, "its property's name " + f.property +
+                          (digit ? " starts with a digit" : " is not one word"));
             return;
         }
         f.renamed = f.field() != v.name;
@@ -423,6 +442,7 @@ private:
     folding::Map<bool> m_readOnly;
     folding::Map<bool> m_named;                // the fields that the request names
     std::vector<EncapsulationRefusal> m_unfit; // the fields left, as refusals
+    folding::Map<std::string> m_given;         // the user's property's name of a field
     folding::Map<const Member*> m_types;       // the class's enums and types, by name
     FieldChoice m_out;
 };

@@ -874,6 +874,8 @@ void CliTest::usage_data()
         "  --field <name>      With --encapsulate: takes the field, public or private\n"
         "                      (given again for each field).\n"
         "  --read-only <name>  With --encapsulate: takes the field with a getter alone.\n"
+        "  --name <pair>       With --encapsulate: field=property takes the field and\n"
+        "                      gives its property the name (given again for each field).\n"
         "  --place <where>     With --encapsulate: where the new properties stand:\n"
         "                      declarations (right after the class's declarations, the\n"
         "                      default) or end (at the class's end).\n"

@@ -135,6 +135,24 @@ void EncapsulateCliTest::invocation_data()
         << QByteArray("<stdin>:1: noted: field Count left as it is: a Static field: the property "
                       "written would not be shared\n")
         << 0;
+    QTest::newRow("--name gives a property its name, --name again another's")
+        << QStringList{"--encapsulate", "--style", "gambas",     "--name",
+                       "$iSize=Width",  "--name",  "Count=Total"}
+        << QByteArray("Private $iSize As Integer\nPublic Count As Integer\n")
+        << QByteArray("Private $iWidth As Integer\nPrivate $Total As Integer\n\n"
+                      "Property Width As Integer\nProperty Total As Integer\n\n"
+                      "Private Function Width_Read() As Integer\n  Return $iWidth\nEnd\n\n"
+                      "Private Sub Width_Write(Value As Integer)\n  If $iWidth <> Value Then\n"
+                      "    $iWidth = Value\n  Endif\nEnd\n\n"
+                      "Private Function Total_Read() As Integer\n  Return $Total\nEnd\n\n"
+                      "Private Sub Total_Write(Value As Integer)\n  If $Total <> Value Then\n"
+                      "    $Total = Value\n  Endif\nEnd\n")
+        << QByteArray() << 0;
+    QTest::newRow("--name refused: a reserved word")
+        << QStringList{"--encapsulate", "--name", "Count=Next"} << Counter << QByteArray()
+        << QByteArray("<stdin>:5: field Count: its property's name Next is the reserved word Next "
+                      "of the VBA / VB6 style\n")
+        << 2;
     const auto usage = [](const char* name, QStringList arguments, const char* message) {
         QTest::newRow(name) << arguments << Counter << QByteArray()
                             << QByteArray("propwright-gen: ") + message + '\n'
@@ -152,6 +170,12 @@ void EncapsulateCliTest::invocation_data()
           "--in-place rewrites a file: it needs one");
     usage("--in-place on standard input", {"--encapsulate", "--in-place", "-"},
           "--in-place rewrites a file: it needs one");
+    usage("--name without its property", {"--encapsulate", "--name", "Count"},
+          "--name \"Count\": expected field=property");
+    usage("--name without its field", {"--encapsulate", "--name", "=Total"},
+          "--name \"=Total\": expected field=property");
+    usage("--name without --encapsulate", {"--name", "Count=Total"},
+          "--name encapsulates fields: it needs --encapsulate");
     usage("an unknown place", {"--encapsulate", "--place", "top"},
           "unknown place \"top\": expected declarations or end");
 }

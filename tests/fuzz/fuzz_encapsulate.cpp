@@ -5,8 +5,8 @@
 // more statements that do not parse than the text had, and a member of each new property's
 // name. Never a crash or a sanitizer report.
 //
-// The input's first byte chooses the style, the second the options, the third which fields are
-// taken; the rest is the class.
+// The input's first byte chooses the style, the second the options (and the property names that
+// the user gives), the third which fields are taken; the rest is the class.
 #include "model/editing/classtext.h"
 #include "model/editing/textedits.h"
 #include "model/encapsulation/encapsulation.h"
@@ -85,6 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 continue;
             std::vector<std::string>& list = i % 3 == 2 ? request.readOnly : request.fields;
             list.emplace_back(fields[i].variable->name);
+            // With bit 5 every fourth is named by the user: after the next field, which its name
+            // may then clash with (bit 6), or with a word of its own.
+            if ((options & 32) && i % 4 == 1) {
+                std::string name(fields[(i + 1) % fields.size()].variable->name);
+                if (!(options & 64))
+                    name += "Named";
+                request.names.emplace_back(fields[i].variable->name, std::move(name));
+            }
         }
         if (options & 16)
             request.fields.emplace_back("NoSuchField");

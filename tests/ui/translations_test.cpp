@@ -3,6 +3,7 @@
 // generated code stays the same whatever the language.
 
 #include "tests/support/formtesting.h"
+#include "ui/encapsulation/encapsulatedialog.h"
 #include "ui/mainwindow/closequestion.h"
 #include "ui/mainwindow/steptexts.h"
 #include "ui/mainwindow/tform1.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -353,6 +355,43 @@ private slots:
                          header->sectionSize(column),
                      qPrintable(text));
         }
+    }
+
+    void encapsulateDialog_data() { window_data(); }
+
+    // Encapsulate Fields comes in the language; each of its labels and buttons has a mnemonic of
+    // its own, and it opens wide enough for every caption.
+    void encapsulateDialog()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        Translations::install(QLocale(locale));
+        const std::string vbaClass = "VERSION 1.0 CLASS\r\nPublic Width As Long\r\n";
+        EncapsulateDialog dialog(vbaClass, CodeStyleId::SubGetSet, QFont());
+        QCOMPARE(dialog.windowTitle() == QLatin1String("Encapsulate Fields"),
+                 language == QLatin1String("English"));
+        QStringList captions;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy())
+                captions << label->text();
+        }
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (!button->text().isEmpty())
+                captions << button->text();
+        }
+        QCOMPARE(captions.size(), 9);
+        QSet<QString> keys;
+        for (const QString& caption : captions) {
+            const QRegularExpressionMatch mark =
+                QRegularExpression(QStringLiteral("&([^&])")).match(caption);
+            QVERIFY2(mark.hasMatch() && caption.count(QLatin1Char('&')) == 1, qPrintable(caption));
+            keys.insert(mark.captured(1).toLower());
+        }
+        QVERIFY2(keys.size() == captions.size(), qPrintable(captions.join(QLatin1String(", "))));
+        // Unless the screen is narrower than the dialog would open.
+        const int room = dialog.screen()->availableGeometry().width();
+        QVERIFY2(dialog.minimumSizeHint().width() <= dialog.width() || dialog.width() == room,
+                 qPrintable(QString::number(dialog.minimumSizeHint().width())));
     }
 
     void closeQuestion_data() { window_data(); }

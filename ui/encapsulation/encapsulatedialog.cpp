@@ -1,20 +1,19 @@
 #include "ui/encapsulation/encapsulatedialog.h"
+#include "ui_encapsulatedialog.h"
 
+#include "model/editing/classtext.h"
+#include "ui/encapsulation/propertynamedelegate.h"
 #include "ui/services/boxtext.h"
-#include "ui/services/clipboard.h"
 #include "ui/services/errorbox.h"
 #include "ui/widgets/captionroom.h"
 
-#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QTableWidget>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBlock>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <set>
@@ -61,140 +60,213 @@ std::vector<int> writtenLines(const std::string& written, const std::vector<Text
     return {lines.begin(), lines.end()};
 }
 
-// The text as the preview shows it, one block a line whether the class ends its lines in CR LF
-// or LF.
-QString shownText(const std::string& text)
+// The class's bytes as the preview shows them, one block a line whether the class ends its
+// lines in CR LF or LF, and read as Windows-1252 where they are not UTF-8.
+QString shownText(const std::string& bytes)
 {
-    QString shown = QString::fromUtf8(text);
+    QString shown = toQString(ClassText(bytes).utf8());
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return shown;
+}
+
+// Whether the refusal is of the field: the engine names it first, "field Count: ...".
+bool refusesField(const EncapsulationRefusal& refusal, const std::string& field)
+{
+    const std::string_view message = refusal.message;
+    return message.size() > field.size() + 7 && message.substr(0, 6) == "field " &&
+           message.substr(6, field.size()) == field && message[6 + field.size()] == ':';
 }
 
 } // namespace
 
 EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const QFont& codeFont,
                                      QWidget* parent)
-    : QDialog(parent), m_bytes(std::move(bytes)), m_style(encapsulationStyle(m_bytes, inUse)),
-      m_candidates(encapsulationCandidates(m_bytes, m_style)), m_fields(new QTableWidget(this)),
-      m_pages(new QStackedWidget(this)), m_preview(new QPlainTextEdit(this)),
-      m_refusals(new QListWidget(this)), m_status(new QLabel(this))
+    : QDialog(parent), ui(std::make_unique<Ui::EncapsulateDialog>()), m_inUse(inUse)
 {
+    ui->setupUi(this);
     setObjectName(QStringLiteral("EncapsulateDialog"));
-    setWindowTitle(tr("Encapsulate Fields"));
-
-    auto* fieldsLabel = new QLabel(tr("&Fields:"), this);
-    fieldsLabel->setBuddy(m_fields);
-    m_fields->setObjectName(QStringLiteral("lstFields"));
-    m_fields->setColumnCount(ColumnCount);
-    m_fields->setHorizontalHeaderLabels({tr("Field"), tr("Property"), tr("Line"), tr("Read-only")});
-    m_fields->verticalHeader()->hide();
-    // Tab leaves the list; the arrows move in it and Space ticks the box under the cursor.
-    m_fields->setTabKeyNavigation(false);
-    m_fields->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_fields->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_fields->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_fields->setWordWrap(false);
-    m_fields->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_fields->horizontalHeader()->setStretchLastSection(true);
-    fillFields();
-
-    auto* previewLabel = new QLabel(tr("&Preview:"), this);
-    m_preview->setObjectName(QStringLiteral("txtPreview"));
-    m_preview->setReadOnly(true);
-    m_preview->setFont(codeFont);
-    m_preview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_preview->setTabChangesFocus(true);
-    m_refusals->setObjectName(QStringLiteral("lstRefusals"));
-    m_refusals->setAccessibleName(tr("Why the fields cannot be encapsulated"));
-    m_pages->addWidget(m_preview);
-    m_pages->addWidget(m_refusals);
-    previewLabel->setBuddy(m_pages);
-    m_status->setObjectName(QStringLiteral("lblChanged"));
-    m_status->setTextFormat(Qt::PlainText);
-
-    auto* buttons = new QDialogButtonBox(this);
-    m_copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::AcceptRole);
-    m_copy->setObjectName(QStringLiteral("cmdCopyClass"));
-    m_copy->setDefault(true);
-    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(tr("C&lose"));
-    close->setObjectName(QStringLiteral("cmdClose"));
-    close->setAutoDefault(false);
-    for (QAbstractButton* button : buttons->buttons())
+    ui->lstFields->setItemDelegateForColumn(PropertyColumn, new PropertyNameDelegate(this));
+    ui->txtPreview->setFont(codeFont);
+    // The property's name takes the room that is left; the other columns fit their contents, and
+    // a row fits the code font of its names.
+    QHeaderView* header = ui->lstFields->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(PropertyColumn, QHeaderView::Stretch);
+    const int rowHeight =
+        std::max(QFontMetrics(codeFont).height(), ui->lstFields->fontMetrics().height()) + 8;
+    ui->lstFields->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // Six rows are in sight before the list scrolls.
+    ui->lstFields->setMinimumHeight(header->sizeHint().height() + 6 * rowHeight +
+                                    2 * ui->lstFields->frameWidth());
+    for (QPushButton* button : {ui->cmdOpen, ui->cmdSave, ui->cmdCopyClass, ui->cmdClose})
         giveCaptionRoom(button);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_copy, &QPushButton::clicked, this,
-            [this] { ErrorBox::guard([this] { copyClass(); }); });
-    connect(m_fields, &QTableWidget::itemChanged, this, &EncapsulateDialog::itemChanged);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fieldsLabel);
-    layout->addWidget(m_fields, 1);
-    layout->addWidget(previewLabel);
-    layout->addWidget(m_pages, 3);
-    layout->addWidget(m_status);
-    layout->addWidget(buttons);
+    connect(ui->cmdOpen, &QPushButton::clicked, this,
+            [this] { ErrorBox::guard([this] { cmdOpenClick(); }); });
+    connect(ui->cmdSave, &QPushButton::clicked, this,
+            [this] { ErrorBox::guard([this] { cmdSaveClick(); }); });
+    connect(ui->cmdCopyClass, &QPushButton::clicked, this,
+            [this] { ErrorBox::guard([this] { cmdCopyClassClick(); }); });
+    connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->lstFields, &QTableWidget::itemChanged, this, &EncapsulateDialog::itemChanged);
+    connect(ui->cboPlace, &QComboBox::currentIndexChanged, this, [this] { update(); });
+    connect(ui->chkWrapInType, &QCheckBox::toggled, this, [this] { update(); });
+    connect(ui->chkUse, &QCheckBox::toggled, this, [this] { update(); });
 
+    setClass(std::move(bytes), {});
+    // The size that the form gives it, where the screen has the room.
+    resize(size().boundedTo(screen()->availableGeometry().size()));
+}
+
+EncapsulateDialog::~EncapsulateDialog() = default;
+
+void EncapsulateDialog::setClass(std::string bytes, QString file)
+{
+    m_bytes = std::move(bytes);
+    m_file = std::move(file);
+    m_style = encapsulationStyle(m_bytes, m_inUse);
+    m_candidates = encapsulationCandidates(m_bytes, m_style);
+    ui->lblSource->setText(m_file.isEmpty()
+                               ? tr("The clipboard's class")
+                               : tr("The class of %1").arg(QDir::toNativeSeparators(m_file)));
+    ui->lblSource->setToolTip(ui->lblSource->text());
+    fillFields();
+    offerOptions();
+    ui->cmdSave->setToolTip(m_file.isEmpty()
+                                ? tr("Only a class opened from a file is saved: Copy puts this "
+                                     "one on the clipboard.")
+                                : tr("Writes the class over %1, its old text kept in %1~.")
+                                      .arg(QFileInfo(m_file).fileName()));
+    // Return saves a class that came from a file, and copies one that came from the clipboard.
+    ui->cmdSave->setDefault(!m_file.isEmpty());
+    ui->cmdCopyClass->setDefault(m_file.isEmpty());
     update();
-    resize(QSize(760, 600).boundedTo(screen()->availableGeometry().size()));
-    m_fields->setFocus();
-    m_fields->setCurrentCell(0, FieldColumn);
+    if (ui->lstFields->rowCount() > 0) {
+        ui->lstFields->setFocus();
+        ui->lstFields->setCurrentCell(0, FieldColumn);
+    } else {
+        ui->cmdOpen->setFocus();
+    }
 }
 
 void EncapsulateDialog::fillFields()
 {
     m_filling = true;
-    m_fields->setRowCount(int(m_candidates.size()));
+    QTableWidget* fields = ui->lstFields;
+    fields->setRowCount(int(m_candidates.size()));
     for (int row = 0; row < int(m_candidates.size()); ++row) {
         const EncapsulationCandidate& c = m_candidates[std::size_t(row)];
-        const auto item = [&](const QString& text, bool checkable) {
+        const auto item = [&](const QString& text, Qt::ItemFlags more) {
             auto* cell = new QTableWidgetItem(text);
-            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (checkable)
-                flags |= Qt::ItemIsUserCheckable;
-            cell->setFlags(flags);
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | more);
             return cell;
         };
-        QTableWidgetItem* field = item(toQString(c.name), true);
+        QTableWidgetItem* field = item(toQString(c.name), Qt::ItemIsUserCheckable);
         field->setCheckState(c.isPublic ? Qt::Checked : Qt::Unchecked);
-        field->setFont(m_preview->font());
-        m_fields->setItem(row, FieldColumn, field);
-        QTableWidgetItem* property = item(toQString(c.property), false);
-        m_fields->setItem(row, PropertyColumn, property);
-        m_fields->setItem(row, LineColumn, item(QString::number(c.line), false));
-        QTableWidgetItem* readOnly = item({}, true);
+        field->setFont(ui->txtPreview->font());
+        fields->setItem(row, FieldColumn, field);
+        QTableWidgetItem* property = item(toQString(c.property), Qt::ItemIsEditable);
+        property->setFont(ui->txtPreview->font());
+        fields->setItem(row, PropertyColumn, property);
+        QTableWidgetItem* line = item(QString::number(c.line), {});
+        line->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fields->setItem(row, LineColumn, line);
+        QTableWidgetItem* readOnly = item({}, Qt::ItemIsUserCheckable);
         readOnly->setCheckState(Qt::Unchecked);
         readOnly->setData(Qt::AccessibleTextRole, tr("Read-only %1").arg(toQString(c.property)));
-        m_fields->setItem(row, ReadOnlyColumn, readOnly);
+        fields->setItem(row, ReadOnlyColumn, readOnly);
     }
     m_filling = false;
+}
+
+void EncapsulateDialog::offerOptions()
+{
+    const CodeStyle& style = codeStyle(m_style);
+    const QString styleName = toQString(style.name);
+    // The request's options as encapsulate() takes them in the class's language.
+    const bool wraps = m_style == CodeStyleId::Vba;
+    const bool uses = style.grammar.propertyLines;
+    const QSignalBlocker wrapQuiet(ui->chkWrapInType);
+    const QSignalBlocker useQuiet(ui->chkUse);
+    if (!wraps)
+        ui->chkWrapInType->setChecked(false);
+    if (!uses)
+        ui->chkUse->setChecked(false);
+    ui->chkWrapInType->setEnabled(wraps);
+    ui->chkUse->setEnabled(uses);
+    ui->chkWrapInType->setToolTip(
+        wraps ? tr("Holds the fields in one Private Type named after the class, as Private this, "
+                   "the properties over this.Name.")
+              : tr("Only a VBA class holds its fields in a Private Type: this class is read as "
+                   "%1.")
+                    .arg(styleName));
+    ui->chkUse->setToolTip(
+        uses ? tr("Makes each field's declaration Property Name As Type Use $field, which "
+                  "declares the field itself.")
+             : tr("Only a Gambas class declares its properties with Use: this class is read as "
+                  "%1.")
+                   .arg(styleName));
 }
 
 void EncapsulateDialog::itemChanged(QTableWidgetItem* item)
 {
     if (m_filling)
         return;
-    // A read-only property is a field taken; a field left is no property at all.
+    const int row = item->row();
+    QTableWidget* fields = ui->lstFields;
+    // A read-only property, or a property given a name, is a field taken; a field left is no
+    // property at all.
     m_filling = true;
     if (item->column() == ReadOnlyColumn && item->checkState() == Qt::Checked)
-        m_fields->item(item->row(), FieldColumn)->setCheckState(Qt::Checked);
+        fields->item(row, FieldColumn)->setCheckState(Qt::Checked);
     if (item->column() == FieldColumn && item->checkState() == Qt::Unchecked)
-        m_fields->item(item->row(), ReadOnlyColumn)->setCheckState(Qt::Unchecked);
+        fields->item(row, ReadOnlyColumn)->setCheckState(Qt::Unchecked);
+    if (item->column() == PropertyColumn) {
+        if (toStdString(propertyName(row)) != m_candidates[std::size_t(row)].property)
+            fields->item(row, FieldColumn)->setCheckState(Qt::Checked);
+        fields->item(row, ReadOnlyColumn)
+            ->setData(Qt::AccessibleTextRole, tr("Read-only %1").arg(propertyName(row)));
+    }
     m_filling = false;
     update();
 }
 
+QString EncapsulateDialog::propertyName(int row) const
+{
+    return ui->lstFields->item(row, PropertyColumn)->text().trimmed();
+}
+
+void EncapsulateDialog::readRequest()
+{
+    m_request = EncapsulationRequest{};
+    const QTableWidget* fields = ui->lstFields;
+    for (int row = 0; row < fields->rowCount(); ++row) {
+        const EncapsulationCandidate& c = m_candidates[std::size_t(row)];
+        const bool readOnly = fields->item(row, ReadOnlyColumn)->checkState() == Qt::Checked;
+        if (readOnly)
+            m_request.readOnly.push_back(c.name);
+        else if (fields->item(row, FieldColumn)->checkState() == Qt::Checked)
+            m_request.fields.push_back(c.name);
+        else
+            continue;
+        // Only a name that the user changed is asked for: the field's own is the engine's.
+        const std::string name = toStdString(propertyName(row));
+        if (name != c.property)
+            m_request.names.emplace_back(c.name, name);
+    }
+    m_request.place =
+        ui->cboPlace->currentIndex() == 1 ? PropertyPlace::End : PropertyPlace::AfterDeclarations;
+    m_request.wrapInType = ui->chkWrapInType->isEnabled() && ui->chkWrapInType->isChecked();
+    m_request.useField = ui->chkUse->isEnabled() && ui->chkUse->isChecked();
+    // A class from a file is named by it, as the language's editor names its classes.
+    if (!m_file.isEmpty())
+        m_request.className = QFileInfo(m_file).completeBaseName().toStdString();
+}
+
 void EncapsulateDialog::update()
 {
-    m_request.fields.clear();
-    m_request.readOnly.clear();
-    for (int row = 0; row < m_fields->rowCount(); ++row) {
-        const std::string& name = m_candidates[std::size_t(row)].name;
-        if (m_fields->item(row, ReadOnlyColumn)->checkState() == Qt::Checked)
-            m_request.readOnly.push_back(name);
-        else if (m_fields->item(row, FieldColumn)->checkState() == Qt::Checked)
-            m_request.fields.push_back(name);
-    }
+    readRequest();
     if (m_request.fields.empty() && m_request.readOnly.empty()) {
         // The engine takes every public field when none is named: none ticked is no change.
         m_result = Encapsulation{};
@@ -202,6 +274,7 @@ void EncapsulateDialog::update()
     } else {
         m_result = encapsulate(m_bytes, m_style, m_request);
     }
+    markRefusedFields();
     if (m_result.written())
         showPreview();
     else
@@ -210,46 +283,92 @@ void EncapsulateDialog::update()
 
 void EncapsulateDialog::showPreview()
 {
+    QPlainTextEdit* preview = ui->txtPreview;
     m_changed = writtenLines(m_result.text, m_result.edits);
-    m_preview->setPlainText(shownText(m_result.text));
+    preview->setPlainText(shownText(m_result.text));
     QList<QTextEdit::ExtraSelection> marks;
-    const QColor colour = changedLineColour(m_preview->palette());
+    const QColor colour = changedLineColour(preview->palette());
     for (const int line : m_changed) {
         QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(m_preview->document()->findBlockByNumber(line));
+        mark.cursor = QTextCursor(preview->document()->findBlockByNumber(line));
         mark.format.setBackground(colour);
         mark.format.setProperty(QTextFormat::FullWidthSelection, true);
         marks.append(mark);
     }
-    m_preview->setExtraSelections(marks);
-    m_pages->setCurrentWidget(m_preview);
+    preview->setExtraSelections(marks);
+    // The first line changed is in sight, wherever the class puts it.
+    if (!m_changed.empty()) {
+        preview->setTextCursor(QTextCursor(preview->document()->findBlockByNumber(m_changed[0])));
+        preview->ensureCursorVisible();
+    }
+    showPage(preview);
     const int count = int(m_changed.size());
-    m_status->setText(m_request.fields.empty() && m_request.readOnly.empty()
-                          ? tr("No field chosen: the class is unchanged.")
-                      : count == 1 ? tr("1 line changed")
-                                   : tr("%n lines changed", nullptr, count));
-    m_preview->setAccessibleDescription(m_status->text());
-    m_copy->setEnabled(!m_result.edits.empty());
+    ui->lblChanged->setText(m_bytes.empty() ? tr("No class: open a class file, or copy one to "
+                                                 "the clipboard first.")
+                            : m_request.fields.empty() && m_request.readOnly.empty()
+                                ? tr("No field chosen: the class is unchanged.")
+                            : count == 1 ? tr("1 line changed")
+                                         : tr("%n lines changed", nullptr, count));
+    preview->setAccessibleDescription(ui->lblChanged->text());
+    const bool changed = !m_result.edits.empty();
+    ui->cmdCopyClass->setEnabled(changed);
+    ui->cmdSave->setEnabled(changed && !m_file.isEmpty());
+}
+
+void EncapsulateDialog::showPage(QWidget* page)
+{
+    const bool hadFocus = ui->pgPreview->currentWidget()->hasFocus();
+    ui->pgPreview->setCurrentWidget(page);
+    // The preview's mnemonic, and the focus that was on the page before, go to the page shown.
+    ui->lblPreview->setBuddy(page);
+    if (hadFocus)
+        page->setFocus();
 }
 
 void EncapsulateDialog::showRefusals()
 {
     m_changed.clear();
-    m_refusals->clear();
+    QListWidget* refusals = ui->lstRefusals;
+    refusals->clear();
     for (const EncapsulationRefusal& r : m_result.refusals) {
         const QString why = toQString(r.message);
-        m_refusals->addItem(r.line == 0 ? tr("The class: %1").arg(why)
-                                        : tr("Line %1: %2").arg(r.line).arg(why));
+        refusals->addItem(r.line == 0 ? tr("The class: %1").arg(why)
+                                      : tr("Line %1: %2").arg(r.line).arg(why));
     }
-    m_pages->setCurrentWidget(m_refusals);
+    showPage(refusals);
     const int count = int(m_result.refusals.size());
-    m_status->setText(count == 1 ? tr("1 reason the class cannot be written")
-                                 : tr("%n reasons the class cannot be written", nullptr, count));
-    m_copy->setEnabled(false);
+    ui->lblChanged->setText(count == 1
+                                ? tr("1 reason the class cannot be written")
+                                : tr("%n reasons the class cannot be written", nullptr, count));
+    ui->cmdCopyClass->setEnabled(false);
+    ui->cmdSave->setEnabled(false);
 }
 
-void EncapsulateDialog::copyClass()
+void EncapsulateDialog::markRefusedFields()
 {
-    Clipboard::setText(QString::fromUtf8(m_result.text));
-    accept();
+    m_filling = true;
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    QTableWidget* fields = ui->lstFields;
+    for (int row = 0; row < fields->rowCount(); ++row) {
+        const std::string& name = m_candidates[std::size_t(row)].name;
+        QStringList reasons;
+        for (const EncapsulationRefusal& r : m_result.refusals) {
+            if (refusesField(r, name))
+                reasons << toQString(r.message.substr(name.size() + 8));
+        }
+        // The reasons stand by the name that the user gave, or else by the field.
+        const bool named = propertyName(row) != toQString(m_candidates[std::size_t(row)].property);
+        const QString why = reasons.join(QLatin1Char('\n'));
+        QTableWidgetItem* field = fields->item(row, FieldColumn);
+        QTableWidgetItem* property = fields->item(row, PropertyColumn);
+        const bool byName = named && !why.isEmpty();
+        const bool byField = !named && !why.isEmpty();
+        field->setIcon(byField ? warning : QIcon());
+        field->setToolTip(byField ? why : QString());
+        field->setData(Qt::AccessibleDescriptionRole, byField ? why : QString());
+        property->setIcon(byName ? warning : QIcon());
+        property->setToolTip(byName ? why : tr("F2 or a double click edits the property's name."));
+        property->setData(Qt::AccessibleDescriptionRole, byName ? why : QString());
+    }
+    m_filling = false;
 }

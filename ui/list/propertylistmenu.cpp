@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QMimeData>
 #include <QUndoStack>
 
 PropertyListMenu::PropertyListMenu(QWidget* window, PropertyListView* list, QUndoStack* steps)
@@ -139,8 +138,6 @@ void PropertyListMenu::updatePasteItems()
     m_pasteProperties->setEnabled(offered);
     m_pasteFields->setEnabled(offered);
     m_pasteAllFields->setEnabled(offered);
-    const QMimeData* data = Clipboard::mimeData();
-    m_encapsulateFields->setEnabled(data && data->hasText());
 }
 
 void PropertyListMenu::popup(QWidget* source, const QPoint& pos)

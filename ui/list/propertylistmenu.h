@@ -43,7 +43,8 @@ public:
     // The list's keys for the two pastes, apart from the menu's items: the items are offered by
     // what the clipboard holds when the menu opens, while the keys always work (with nothing to
     // paste they beep).
-    // Encapsulate Fields…: the class on the clipboard, its fields made properties in place.
+    // Encapsulate Fields…: the class on the clipboard or in a file, its fields made properties in
+    // place; always offered, as the dialog opens a file too.
     QAction* encapsulateFields() const { return m_encapsulateFields; }
     QAction* pastePropertiesKey() const { return m_pastePropertiesKey; }
     QAction* pasteFieldsKey() const { return m_pasteFieldsKey; }
@@ -58,8 +59,7 @@ private:
     // with the selection and the rows, not only when the menu opens: the Delete key and the
     // moves' keys are the same actions as the menu's items.
     void updateRowCommands();
-    // The pastes' items are offered while the clipboard holds text or names files, Encapsulate
-    // Fields… while it holds text.
+    // The pastes' items are offered while the clipboard holds text or names files.
     void updatePasteItems();
     void popup(QWidget* source, const QPoint& pos);
 

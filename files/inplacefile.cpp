@@ -1,4 +1,4 @@
-#include "cli/encapsulation/inplacefile.h"
+#include "files/inplacefile.h"
 
 #include <QFile>
 #include <QSaveFile>
