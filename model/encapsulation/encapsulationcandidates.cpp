@@ -2,6 +2,7 @@
 
 #include "model/editing/classtext.h"
 #include "model/encapsulation/classtokens.h"
+#include "model/encapsulation/encapsulation.h"
 #include "model/encapsulation/fieldstatements.h"
 #include "model/reading/fieldprefix.h"
 #include "model/reading/moduletext.h"
@@ -24,6 +25,15 @@ std::vector<EncapsulationCandidate> encapsulationCandidates(std::string_view byt
             candidates.push_back({std::string(v->name),
                                   classtokens::lineAt(module, v->nameSpan.begin), s.isPublic,
                                   std::string(v->name.substr(prefix))});
+        }
+    }
+    // The public fields that every public field's encapsulation leaves, with why.
+    const std::vector<EncapsulationRefusal> left = encapsulate(bytes, style, {}).leftAsTheyAre;
+    for (EncapsulationCandidate& c : candidates) {
+        const std::string lead = "field " + c.name + " left as it is: ";
+        for (const EncapsulationRefusal& r : left) {
+            if (c.isPublic && r.line == c.line && r.message.starts_with(lead))
+                c.unfit = r.message.substr(lead.size());
         }
     }
     return candidates;

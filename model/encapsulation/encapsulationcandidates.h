@@ -17,6 +17,9 @@ struct EncapsulationCandidate
     // The property's name it would get: a public field's own, a private field's without its
     // prefix.
     std::string property;
+    // Why a public field stays as it is when every public field is taken (encapsulation.h's
+    // leftAsTheyAre); empty where a property can hold it.
+    std::string unfit{};
 
     friend bool operator==(const EncapsulationCandidate&, const EncapsulationCandidate&) = default;
 };

@@ -8,7 +8,8 @@
 
 void PrintTo(const EncapsulationCandidate& c, std::ostream* os)
 {
-    *os << c.line << ": " << c.name << (c.isPublic ? " public -> " : " private -> ") << c.property;
+    *os << c.line << ": " << c.name << (c.isPublic ? " public -> " : " private -> ") << c.property
+        << (c.unfit.empty() ? "" : " (" + c.unfit + ")");
 }
 
 namespace {
@@ -45,6 +46,21 @@ TEST(EncapsulationCandidates, TakesTheGambasSigilOffAPrivateFieldAndChoosesTheSt
     const Candidates expected{{"$sName", 3, false, "Name"}, {"Limit", 4, true, "Limit"}};
     EXPECT_EQ(encapsulationCandidates(cls, CodeStyleId::Gambas), expected);
     EXPECT_EQ(encapsulationCandidates(cls, std::nullopt), expected);
+}
+
+// A public field that no property can hold as declared is listed with why, so that a chooser
+// does not tick it.
+TEST(EncapsulationCandidates, SaysWhyAPublicFieldStaysAsItIs)
+{
+    const std::string cls = "' Gambas class file\n"
+                            "Static Public Count As Integer\n"
+                            "Public Size As Integer\n"
+                            "Static Private $iMade As Integer\n";
+    EXPECT_EQ(encapsulationCandidates(cls, CodeStyleId::Gambas),
+              (Candidates{{"Count", 2, true, "Count",
+                           "a Static field: the property written would not be shared"},
+                          {"Size", 3, true, "Size"},
+                          {"$iMade", 4, false, "Made"}}));
 }
 
 TEST(EncapsulationCandidates, AClassWithoutFieldsListsNone)

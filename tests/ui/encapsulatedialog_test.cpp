@@ -101,6 +101,7 @@ class EncapsulateDialogTest : public WindowTestCase
 private slots:
     void theMenuItemIsOfferedWithAnEmptyClipboardToo();
     void opensOverTheClipboardsClassWithItsPublicFieldsTaken();
+    void aPublicFieldThatNoPropertyHoldsStartsUnticked();
     void tickingFieldsByKeyboardWritesThePreviewAgain();
     void aRefusalIsShownInPlaceOfThePreview();
     void returnCopiesTheClassAndCloses();
@@ -217,6 +218,27 @@ void EncapsulateDialogTest::opensOverTheClipboardsClassWithItsPublicFieldsTaken(
         QCOMPARE(dialog.findChild<QLabel*>("lblChanged")->text(),
                  QString("%1 lines changed").arg(changed.size()));
         QVERIFY(preview->accessibleDescription().contains("lines changed"));
+    });
+    QVERIFY(opened);
+}
+
+// A WithEvents field stays as it is: ticked, it would refuse the whole class.
+void EncapsulateDialogTest::aPublicFieldThatNoPropertyHoldsStartsUnticked()
+{
+    hold("Attribute VB_Name = \"Shelf\"\r\nPublic WithEvents Book As Workbook\r\n"
+         "Public Title As String\r\n");
+    const bool opened = withDialog([](EncapsulateDialog& dialog) {
+        auto* fields = dialog.findChild<QTableWidget*>("lstFields");
+        QCOMPARE(fields->rowCount(), 2);
+        QTableWidgetItem* book = fields->item(0, EncapsulateDialog::FieldColumn);
+        QCOMPARE(book->checkState(), Qt::Unchecked);
+        QCOMPARE(book->toolTip(), "a WithEvents field: its event procedures are named after it");
+        QCOMPARE(fields->item(1, EncapsulateDialog::FieldColumn)->checkState(), Qt::Checked);
+        QVERIFY(dialog.findChild<QPushButton*>("cmdCopyClass")->isEnabled());
+        QVERIFY(dialog.findChild<QPlainTextEdit*>("txtPreview")
+                    ->toPlainText()
+                    .startsWith("Attribute VB_Name = \"Shelf\"\nPublic WithEvents Book As "
+                                "Workbook\nPrivate m_Title As String\n"));
     });
     QVERIFY(opened);
 }

@@ -163,7 +163,12 @@ void EncapsulateDialog::fillFields()
             return cell;
         };
         QTableWidgetItem* field = item(toQString(c.name), Qt::ItemIsUserCheckable);
-        field->setCheckState(c.isPublic ? Qt::Checked : Qt::Unchecked);
+        // A public field that no property can hold as declared starts unticked, with why.
+        field->setCheckState(c.isPublic && c.unfit.empty() ? Qt::Checked : Qt::Unchecked);
+        if (!c.unfit.empty()) {
+            field->setToolTip(toQString(c.unfit));
+            field->setData(Qt::AccessibleDescriptionRole, toQString(c.unfit));
+        }
         field->setFont(ui->txtPreview->font());
         fields->setItem(row, FieldColumn, field);
         QTableWidgetItem* property = item(toQString(c.property), Qt::ItemIsEditable);
@@ -364,8 +369,9 @@ void EncapsulateDialog::markRefusedFields()
         const bool byName = named && !why.isEmpty();
         const bool byField = !named && !why.isEmpty();
         field->setIcon(byField ? warning : QIcon());
-        field->setToolTip(byField ? why : QString());
-        field->setData(Qt::AccessibleDescriptionRole, byField ? why : QString());
+        const QString unfit = toQString(m_candidates[std::size_t(row)].unfit);
+        field->setToolTip(byField ? why : unfit);
+        field->setData(Qt::AccessibleDescriptionRole, byField ? why : unfit);
         property->setIcon(byName ? warning : QIcon());
         property->setToolTip(byName ? why : tr("F2 or a double click edits the property's name."));
         property->setData(Qt::AccessibleDescriptionRole, byName ? why : QString());
