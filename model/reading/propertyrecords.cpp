@@ -313,7 +313,7 @@ void PropertyReader::solveAutoProperty(const Candidate& c)
     const Member& m = *c.property;
     if (c.second)
         return leaveOut(c, SecondAccessor);
-    if (!isOneWord(c.name))
+    if (!isRecordName(c.name))
         return leaveOut(c, NameNotOneWord);
     if (m.inConditional)
         return leaveOut(c, Conditional);
