@@ -71,10 +71,10 @@ ChangeNotification changeNotification(const ClassFrame& frame, const ClassNames&
                                       names.describe(h)});
     };
     if (const ClassNames::Holder* h = names.member(Event)) {
-        const bool fits = h->kind == ClassNames::Kind::Member &&
-                          h->member->kind == MemberKind::Event &&
-                          lowered(h->member->implementsClause)
-                              .ends_with(lowered(std::string(Interface) + "." + std::string(Event)));
+        const bool fits =
+            h->kind == ClassNames::Kind::Member && h->member->kind == MemberKind::Event &&
+            lowered(h->member->implementsClause)
+                .ends_with(lowered(std::string(Interface) + "." + std::string(Event)));
         if (!fits)
             refuse(*h, Event, "the event that implements INotifyPropertyChanged.PropertyChanged");
     } else {

@@ -127,8 +127,8 @@ ClassFrame classFrame(const Module& module, const EncapsulationRequest& request,
     }
     const Member& head = module.members[chosen->head];
     if (!chosen->ended) {
-        refusals.push_back({head.line, "the Class " + std::string(head.name) +
-                                           " has no End Class"});
+        refusals.push_back(
+            {head.line, "the Class " + std::string(head.name) + " has no End Class"});
         return frame;
     }
     frame.head = &head;

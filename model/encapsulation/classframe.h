@@ -17,7 +17,7 @@ struct ClassFrame
     Module view;                  // the class's own members; the whole module without a frame
     const Member* head = nullptr; // "Public Class Account"; null without a frame
     const Member* end = nullptr;  // its "End Class"
-    std::string indent; // of the class's members, as its first one stands
+    std::string indent;           // of the class's members, as its first one stands
 };
 
 // The class that the request takes: the module's one Class, or the one of several that holds

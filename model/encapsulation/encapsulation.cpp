@@ -88,7 +88,10 @@ public:
         m_typeName = wrappingTypeName(names);
         // The fields that were not refused go on, so that every refusal is found at once.
         const std::string_view lineBreak = classtokens::lineBreakOf(m_module);
-        if (m_request.notify && !m_taken.empty())
+        // Only a setter tells of a change: read-only properties alone need nothing.
+        const bool setters = std::any_of(m_taken.begin(), m_taken.end(),
+                                         [](const TakenField& f) { return !f.readOnly; });
+        if (m_request.notify && setters)
             m_notification = changeNotification(m_frame, names, lineBreak, m_edits, m_refusals);
         const ModuleReading reading = readProperties(m_module);
         renameUses(scope, m_taken, m_edits, m_refusals);

@@ -5,8 +5,8 @@
 // more statements that do not parse than the text had, and a member of each new property's
 // name. Never a crash or a sanitizer report.
 //
-// The input's first byte chooses the style, the second the options, the third which fields are
-// taken; the rest is the class.
+// The input's first byte chooses the style, the second the options (bit 5: VB.NET's change
+// notification), the third which fields are taken; the rest is the class.
 #include "model/editing/classtext.h"
 #include "model/editing/textedits.h"
 #include "model/encapsulation/encapsulation.h"
@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.place = options & 1 ? PropertyPlace::End : PropertyPlace::AfterDeclarations;
     request.wrapInType = (options & 2) != 0;
     request.useField = (options & 4) != 0;
+    request.notify = (options & 32) != 0;
     request.className = "Fuzzed";
     const ClassText source(text);
     const Module before = parseModule(source.utf8(), style);
