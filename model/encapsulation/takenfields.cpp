@@ -265,8 +265,9 @@ private:
         if (s.isStatic)
             return "a Static field: the property written would not be shared";
         if (s.ownMember && s.member->readOnly)
-            return "a ReadOnly field: only the class's constructor and initializer set it, which "
-                   "a property's setter would not";
+            return "a ReadOnly field: its initializer or a constructor sets it once, where a "
+                   "setter "
+                   "would change it at any time";
         if (v.withEvents)
             return "a WithEvents field: its event procedures are named after it";
         if ((m_request.wrapInType || m_request.useField) && !alone(s))

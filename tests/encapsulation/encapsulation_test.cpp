@@ -1356,8 +1356,8 @@ const RefusalCase refusalCases[] = {
       {0, "field Limit: the class has no field of that name, but has the constant Limit (line "
           "4)"},
       {3, "field Opened: a Shared field: the property written would not be shared"},
-      {5, "field Id: a ReadOnly field: only the class's constructor and initializer set it, "
-          "which a property's setter would not"},
+      {5, "field Id: a ReadOnly field: its initializer or a constructor sets it once, where a "
+          "setter would change it at any time"},
       {6, "field Clock: a WithEvents field: its event procedures are named after it"},
       {7, "field Pages: a property does not hold an array"},
       {8, "field Slots: a property does not hold an array"},
