@@ -71,6 +71,27 @@ std::string subClass()
         textSize);
 }
 
+// A class in a namespace, its members indented, its procedures and Property blocks using the
+// fields; "End Class" and "End Namespace" close it.
+std::string vbnetClass()
+{
+    std::string text = repeated(
+        [](const std::string& n) {
+            return "        ''' <summary>The holder " + n + "</summary>\r\n        Public Holder" +
+                   n + " As String = \"x\"\r\n        Private _balance" + n +
+                   " As Decimal\r\n        Public Entries" + n +
+                   " As New System.Collections.Generic.List(Of String)()\r\n\r\n"
+                   "        Public Sub Deposit" +
+                   n + "(amount As Decimal)\r\n            _balance" + n +
+                   " += amount\r\n            Me.Entries" + n + ".Add(Holder" + n +
+                   ")\r\n        End Sub\r\n\r\n        Public ReadOnly Property Count" + n +
+                   " As Integer\r\n            Get\r\n                Return Entries" + n +
+                   ".Count\r\n            End Get\r\n        End Property\r\n\r\n";
+        },
+        textSize, "Namespace Bank\r\n    Public Class Account\r\n");
+    return text + "    End Class\r\nEnd Namespace\r\n";
+}
+
 // One declaration of very many names, each of them taken.
 std::string manyNames()
 {
@@ -114,6 +135,7 @@ const Shape shapes[] = {
     {"realistic/vba", CodeStyleId::Vba, vbaClass},
     {"realistic/gambas", CodeStyleId::Gambas, gambasClass},
     {"realistic/sub", CodeStyleId::SubGetSet, subClass},
+    {"realistic/vbnet", CodeStyleId::VbNet, vbnetClass},
     {"names_in_one_declaration/vba", CodeStyleId::Vba, manyNames},
     {"fields_used_in_one_procedure/vba", CodeStyleId::Vba, manyUses},
     {"procedures_hiding_the_fields/vba", CodeStyleId::Vba, manyHiding},

@@ -205,8 +205,12 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         QStringLiteral("use"),
         QStringLiteral("With --encapsulate, Gambas: makes each field's declaration \"Property "
                        "Name As Type Use $field\"."));
+    const QCommandLineOption notify(
+        QStringLiteral("notify"),
+        QStringLiteral("With --encapsulate, VB.NET: the setters raise PropertyChanged, the class "
+                       "implementing INotifyPropertyChanged."));
     parser.addOptions({fromCode, toJson, style, lf, strict, fields, encapsulate, field, readOnly,
-                       propertyName, place, inPlace, wrapInType, use});
+                       propertyName, place, inPlace, wrapInType, use, notify});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("The input; standard input when - or none."),
                                  QStringLiteral("[file]"));
@@ -296,6 +300,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         }
         e.request.wrapInType = parser.isSet(wrapInType);
         e.request.useField = parser.isSet(use);
+        e.request.notify = parser.isSet(notify);
         e.inPlace = parser.isSet(inPlace);
         if (e.inPlace && (files.isEmpty() || files.first() == QLatin1StringView("-"))) {
             reportUsage(QStringLiteral("--in-place rewrites a file: it needs one"));
@@ -306,7 +311,7 @@ std::variant<Options, int> parseOptions(const QStringList& arguments)
         encapsulating = std::move(e);
     } else {
         for (const QCommandLineOption* option :
-             {&field, &readOnly, &propertyName, &place, &inPlace, &wrapInType, &use}) {
+             {&field, &readOnly, &propertyName, &place, &inPlace, &wrapInType, &use, &notify}) {
             if (parser.isSet(*option)) {
                 reportUsage(QStringLiteral("--%1 encapsulates fields: it needs --encapsulate")
                                 .arg(option->names().constFirst()));

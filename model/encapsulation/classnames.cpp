@@ -42,15 +42,21 @@ ClassNames::ClassNames(const Module& module) : m_module(module)
             add(Kind::Member, m, nullptr, m.name);
             for (const std::string_view synonym : m.synonyms)
                 add(Kind::Synonym, m, nullptr, synonym);
+            addAccessors(m);
             break;
         case MemberKind::Enum:
             add(Kind::Member, m, nullptr, m.name);
             for (const Variable& v : m.variables)
                 add(Kind::EnumItem, m, &v, v.name);
             break;
-        case MemberKind::UserType:
         case MemberKind::Event:
+            add(Kind::Member, m, nullptr, m.name);
+            addAccessors(m);
+            break;
+        case MemberKind::UserType:
         case MemberKind::Declare:
+        case MemberKind::Delegate:
+        case MemberKind::Interface:
             add(Kind::Member, m, nullptr, m.name);
             break;
         case MemberKind::Field:
@@ -64,6 +70,19 @@ ClassNames::ClassNames(const Module& module) : m_module(module)
         default:
             break;
         }
+    }
+}
+
+// A VB.NET Property's or Custom Event's parameters, and its accessors' parameters and locals.
+void ClassNames::addAccessors(const Member& block)
+{
+    for (const Variable& v : block.parameters)
+        add(Kind::Parameter, block, &v, v.name);
+    for (const Member& a : block.accessors) {
+        for (const Variable& v : a.parameters)
+            add(Kind::Parameter, a, &v, v.name);
+        for (const Variable& v : a.locals)
+            add(Kind::Local, a, &v, v.name);
     }
 }
 
@@ -122,6 +141,12 @@ std::string ClassNames::describe(const Holder& h) const
             break;
         case MemberKind::Event:
             what = "Event " + name;
+            break;
+        case MemberKind::Delegate:
+            what = "Delegate " + name;
+            break;
+        case MemberKind::Interface:
+            what = "Interface " + name;
             break;
         default:
             what = "external procedure " + name;

@@ -37,6 +37,7 @@ public:
 
 private:
     void add(Kind kind, const Member& member, const Variable* variable, std::string_view name);
+    void addAccessors(const Member& block);
 
     const Module& m_module;
     // The first two holders of each name: enough to find one other than a given field.

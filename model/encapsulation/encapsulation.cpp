@@ -1,6 +1,8 @@
 #include "model/encapsulation/encapsulation.h"
 
 #include "model/editing/classtext.h"
+#include "model/encapsulation/changenotification.h"
+#include "model/encapsulation/classframe.h"
 #include "model/encapsulation/classnames.h"
 #include "model/encapsulation/classshape.h"
 #include "model/encapsulation/classtokens.h"
@@ -74,20 +76,29 @@ public:
     {
         if (!requestFits())
             return finish();
-        const std::vector<FieldStatement> statements = fieldStatements(m_module);
-        const ClassNames names(m_module);
-        FieldChoice choice = chooseFields(m_module, statements, names, m_request);
+        m_frame = classFrame(m_module, m_request, m_refusals);
+        if (!m_refusals.empty())
+            return finish();
+        const Module& scope = m_frame.view;
+        const std::vector<FieldStatement> statements = fieldStatements(scope);
+        const ClassNames names(scope);
+        FieldChoice choice = chooseFields(scope, statements, names, m_request);
         m_refusals = std::move(choice.refusals);
         m_taken = std::move(choice.taken);
         m_out.leftAsTheyAre = std::move(choice.leftAsTheyAre);
         m_typeName = wrappingTypeName(names);
         // The fields that were not refused go on, so that every refusal is found at once.
         const std::string_view lineBreak = classtokens::lineBreakOf(m_module);
+        // Only a setter tells of a change: read-only properties alone need nothing.
+        const bool setters = std::any_of(m_taken.begin(), m_taken.end(),
+                                         [](const TakenField& f) { return !f.readOnly; });
+        if (m_request.notify && setters)
+            m_notification = changeNotification(m_frame, names, lineBreak, m_edits, m_refusals);
         const ModuleReading reading = readProperties(m_module);
-        renameUses(m_module, m_taken, m_edits, m_refusals);
-        declarationEdits(m_module, m_taken, m_request, m_typeName, lineBreak, m_edits);
-        propertyEdits(m_module, m_taken, m_request, reading.valueTypes, lineBreak, m_edits,
-                      m_refusals);
+        renameUses(scope, m_taken, m_edits, m_refusals);
+        declarationEdits(scope, m_taken, m_request, m_typeName, lineBreak, m_edits);
+        propertyEdits(m_frame, m_taken, m_request, m_notification, reading.valueTypes, lineBreak,
+                      m_edits, m_refusals);
         if (!m_refusals.empty())
             return finish();
         write();
@@ -99,14 +110,17 @@ private:
     bool requestFits()
     {
         const std::string name(m_style.name);
-        // VB.NET's property blocks are not written in place yet: its classes are read, and
-        // refused here rather than rewritten untried.
-        if (m_style.grammar.procedures.empty() || m_style.id == CodeStyleId::VbNet) {
+        if (m_style.grammar.procedures.empty()) {
             m_refusals.push_back({0, "the class is read as " + name +
                                          ", whose fields are not made properties in place yet: "
                                          "nothing can be encapsulated in it"});
             return false;
         }
+        // Only a VB.NET class declares its event and implements the interface that tells of it.
+        if (m_request.notify && m_style.grammar.containers.empty())
+            m_refusals.push_back({0, "--notify raises VB.NET's PropertyChanged: the class is "
+                                     "read as " +
+                                         name});
         if (m_request.wrapInType && m_style.id != CodeStyleId::Vba)
             m_refusals.push_back(
                 {0, "--wrap-in-type makes a VBA type: the class is read as " + name});
@@ -208,6 +222,8 @@ private:
             expected.add(Kind::Field, newName(std::string(wrapping::Holder)));
             newName(m_typeName);
         }
+        for (const std::string& name : m_notification.newNames)
+            newName(name);
         const std::string_view initializer = m_style.hand.initializer;
         newName(std::string(initializer.substr(initializer.rfind(' ') + 1)));
 
@@ -217,12 +233,13 @@ private:
         for (const TakenField& f : m_taken) {
             const std::string getterName =
                 std::string(getter.namePrefix) + f.property + std::string(getter.nameSuffix);
-            const bool found = m_request.useField || m_style.hasPropertyLines()
-                                   ? shape.count(Kind::Property, f.property) > 0
-                                   : shape.count(Kind::PropertyGet, getterName) +
-                                             shape.count(Kind::Sub, getterName) +
-                                             shape.count(Kind::Function, getterName) >
-                                         0;
+            const bool found =
+                m_request.useField || m_style.hasPropertyLines() || m_style.hasPropertyBlocks()
+                    ? shape.count(Kind::Property, f.property) > 0
+                    : shape.count(Kind::PropertyGet, getterName) +
+                              shape.count(Kind::Sub, getterName) +
+                              shape.count(Kind::Function, getterName) >
+                          0;
             if (!found)
                 return "no getter of the property " + f.property;
         }
@@ -268,6 +285,8 @@ private:
     const CodeStyle& m_style;
     const EncapsulationRequest& m_request;
     Module m_module;
+    ClassFrame m_frame; // the class taken, and its members
+    ChangeNotification m_notification;
     std::vector<TakenField> m_taken;
     std::string m_typeName; // of the wrapping type
     std::vector<TextEdit> m_edits;

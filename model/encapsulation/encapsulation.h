@@ -38,6 +38,8 @@ struct EncapsulationRequest
     bool wrapInType = false;
     // Gambas: each field's declaration made "Property Name As Type Use $field".
     bool useField = false;
+    // VB.NET: the setters raise PropertyChanged, the class implementing the interface of it.
+    bool notify = false;
     // The class's name for wrapInType where no "Attribute VB_Name" line gives it (the file's).
     std::string className{};
 };

@@ -10,17 +10,32 @@
 
 namespace {
 
-// The writer's lines, each ended with the class's line break.
+// The writer's lines, each ended with the class's line break, and each that holds code put at
+// the class's members' indentation (none in a module without a frame).
 struct TextSink
 {
     std::string& text;
     std::string_view lineBreak;
+    std::string_view indent;
+    bool lineStarted = false;
 
-    void put(std::string_view part) { text += part; }
-    void endLine() { text += lineBreak; }
+    void put(std::string_view part)
+    {
+        if (part.empty())
+            return;
+        if (!lineStarted)
+            text += indent;
+        lineStarted = true;
+        text += part;
+    }
+    void endLine()
+    {
+        text += lineBreak;
+        lineStarted = false;
+    }
 };
 
-TProperty recordOf(const TakenField& f)
+TProperty recordOf(const TakenField& f, bool notify)
 {
     TProperty p;
     p.Description = f.property;
@@ -30,6 +45,7 @@ TProperty recordOf(const TakenField& f)
     p.ARead = true;
     p.AWrite = !f.readOnly;
     p.ATest = startingInputs().ATest;
+    p.ANotify = notify;
     return p;
 }
 
@@ -63,12 +79,13 @@ bool endsLine(const Module& module, std::size_t byte)
 class PropertyCode
 {
 public:
-    PropertyCode(const Module& module, const std::vector<TakenField>& taken,
-                 const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
-                 std::string_view lineBreak, std::vector<TextEdit>& edits,
-                 std::vector<EncapsulationRefusal>& refusals)
-        : m_module(module), m_style(*module.style), m_taken(taken), m_request(request),
-          m_valueTypes(valueTypes), m_lineBreak(lineBreak), m_edits(edits), m_refusals(refusals)
+    PropertyCode(const ClassFrame& frame, const std::vector<TakenField>& taken,
+                 const EncapsulationRequest& request, const ChangeNotification& notification,
+                 const std::vector<std::string>& valueTypes, std::string_view lineBreak,
+                 std::vector<TextEdit>& edits, std::vector<EncapsulationRefusal>& refusals)
+        : m_frame(frame), m_module(frame.view), m_style(*m_module.style), m_taken(taken),
+          m_request(request), m_notification(notification), m_valueTypes(valueTypes),
+          m_lineBreak(lineBreak), m_edits(edits), m_refusals(refusals)
     {
     }
 
@@ -160,8 +177,9 @@ private:
         std::vector<TProperty> records;
         records.reserve(m_taken.size());
         for (const TakenField& f : m_taken)
-            records.push_back(recordOf(f));
-        TextSink sink{block, m_lineBreak};
+            records.push_back(recordOf(f, m_request.notify));
+        TextSink sink{block, m_lineBreak, m_frame.head ? m_frame.indent : std::string_view()};
+        notificationMembers(sink);
         CodeWriter<TextSink> writer(sink, m_style, m_valueTypes);
         if (m_style.hasPropertyLines()) {
             for (const TProperty& p : records)
@@ -170,6 +188,25 @@ private:
         }
         for (const TProperty& p : records)
             writer.subs(p);
+    }
+
+    // The event and the Sub that raises it, those that the class has not, each with an empty
+    // line after it.
+    void notificationMembers(TextSink& sink) const
+    {
+        const std::vector<std::span<const FixedLine>> groups = notificationGroups(m_style);
+        const bool writes[] = {m_notification.writesEvent, m_notification.writesRaiser};
+        for (std::size_t g = 0; g < groups.size() && g < std::size(writes); ++g) {
+            if (!writes[g])
+                continue;
+            for (const FixedLine& l : groups[g]) {
+                for (std::size_t d = 0; d < l.depth; ++d)
+                    sink.put(m_style.indent);
+                sink.put(l.text);
+                sink.endLine();
+            }
+            sink.endLine();
+        }
     }
 
     // Whether the text before the byte ends in the language's line continuation mark after a
@@ -192,7 +229,7 @@ private:
     // The block at its place, an empty line between it and the class's code on either side.
     void place(std::string block)
     {
-        const std::size_t at = propertiesPlace(m_module, m_request.place);
+        const std::size_t at = propertiesPlace(m_frame, m_request.place);
         if (!endsLine(m_module, at) && endsInContinuationMark(at)) {
             m_refusals.push_back({classtokens::lineAt(m_module, at),
                                   "the line before the new properties ends in \" _\" without its "
@@ -210,7 +247,10 @@ private:
         text += block;
         const std::string emptyLine = std::string(m_lineBreak) + std::string(m_lineBreak);
         const bool endsEmpty = text.ends_with(emptyLine);
-        if (at == m_module.text.size()) {
+        // Nothing follows at the text's end, nor before a class's "End Class" but that line.
+        const bool atEnd =
+            at == m_module.text.size() || (m_frame.end && at == m_frame.end->span.begin);
+        if (atEnd) {
             if (endsEmpty)
                 text.resize(text.size() - m_lineBreak.size());
         } else if (!endsEmpty) {
@@ -219,10 +259,12 @@ private:
         m_edits.push_back({{at, at}, std::move(text)});
     }
 
+    const ClassFrame& m_frame;
     const Module& m_module;
     const CodeStyle& m_style;
     const std::vector<TakenField>& m_taken;
     const EncapsulationRequest& m_request;
+    const ChangeNotification& m_notification;
     const std::vector<std::string>& m_valueTypes;
     std::string_view m_lineBreak;
     std::vector<TextEdit>& m_edits;
@@ -231,24 +273,29 @@ private:
 
 } // namespace
 
-std::size_t propertiesPlace(const Module& module, PropertyPlace place)
+std::size_t propertiesPlace(const ClassFrame& frame, PropertyPlace place)
 {
+    const Module& module = frame.view;
+    const std::size_t end = frame.end ? frame.end->span.begin : module.text.size();
     if (place == PropertyPlace::End)
-        return module.text.size();
-    std::size_t lastIf = module.text.size(); // the outermost "#If" last begun
+        return end;
+    std::size_t lastIf = end; // the outermost "#If" last begun
     for (const Member& m : module.members) {
         if (m.kind == MemberKind::Directive && !m.inConditional && isIfDirective(module, m))
             lastIf = m.span.begin;
-        if (m.kind == MemberKind::Procedure && !isFieldsProcedure(module, m))
+        // A VB.NET class's Property blocks and Custom Events are among its procedures.
+        const bool code = (m.kind == MemberKind::Procedure && !isFieldsProcedure(module, m)) ||
+                          (frame.head && !m.accessors.empty());
+        if (code)
             return m.inConditional ? lastIf : m.span.begin;
     }
-    return module.text.size();
+    return end;
 }
 
-void propertyEdits(const Module& module, const std::vector<TakenField>& taken,
-                   const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
-                   std::string_view lineBreak, std::vector<TextEdit>& edits,
-                   std::vector<EncapsulationRefusal>& refusals)
+void propertyEdits(const ClassFrame& frame, const std::vector<TakenField>& taken,
+                   const EncapsulationRequest& request, const ChangeNotification& notification,
+                   const std::vector<std::string>& valueTypes, std::string_view lineBreak,
+                   std::vector<TextEdit>& edits, std::vector<EncapsulationRefusal>& refusals)
 {
-    PropertyCode(module, taken, request, valueTypes, lineBreak, edits, refusals).run();
+    PropertyCode(frame, taken, request, notification, valueTypes, lineBreak, edits, refusals).run();
 }

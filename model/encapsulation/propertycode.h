@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/editing/textedits.h"
+#include "model/encapsulation/changenotification.h"
+#include "model/encapsulation/classframe.h"
 #include "model/encapsulation/encapsulation.h"
 #include "model/encapsulation/takenfields.h"
 
@@ -15,10 +17,13 @@
 // empty line between it and the class's code. VBA's objects that "As New" made are made in
 // Class_Initialize instead, which is extended, or made among the new properties where the class
 // has none. A Gambas class whose fields became Property lines with "Use" needs no more code.
-void propertyEdits(const Module& module, const std::vector<TakenField>& taken,
-                   const EncapsulationRequest& request, const std::vector<std::string>& valueTypes,
-                   std::string_view lineBreak, std::vector<TextEdit>& edits,
-                   std::vector<EncapsulationRefusal>& refusals);
+// In a class of a frame (VB.NET) the code stands inside it, at its members' indentation, with
+// the notification's event and Sub first where it writes them; "at the end" is before its "End
+// Class".
+void propertyEdits(const ClassFrame& frame, const std::vector<TakenField>& taken,
+                   const EncapsulationRequest& request, const ChangeNotification& notification,
+                   const std::vector<std::string>& valueTypes, std::string_view lineBreak,
+                   std::vector<TextEdit>& edits, std::vector<EncapsulationRefusal>& refusals);
 
 // Where the new properties stand.
-std::size_t propertiesPlace(const Module& module, PropertyPlace place);
+std::size_t propertiesPlace(const ClassFrame& frame, PropertyPlace place);

@@ -1,10 +1,12 @@
 #include "model/encapsulation/takenfields.h"
 
 #include "model/encapsulation/classtokens.h"
+#include "model/reading/doccomments.h"
 #include "model/reading/fieldprefix.h"
 #include "model/reading/helplines.h"
 #include "model/reading/propertyreader.h"
 #include "model/reading/reportreasons.h"
+#include "model/reading/typenames.h"
 #include "model/styles/namerules.h"
 #include "model/text/codelines.h"
 #include "model/text/folding.h"
@@ -141,7 +143,14 @@ private:
         if (!s.ownMember)
             return {};
         const Member& m = *s.member;
-        std::vector<std::string> help = helpLines(m.comments.of(m_module.text), m_style);
+        // A documentation comment gives its summary, which the property's comment writes again.
+        const std::string_view comments = m.comments.of(m_module.text);
+        if (m_style.hasPropertyBlocks() && !comments.empty()) {
+            DocComment doc = readDocComment(comments);
+            if (doc.isDoc)
+                return std::move(doc.help);
+        }
+        std::vector<std::string> help = helpLines(comments, m_style);
         if (help.empty() && !m.trailingComment.empty()) {
             // Its first line: a comment that the language continues holds the next one too.
             std::string_view comment = m.trailingComment.of(m_module.text);
@@ -185,7 +194,7 @@ private:
             unfitField(f, reportreasons::NoType);
             return;
         }
-        if (!isTypeName(f.type)) {
+        if (m_style.id == CodeStyleId::VbNet ? !isVbNetTypeName(f.type) : !isTypeName(f.type)) {
             unfitField(f, "its type " + f.type + " is not a type's name");
             return;
         }
@@ -204,8 +213,11 @@ private:
         f.help = helpOf(s);
         // Spaces at a help line's end are no part of it, nor is the mark that would carry the
         // comment over the next line of code.
+        // A plain VB.NET comment's space after its mark is none of the text, as in a doc line.
         for (std::string& line : f.help) {
             line.resize(line.find_last_not_of(" \t") + 1);
+            if (m_style.hasPropertyBlocks() && line.starts_with(' '))
+                line.erase(0, 1);
             line = std::string(withoutContinuation(line, m_style));
         }
         // The language's own rule first: it says which character of a user's name is at fault.
@@ -281,8 +293,14 @@ private:
             return reportreasons::Array;
         if (v.isNew && v.typeSpan.empty())
             return reportreasons::NoType;
+        if (s.isStatic && !m_style.grammar.sharedWord.empty())
+            return "a Shared field: the property written would not be shared";
         if (s.isStatic)
             return "a Static field: the property written would not be shared";
+        if (s.ownMember && s.member->readOnly)
+            return "a ReadOnly field: its initializer or a constructor sets it once, where a "
+                   "setter "
+                   "would change it at any time";
         if (v.withEvents)
             return "a WithEvents field: its event procedures are named after it";
         if ((m_request.wrapInType || m_request.useField) && !alone(s))

@@ -31,7 +31,9 @@ public:
             return;
         for (const Member& m : m_module.members) {
             if (m.kind == MemberKind::Procedure)
-                procedure(m);
+                procedure(m, nullptr);
+            else if (!m.accessors.empty())
+                accessors(m);
             else if (m.kind != MemberKind::Blank)
                 outside(m);
         }
@@ -47,14 +49,31 @@ private:
         return found == m_renamed.end() ? nullptr : found->second;
     }
 
-    void procedure(const Member& m)
+    // A VB.NET Property's Get and Set, a Custom Event's parts: each a procedure inside its
+    // block, whose parameters it sees too. A statement of the block outside its parts is no
+    // procedure's.
+    void accessors(const Member& block)
     {
-        // The names that the procedure's own locals and parameters hide; the locals of the
-        // procedure that declares the fields are the fields.
+        for (const Member& a : block.accessors)
+            procedure(a, &block);
+        for (const Statement& s : block.body)
+            outsideStatement(s, block.kind == MemberKind::Unparsed);
+    }
+
+    void procedure(const Member& m, const Member* block)
+    {
+        // The names that the procedure's own locals and parameters hide, and its block's
+        // parameters; the locals of the procedure that declares the fields are the fields.
         folding::Map<bool> hidden;
         for (const Variable& v : m.parameters) {
             if (m_renamed.contains(v.name))
                 hidden.emplace(v.name, true);
+        }
+        if (block) {
+            for (const Variable& v : block->parameters) {
+                if (m_renamed.contains(v.name))
+                    hidden.emplace(v.name, true);
+            }
         }
         // Where the fields' declarations name them, which their own edits rename.
         std::unordered_map<std::size_t, bool> declared;
@@ -121,18 +140,30 @@ private:
             const Token& t = m_module.tokens[i];
             if (t.begin >= m.code.end)
                 break;
-            const TakenField* f = renamedAt(i);
-            if (!f || m_refused.contains(f->variable->name) || isGiven(t))
-                continue;
-            m_refused.emplace(f->variable->name, true);
-            const std::string where = "line " + std::to_string(t.line);
-            m_refusals.push_back(
-                {f->line, "field " + std::string(f->variable->name) + ": " + where +
-                              (m.kind == MemberKind::Unparsed
-                                   ? ", which does not parse, uses it"
-                                   : " uses it outside the class's procedures, where it would "
-                                     "keep its name")});
+            if (!isGiven(t))
+                refuseAt(i, m.kind == MemberKind::Unparsed);
         }
+    }
+
+    void outsideStatement(const Statement& s, bool unparsed)
+    {
+        for (std::size_t i = s.firstToken; i < s.endToken; ++i)
+            refuseAt(i, unparsed);
+    }
+
+    // A use of a renamed field where it would keep its name.
+    void refuseAt(std::size_t token, bool unparsed)
+    {
+        const TakenField* f = renamedAt(token);
+        if (!f || m_refused.contains(f->variable->name))
+            return;
+        m_refused.emplace(f->variable->name, true);
+        const std::string where = "line " + std::to_string(m_module.tokens[token].line);
+        m_refusals.push_back(
+            {f->line, "field " + std::string(f->variable->name) + ": " + where +
+                          (unparsed ? ", which does not parse, uses it"
+                                    : " uses it outside the class's procedures, where it would "
+                                      "keep its name")});
     }
 
     const Module& m_module;

@@ -885,6 +885,9 @@ void CliTest::usage_data()
         "                      Type of the class, the properties over this.Name.\n"
         "  --use               With --encapsulate, Gambas: makes each field's\n"
         "                      declaration \"Property Name As Type Use $field\".\n"
+        "  --notify            With --encapsulate, VB.NET: the setters raise\n"
+        "                      PropertyChanged, the class implementing\n"
+        "                      INotifyPropertyChanged.\n"
         "\n"
         "Arguments:\n"
         "  file                The input; standard input when - or none.\n";

@@ -153,6 +153,35 @@ void EncapsulateCliTest::invocation_data()
         << QByteArray("<stdin>:5: field Count: its property's name Next is the reserved word Next "
                       "of the VBA / VB6 style\n")
         << 2;
+    QTest::newRow("--notify: a VB.NET class told of its changes")
+        << QStringList{"--encapsulate", "--notify", "--read-only", "Size", "--field", "Name"}
+        << QByteArray("Public Class Box\n    Public Size As Integer\n    Public Name As String\n"
+                      "End Class\n")
+        << QByteArray("Public Class Box\n"
+                      "    Implements System.ComponentModel.INotifyPropertyChanged\n"
+                      "    Private _Size As Integer\n"
+                      "    Private _Name As String\n\n"
+                      "    Public Event PropertyChanged As "
+                      "System.ComponentModel.PropertyChangedEventHandler Implements "
+                      "System.ComponentModel.INotifyPropertyChanged.PropertyChanged\n\n"
+                      "    Protected Overridable Sub OnPropertyChanged(name As String)\n"
+                      "        RaiseEvent PropertyChanged(Me, New "
+                      "System.ComponentModel.PropertyChangedEventArgs(name))\n"
+                      "    End Sub\n\n"
+                      "    Public ReadOnly Property Size As Integer\n"
+                      "        Get\n            Return _Size\n        End Get\n"
+                      "    End Property\n\n"
+                      "    Public Property Name As String\n"
+                      "        Get\n            Return _Name\n        End Get\n"
+                      "        Set(value As String)\n"
+                      "            If _Name <> value Then\n"
+                      "                _Name = value\n"
+                      "                OnPropertyChanged(NameOf(Name))\n"
+                      "            End If\n"
+                      "        End Set\n"
+                      "    End Property\n"
+                      "End Class\n")
+        << QByteArray() << 0;
     const auto usage = [](const char* name, QStringList arguments, const char* message) {
         QTest::newRow(name) << arguments << Counter << QByteArray()
                             << QByteArray("propwright-gen: ") + message + '\n'
@@ -160,6 +189,8 @@ void EncapsulateCliTest::invocation_data()
     };
     usage("--field without --encapsulate", {"--field", "Count"},
           "--field encapsulates fields: it needs --encapsulate");
+    usage("--notify without --encapsulate", {"--notify"},
+          "--notify encapsulates fields: it needs --encapsulate");
     usage("--in-place without --encapsulate", {"--in-place", "x.cls"},
           "--in-place encapsulates fields: it needs --encapsulate");
     usage("--encapsulate with --from-code", {"--encapsulate", "--from-code"},

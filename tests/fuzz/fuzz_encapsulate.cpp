@@ -6,7 +6,8 @@
 // name. Never a crash or a sanitizer report.
 //
 // The input's first byte chooses the style, the second the options (and the property names that
-// the user gives), the third which fields are taken; the rest is the class.
+// the user gives; bit 5: VB.NET's change notification), the third which fields are taken; the
+// rest is the class.
 #include "model/editing/classtext.h"
 #include "model/editing/textedits.h"
 #include "model/encapsulation/encapsulation.h"
@@ -68,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.place = options & 1 ? PropertyPlace::End : PropertyPlace::AfterDeclarations;
     request.wrapInType = (options & 2) != 0;
     request.useField = (options & 4) != 0;
+    request.notify = (options & 32) != 0;
     request.className = "Fuzzed";
     const ClassText source(text);
     const Module before = parseModule(source.utf8(), style);
