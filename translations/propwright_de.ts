@@ -337,6 +337,18 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>&amp;Notify changes</source>
+        <translation>Änderungen &amp;melden</translation>
+    </message>
+    <message>
+        <source>Each setter raises PropertyChanged after a change, and the class implements INotifyPropertyChanged.</source>
+        <translation>Jeder Setter löst nach einer Änderung PropertyChanged aus, und die Klasse implementiert INotifyPropertyChanged.</translation>
+    </message>
+    <message>
+        <source>Only a VB.NET class is told of its changes here: this class is read as %1.</source>
+        <translation>Nur eine VB.NET-Klasse meldet hier ihre Änderungen: Diese Klasse wird als %1 gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -337,6 +337,18 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>&amp;Notify changes</source>
+        <translation>&amp;Notificar cambios</translation>
+    </message>
+    <message>
+        <source>Each setter raises PropertyChanged after a change, and the class implements INotifyPropertyChanged.</source>
+        <translation>Cada setter lanza PropertyChanged tras un cambio, y la clase implementa INotifyPropertyChanged.</translation>
+    </message>
+    <message>
+        <source>Only a VB.NET class is told of its changes here: this class is read as %1.</source>
+        <translation>Solo una clase VB.NET notifica aquí sus cambios: esta clase se lee como %1.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -337,6 +337,18 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>&amp;Notify changes</source>
+        <translation>&amp;Notifier les changements</translation>
+    </message>
+    <message>
+        <source>Each setter raises PropertyChanged after a change, and the class implements INotifyPropertyChanged.</source>
+        <translation>Chaque setter déclenche PropertyChanged après un changement, et la classe implémente INotifyPropertyChanged.</translation>
+    </message>
+    <message>
+        <source>Only a VB.NET class is told of its changes here: this class is read as %1.</source>
+        <translation>Seule une classe VB.NET notifie ici ses changements : cette classe est lue en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -337,6 +337,18 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>&amp;Notify changes</source>
+        <translation>&amp;Notifica modifiche</translation>
+    </message>
+    <message>
+        <source>Each setter raises PropertyChanged after a change, and the class implements INotifyPropertyChanged.</source>
+        <translation>Ogni setter genera PropertyChanged dopo una modifica, e la classe implementa INotifyPropertyChanged.</translation>
+    </message>
+    <message>
+        <source>Only a VB.NET class is told of its changes here: this class is read as %1.</source>
+        <translation>Solo una classe VB.NET notifica qui le sue modifiche: questa classe è letta come %1.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -337,6 +337,18 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>&amp;Notify changes</source>
+        <translation>&amp;Notificar alterações</translation>
+    </message>
+    <message>
+        <source>Each setter raises PropertyChanged after a change, and the class implements INotifyPropertyChanged.</source>
+        <translation>Cada setter dispara PropertyChanged após uma alteração, e a classe implementa INotifyPropertyChanged.</translation>
+    </message>
+    <message>
+        <source>Only a VB.NET class is told of its changes here: this class is read as %1.</source>
+        <translation>Só uma classe VB.NET notifica aqui suas alterações: esta classe é lida como %1.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -339,6 +339,18 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
+    <message>
+        <source>&amp;Notify changes</source>
+        <translation>&amp;Уведомлять об изменениях</translation>
+    </message>
+    <message>
+        <source>Each setter raises PropertyChanged after a change, and the class implements INotifyPropertyChanged.</source>
+        <translation>Каждый сеттер после изменения вызывает PropertyChanged, а класс реализует INotifyPropertyChanged.</translation>
+    </message>
+    <message>
+        <source>Only a VB.NET class is told of its changes here: this class is read as %1.</source>
+        <translation>Здесь об изменениях уведомляет только класс VB.NET: этот класс читается как %1.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -515,6 +515,11 @@ void EncapsulateDialogTest::theOptionsAreOfferedWhereTheLanguageTakesThem_data()
     QTest::newRow("Gambas: Use") << GambasShelf << "chkUse"
                                  << "Property Width As Integer Use"
                                  << "Only a VBA class";
+    QTest::newRow("VB.NET: change notification")
+        << QString("Public Class Shelf\r\n    Public Width As Integer\r\nEnd Class\r\n")
+        << "chkNotify"
+        << "OnPropertyChanged(NameOf(Width))"
+        << "Only a Gambas class";
     QTest::newRow("the default style: neither") << Account << ""
                                                 << ""
                                                 << "";
@@ -544,7 +549,7 @@ void EncapsulateDialogTest::theOptionsAreOfferedWhereTheLanguageTakesThem()
         QVERIFY(atEnd.written());
         QCOMPARE(preview->toPlainText(), shown(atEnd.text));
 
-        for (const char* name : {"chkWrapInType", "chkUse"}) {
+        for (const char* name : {"chkWrapInType", "chkUse", "chkNotify"}) {
             auto* box = dialog.findChild<QCheckBox*>(name);
             QCOMPARE(box->isEnabled(), option == name);
             if (option != name) {
@@ -563,8 +568,10 @@ void EncapsulateDialogTest::theOptionsAreOfferedWhereTheLanguageTakesThem()
         dialog.findChild<QCheckBox*>(option)->setChecked(true);
         request.wrapInType = option == "chkWrapInType";
         request.useField = option == "chkUse";
+        request.notify = option == "chkNotify";
         QCOMPARE(dialog.request().wrapInType, request.wrapInType);
         QCOMPARE(dialog.request().useField, request.useField);
+        QCOMPARE(dialog.request().notify, request.notify);
         const Encapsulation optioned = encapsulate(bytes, style, request);
         QVERIFY(optioned.written());
         QCOMPARE(preview->toPlainText(), shown(optioned.text));

@@ -379,7 +379,7 @@ private slots:
             if (!button->text().isEmpty())
                 captions << button->text();
         }
-        QCOMPARE(captions.size(), 9);
+        QCOMPARE(captions.size(), 10);
         QSet<QString> keys;
         for (const QString& caption : captions) {
             const QRegularExpressionMatch mark =

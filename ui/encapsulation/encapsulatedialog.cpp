@@ -113,6 +113,7 @@ EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const
     connect(ui->cboPlace, &QComboBox::currentIndexChanged, this, [this] { update(); });
     connect(ui->chkWrapInType, &QCheckBox::toggled, this, [this] { update(); });
     connect(ui->chkUse, &QCheckBox::toggled, this, [this] { update(); });
+    connect(ui->chkNotify, &QCheckBox::toggled, this, [this] { update(); });
 
     setClass(std::move(bytes), {});
     // The size that the form gives it, where the screen has the room.
@@ -194,12 +195,24 @@ void EncapsulateDialog::offerOptions()
     const bool uses = style.grammar.propertyLines;
     const QSignalBlocker wrapQuiet(ui->chkWrapInType);
     const QSignalBlocker useQuiet(ui->chkUse);
+    const QSignalBlocker notifyQuiet(ui->chkNotify);
+    // A VB.NET class's setters raise PropertyChanged of the interface that data binding needs.
+    const bool notifies = m_style == CodeStyleId::VbNet;
     if (!wraps)
         ui->chkWrapInType->setChecked(false);
     if (!uses)
         ui->chkUse->setChecked(false);
+    if (!notifies)
+        ui->chkNotify->setChecked(false);
     ui->chkWrapInType->setEnabled(wraps);
     ui->chkUse->setEnabled(uses);
+    ui->chkNotify->setEnabled(notifies);
+    ui->chkNotify->setToolTip(
+        notifies ? tr("Each setter raises PropertyChanged after a change, and the class "
+                      "implements INotifyPropertyChanged.")
+                 : tr("Only a VB.NET class is told of its changes here: this class is read as "
+                      "%1.")
+                       .arg(styleName));
     ui->chkWrapInType->setToolTip(
         wraps ? tr("Holds the fields in one Private Type named after the class, as Private this, "
                    "the properties over this.Name.")
@@ -264,6 +277,7 @@ void EncapsulateDialog::readRequest()
         ui->cboPlace->currentIndex() == 1 ? PropertyPlace::End : PropertyPlace::AfterDeclarations;
     m_request.wrapInType = ui->chkWrapInType->isEnabled() && ui->chkWrapInType->isChecked();
     m_request.useField = ui->chkUse->isEnabled() && ui->chkUse->isChecked();
+    m_request.notify = ui->chkNotify->isEnabled() && ui->chkNotify->isChecked();
     // A class from a file is named by it, as the language's editor names its classes.
     if (!m_file.isEmpty())
         m_request.className = QFileInfo(m_file).completeBaseName().toStdString();
