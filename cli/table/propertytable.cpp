@@ -314,14 +314,15 @@ private:
 };
 
 // A string as JSON, escaped by Qt's own writer. A text's leading U+FEFF is a character of
-// it, which QString::fromUtf8 would drop as a byte order mark.
+// it, which QString::fromUtf8 would drop as a byte order mark; written as it stands, Qt's
+// parser drops it too from a string with no escape in it, so it is written escaped.
 QByteArray quoted(const std::string& text)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     const QString decoded =
         utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     const QByteArray array = QJsonDocument(QJsonArray{decoded}).toJson(QJsonDocument::Compact);
-    return array.sliced(1, array.size() - 2);
+    return array.sliced(1, array.size() - 2).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 QByteArray flag(bool value)

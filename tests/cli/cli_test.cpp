@@ -261,18 +261,19 @@ void CliTest::conversions_data()
                       "]\n")
         << QByteArray() << 0;
     // U+FEFF is a character inside a text, not a byte order mark to drop.
+    // Written escaped: Qt's parser drops the character from a string with no escape in it.
     QTest::newRow("table to JSON: a text that starts with U+FEFF keeps it")
         << QStringList{"--to-json"}
         << QByteArray("[{\"name\": \"\\ufeffx\", \"type\": \"T\", \"help\": [\"\\uFEFFh\"]}]")
         << QByteArray("[\n"
                       "    {\n"
-                      "        \"name\": \"\xEF\xBB\xBFx\",\n"
+                      "        \"name\": \"\\ufeffx\",\n"
                       "        \"type\": \"T\",\n"
                       "        \"default\": \"\",\n"
                       "        \"read\": true,\n"
                       "        \"write\": true,\n"
                       "        \"help\": [\n"
-                      "            \"\xEF\xBB\xBFh\"\n"
+                      "            \"\\ufeffh\"\n"
                       "        ],\n"
                       "        \"prefix\": \"m_\",\n"
                       "        \"test\": true,\n"
