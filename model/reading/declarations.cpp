@@ -36,12 +36,13 @@ const TypeSuffix* suffixOf(const Grammar& grammar, char c)
     return found == grammar.typeSuffixes.end() ? nullptr : &*found;
 }
 
+// "_" alone or after a space or a tab, spaces after it aside.
 bool endsInSpaceUnderscore(std::string_view text)
 {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
-    return text.size() >= 2 && text.back() == '_' &&
-           (text[text.size() - 2] == ' ' || text[text.size() - 2] == '\t');
+    return text == "_" || (text.size() >= 2 && text.back() == '_' &&
+                           (text[text.size() - 2] == ' ' || text[text.size() - 2] == '\t'));
 }
 
 // Whether the last token taken is a mark after which the grammar goes on over a line break: an
@@ -54,10 +55,6 @@ bool endsInContinuation(const TokenCursor& cursor, const Grammar& grammar)
     // lines so: a value written back would take the next line with it. A "_" alone is no
     // name, and one on a line of its own is " _" once the value's lines are joined.
     if (last.kind == TokenKind::Word && text == "_")
-        return true;
-    // A string left open runs to the line's end, and one that ends in " _" reads back as a
-    // continued line.
-    if (last.kind == TokenKind::String && endsInSpaceUnderscore(text))
         return true;
     if (grammar.continuesAfter.empty())
         return false;
@@ -252,7 +249,11 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
         bool valueEndsOpen = false;
         if (typed && cursor.takePunct("=")) {
             readInitializer(cursor, variable, false);
-            valueEndsOpen = !variable.initializer.empty() && endsInContinuation(cursor, grammar);
+            // A value that ends in " _", whatever its last token (a string left open, a "_"
+            // with spaces after it), would carry its line over the next once written back.
+            valueEndsOpen =
+                !variable.initializer.empty() && (endsInContinuation(cursor, grammar) ||
+                                                  endsInSpaceUnderscore(variable.initializer));
         }
         variable.span = cursor.spanFrom(start);
         variables.push_back(variable);
