@@ -120,7 +120,8 @@ std::string newValue(std::string_view text, const Variable& v)
                                 : text.substr(v.typeSpan.begin, v.span.end - v.typeSpan.begin);
     while (!made.empty() && (made.back() == ' ' || made.back() == '\t'))
         made.remove_suffix(1);
-    return "New " + std::string(made);
+    // Its arguments may go on over lines, as a default's may.
+    return "New " + defaultText(made);
 }
 
 std::string defaultText(std::string_view initializer)
