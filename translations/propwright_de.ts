@@ -952,6 +952,10 @@ in einem Fenster. Andere Argumente gehen an Qt, etwa -platform und -style.</tran
         <source>its default, a new object of its type, would not read back where the code writes it</source>
         <translation>ihr Default, ein neues Objekt ihres Typs, ließe sich dort, wo der Code es schreibt, nicht zurücklesen</translation>
     </message>
+    <message>
+        <source>its backing field would be named by a word of the language</source>
+        <translation>sein Feld hinter der Property hieße wie ein Wort der Sprache</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

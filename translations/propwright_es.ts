@@ -952,6 +952,10 @@ en una ventana. Los demás argumentos van a Qt, como -platform y -style.</transl
         <source>its default, a new object of its type, would not read back where the code writes it</source>
         <translation>su valor predeterminado, un objeto nuevo de su tipo, no se volvería a leer donde el código lo escribe</translation>
     </message>
+    <message>
+        <source>its backing field would be named by a word of the language</source>
+        <translation>su campo de respaldo se llamaría como una palabra del lenguaje</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

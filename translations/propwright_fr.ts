@@ -952,6 +952,10 @@ dans une fenêtre. Les autres arguments vont à Qt, comme -platform et -style.</
         <source>its default, a new object of its type, would not read back where the code writes it</source>
         <translation>sa valeur par défaut, un nouvel objet de son type, ne se relirait pas là où le code l&apos;écrit</translation>
     </message>
+    <message>
+        <source>its backing field would be named by a word of the language</source>
+        <translation>son champ sous-jacent porterait le nom d&apos;un mot du langage</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

@@ -952,6 +952,10 @@ in una finestra. Gli altri argomenti vanno a Qt, come -platform e -style.</trans
         <source>its default, a new object of its type, would not read back where the code writes it</source>
         <translation>il suo valore predefinito, un nuovo oggetto del suo tipo, non si rileggerebbe dove il codice lo scrive</translation>
     </message>
+    <message>
+        <source>its backing field would be named by a word of the language</source>
+        <translation>il suo campo di appoggio avrebbe il nome di una parola del linguaggio</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

@@ -952,6 +952,10 @@ em uma janela. Os demais argumentos vão para o Qt, como -platform e -style.</tr
         <source>its default, a new object of its type, would not read back where the code writes it</source>
         <translation>seu padrão, um novo objeto do seu tipo, não seria relido onde o código o escreve</translation>
     </message>
+    <message>
+        <source>its backing field would be named by a word of the language</source>
+        <translation>seu campo de apoio teria o nome de uma palavra da linguagem</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

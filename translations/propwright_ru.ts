@@ -954,6 +954,10 @@ in one window. Other arguments go to Qt, such as -platform and -style.</source>
         <source>its default, a new object of its type, would not read back where the code writes it</source>
         <translation>её значение по умолчанию, новый объект её типа, не прочиталось бы обратно там, где его пишет код</translation>
     </message>
+    <message>
+        <source>its backing field would be named by a word of the language</source>
+        <translation>его поле-хранилище называлось бы словом языка</translation>
+    </message>
 </context>
 <context>
     <name>StepTexts</name>

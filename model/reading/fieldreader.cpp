@@ -200,6 +200,13 @@ private:
                 report(m, v, ReportKind::NotMade, reportreasons::NameIsKeyword);
                 continue;
             }
+            // The user's prefix and the name may make one ("f" and "or" in VBA).
+            const std::string_view ownPrefix = v.name.substr(0, prefix);
+            if (ownPrefix.empty() && !m_inputs.prefix.empty() &&
+                isKeyword(m_style.lexicon, m_inputs.prefix + std::string(name))) {
+                report(m, v, ReportKind::NotMade, reportreasons::FieldNameIsKeyword);
+                continue;
+            }
             // The property's name, unless a member of the module other than its field has it.
             const auto [named, added] = m_names.try_emplace(name, 0);
             if (!added && named->second > (sameFolded(name, v.name) ? 1u : 0u)) {

@@ -67,6 +67,8 @@ inline constexpr std::string_view UsedByProperty = "a property of the class alre
 inline constexpr std::string_view NameTaken = "the class already has a member of that name";
 inline constexpr std::string_view NameIsKeyword =
     "its property would be named by a word of the language";
+inline constexpr std::string_view FieldNameIsKeyword =
+    "its backing field would be named by a word of the language";
 
 // Read into a property, with something that the record does not keep.
 inline constexpr std::string_view WrittenAsPublic = "written back as Public";

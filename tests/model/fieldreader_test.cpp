@@ -66,6 +66,15 @@ const FieldCase fieldCases[] = {
      "m_",
      true,
      CodeStyleId::Vba},
+    // The box's prefix and the name would make one: "F" and "ast" are Gambas's Fast.
+    {"no_backing_field_is_a_word_of_the_language",
+     "Private ast As Long\nPrivate ee As Long",
+     {"F|ee|Long||box|RWT"},
+     {"1: field ast not made a property: its backing field would be named by a word of the "
+      "language"},
+     "F",
+     true,
+     CodeStyleId::Gambas},
     {"several_names_one_type",
      "Private a, b As Int",
      {"m_|a|Int||box|RWT", "m_|b|Int||box|RWT"},

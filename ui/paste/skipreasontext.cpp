@@ -56,6 +56,7 @@ constexpr Reason Reasons[] = {
     {reportreasons::UsedByProperty, QT_TRANSLATE_NOOP("SkipReason", "a property of the class already uses it")},
     {reportreasons::NameTaken, QT_TRANSLATE_NOOP("SkipReason", "the class already has a member of that name")},
     {reportreasons::NameIsKeyword, QT_TRANSLATE_NOOP("SkipReason", "its property would be named by a word of the language")},
+    {reportreasons::FieldNameIsKeyword, QT_TRANSLATE_NOOP("SkipReason", "its backing field would be named by a word of the language")},
     {reportreasons::WrittenAsPublic, QT_TRANSLATE_NOOP("SkipReason", "written back as Public")},
     {reportreasons::StaticProperty, QT_TRANSLATE_NOOP("SkipReason", "written back as not Static")},
     {reportreasons::ShortForm, QT_TRANSLATE_NOOP("SkipReason", "written back in full, without Use")},
