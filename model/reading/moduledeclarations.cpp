@@ -134,7 +134,9 @@ std::string defaultText(std::string_view initializer)
         std::size_t k = i;
         while (k < initializer.size() && isSpace(initializer[k]))
             ++k;
-        if (k > i && k < initializer.size() && initializer[k] == '_') {
+        // A mark right after a joined line's break has the space that the join left before it.
+        const bool spaced = k > i || (!text.empty() && text.back() == ' ');
+        if (spaced && k < initializer.size() && initializer[k] == '_') {
             std::size_t after = k + 1;
             while (after < initializer.size() && isSpace(initializer[after]))
                 ++after;
