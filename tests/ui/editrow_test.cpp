@@ -8,6 +8,7 @@
 #include "ui/list/propertylistview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,10 @@ private slots:
 
 private:
     void createABC();
+    // Gives the widget the focus, and waits until the application has it there: only then do
+    // its shortcuts see the keys. The window system gives that focus only to the active window,
+    // which a window on the same desktop may have taken since the window was shown.
+    bool focusOn(QWidget* widget);
 };
 
 namespace {
@@ -52,6 +57,17 @@ void EditRowTest::createABC()
     QCOMPARE(rowNames(*form), QStringList({"A", "B", "C"}));
 }
 
+bool EditRowTest::focusOn(QWidget* widget)
+{
+    if (!form->isActiveWindow()) {
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get(), 20000))
+            return false;
+    }
+    widget->setFocus();
+    return QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; });
+}
+
 void EditRowTest::keysAndDoubleClickEdit_data()
 {
     QTest::addColumn<int>("key"); // 0: a double-click on the row
@@ -71,10 +87,12 @@ void EditRowTest::keysAndDoubleClickEdit()
     PropertyListView* list = propertyList(*form);
     clickRow(*form, 1);
 
-    if (key)
+    if (key) {
+        QVERIFY(focusOn(list));
         QTest::keyClick(list, Qt::Key(key));
-    else
+    } else {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(1).center());
+    }
 
     QCOMPARE(rowNames(*form), QStringList({"A", "C"}));
     QCOMPARE(inputsOf(*form), editedB());
@@ -125,7 +143,7 @@ void EditRowTest::keysWithoutASelectedRow()
 {
     createABC();
     PropertyListView* list = propertyList(*form);
-    list->setFocus();
+    QVERIFY(focusOn(list));
     list->selectionModel()->clearSelection();
     const WindowInputs before = inputsOf(*form);
 
@@ -160,7 +178,7 @@ void EditRowTest::keysKeepTheirMeaningInTheBoxes()
     createABC();
     clickRow(*form, 1);
     QWidget* target = control(*form, qPrintable(box));
-    target->setFocus();
+    QVERIFY(focusOn(target));
     if (auto* line = qobject_cast<QLineEdit*>(target))
         line->setText("x");
     else

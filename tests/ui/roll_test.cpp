@@ -8,10 +8,13 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 class RollTest : public QObject
 {
@@ -37,6 +40,8 @@ private slots:
     void usableSizeHeldButForTheRoll();
     void rollOfAMaximisedWindow_data();
     void rollOfAMaximisedWindow();
+    void rollBeforeTheMaximiseArrives_data();
+    void rollBeforeTheMaximiseArrives();
     void topMost();
 
 private:
@@ -354,6 +359,123 @@ void RollTest::rollOfAMaximisedWindow()
     QCOMPARE(form->normalGeometry(), normal);
 
     // Restore gives back the size it had before it was maximised.
+    clickMaximizeButton();
+    QTRY_VERIFY(!form->isMaximized());
+    QTRY_COMPARE(form->geometry(), normal);
+}
+
+namespace {
+// Calls back on the first event of a type that the window system delivers to an object.
+class FirstEvent : public QObject
+{
+public:
+    FirstEvent(QObject* watched, QEvent::Type type, std::function<void()> then)
+        : m_type(type), m_then(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (m_then && event->type() == m_type && event->spontaneous())
+            std::exchange(m_then, {})();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_then;
+};
+
+// Whether the window manager of the X session shows the window maximised, asked of the X server
+// directly: the window's own events stay queued meanwhile.
+bool managerShowsMaximized(WId window)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
+    return xprop.waitForFinished() && xprop.readAll().contains("_NET_WM_STATE_MAXIMIZED_VERT");
+}
+
+bool signalProcess(const QString& signal, const QString& pid)
+{
+    return QProcess::execute("kill", {"-" + signal, pid}) == 0;
+}
+} // namespace
+
+void RollTest::rollBeforeTheMaximiseArrives_data()
+{
+    QTest::addColumn<QString>("when");
+    // In the same turn of the event loop as the maximise: the window system has answered nothing,
+    // and the window still has its normal place and size.
+    QTest::newRow("before any answer") << "at once";
+    // A window manager answers the request with a state notice and a new geometry, in some
+    // order, each a turn of the event loop of its own.
+    QTest::newRow("on the state notice") << "state";
+    QTest::newRow("on the first resize") << "resize";
+    QTest::newRow("on the first move") << "move";
+    // The window manager maximised the window but stops before it reads the roll's requests: its
+    // notice that the window is maximised comes after the roll has left that state, and the
+    // whole roll up and down runs before it takes the requests of the roll.
+    QTest::newRow("window manager held") << "held";
+}
+
+// A roll that begins while the window system's answers to a maximise are still on their way:
+// the window still rolls down maximised, and Restore gives the size it had before.
+void RollTest::rollBeforeTheMaximiseArrives()
+{
+    QFETCH(QString, when);
+    const bool answersLater = QGuiApplication::platformName() == "xcb";
+    if (when != "at once" && !answersLater)
+        QSKIP("the window system answers a maximise within the call");
+    const QString managerPid = qEnvironmentVariable("PROPWRIGHT_WM_PID");
+    if (when == "held" && managerPid.isEmpty())
+        QSKIP("no window manager to hold: run under tests/x11/in_xsession.sh");
+
+    const QRect normal = form->geometry();
+    QSignalSpy finished(form.get(), &TForm1::rollFinished);
+    bool begun = false;
+    const auto begin = [&] {
+        begun = true;
+        doubleClickCaption();
+    };
+    // The caption is double-clicked once the event that starts it has been delivered.
+    const auto beginNext = [&] { QTimer::singleShot(0, form.get(), begin); };
+    std::unique_ptr<FirstEvent> trigger;
+    if (when == "state")
+        trigger = std::make_unique<FirstEvent>(form->windowHandle(), QEvent::WindowStateChange,
+                                               beginNext);
+    else if (when == "resize")
+        trigger = std::make_unique<FirstEvent>(form.get(), QEvent::Resize, beginNext);
+    else if (when == "move")
+        trigger = std::make_unique<FirstEvent>(form.get(), QEvent::Move, beginNext);
+
+    form->showMaximized();
+    if (when == "at once")
+        begin();
+    if (when == "held") {
+        QTRY_VERIFY(managerShowsMaximized(form->winId()));
+        QVERIFY(signalProcess("STOP", managerPid));
+        begin();
+        const bool rolled = finished.wait(10000) && (doubleClickCaption(), finished.wait(10000));
+        QVERIFY(signalProcess("CONT", managerPid));
+        QVERIFY(rolled);
+    } else {
+        QTRY_VERIFY(begun);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last().at(0).toBool(), true);
+        doubleClickCaption();
+        QVERIFY(finished.wait(10000));
+    }
+    QCOMPARE(finished.last().at(0).toBool(), false);
+
+    // Maximised as the window system has it too, covering the screen's free area.
+    QTRY_VERIFY(form->isMaximized());
+    QTRY_VERIFY(form->windowHandle()->windowStates() & Qt::WindowMaximized);
+    QTRY_VERIFY(form->frameGeometry().contains(form->screen()->availableGeometry()));
+    if (answersLater)
+        QTRY_VERIFY(managerShowsMaximized(form->winId()));
+    QCOMPARE(form->normalGeometry(), normal);
     clickMaximizeButton();
     QTRY_VERIFY(!form->isMaximized());
     QTRY_COMPARE(form->geometry(), normal);

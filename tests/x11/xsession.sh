@@ -9,7 +9,8 @@ export XDG_CONFIG_HOME=$XSESSION_TMP/config
 
 xsession_stop() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+    # A test may have stopped the window manager (SIGSTOP): it ends only once it goes on.
+    [ -n "${WM_PID:-}" ] && kill -CONT "$WM_PID" 2>/dev/null && kill "$WM_PID" 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     [ -n "${KEEP_XSESSION_LOGS:-}" ] && cat "$XSESSION_TMP/app.log" >&2

@@ -95,8 +95,26 @@ void WindowRoll::end()
     // Back down, a window that rolled up maximised is maximised again; one that the user
     // maximised meanwhile stays as it is.
     const std::optional<QRect> restored = m_rollGeometry.rolledDown();
-    if (restored && !(m_window.windowState() & Qt::WindowMaximized))
+    if (!restored || (m_window.windowState() & Qt::WindowMaximized))
+        return;
+    // The window system may not have answered the roll-up's leaving the maximised state yet:
+    // a window manager that maximised the window just before the roll began tells so after it,
+    // and its answer to the roll-up comes later still. Maximised before that answer, the window
+    // would leave the state again when it comes, and Qt would take the size the window has
+    // then for the one that Restore gives.
+    QWindow* handle = m_window.windowHandle();
+    if (!handle || !(handle->windowStates() & Qt::WindowMaximized)) {
         maximizeAgain(*restored);
+        return;
+    }
+    m_maximizeWhenRestored = connect(handle, &QWindow::windowStateChanged, this,
+                                     [this, restored](Qt::WindowState state) {
+                                         if (state & Qt::WindowMaximized)
+                                             return;
+                                         disconnect(m_maximizeWhenRestored);
+                                         if (!(m_window.windowState() & Qt::WindowMaximized))
+                                             maximizeAgain(*restored);
+                                     });
 }
 
 void WindowRoll::keepUsableSize(bool keep)
