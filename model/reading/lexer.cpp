@@ -624,13 +624,19 @@ bool isKeyword(const Lexicon& lexicon, std::string_view word)
 
 std::vector<Token> lex(std::string_view text, const Lexicon& lexicon)
 {
+    std::vector<Token> tokens;
+    lex(text, lexicon, tokens);
+    return tokens;
+}
+
+void lex(std::string_view text, const Lexicon& lexicon, std::vector<Token>& tokens)
+{
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("a text to read holds less than 4 GiB");
-    std::vector<Token> tokens;
+    tokens.clear();
     // Room for class code's tokens, about three bytes each; see add() for a text of shorter ones.
     tokens.reserve(text.size() / 3 + 16);
     Lexer(text, lexicon, tokens).run();
-    return tokens;
 }
 
 std::string_view wordName(std::string_view tokenText)

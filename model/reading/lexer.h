@@ -56,6 +56,9 @@ struct Token
 // is, throws std::length_error). Linear in the text's length. A keyword is told by the
 // lexicon alone: "End" of "x.End" is a keyword too, and the parser knows it names a member.
 std::vector<Token> lex(std::string_view text, const Lexicon& lexicon);
+// The same into tokens, which it clears first: the room that they hold is used again, already
+// mapped, when one text is read in one style after another.
+void lex(std::string_view text, const Lexicon& lexicon, std::vector<Token>& tokens);
 
 // The name a Word token stands for: its text without "[" "]" or "{" "}" (a "$" stays part of
 // the name).

@@ -67,8 +67,8 @@ private:
             return std::uint64_t{static_cast<unsigned char>(folding::folded(word[at]))};
         };
         const std::size_t n = word.size();
-        const std::uint64_t key = (std::uint64_t{n} << 24) | (byte(0) << 16) |
-                                  (byte(n > 1 ? 1 : 0) << 8) | byte(n - 1);
+        const std::uint64_t key =
+            (std::uint64_t{n} << 24) | (byte(0) << 16) | (byte(n > 1 ? 1 : 0) << 8) | byte(n - 1);
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - SlotBits));
     }
 
