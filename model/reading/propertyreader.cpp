@@ -80,8 +80,9 @@ public:
     {
         m_fieldIndex.reserve(m_fields.size());
         m_byName.reserve(module.members.size() / 2);
+        m_repeated.resize(m_fields.size(), false);
         for (std::size_t i = 0; i < m_fields.size(); ++i)
-            m_fieldIndex.emplace(m_fields[i].variable->name, i);
+            m_repeated[i] = !m_fieldIndex.emplace(m_fields[i].variable->name, i).second;
     }
 
     ModuleReading read()
@@ -957,7 +958,7 @@ private:
                 isKeyword(m_style.lexicon, v.name))
                 continue;
             // One record for one name: a second declaration of it makes none.
-            if (const auto first = m_fieldIndex.find(v.name); first->second != i) {
+            if (i < m_repeated.size() && m_repeated[i]) {
                 m_out.report.push_back({f.member->line, ReportKind::NotRead, std::string(v.name),
                                         reportreasons::SecondDeclaration});
                 m_taken[i] = true;
@@ -1204,6 +1205,7 @@ private:
     const CodeStyle& m_style;
     std::vector<FieldDeclaration> m_fields;
     folding::Map<std::size_t> m_fieldIndex;
+    std::vector<bool> m_repeated; // a field whose name an earlier field has, by its index
     folding::Map<std::size_t> m_byName;
     folding::Map<std::string_view> m_defaults;
     folding::Map<bool> m_used;           // the fields that properties use, taken or left out

@@ -5,7 +5,7 @@
 
 namespace folding {
 
-std::size_t Hash::operator()(std::string_view s) const noexcept
+std::size_t Hash::operator()(std::string_view s) const
 {
     // Eight bytes at a time, each with its 0x20 bit set: that folds the ASCII capitals, and two
     // texts that fold alike (Equal) hash alike; a lookup of a name hashes it whole.
