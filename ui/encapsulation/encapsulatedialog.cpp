@@ -74,11 +74,14 @@ QString shownText(const std::string& text)
 
 EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const QFont& codeFont,
                                      QWidget* parent)
-    : QDialog(parent), m_bytes(std::move(bytes)), m_style(encapsulationStyle(m_bytes, inUse)),
-      m_candidates(encapsulationCandidates(m_bytes, m_style)), m_fields(new QTableWidget(this)),
+    : QDialog(parent), m_bytes(std::move(bytes)), m_fields(new QTableWidget(this)),
       m_pages(new QStackedWidget(this)), m_preview(new QPlainTextEdit(this)),
       m_refusals(new QListWidget(this)), m_status(new QLabel(this))
 {
+    ChosenCandidates chosen = chosenEncapsulationCandidates(m_bytes, inUse);
+    m_style = chosen.style;
+    m_candidates = std::move(chosen.candidates);
+
     setObjectName(QStringLiteral("EncapsulateDialog"));
     setWindowTitle(tr("Encapsulate Fields"));
 

@@ -50,7 +50,7 @@ private:
     void itemChanged(QTableWidgetItem* item);
 
     std::string m_bytes;
-    CodeStyleId m_style;
+    CodeStyleId m_style{};
     std::vector<EncapsulationCandidate> m_candidates;
     EncapsulationRequest m_request;
     Encapsulation m_result;
