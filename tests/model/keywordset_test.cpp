@@ -33,8 +33,8 @@ std::vector<std::string> spellingsNear(std::string_view keyword)
     spellings.push_back(upper);
     spellings.push_back(lower);
     for (std::size_t at = 0; at < keyword.size(); ++at) {
-        for (const char other : {'x', '_', '1', static_cast<char>(keyword[at] ^ 0x20),
-                                 static_cast<char>(0xC3)}) {
+        for (const char other :
+             {'x', '_', '1', static_cast<char>(keyword[at] ^ 0x20), static_cast<char>(0xC3)}) {
             std::string changed(keyword);
             changed[at] = other;
             spellings.push_back(changed);
@@ -70,8 +70,8 @@ TEST(KeywordSets, TakeNoWordOfAnotherLengthOrNone)
 {
     const KeywordSet& vba = codestyles::vbaLexicon.keywords;
     EXPECT_FALSE(vba.contains(""));
-    EXPECT_TRUE(vba.contains("VB_INVOKE_PROPERTYPUTREF"));        // the longest keyword
-    EXPECT_FALSE(vba.contains("VB_Invoke_PropertyPutRefs"));      // one byte longer than any
+    EXPECT_TRUE(vba.contains("VB_INVOKE_PROPERTYPUTREF"));   // the longest keyword
+    EXPECT_FALSE(vba.contains("VB_Invoke_PropertyPutRefs")); // one byte longer than any
     EXPECT_FALSE(vba.contains(std::string(4096, 'a')));
     EXPECT_FALSE(KeywordSet().contains("If"));
     EXPECT_TRUE(KeywordSet().words().empty());
