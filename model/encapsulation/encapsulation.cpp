@@ -64,12 +64,15 @@ const Member* firstBroken(const Module& module)
 class Encapsulator
 {
 public:
-    Encapsulator(std::string_view bytes, const CodeStyle& style,
+    // Without a style, the module that chose it is the one read: the class is not parsed again.
+    Encapsulator(std::string_view bytes, std::optional<CodeStyleId> style,
                  const EncapsulationRequest& request)
-        : m_source(bytes), m_style(style), m_request(request),
-          m_module(parseModule(m_source.utf8(), style))
+        : m_source(bytes), m_request(request),
+          m_module(style ? parseModule(m_source.utf8(), codeStyle(*style))
+                         : chooseModule(m_source.utf8(), defaultCodeStyle().id).module),
+          m_style(*m_module.style)
     {
-        m_out.style = style.id;
+        m_out.style = m_style.id;
     }
 
     Encapsulation run()
@@ -282,9 +285,9 @@ private:
     }
 
     ClassText m_source;
-    const CodeStyle& m_style;
     const EncapsulationRequest& m_request;
     Module m_module;
+    const CodeStyle& m_style;
     ClassFrame m_frame; // the class taken, and its members
     ChangeNotification m_notification;
     std::vector<TakenField> m_taken;
@@ -305,7 +308,5 @@ CodeStyleId encapsulationStyle(std::string_view bytes, CodeStyleId inUse)
 Encapsulation encapsulate(std::string_view bytes, std::optional<CodeStyleId> style,
                           const EncapsulationRequest& request)
 {
-    if (!style)
-        style = encapsulationStyle(bytes, defaultCodeStyle().id);
-    return Encapsulator(bytes, codeStyle(*style), request).run();
+    return Encapsulator(bytes, style, request).run();
 }

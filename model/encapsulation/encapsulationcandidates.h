@@ -28,3 +28,12 @@ struct EncapsulationCandidate
 // them; constants are left out. Whether a field can be taken is encapsulate()'s to say.
 std::vector<EncapsulationCandidate> encapsulationCandidates(std::string_view bytes,
                                                             std::optional<CodeStyleId> style);
+
+// The style that encapsulate() chooses for the class (encapsulationStyle), and its fields read
+// in it, from one reading of the class.
+struct ChosenCandidates
+{
+    CodeStyleId style = CodeStyleId::SubGetSet;
+    std::vector<EncapsulationCandidate> candidates;
+};
+ChosenCandidates chosenEncapsulationCandidates(std::string_view bytes, CodeStyleId inUse);

@@ -256,6 +256,11 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
                                                   endsInSpaceUnderscore(variable.initializer));
         }
         variable.span = cursor.spanFrom(start);
+        // A list of very many names grows the vector once to hold all that its commas part,
+        // not by doubling over and over, each time copying the names read so far.
+        if (variables.size() == variables.capacity() && variables.size() >= 8)
+            variables.reserve(
+                std::max(2 * variables.capacity(), variables.size() + 1 + cursor.countAhead(",")));
         variables.push_back(variable);
         // "= a +," ends before its expression does.
         if (!typed || valueEndsOpen)

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -35,15 +36,6 @@ bool isSpaceOrTab(unsigned char c)
 bool contains(std::string_view set, unsigned char c)
 {
     return set.find(static_cast<char>(c)) != none;
-}
-
-// Whether the word is among the sorted keywords, in any case.
-bool keywordAmong(std::span<const std::string_view> keywords, std::string_view word)
-{
-    const auto found = std::lower_bound(
-        keywords.begin(), keywords.end(), word,
-        [](std::string_view a, std::string_view b) { return folding::compareFolded(a, b) < 0; });
-    return found != keywords.end() && folding::sameFolded(*found, word);
 }
 
 // What a byte of ASCII is to the lexicon: looked up in a table made once a text, so that the
@@ -162,47 +154,6 @@ std::size_t digitsEnd(std::string_view text, std::size_t at, int base)
     return at;
 }
 
-// The keyword list cut by the first letter, so that a name is looked for among the few
-// keywords that start as it does.
-class KeywordIndex
-{
-public:
-    explicit KeywordIndex(std::span<const std::string_view> keywords) : m_keywords(keywords)
-    {
-        std::size_t at = 0;
-        for (int letter = 0; letter <= 26; ++letter) {
-            while (at < keywords.size() && rank(keywords[at]) < letter)
-                ++at;
-            m_starts[static_cast<std::size_t>(letter)] = at;
-        }
-    }
-
-    bool has(std::string_view word) const
-    {
-        const int letter = rank(word);
-        if (letter < 0)
-            return keywordAmong(m_keywords.first(m_starts[0]), word);
-        if (letter >= 26)
-            return keywordAmong(m_keywords.subspan(m_starts[26]), word);
-        const std::size_t begin = m_starts[static_cast<std::size_t>(letter)];
-        const std::size_t end = m_starts[static_cast<std::size_t>(letter) + 1];
-        return keywordAmong(m_keywords.subspan(begin, end - begin), word);
-    }
-
-private:
-    // Where a word's first character sorts: 0 to 25 for a letter, -1 before the letters (or
-    // none), 26 after them.
-    static int rank(std::string_view word)
-    {
-        if (word.empty())
-            return -1;
-        const char c = folding::folded(word.front());
-        return c < 'a' ? -1 : (c > 'z' ? 26 : c - 'a');
-    }
-
-    std::span<const std::string_view> m_keywords;
-    std::array<std::size_t, 27> m_starts{};
-};
 
 // One forward pass over a text, a token at a time; each token's kind is chosen by its first
 // byte.
@@ -210,8 +161,7 @@ class Lexer
 {
 public:
     Lexer(std::string_view text, const Lexicon& lexicon, std::vector<Token>& tokens)
-        : m_text(text), m_lexicon(lexicon), m_tokens(tokens), m_classes(classesOf(lexicon)),
-          m_keywords(lexicon.keywords)
+        : m_text(text), m_lexicon(lexicon), m_tokens(tokens), m_classes(classesOf(lexicon))
     {
     }
 
@@ -303,10 +253,14 @@ private:
     void add(TokenKind kind, std::size_t end, bool keyword = false, bool unterminated = false)
     {
         // A token holds a byte at least: a text of shorter tokens than lex() made room for gets
-        // room for as many as it has bytes at once, so that the tokens are copied once at most.
+        // twice the room, up to as many tokens as it has bytes, so that the tokens are copied
+        // twice at most. Not all at once: a block that large is mapped afresh by each reading,
+        // where one of a few megabytes is taken again from the heap.
         if (m_tokens.size() == m_tokens.capacity())
-            m_tokens.reserve(m_text.size());
-        m_tokens.push_back(Token{kind, keyword, unterminated, m_at, end, m_line});
+            m_tokens.reserve(std::min(m_text.size() + 1, 2 * m_tokens.capacity()));
+        m_tokens.push_back(Token{kind, keyword, unterminated, static_cast<std::uint32_t>(m_at),
+                                 static_cast<std::uint32_t>(end),
+                                 static_cast<std::uint32_t>(m_line)});
         m_at = end;
     }
 
@@ -405,7 +359,7 @@ private:
             comment();
             return;
         }
-        bool keyword = m_keywords.has(word);
+        bool keyword = m_lexicon.keywords.contains(word);
         // A type's mark ends the name only where no other name goes on right after it: the
         // "!" of "rs!Field" is the member operator, "Print#1" is no name "Print#".
         if (end < m_text.size() && (m_classes[byteAt(m_text, end)] & TypeSuffix) &&
@@ -639,7 +593,6 @@ private:
     const Lexicon& m_lexicon;
     std::vector<Token>& m_tokens;
     const ByteClasses m_classes;
-    const KeywordIndex m_keywords;
     std::size_t m_at = 0;
     std::size_t m_line = 1;
     bool m_statementStart = true; // no code since the last line break or ":"
@@ -653,16 +606,24 @@ private:
 
 bool isKeyword(const Lexicon& lexicon, std::string_view word)
 {
-    return keywordAmong(lexicon.keywords, word);
+    return lexicon.keywords.contains(word);
 }
 
 std::vector<Token> lex(std::string_view text, const Lexicon& lexicon)
 {
     std::vector<Token> tokens;
+    lex(text, lexicon, tokens);
+    return tokens;
+}
+
+void lex(std::string_view text, const Lexicon& lexicon, std::vector<Token>& tokens)
+{
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("a text to read holds less than 4 GiB");
+    tokens.clear();
     // Room for class code's tokens, about three bytes each; see add() for a text of shorter ones.
     tokens.reserve(text.size() / 3 + 16);
     Lexer(text, lexicon, tokens).run();
-    return tokens;
 }
 
 std::string_view wordName(std::string_view tokenText)

@@ -31,9 +31,11 @@ struct Token
     TokenKind kind = TokenKind::Unknown;
     bool keyword = false;      // a Word that is one of the lexicon's keywords, in any case
     bool unterminated = false; // a String, Date or escaped name that its line ended
-    std::size_t begin = 0;     // byte offset of its first byte
-    std::size_t end = 0;       // byte offset after its last byte
-    std::size_t line = 1;      // the line it starts on, from 1
+    // Offsets of 32 bits, so that a token takes 16 bytes and the tokens of a text are read and
+    // written in half the memory: a text holds less than 4 GiB (lex() says how it keeps to it).
+    std::uint32_t begin = 0; // byte offset of its first byte
+    std::uint32_t end = 0;   // byte offset after its last byte
+    std::uint32_t line = 1;  // the line it starts on, from 1
 
     std::string_view text(std::string_view source) const
     {
@@ -50,9 +52,13 @@ struct Token
 };
 
 // The tokens of a text in text order. Never fails: any bytes lex, and the tokens cover the
-// text exactly once, without gaps. Linear in the text's length. A keyword is told by the
+// text exactly once, without gaps (a text of 4 GiB or more, which no window holds and no class
+// is, throws std::length_error). Linear in the text's length. A keyword is told by the
 // lexicon alone: "End" of "x.End" is a keyword too, and the parser knows it names a member.
 std::vector<Token> lex(std::string_view text, const Lexicon& lexicon);
+// The same into tokens, which it clears first: the room that they hold is used again, already
+// mapped, when one text is read in one style after another.
+void lex(std::string_view text, const Lexicon& lexicon, std::vector<Token>& tokens);
 
 // The name a Word token stands for: its text without "[" "]" or "{" "}" (a "$" stays part of
 // the name).

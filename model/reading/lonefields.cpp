@@ -5,6 +5,7 @@
 #include "model/reading/reportreasons.h"
 #include "model/reading/typenames.h"
 #include "model/styles/lexicon.h"
+#include "model/text/foldedprefixes.h"
 #include "model/text/spaces.h"
 
 #include <algorithm>
@@ -69,23 +70,24 @@ void PropertyReader::addLoneFields()
     // (and the starting one) that it starts with: the same whichever order the declarations
     // stand in, so that the code written of the records reads back into them.
     std::vector<std::size_t> byField(m_fields.size(), Nowhere);
-    std::vector<std::string> prefixes{starting().APrefix};
+    FoldedPrefixes prefixes;
+    prefixes.add(starting().APrefix);
     for (std::size_t i = 0; i < m_placed.size(); ++i) {
         byField[m_placed[i].field] = i;
-        prefixes.push_back(m_records[i].APrefix);
+        prefixes.add(m_records[i].APrefix);
     }
+    // A prefix that the name starts with is its split (fieldPrefixLength) where a name goes on
+    // after it, and no digit; else the split is where it would be without one.
+    std::vector<std::size_t> lengths;
     const auto splitAt = [&](std::string_view name) {
-        std::size_t longest = 0;
-        bool found = false;
-        for (const std::string& given : prefixes) {
-            if (!given.empty() && given.size() >= longest &&
-                fieldPrefixLength(name, given, m_style.hand.fieldSigil) == given.size() &&
-                folding::startsFolded(name, given)) {
-                longest = given.size();
-                found = true;
-            }
+        const std::size_t without = fieldPrefixLength(name, {}, m_style.hand.fieldSigil);
+        prefixes.lengthsIn(name, lengths);
+        for (auto at = lengths.rbegin(); at != lengths.rend(); ++at) {
+            const std::size_t n = *at;
+            if ((name.size() > n && !(name[n] >= '0' && name[n] <= '9')) || without == n)
+                return n;
         }
-        return found ? longest : fieldPrefixLength(name, {}, m_style.hand.fieldSigil);
+        return without;
     };
     m_records.reserve(m_records.size() + m_fields.size());
     m_placed.reserve(m_placed.size() + m_fields.size());
@@ -119,7 +121,7 @@ std::string_view PropertyReader::loneRecord(std::size_t i, std::size_t prefix, T
     const FieldDeclaration& f = m_fields[i];
     const Variable& v = *f.variable;
     // One record for one name: a second declaration of it makes none.
-    if (m_fieldIndex.find(v.name)->second != i)
+    if (i < m_repeated.size() && m_repeated[i])
         return SecondDeclaration;
     // A VB.NET property takes an array type ("As Byte()").
     if (isArray(v) || (!isVbNet() && f.typed->type.ends_with("()")))

@@ -200,3 +200,6 @@ struct Module
 // Parses a text as a class module of the style. Never fails: what does not parse becomes an
 // Unparsed member with its place. Linear in the text's length.
 Module parseModule(std::string_view text, const CodeStyle& style);
+// The same in the room of a module that is done with: its tokens' and members' storage is used
+// again, already mapped, when a text is parsed in one style after another.
+Module parseModule(std::string_view text, const CodeStyle& style, Module spare);

@@ -122,9 +122,9 @@ bool showsVbNetFrame(const Module& module)
     return false;
 }
 
-ChosenModule read(std::string_view utf8, const CodeStyle& style, bool loneFields)
+ChosenModule read(std::string_view utf8, const CodeStyle& style, bool loneFields, Module spare = {})
 {
-    ChosenModule chosen{parseModule(utf8, style), {}, 0};
+    ChosenModule chosen{parseModule(utf8, style, std::move(spare)), {}, 0};
     chosen.reading = readProperties(chosen.module, loneFields);
     chosen.lines = lineCount(chosen.module);
     return chosen;
@@ -151,20 +151,23 @@ ChosenModule chooseModule(std::string_view utf8, CodeStyleId inUse, bool loneFie
     ChosenModule best = read(utf8, codeStyle(inUse), loneFields);
     // VB.NET's frame tells its style as a header does.
     if (inUse != CodeStyleId::VbNet && showsVbNetFrame(best.module))
-        return read(utf8, codeStyle(CodeStyleId::VbNet), loneFields);
+        return read(utf8, codeStyle(CodeStyleId::VbNet), loneFields, std::move(best.module));
     const std::array<bool, StyleCount> shown = shownStyles(best.module);
+    // The module that lost, whose room the next style's parse takes.
+    Module spare;
     for (const CodeStyle& style : codeStyles()) {
         if (style.id == inUse || !shown[static_cast<std::size_t>(style.id)] ||
             style.grammar.procedures.empty())
             continue;
-        ChosenModule other = read(utf8, style, loneFields);
+        ChosenModule other = read(utf8, style, loneFields, std::move(spare));
         // Between two styles that are not in use, the one that takes more of what they found:
         // "Property Name As T" alone is a Gambas Property line and a VB.NET property both.
         const bool tie = other.reading.found == best.reading.found &&
                          best.module.style->id != inUse &&
                          other.reading.properties.size() > best.reading.properties.size();
         if (other.reading.found > best.reading.found || tie)
-            best = std::move(other);
+            std::swap(best, other);
+        spare = std::move(other.module);
     }
     return best;
 }

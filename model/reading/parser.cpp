@@ -7,12 +7,20 @@
 #include "model/reading/declarations.h"
 #include "model/text/folding.h"
 
+#include <utility>
+
 Module parseModule(std::string_view text, const CodeStyle& style)
 {
-    Module module;
+    return parseModule(text, style, Module{});
+}
+
+Module parseModule(std::string_view text, const CodeStyle& style, Module spare)
+{
+    Module module = std::move(spare);
     module.text = text;
     module.style = &style;
-    module.tokens = lex(text, style.lexicon);
+    module.members.clear();
+    lex(text, style.lexicon, module.tokens);
     ModuleParser(module).run();
     return module;
 }

@@ -161,6 +161,7 @@ private:
     const CodeStyle& m_style;
     std::vector<FieldDeclaration> m_fields;
     folding::Map<std::size_t> m_fieldIndex;
+    std::vector<bool> m_repeated; // a field whose name an earlier field has, by its index
     folding::Map<std::size_t> m_byName;
     folding::Map<std::string_view> m_defaults;
     folding::Map<bool> m_used;           // the fields that properties use, taken or left out

@@ -63,6 +63,26 @@ public:
                m_tokens[after].text(m_text) == mark;
     }
 
+    // How many of the punctuation mark stand from here to the statement's end outside brackets:
+    // the names a list has left.
+    std::size_t countAhead(std::string_view mark) const
+    {
+        std::size_t count = 0;
+        std::size_t depth = 0;
+        for (std::size_t i = m_at; i < m_end; ++i) {
+            if (m_tokens[i].kind != TokenKind::Punctuation)
+                continue;
+            const std::string_view text = m_tokens[i].text(m_text);
+            if (text == "(" || text == "[" || text == "{")
+                ++depth;
+            else if ((text == ")" || text == "]" || text == "}") && depth > 0)
+                --depth;
+            else if (depth == 0 && text == mark)
+                ++count;
+        }
+        return count;
+    }
+
     void advance()
     {
         if (atEnd())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/styles/keywordset.h"
 #include "model/text/folding.h"
 
 #include <cstddef>
@@ -11,8 +12,7 @@
 struct Lexicon
 {
     // The language's reserved words, in any case: a word among them is a keyword, never a name.
-    // Sorted without regard to case (sortedFolded), as they are looked up by halves.
-    std::span<const std::string_view> keywords{};
+    KeywordSet keywords{};
     // The operators of more than one character, each one token: "<>", ":=", "+=", "&/=".
     std::span<const std::string_view> operators{};
     // The characters that may end a name as its type ("%&!#@$" of "Count%", "Left$").
@@ -46,8 +46,8 @@ struct Lexicon
 // Whether the word is one of the lexicon's keywords, in any case (ASCII letters only fold).
 bool isKeyword(const Lexicon& lexicon, std::string_view word);
 
-// Whether words are in ascending order without regard to case and none comes twice: what
-// isKeyword needs of a keyword list, checked where each list is written.
+// Whether words are in ascending order without regard to case and none comes twice: a keyword
+// list is kept so, to be read and checked by eye, and checked where each list is written.
 constexpr bool sortedFolded(std::span<const std::string_view> words)
 {
     for (std::size_t i = 1; i < words.size(); ++i) {

@@ -33,7 +33,7 @@ inline constexpr std::string_view vbaKeywords[] = {
     "VB_VarHelpID", "VB_VarMemberFlags", "VB_VarProcData", "VB_VarUserMemId", "Wend", "While",
     "With", "WithEvents", "Write", "Xor"};
 // clang-format on
-static_assert(sortedFolded(vbaKeywords));
+static_assert(sortedFolded(vbaKeywords) && KeywordSet::fits(vbaKeywords));
 
 inline constexpr std::string_view vbaOperators[] = {"<>", "<=", ">=", ":="};
 inline constexpr std::string_view vbaFileNumberWords[] = {
@@ -56,7 +56,7 @@ inline constexpr std::string_view gambasKeywords[] = {
     "Step", "Stop", "Struct", "Sub", "Super", "Swap", "Then", "To", "True", "Try", "Unlock",
     "Unsafe", "Until", "Use", "Wait", "Watch", "Wend", "While", "With", "Write", "Xor"};
 // clang-format on
-static_assert(sortedFolded(gambasKeywords));
+static_assert(sortedFolded(gambasKeywords) && KeywordSet::fits(gambasKeywords));
 
 inline constexpr std::string_view gambasOperators[] = {
     "<>", "<=", ">=", "==", "+=", "-=", "*=", "/=", "\\=", "%=", "&=", "&/=", "&/", "^=", "..."};
@@ -71,12 +71,12 @@ inline constexpr std::string_view subKeywords[] = {
     "Public", "Return", "Select", "Static", "Stop", "Sub", "Then", "To", "True", "Until", "Wend",
     "While", "With", "Xor"};
 // clang-format on
-static_assert(sortedFolded(subKeywords));
+static_assert(sortedFolded(subKeywords) && KeywordSet::fits(subKeywords));
 
 inline constexpr std::string_view subOperators[] = {"<>", "<=", ">=", ":="};
 
 inline constexpr Lexicon subLexicon{
-    .keywords = subKeywords,
+    .keywords = KeywordSet(subKeywords),
     .operators = subOperators,
     .radixLetters = "HhOo",
     .leadingDotNumbers = true,
@@ -91,7 +91,7 @@ inline constexpr Lexicon subLexicon{
 // continuing a line and a comment, "Rem", "#If" and ":" between statements. "^", the suffix
 // of a LongLong, is left out: it is the power operator far more often ("a^2", "2^(n - 1)").
 inline constexpr Lexicon vbaLexicon{
-    .keywords = vbaKeywords,
+    .keywords = KeywordSet(vbaKeywords),
     .operators = vbaOperators,
     .typeSuffixes = "%&!#@$",
     .numberSuffixes = "%&!#@",
@@ -114,7 +114,7 @@ inline constexpr Lexicon vbaLexicon{
 // doubled quote), "#If" and the assignment operators. It has no line continuation, no "Rem",
 // no ".5" and no ":" between statements.
 inline constexpr Lexicon gambasLexicon{
-    .keywords = gambasKeywords,
+    .keywords = KeywordSet(gambasKeywords),
     .operators = gambasOperators,
     .radixLetters = "HhOoXx",
     .nameMarks = "$?",
@@ -147,7 +147,7 @@ inline constexpr std::string_view vbnetKeywords[] = {
     "UInteger", "ULong", "UShort", "Using", "Variant", "Wend", "When", "While", "Widening", "With",
     "WithEvents", "WriteOnly", "Xor"};
 // clang-format on
-static_assert(sortedFolded(vbnetKeywords));
+static_assert(sortedFolded(vbnetKeywords) && KeywordSet::fits(vbnetKeywords));
 
 inline constexpr std::string_view vbnetOperators[] = {
     "<>", "<=", ">=", ":=", "+=", "-=", "*=", "/=", "\\=", "^=", "&=", "<<", ">>", "<<=", ">>="};
@@ -155,7 +155,7 @@ inline constexpr std::string_view vbnetOperators[] = {
 // VB.NET: as VBA, "[escaped]" names, date literals, " _" continuation, "Rem" and directives; no
 // comment that " _" continues, no file-number statements.
 inline constexpr Lexicon vbnetLexicon{
-    .keywords = vbnetKeywords,
+    .keywords = KeywordSet(vbnetKeywords),
     .operators = vbnetOperators,
     .typeSuffixes = "%&!#@$",
     .numberSuffixes = "%&!#@",

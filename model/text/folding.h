@@ -57,7 +57,10 @@ inline bool endsFolded(std::string_view s, std::string_view end)
 // is copied.
 struct Hash
 {
-    std::size_t operator()(std::string_view s) const noexcept;
+    // Not noexcept: libstdc++ then keeps each key's hash in its node, and a lookup compares
+    // hashes along a bucket instead of hashing every key it passes again and comparing its text
+    // (a view into the text read, mostly out of the cache).
+    std::size_t operator()(std::string_view s) const;
 };
 
 struct Equal

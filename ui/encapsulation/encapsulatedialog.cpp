@@ -126,8 +126,10 @@ void EncapsulateDialog::setClass(std::string bytes, QString file)
 {
     m_bytes = std::move(bytes);
     m_file = std::move(file);
-    m_style = encapsulationStyle(m_bytes, m_inUse);
-    m_candidates = encapsulationCandidates(m_bytes, m_style);
+    // One reading of the class chooses its style and lists its fields.
+    ChosenCandidates chosen = chosenEncapsulationCandidates(m_bytes, m_inUse);
+    m_style = chosen.style;
+    m_candidates = std::move(chosen.candidates);
     ui->lblSource->setText(m_file.isEmpty()
                                ? tr("The clipboard's class")
                                : tr("The class of %1").arg(QDir::toNativeSeparators(m_file)));
