@@ -154,7 +154,6 @@ std::size_t digitsEnd(std::string_view text, std::size_t at, int base)
     return at;
 }
 
-
 // One forward pass over a text, a token at a time; each token's kind is chosen by its first
 // byte.
 class Lexer
