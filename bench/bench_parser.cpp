@@ -5,6 +5,7 @@
 //
 // --size=N sets the length of every text in bytes, with K or M after it or not; 1M unless told.
 
+#include "bench/sizeflag.h"
 #include "benchmarkflags.h"
 #include "model/reading/module.h"
 #include "model/records/propertylist.h"
@@ -243,24 +244,6 @@ void parse(benchmark::State& state, const Shape* shape, const CodeStyle* style)
     state.counters["unparsed"] = static_cast<double>(unparsed);
 }
 
-// "262144", "256K" or "1M".
-bool parseSize(const char* value)
-{
-    char* end = nullptr;
-    const unsigned long long n = std::strtoull(value, &end, 10);
-    if (end == value || n == 0)
-        return false;
-    std::size_t unit = 1;
-    if (*end == 'K' || *end == 'k')
-        unit = std::size_t{1} << 10;
-    else if (*end == 'M' || *end == 'm')
-        unit = std::size_t{1} << 20;
-    if (unit != 1)
-        ++end;
-    textSize = static_cast<std::size_t>(n) * unit;
-    return *end == '\0';
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -268,11 +251,13 @@ int main(int argc, char** argv)
     std::vector<char*> arguments{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--size=", 7) == 0) {
-            if (!parseSize(argv[i] + 7)) {
+            const std::optional<std::size_t> size = parseSize(argv[i] + 7);
+            if (!size) {
                 std::fprintf(stderr, "--size takes a number of bytes, with K or M after it: %s\n",
                              argv[i]);
                 return 1;
             }
+            textSize = *size;
         } else {
             arguments.push_back(argv[i]);
         }

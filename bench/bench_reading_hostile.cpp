@@ -16,6 +16,7 @@
 // nothing, to read one under a profiler, whose counts do not vary with the machine's load as
 // times do.
 
+#include "bench/sizeflag.h"
 #include "benchmarkflags.h"
 #include "model/reading/codereader.h"
 #include "model/reading/fieldreader.h"
@@ -505,25 +506,6 @@ private:
 std::string_view readerName(Reader reader)
 {
     return reader == Reader::Code ? "code" : "fields";
-}
-
-// "262144", "256K" or "1M".
-std::optional<std::size_t> parseSize(const char* value)
-{
-    char* end = nullptr;
-    const unsigned long long n = std::strtoull(value, &end, 10);
-    if (end == value)
-        return std::nullopt;
-    std::size_t unit = 1;
-    if (*end == 'K' || *end == 'k')
-        unit = std::size_t{1} << 10;
-    else if (*end == 'M' || *end == 'm')
-        unit = std::size_t{1} << 20;
-    if (unit != 1)
-        ++end;
-    if (*end != '\0' || n == 0)
-        return std::nullopt;
-    return static_cast<std::size_t>(n) * unit;
 }
 
 void printTable(const std::vector<std::unique_ptr<Case>>& cases, const TableReporter& reporter)
