@@ -1,5 +1,7 @@
 #include "model/reading/declarations.h"
 
+#include "model/text/spaces.h"
+
 #include <algorithm>
 
 namespace declarations {
@@ -34,15 +36,6 @@ const TypeSuffix* suffixOf(const Grammar& grammar, char c)
     const auto found = std::find_if(grammar.typeSuffixes.begin(), grammar.typeSuffixes.end(),
                                     [c](const TypeSuffix& s) { return s.suffix == c; });
     return found == grammar.typeSuffixes.end() ? nullptr : &*found;
-}
-
-// "_" alone or after a space or a tab, spaces after it aside.
-bool endsInSpaceUnderscore(std::string_view text)
-{
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text == "_" || (text.size() >= 2 && text.back() == '_' &&
-                           (text[text.size() - 2] == ' ' || text[text.size() - 2] == '\t'));
 }
 
 // Whether the last token taken is a mark after which the grammar goes on over a line break: an
@@ -251,9 +244,9 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
             readInitializer(cursor, variable, false);
             // A value that ends in " _", whatever its last token (a string left open, a "_"
             // with spaces after it), would carry its line over the next once written back.
-            valueEndsOpen =
-                !variable.initializer.empty() && (endsInContinuation(cursor, grammar) ||
-                                                  endsInSpaceUnderscore(variable.initializer));
+            valueEndsOpen = !variable.initializer.empty() &&
+                            (endsInContinuation(cursor, grammar) ||
+                             spaces::endsInContinuationMark(variable.initializer));
         }
         variable.span = cursor.spanFrom(start);
         // A list of very many names grows the vector once to hold all that its commas part,

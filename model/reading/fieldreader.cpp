@@ -223,8 +223,10 @@ private:
             p.AType = collapsedType(type);
             p.DefaultValue = defaultOf(v, *typed);
             // VB.NET writes a new object of the field's own type in the type's place.
-            if (m_style.id == CodeStyleId::VbNet && makesNewOfType(p.AType, p.DefaultValue) &&
-                !readsAsNewObject(p.DefaultValue)) {
+            // A default that ends in " _" would carry its line over the next.
+            if (spaces::endsInContinuationMark(p.DefaultValue) ||
+                (m_style.id == CodeStyleId::VbNet && makesNewOfType(p.AType, p.DefaultValue) &&
+                 !readsAsNewObject(p.DefaultValue))) {
                 report(m, v, ReportKind::NotRead, reportreasons::NewDefaultNotReadBack);
                 continue;
             }

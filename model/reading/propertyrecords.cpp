@@ -284,6 +284,9 @@ void PropertyReader::solve(const Candidate& given)
 
 bool PropertyReader::defaultReadsBack(const TProperty& p) const
 {
+    // A default that ends in " _" would carry its line over the next once written back.
+    if (spaces::endsInContinuationMark(p.DefaultValue))
+        return false;
     return !isVbNet() || !makesNewOfType(p.AType, p.DefaultValue) ||
            readsAsNewObject(p.DefaultValue);
 }

@@ -26,4 +26,12 @@ inline std::string_view trimmed(std::string_view s)
     return s;
 }
 
+// Whether a text ends in "_" alone or after a space or a tab, spaces after it aside: at a line's
+// end, the mark that carries it over the next line in the languages that continue lines so.
+inline bool endsInContinuationMark(std::string_view s)
+{
+    s = trimmed(s);
+    return s == "_" || (s.size() >= 2 && s.back() == '_' && isSpace(s[s.size() - 2]));
+}
+
 } // namespace spaces
