@@ -38,6 +38,21 @@ const TypeSuffix* suffixOf(const Grammar& grammar, char c)
     return found == grammar.typeSuffixes.end() ? nullptr : &*found;
 }
 
+// Whether a string left open at its line's end stands before the value's last token: on one
+// line, as a value is written back, it would take in what follows it.
+bool holdsOpenString(const std::vector<Token>& tokens, std::size_t begin, std::size_t end)
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        if (tokens[i].kind != TokenKind::String || !tokens[i].unterminated)
+            continue;
+        for (std::size_t k = i + 1; k < end; ++k) {
+            if (!tokens[k].isTrivia() && tokens[k].kind != TokenKind::LineBreak)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the last token taken is a mark after which the grammar goes on over a line break: an
 // operator, a comma, an opening bracket, " _".
 bool endsInContinuation(const TokenCursor& cursor, const Grammar& grammar)
@@ -241,12 +256,15 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
             typed = readType(cursor, grammar, variable);
         bool valueEndsOpen = false;
         if (typed && cursor.takePunct("=")) {
+            const std::size_t valueStart = cursor.at();
             readInitializer(cursor, variable, false);
             // A value that ends in " _", whatever its last token (a string left open, a "_"
-            // with spaces after it), would carry its line over the next once written back.
+            // with spaces after it), would carry its line over the next once written back; one
+            // with a string left open before its end would take in the rest of its one line.
             valueEndsOpen = !variable.initializer.empty() &&
                             (endsInContinuation(cursor, grammar) ||
-                             spaces::endsInContinuationMark(variable.initializer));
+                             spaces::endsInContinuationMark(variable.initializer) ||
+                             holdsOpenString(cursor.tokens(), valueStart, cursor.at()));
         }
         variable.span = cursor.spanFrom(start);
         // A list of very many names grows the vector once to hold all that its commas part,
