@@ -419,6 +419,15 @@ void EncapsulateDialogTest::editingAPropertysNameWritesThePreviewAndTheCopyAgain
         QCOMPARE(fields->item(1, EncapsulateDialog::PropertyColumn)->text(), "Balance");
         QCOMPARE(preview->toPlainText(), shown(expected({"Title"}).text));
 
+        // F2 on another cell of the row edits the name too.
+        fields->setCurrentCell(1, EncapsulateDialog::FieldColumn);
+        QTest::keyClick(fields, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(dialog.focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), "Balance");
+        QCOMPARE(fields->currentColumn(), int(EncapsulateDialog::PropertyColumn));
+        QTest::keyClick(editor, Qt::Key_Escape);
+
         // Return ends the edit, not the dialog; the field named is taken.
         typeName(fields, 1, "Funds");
         QVERIFY(dialog.isVisible());

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -110,6 +111,7 @@ EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const
             [this] { ErrorBox::guard([this] { cmdCopyClassClick(); }); });
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->lstFields, &QTableWidget::itemChanged, this, &EncapsulateDialog::itemChanged);
+    ui->lstFields->installEventFilter(this);
     connect(ui->cboPlace, &QComboBox::currentIndexChanged, this, [this] { update(); });
     connect(ui->chkWrapInType, &QCheckBox::toggled, this, [this] { update(); });
     connect(ui->chkUse, &QCheckBox::toggled, this, [this] { update(); });
@@ -121,6 +123,21 @@ EncapsulateDialog::EncapsulateDialog(std::string bytes, CodeStyleId inUse, const
 }
 
 EncapsulateDialog::~EncapsulateDialog() = default;
+
+// F2 anywhere on a row edits its property's name, the one cell of it that is edited.
+bool EncapsulateDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    QTableWidget* fields = ui->lstFields;
+    if (watched == fields && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 && fields->currentRow() >= 0 &&
+        fields->currentColumn() != PropertyColumn) {
+        const int row = fields->currentRow();
+        fields->setCurrentCell(row, PropertyColumn);
+        fields->editItem(fields->item(row, PropertyColumn));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void EncapsulateDialog::setClass(std::string bytes, QString file)
 {
