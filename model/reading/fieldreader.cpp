@@ -32,7 +32,9 @@ public:
         : m_module(chosen.module), m_style(*chosen.module.style), m_inputs(inputs),
           m_properties(chosen.reading), m_helpCopiesLeft(chosen.lines + 1000)
     {
-        // Each member's name, and each property's that a field makes.
+        // Each member's name, and each property's that a field makes; room for them at once, as
+        // one declaration may name a great many.
+        m_names.reserve(m_properties.memberNames.size());
         for (const std::string_view name : m_properties.memberNames)
             ++m_names[name];
         for (const std::string_view field : m_properties.usedFields)
