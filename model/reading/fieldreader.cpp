@@ -8,6 +8,7 @@
 #include "model/reading/propertyreader.h"
 #include "model/reading/reportreasons.h"
 #include "model/reading/typenames.h"
+#include "model/text/foldedmap.h"
 #include "model/text/folding.h"
 #include "model/text/spaces.h"
 
@@ -266,10 +267,10 @@ private:
     const CodeStyle& m_style;
     const FieldInputs& m_inputs;
     const ModuleReading& m_properties;
-    folding::Map<std::size_t> m_names;
-    folding::Map<bool> m_used;
-    folding::Map<bool> m_privateTypes;
-    folding::Map<std::string_view> m_defaults;
+    folding::FlatMap<std::size_t> m_names;
+    folding::FlatMap<bool> m_used;
+    folding::FlatMap<bool> m_privateTypes;
+    folding::FlatMap<std::string_view> m_defaults;
     bool m_wholeClass = false;
     std::size_t m_helpCopiesLeft;
     std::vector<TProperty> m_records;
