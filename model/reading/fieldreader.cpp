@@ -90,9 +90,7 @@ public:
                 declaration(m, m.locals, reading);
             }
         }
-        std::stable_sort(
-            m_report.begin(), m_report.end(),
-            [](const ReportEntry& a, const ReportEntry& b) { return a.line < b.line; });
+        sortByLine(m_report);
         reading.report = std::move(m_report);
         reading.properties = std::move(m_records);
         reading.style = m_style.id;

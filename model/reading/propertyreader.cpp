@@ -37,8 +37,7 @@ ModuleReading PropertyReader::read()
     addLoneFields();
     order();
     count();
-    std::stable_sort(m_out.report.begin(), m_out.report.end(),
-                     [](const ReportEntry& a, const ReportEntry& b) { return a.line < b.line; });
+    sortByLine(m_out.report);
     return std::move(m_out);
 }
 
