@@ -246,14 +246,17 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
         bool typed = true;
         if (cursor.takeWord("As"))
             typed = readType(cursor, grammar, variable);
-        bool valueEndsOpen = false;
+        // A New object's arguments left open at the list's end, "As New T(_": written back as
+        // its default ("= New T(_") they would carry the line over the next, as such a value
+        // after "=" does.
+        bool valueEndsOpen = typed && variable.isNew && endsInContinuation(cursor, grammar);
         if (typed && cursor.takePunct("=")) {
             readInitializer(cursor, variable, false);
             // A value that ends in " _", whatever its last token (a string left open, a "_"
             // with spaces after it), would carry its line over the next once written back.
-            valueEndsOpen =
-                !variable.initializer.empty() && (endsInContinuation(cursor, grammar) ||
-                                                  endsInSpaceUnderscore(variable.initializer));
+            valueEndsOpen = valueEndsOpen || (!variable.initializer.empty() &&
+                                              (endsInContinuation(cursor, grammar) ||
+                                               endsInSpaceUnderscore(variable.initializer)));
         }
         variable.span = cursor.spanFrom(start);
         // A list of very many names grows the vector once to hold all that its commas part,

@@ -10,8 +10,8 @@
 namespace {
 
 // Entries as (line, name) pairs, the order a sort leaves them in.
-std::vector<std::pair<std::size_t, std::string>> linesAndNames(
-    const std::vector<ReportEntry>& entries)
+std::vector<std::pair<std::size_t, std::string>>
+linesAndNames(const std::vector<ReportEntry>& entries)
 {
     std::vector<std::pair<std::size_t, std::string>> out;
     for (const ReportEntry& e : entries)
