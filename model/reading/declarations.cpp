@@ -254,17 +254,21 @@ ListRead readVariables(TokenCursor& cursor, const Grammar& grammar, bool withEve
         bool typed = true;
         if (cursor.takeWord("As"))
             typed = readType(cursor, grammar, variable);
-        bool valueEndsOpen = false;
+        // A New object's arguments left open at the list's end, "As New T(_": written back as
+        // its default ("= New T(_") they would carry the line over the next, as such a value
+        // after "=" does.
+        bool valueEndsOpen = typed && variable.isNew && endsInContinuation(cursor, grammar);
         if (typed && cursor.takePunct("=")) {
             const std::size_t valueStart = cursor.at();
             readInitializer(cursor, variable, false);
             // A value that ends in " _", whatever its last token (a string left open, a "_"
             // with spaces after it), would carry its line over the next once written back; one
             // with a string left open before its end would take in the rest of its one line.
-            valueEndsOpen = !variable.initializer.empty() &&
-                            (endsInContinuation(cursor, grammar) ||
-                             spaces::endsInContinuationMark(variable.initializer) ||
-                             holdsOpenString(cursor.tokens(), valueStart, cursor.at()));
+            valueEndsOpen =
+                valueEndsOpen || (!variable.initializer.empty() &&
+                                  (endsInContinuation(cursor, grammar) ||
+                                   spaces::endsInContinuationMark(variable.initializer) ||
+                                   holdsOpenString(cursor.tokens(), valueStart, cursor.at())));
         }
         variable.span = cursor.spanFrom(start);
         // A list of very many names grows the vector once to hold all that its commas part,

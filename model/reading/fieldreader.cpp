@@ -8,6 +8,7 @@
 #include "model/reading/propertyreader.h"
 #include "model/reading/reportreasons.h"
 #include "model/reading/typenames.h"
+#include "model/text/foldedmap.h"
 #include "model/text/folding.h"
 #include "model/text/spaces.h"
 
@@ -32,7 +33,9 @@ public:
         : m_module(chosen.module), m_style(*chosen.module.style), m_inputs(inputs),
           m_properties(chosen.reading), m_helpCopiesLeft(chosen.lines + 1000)
     {
-        // Each member's name, and each property's that a field makes.
+        // Each member's name, and each property's that a field makes; room for them at once, as
+        // one declaration may name a great many.
+        m_names.reserve(m_properties.memberNames.size());
         for (const std::string_view name : m_properties.memberNames)
             ++m_names[name];
         for (const std::string_view field : m_properties.usedFields)
@@ -87,9 +90,7 @@ public:
                 declaration(m, m.locals, reading);
             }
         }
-        std::stable_sort(
-            m_report.begin(), m_report.end(),
-            [](const ReportEntry& a, const ReportEntry& b) { return a.line < b.line; });
+        sortByLine(m_report);
         reading.report = std::move(m_report);
         reading.properties = std::move(m_records);
         reading.style = m_style.id;
@@ -266,10 +267,10 @@ private:
     const CodeStyle& m_style;
     const FieldInputs& m_inputs;
     const ModuleReading& m_properties;
-    folding::Map<std::size_t> m_names;
-    folding::Map<bool> m_used;
-    folding::Map<bool> m_privateTypes;
-    folding::Map<std::string_view> m_defaults;
+    folding::FlatMap<std::size_t> m_names;
+    folding::FlatMap<bool> m_used;
+    folding::FlatMap<bool> m_privateTypes;
+    folding::FlatMap<std::string_view> m_defaults;
     bool m_wholeClass = false;
     std::size_t m_helpCopiesLeft;
     std::vector<TProperty> m_records;

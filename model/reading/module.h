@@ -12,11 +12,18 @@
 // parts that the readers and the encapsulation decide on. The module views the text, which
 // must outlive it.
 
-// Bytes [begin, end) of the text.
+// Bytes [begin, end) of the text. In 32 bits: a module holds many spans in every member and
+// name, and a text read as code is far below 4 GB.
 struct Span
 {
-    std::size_t begin = 0;
-    std::size_t end = 0;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+
+    constexpr Span() = default;
+    constexpr Span(std::size_t from, std::size_t to)
+        : begin(static_cast<std::uint32_t>(from)), end(static_cast<std::uint32_t>(to))
+    {
+    }
 
     bool empty() const { return begin == end; }
     std::size_t size() const { return end - begin; }
@@ -49,11 +56,11 @@ struct Variable
     // eight new Panels. A New type's arguments ("(gb.IgnoreCase)") are in span alone.
     std::string_view type;
     Span typeSpan;                // empty without "As" or a suffix
-    bool isNew = false;           // "As New T"
     std::string_view dimensions;  // "()" or "(1 To 5)" after the name, "[8]" of "New Panel[8]"
     std::string_view initializer; // after "=": a field's or a parameter's default, trimmed
     Span initializerSpan;
     Span span;               // from the name (or ByVal, Optional...) to its end in the list
+    bool isNew = false;      // "As New T"
     bool byVal = false;      // parameters: "ByVal"
     bool byRef = false;      // "ByRef"
     bool optional = false;   // "Optional"; in Gambas every parameter after it
@@ -99,7 +106,22 @@ enum class MemberKind : std::uint8_t {
 
 struct Member
 {
+    // The one-byte fields and the spans first, next to each other: a member is made for every
+    // statement, and its size is what reading a long text touches.
     MemberKind kind = MemberKind::Blank;
+    Access access = Access::None;
+    bool isStatic = false; // "Static"; VB.NET's "Shared"
+    // Inside "#If" ... "#End If", nested or not; the directives of the outermost "#If" itself
+    // are not, the empty lines and comments between its directives are.
+    bool inConditional = false;
+    // A procedure's kind: see parameters below.
+    ProcedureKind procedure = ProcedureKind::Sub;
+    // A Gambas Property line; a VB.NET Property, field or event.
+    bool readOnly = false;  // "Property Read"; "ReadOnly" (VB.NET)
+    bool writeOnly = false; // "Property Write"; "WriteOnly" (VB.NET)
+    // A Container's or ContainerEnd's word; an Interface's is Interface.
+    ContainerKind container = ContainerKind::None;
+    bool optional = false; // Gambas: "Export Optional"
     // Whole lines as a rule: from the start of its comment block (or its first line) to after
     // the line break of its last line. The members' spans cover the text exactly once, in order
     // (two members that ":" joins on one line part it after the ":").
@@ -111,23 +133,18 @@ struct Member
     // its last statement without one); the line break and the trailing comment excluded.
     Span code;
     Span trailingComment; // a comment after the code on its last line
+    // VB.NET: the attribute blocks before its words, "<Serializable>" or "<A, B(1)> <C>", with
+    // the line breaks between them and the words; empty without.
+    Span attributes;
     std::size_t line = 1; // the line of its first code token (a Blank member's first line)
     // The tokens of its span in Module::tokens, [firstToken, endToken): the members' tokens
     // cover the tokens exactly once, as their spans cover the text.
     std::size_t firstToken = 0;
     std::size_t endToken = 0;
 
-    Access access = Access::None;
-    bool isStatic = false; // "Static"; VB.NET's "Shared"
     // The modifier words before its word, as written, in their order: "Overrides", "ReadOnly",
     // "Partial", "Fast" (the access words and "Static" aside).
     std::vector<std::string_view> modifiers;
-    // VB.NET: the attribute blocks before its words, "<Serializable>" or "<A, B(1)> <C>", with
-    // the line breaks between them and the words; empty without.
-    Span attributes;
-    // Inside "#If" ... "#End If", nested or not; the directives of the outermost "#If" itself
-    // are not, the empty lines and comments between its directives are.
-    bool inConditional = false;
     // Of a procedure, property, enum, type, event, external procedure, implemented or inherited
     // class, "#Const"; the word after "Option" ("Explicit"); an attribute's name as written
     // ("Value.VB_UserMemId"); the word of a DefaultType ("DefInt"); empty otherwise.
@@ -138,8 +155,8 @@ struct Member
     std::vector<Variable> variables;
 
     // A procedure, and an Event's or an external procedure's head. "Procedure" is a Sub; a
-    // Gambas Sub with "As T" gives a value as a Function does: its returnType says so.
-    ProcedureKind procedure = ProcedureKind::Sub;
+    // Gambas Sub with "As T" gives a value as a Function does: its returnType says so. Its
+    // kind is with the one-byte fields above.
     std::vector<Variable> parameters;
     std::string_view returnType; // "As T" after the parameters; a type suffix's type name
     // A procedure, Enum or Type: the statement that starts it, those between (an enum's items,
@@ -150,14 +167,11 @@ struct Member
     // first) ends after its last statement, its end empty: the comments and empty lines after that
     // are not its own.
     Span head;
+    Span end;
     std::vector<Statement> body;
     std::vector<Variable> locals; // declared in the body (Dim, Static, Const, a first ReDim): its
                                   // own, not fields
-    Span end;
 
-    // A Gambas Property line; a VB.NET Property, field or event.
-    bool readOnly = false;  // "Property Read"; "ReadOnly" (VB.NET)
-    bool writeOnly = false; // "Property Write"; "WriteOnly" (VB.NET)
     std::vector<std::string_view> synonyms;
     // "As T"; the type of a DefaultType ("Integer" of "DefInt"); a VB.NET event's delegate type
     // ("Event Changed As EventHandler").
@@ -180,10 +194,6 @@ struct Member
     // A Custom Event's AddHandler, RemoveHandler and RaiseEvent are its accessors (Subs) too.
     // An accessor's spans lie in its block's span, in order, and cover no byte twice.
     std::vector<Member> accessors;
-    // A Container's or ContainerEnd's word; an Interface's is Interface.
-    ContainerKind container = ContainerKind::None;
-
-    bool optional = false; // Gambas: "Export Optional"
 
     // An Unparsed member: why, as the report says it.
     std::string_view reason;

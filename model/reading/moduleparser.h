@@ -167,7 +167,7 @@ private:
     std::string_view m_text;
     const std::vector<Token>& m_tokens;
     const Grammar& m_grammar;
-    StatementWords m_words;
+    const StatementWords& m_words;
     StatementStream m_stream;
     std::size_t m_cursorToken = 0; // the first token that no member holds yet
     CommentRun m_run;

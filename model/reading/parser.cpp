@@ -27,7 +27,8 @@ Module parseModule(std::string_view text, const CodeStyle& style, Module spare)
 
 ModuleParser::ModuleParser(Module& module)
     : m_module(module), m_text(module.text), m_tokens(module.tokens),
-      m_grammar(module.style->grammar), m_words(m_grammar), m_stream(m_text, m_tokens, m_grammar)
+      m_grammar(module.style->grammar), m_words(StatementWords::of(module.style->id)),
+      m_stream(m_text, m_tokens, m_grammar)
 {
 }
 

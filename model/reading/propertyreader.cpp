@@ -21,7 +21,6 @@ PropertyReader::PropertyReader(const Module& module, bool loneFields)
 {
     m_taken.assign(m_fields.size(), false);
     m_fieldIndex.reserve(m_fields.size());
-    m_byName.reserve(module.members.size() / 2);
     m_repeated.resize(m_fields.size(), false);
     for (std::size_t i = 0; i < m_fields.size(); ++i)
         m_repeated[i] = !m_fieldIndex.emplace(m_fields[i].variable->name, i).second;
@@ -37,8 +36,7 @@ ModuleReading PropertyReader::read()
     addLoneFields();
     order();
     count();
-    std::stable_sort(m_out.report.begin(), m_out.report.end(),
-                     [](const ReportEntry& a, const ReportEntry& b) { return a.line < b.line; });
+    sortByLine(m_out.report);
     return std::move(m_out);
 }
 

@@ -3,6 +3,7 @@
 #include "model/reading/accessorshapes.h"
 #include "model/reading/moduledeclarations.h"
 #include "model/reading/propertyreader.h"
+#include "model/text/foldedmap.h"
 #include "model/text/folding.h"
 
 #include <limits>
@@ -160,12 +161,12 @@ private:
     const Module& m_module;
     const CodeStyle& m_style;
     std::vector<FieldDeclaration> m_fields;
-    folding::Map<std::size_t> m_fieldIndex;
+    folding::FlatMap<std::size_t> m_fieldIndex;
     std::vector<bool> m_repeated; // a field whose name an earlier field has, by its index
-    folding::Map<std::size_t> m_byName;
-    folding::Map<std::string_view> m_defaults;
-    folding::Map<bool> m_used;           // the fields that properties use, taken or left out
-    folding::Map<bool> m_namedByLeftOut; // the fields that a left-out property's bodies name
+    folding::FlatMap<std::size_t> m_byName;
+    folding::FlatMap<std::string_view> m_defaults;
+    folding::FlatMap<bool> m_used;           // the fields that properties use, taken or left out
+    folding::FlatMap<bool> m_namedByLeftOut; // the fields that a left-out property's bodies name
     std::vector<Candidate> m_candidates;
     std::vector<const Member*> m_otherProcedures;
     std::vector<std::string_view> m_interfaces; // the names that "Implements" gives

@@ -2,6 +2,15 @@
 
 #include "model/reading/reportreasons.h"
 
+#include <algorithm>
+
+void sortByLine(std::vector<ReportEntry>& entries)
+{
+    const auto byLine = [](const ReportEntry& a, const ReportEntry& b) { return a.line < b.line; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byLine))
+        std::stable_sort(entries.begin(), entries.end(), byLine);
+}
+
 bool isNotTaken(const ReportEntry& entry)
 {
     switch (entry.kind) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a reading reports about a text: one entry for each property it left out, each
 // declaration or Property line it could not read, each field of which it made no property, and
@@ -49,6 +50,10 @@ struct OtherCode
     bool empty() const { return *this == OtherCode{}; }
     friend bool operator==(const OtherCode&, const OtherCode&) = default;
 };
+
+// Puts the entries in the order of their lines, those of one line as they were. The readers add
+// them mostly in that order already: one pass finds that out before a sort moves any.
+void sortByLine(std::vector<ReportEntry>& entries);
 
 // Whether an entry says that something of the text was not taken: --strict fails on it.
 bool isNotTaken(const ReportEntry& entry);

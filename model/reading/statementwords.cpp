@@ -52,6 +52,19 @@ StatementWords::StatementWords(const Grammar& grammar)
     add("End", {.word = W::End});
 }
 
+const StatementWords& StatementWords::of(CodeStyleId style)
+{
+    // One for each style, in the order of their ids; a function's static is built once, safely
+    // from any thread.
+    static const std::array<StatementWords, 4> words{
+        StatementWords(codeStyle(CodeStyleId::SubGetSet).grammar),
+        StatementWords(codeStyle(CodeStyleId::Vba).grammar),
+        StatementWords(codeStyle(CodeStyleId::Gambas).grammar),
+        StatementWords(codeStyle(CodeStyleId::VbNet).grammar),
+    };
+    return words[static_cast<std::size_t>(style)];
+}
+
 namespace {
 
 // The bucket of a word's first letter; none for a word that starts otherwise.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/reading/tokencursor.h"
+#include "model/styles/codestyle.h"
 #include "model/styles/grammar.h"
 #include "model/text/folding.h"
 
@@ -51,6 +52,10 @@ class StatementWords
 {
 public:
     explicit StatementWords(const Grammar& grammar);
+
+    // The words of a style, built once: a parse looks them up, and a text is parsed in up to
+    // three styles, a paste of many small classes many times.
+    static const StatementWords& of(CodeStyleId style);
 
     // The role of the cursor's token; None for anything but one of the words.
     WordRole roleOf(const TokenCursor& cursor) const;
