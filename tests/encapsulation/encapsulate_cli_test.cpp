@@ -2,6 +2,8 @@
 // the file itself (its old text kept in FILE~), each refusal on standard error with its place
 // and nothing written, and the options that it takes and refuses.
 
+#include "tests/support/filebytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -34,18 +36,6 @@ Result run(const QString& folder, const QStringList& arguments, const QByteArray
         return {};
     }
     return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A class saved by the language's editor, and the same class with its public field a property.

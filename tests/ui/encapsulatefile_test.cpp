@@ -2,6 +2,8 @@
 // old text in FILE~, every byte of the class kept (CR LF, Windows-1252), and a save that fails
 // saying why and losing nothing.
 
+#include "tests/support/filebytes.h"
+
 #include "tests/support/windowtestcase.h"
 
 #include "ui/encapsulation/encapsulatedialog.h"
@@ -22,18 +24,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A class exported by the VBA editor, its lines ended in CR LF.
 const QByteArray Account = "VERSION 1.0 CLASS\r\n"

@@ -18,42 +18,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 classes_dir=$here/../classes/vba
 classes=(Point3D RectangleShape SettingsStore DateRange Ticker StringBuilder Queue)
 
-export LC_ALL=C
-export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1
-export DOTNET_CLI_WORKLOAD_UPDATE_NOTIFY_DISABLE=1 DOTNET_CLI_USE_MSBUILD_SERVER=0
-export MSBUILDDISABLENODEREUSE=1
+source "$here/dotnet_project.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 project=$work/project
-mkdir -p "$project"
-
-sdk=$("$dotnet" --version)
-framework=net${sdk%%.*}.0
-cat >"$project/FromVba.vbproj" <<PROJECT
-<Project Sdk="Microsoft.NET.Sdk">
-  <PropertyGroup>
-    <OutputType>Exe</OutputType>
-    <TargetFramework>$framework</TargetFramework>
-    <RootNamespace></RootNamespace>
-    <StartupObject>Main</StartupObject>
-    <OptionStrict>On</OptionStrict>
-    <OptionExplicit>On</OptionExplicit>
-    <OptionInfer>Off</OptionInfer>
-    <DisableImplicitNamespaceImports>true</DisableImplicitNamespaceImports>
-    <GenerateDocumentationFile>true</GenerateDocumentationFile>
-    <TreatWarningsAsErrors>true</TreatWarningsAsErrors>
-    <UseSharedCompilation>false</UseSharedCompilation>
-  </PropertyGroup>
-</Project>
-PROJECT
-cat >"$project/NuGet.config" <<'CONFIG'
-<?xml version="1.0" encoding="utf-8"?>
-<configuration>
-  <packageSources>
-    <clear />
-  </packageSources>
-</configuration>
-CONFIG
+make_vb_project "$project" FromVba
 cp "$here/fromvba/Main.vb" "$project/Main.vb"
 
 for class in "${classes[@]}"; do
@@ -73,8 +42,7 @@ for class in "${classes[@]}"; do
     fi
 done
 
-if ! "$dotnet" build "$project" --disable-build-servers -nodeReuse:false -clp:NoSummary \
-    >"$work/build.log" 2>&1; then
+if ! build_vb_project "$project" "$work/build.log"; then
     echo "the .NET SDK's compiler rejected the code made of the VBA classes:"
     grep -E 'error|warning' "$work/build.log" | sed "s|$project/||" | sort -u | head -n 40
     for class in "${classes[@]}"; do

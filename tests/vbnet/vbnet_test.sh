@@ -16,44 +16,13 @@ seed=${PROPWRIGHT_VBNET_SEED:-20261217}
 echo "seed $seed (set PROPWRIGHT_VBNET_SEED to repeat another)"
 
 # A point before the decimals of EPOCHREALTIME, and the SDK's messages in English.
-export LC_ALL=C
-export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1
-export DOTNET_CLI_WORKLOAD_UPDATE_NOTIFY_DISABLE=1 DOTNET_CLI_USE_MSBUILD_SERVER=0
-export MSBUILDDISABLENODEREUSE=1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/dotnet_project.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 project=$work/project
-mkdir -p "$work/tables" "$project"
-
-# The framework of the SDK that builds it: 10.0.401 builds net10.0.
-sdk=$("$dotnet" --version)
-framework=net${sdk%%.*}.0
-
-cat >"$project/Check.vbproj" <<PROJECT
-<Project Sdk="Microsoft.NET.Sdk">
-  <PropertyGroup>
-    <OutputType>Exe</OutputType>
-    <TargetFramework>$framework</TargetFramework>
-    <RootNamespace></RootNamespace>
-    <StartupObject>Main</StartupObject>
-    <OptionStrict>On</OptionStrict>
-    <OptionExplicit>On</OptionExplicit>
-    <OptionInfer>Off</OptionInfer>
-    <DisableImplicitNamespaceImports>true</DisableImplicitNamespaceImports>
-    <GenerateDocumentationFile>true</GenerateDocumentationFile>
-    <TreatWarningsAsErrors>true</TreatWarningsAsErrors>
-    <UseSharedCompilation>false</UseSharedCompilation>
-  </PropertyGroup>
-</Project>
-PROJECT
-cat >"$project/NuGet.config" <<'CONFIG'
-<?xml version="1.0" encoding="utf-8"?>
-<configuration>
-  <packageSources>
-    <clear />
-  </packageSources>
-</configuration>
-CONFIG
+mkdir -p "$work/tables"
+make_vb_project "$project" Check
 
 "$cases" "$work/tables" "$project/Main.vb" "$seed"
 for table in "$work/tables"/*.json; do
@@ -70,8 +39,7 @@ classes=$(find "$work/tables" -name '*.json' | wc -l)
 since() { awk -v from="$1" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.1f", to - from }'; }
 
 started=$EPOCHREALTIME
-if ! "$dotnet" build "$project" --disable-build-servers -nodeReuse:false -clp:NoSummary \
-    >"$work/build.log" 2>&1; then
+if ! build_vb_project "$project" "$work/build.log"; then
     echo "the .NET SDK's compiler rejected the generated code:"
     grep -E 'error|warning' "$work/build.log" | sed "s|$project/||" | sort -u | head -n 40
     for class in $(grep -o '\bClass[0-9]\+\.vb\b' "$work/build.log" | sort -u -V); do

@@ -22,45 +22,14 @@ cases=(
     "Shapes.vb --field Side --field corner --place end"
 )
 
-export LC_ALL=C
-export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1
-export DOTNET_CLI_WORKLOAD_UPDATE_NOTIFY_DISABLE=1 DOTNET_CLI_USE_MSBUILD_SERVER=0
-export MSBUILDDISABLENODEREUSE=1
+source "$here/../../vbnet/dotnet_project.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 project=$work/project
-mkdir -p "$project"
-
-sdk=$("$dotnet" --version)
-framework=net${sdk%%.*}.0
-cat >"$project/Encapsulated.vbproj" <<PROJECT
-<Project Sdk="Microsoft.NET.Sdk">
-  <PropertyGroup>
-    <OutputType>Exe</OutputType>
-    <TargetFramework>$framework</TargetFramework>
-    <RootNamespace></RootNamespace>
-    <StartupObject>Main</StartupObject>
-    <OptionStrict>On</OptionStrict>
-    <OptionExplicit>On</OptionExplicit>
-    <OptionInfer>Off</OptionInfer>
-    <DisableImplicitNamespaceImports>true</DisableImplicitNamespaceImports>
-    <GenerateDocumentationFile>true</GenerateDocumentationFile>
-    <TreatWarningsAsErrors>true</TreatWarningsAsErrors>
-    <UseSharedCompilation>false</UseSharedCompilation>
-  </PropertyGroup>
+make_vb_project "$project" Encapsulated "
   <ItemGroup>
-    <Import Include="System" />
-  </ItemGroup>
-</Project>
-PROJECT
-cat >"$project/NuGet.config" <<'CONFIG'
-<?xml version="1.0" encoding="utf-8"?>
-<configuration>
-  <packageSources>
-    <clear />
-  </packageSources>
-</configuration>
-CONFIG
+    <Import Include=\"System\" />
+  </ItemGroup>"
 cp "$here/Main.vb" "$project/Main.vb"
 
 files=()
@@ -76,8 +45,7 @@ for case in "${cases[@]}"; do
     fi
 done
 
-if ! "$dotnet" build "$project" --disable-build-servers -nodeReuse:false -clp:NoSummary \
-    >"$work/build.log" 2>&1; then
+if ! build_vb_project "$project" "$work/build.log"; then
     echo "the .NET SDK's compiler rejected the encapsulated classes:"
     grep -E 'error|warning' "$work/build.log" | sed "s|$project/||" | sort -u | head -n 40
     for file in "${files[@]}"; do
