@@ -233,6 +233,8 @@ void EncapsulateDialogTest::aPublicFieldThatNoPropertyHoldsStartsUnticked()
         QTableWidgetItem* book = fields->item(0, EncapsulateDialog::FieldColumn);
         QCOMPARE(book->checkState(), Qt::Unchecked);
         QCOMPARE(book->toolTip(), "a WithEvents field: its event procedures are named after it");
+        QVERIFY(!book->icon().isNull());
+        QVERIFY(fields->item(1, EncapsulateDialog::FieldColumn)->icon().isNull());
         QCOMPARE(fields->item(1, EncapsulateDialog::FieldColumn)->checkState(), Qt::Checked);
         QVERIFY(dialog.findChild<QPushButton*>("cmdCopyClass")->isEnabled());
         QVERIFY(dialog.findChild<QPlainTextEdit*>("txtPreview")

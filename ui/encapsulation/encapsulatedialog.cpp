@@ -186,6 +186,7 @@ void EncapsulateDialog::fillFields()
         // A public field that no property can hold as declared starts unticked, with why.
         field->setCheckState(c.isPublic && c.unfit.empty() ? Qt::Checked : Qt::Unchecked);
         if (!c.unfit.empty()) {
+            field->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
             field->setToolTip(toQString(c.unfit));
             field->setData(Qt::AccessibleDescriptionRole, toQString(c.unfit));
         }
@@ -401,8 +402,11 @@ void EncapsulateDialog::markRefusedFields()
         QTableWidgetItem* property = fields->item(row, PropertyColumn);
         const bool byName = named && !why.isEmpty();
         const bool byField = !named && !why.isEmpty();
-        field->setIcon(byField ? warning : QIcon());
         const QString unfit = toQString(m_candidates[std::size_t(row)].unfit);
+        // A field left as it is keeps the sign that says so while nothing refuses it.
+        field->setIcon(byField           ? warning
+                       : unfit.isEmpty() ? QIcon()
+                                         : style()->standardIcon(QStyle::SP_MessageBoxInformation));
         field->setToolTip(byField ? why : unfit);
         field->setData(Qt::AccessibleDescriptionRole, byField ? why : unfit);
         property->setIcon(byName ? warning : QIcon());
