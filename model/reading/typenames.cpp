@@ -32,7 +32,7 @@ private:
 
     bool type(std::size_t depth)
     {
-        if (depth > MaxDepth || !name())
+        if (depth > MaxDepth || !name() || !nameStartsAType())
             return false;
         while (take('.')) {
             if (!name())
@@ -80,9 +80,30 @@ private:
         return false;
     }
 
+    // The first word of a type is a name, or a keyword that names a type ("Integer", "Global"):
+    // one that the language keeps for another use ("Is", "New") starts no type. "Variant" is
+    // no type of the language, but the word it keeps for the one VBA had. "Variant" is
+    // no type of the language, but a word that it keeps for the one VBA had.
+    bool nameStartsAType() const
+    {
+        const std::string_view word = m_text.substr(m_nameStart, m_at - m_nameStart);
+        static constexpr std::string_view typeKeywords[] = {
+            "Boolean", "Byte",    "Char",     "Date",   "Decimal", "Double",
+            "Global",  "Integer", "Long",     "Object", "SByte",   "Short",
+            "Single",  "String",  "UInteger", "ULong",  "UShort",  "Variant"};
+        if (word.starts_with('[') || !isKeyword(codeStyle(CodeStyleId::VbNet).lexicon, word))
+            return true;
+        for (const std::string_view k : typeKeywords) {
+            if (folding::sameFolded(k, word))
+                return true;
+        }
+        return false;
+    }
+
     bool name()
     {
         const std::size_t start = m_at;
+        m_nameStart = start;
         if (take('[')) {
             while (m_at < m_text.size() && m_text[m_at] != ']' && m_text[m_at] != '\n')
                 ++m_at;
@@ -130,6 +151,7 @@ private:
     }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+    std::size_t m_nameStart = 0; // where the last name read starts
     std::string_view m_text;
     std::size_t m_at = 0;
 };

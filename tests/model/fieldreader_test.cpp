@@ -66,6 +66,14 @@ const FieldCase fieldCases[] = {
      "m_",
      true,
      CodeStyleId::Vba},
+    // VB.NET names types by keywords too, but none that it keeps for another use.
+    {"vbnet_no_type_is_an_operator_word",
+     "Private x As Is = y\nPrivate y As UInteger\nPrivate z As Global.System.Text.StringBuilder",
+     {"m_|y|UInteger||box|RWT", "m_|z|Global.System.Text.StringBuilder||box|RWT"},
+     {"1: field x not read: its type is not one word"},
+     "m_",
+     true,
+     CodeStyleId::VbNet},
     // The box's prefix and the name would make one: "F" and "ast" are Gambas's Fast.
     {"no_backing_field_is_a_word_of_the_language",
      "Private ast As Long\nPrivate ee As Long",
