@@ -5,7 +5,8 @@
 #                               from a new random seed, keeping what it finds in build-fuzz/corpus
 #     scripts/fuzz.sh --fixed   what the test command runs: each target for a fixed number of
 #                               runs from seed 1, so that the runs of one commit take the same
-#                               path (all but the translation's, which strays a little)
+#                               path (nearly: the translation's and at times the parser's
+#                               stray a little)
 # The seeds in the repository stay as they are; a failing input is saved in
 # build-fuzz/artifacts. Inputs grow up to 1 MB, as long as a pasted class may be, and one input
 # that takes longer than input_seconds fails the run as a crash does: a reader that goes back
